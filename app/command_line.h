@@ -1,0 +1,30 @@
+#pragma once
+// escape [--scene NAME] [--lang ja|en] [--prefs FILE] [--size WxH] [--headless]
+//        [--script FILE] [--screenshot FILE.png] [--check [FILE...]] [--debug]
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace escape {
+
+struct CommandLine {
+  std::string scene = "Title";
+  std::optional<std::string> lang;  // overrides the device language
+  std::optional<std::string> prefs;
+  int width = 1280;
+  int height = 720;
+  bool headless = false;
+  std::optional<std::string> script;
+  std::optional<std::string> screenshot;
+  bool check = false;
+  std::vector<std::string> checkFiles;
+  bool debug = false;
+  bool help = false;
+};
+
+// Throws std::invalid_argument with a message for the user on bad arguments.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace escape

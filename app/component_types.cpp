@@ -1,0 +1,43 @@
+#include "app/component_types.h"
+
+#include "framework/inventory.h"
+#include "rooms/room10/bg_manager.h"
+#include "rooms/room11/bg_manager.h"
+#include "rooms/room12/bg_manager.h"
+#include "rooms/room7/bg_manager.h"
+#include "rooms/room8/bg_manager.h"
+#include "rooms/room9/bg_manager.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+
+namespace escape {
+
+const ComponentRegistry& GameComponents() {
+  static const ComponentRegistry registry = [] {
+    ComponentRegistry r;
+    // Game shell
+    r.Register<FlagManager>();
+    r.Register<Soundmanager>();
+    r.Register<Bgmmanager>();
+    r.Register<Sound_BGM>();
+    r.Register<Sound_SE>();
+    r.Register<Option_bgm>();
+    r.Register<Option_se>();
+    // Room play framework
+    r.Register<Item>();
+    r.Register<Get_item>();
+    r.Register<Use_item>();
+    r.Register<Change_item>();
+    // Rooms
+    r.Register<BgManager7>();
+    r.Register<BgManager8>();
+    r.Register<BgManager9>();
+    r.Register<BgManager10>();
+    r.Register<BgManager11>();
+    r.Register<BgManager12>();
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace escape

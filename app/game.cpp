@@ -1,0 +1,101 @@
+#include "app/game.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/component_types.h"
+#include "platform/scene_loader.h"
+
+namespace escape {
+namespace fs = std::filesystem;
+
+std::string AssetRoot() {
+  if (const char* env = std::getenv("ESCAPE_ASSETS"); env && *env) return env;
+  return ESCAPE_DEFAULT_ASSETS;
+}
+
+Settings LoadSettings(const std::string& assetRoot) {
+  std::string file = assetRoot + "/settings.json";
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return {};
+  return Settings::Load(file);
+}
+
+int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+  std::string assets = AssetRoot();
+  std::vector<std::string> list = files;
+  if (list.empty()) {
+    std::error_code ec;
+    for (auto& entry : fs::directory_iterator(assets + "/scenes", ec))
+      if (entry.path().extension() == ".json") list.push_back(entry.path().string());
+    std::sort(list.begin(), list.end());
+    if (list.empty()) {
+      err << "escape --check: no scene files under " << assets << "/scenes\n";
+      return 1;
+    }
+  }
+  HeadlessDevice device;
+  PreferenceStore prefs;
+  Engine engine(Platform{nullptr, nullptr, &device, nullptr}, GameComponents(), assets, prefs);
+  int bad = 0;
+  for (auto& f : list) {
+    SceneLoadResult r = LoadSceneFile(engine, GameComponents(), f);
+    if (r.errors.empty()) {
+      out << "ok    " << f << "\n";
+    } else {
+      ++bad;
+      out << "FAIL  " << f << "\n";
+      for (auto& e : r.errors) err << "  " << e << "\n";
+    }
+  }
+  out << list.size() - bad << " of " << list.size() << " scenes sound\n";
+  return bad == 0 ? 0 : 1;
+}
+
+NoWindowGame::NoWindowGame(int width, int height, const std::string& language, const std::string& prefsPath,
+                           const std::string& assetRoot)
+    : device(width, height, language),
+      prefs(prefsPath),
+      engine_(Platform{nullptr, &audio, &device, &banner}, GameComponents(), assetRoot, prefs,
+              LoadSettings(assetRoot)) {}
+
+bool NoWindowGame::Screenshot(const std::string& file, std::string& error) {
+  error = "screenshots need the desktop back end; run escape --headless, not the test harness";
+  return false;
+}
+
+}  // namespace escape
+
+namespace escape {
+
+namespace {
+// The same folder SDL's pref path gives on Linux, so both back ends share saved progress.
+std::string UserDataFolder() {
+  std::string base;
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+    base = x;
+  else if (const char* h = std::getenv("HOME"); h && *h)
+    base = std::string(h) + "/.local/share";
+  else
+    base = ".";
+  return base + "/escape/";
+}
+}  // namespace
+
+int RunNoWindow(const CommandLine& cmd) {
+  std::string prefsPath = cmd.prefs ? *cmd.prefs : UserDataFolder() + "progress.json";
+  NoWindowGame game(cmd.width, cmd.height, cmd.lang.value_or("en"), prefsPath);
+  if (!game.engine().LoadSceneNow(cmd.scene).empty()) return 1;
+  if (cmd.script) {
+    ScriptResult r = RunScriptFile(*cmd.script, game);
+    if (!r.ok) {
+      std::cerr << "escape: script failed at " << r.message << "\n";
+      return 1;
+    }
+    std::cout << "script " << *cmd.script << ": " << r.stepsRun << " steps passed\n";
+  }
+  game.Frame();
+  return 0;
+}
+
+}  // namespace escape

@@ -1,0 +1,47 @@
+#pragma once
+// Starting the game from a command line, with whichever back end the command asks for.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/script.h"
+#include "platform/engine.h"
+#include "platform/headless.h"
+
+namespace escape {
+
+// The assets folder: $ESCAPE_ASSETS when set, else the one this build was made from.
+std::string AssetRoot();
+Settings LoadSettings(const std::string& assetRoot);
+
+// Checks scene files (every scene under assets/scenes/ when `files` is empty); prints each
+// problem and returns the exit status, 0 only when all are sound.
+int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// A game on the no-window back end, stepped by the caller. Tests use it directly.
+class NoWindowGame : public ScriptDriver {
+ public:
+  NoWindowGame(int width, int height, const std::string& language, const std::string& prefsPath,
+               const std::string& assetRoot = AssetRoot());
+  Engine& engine() override { return engine_; }
+  void Tap(float px, float py) override { engine_.QueueTap(px, py); }
+  void Frame() override {
+    engine_.Step(kFrameSeconds);
+    engine_.Draw();
+  }
+  bool Screenshot(const std::string& file, std::string& error) override;
+
+  HeadlessDevice device;
+  HeadlessAudio audio;
+  HeadlessBanner banner;
+  PreferenceStore prefs;
+
+ private:
+  Engine engine_;
+};
+
+int RunNoWindow(const CommandLine& cmd);
+
+}  // namespace escape

@@ -1,0 +1,45 @@
+#pragma once
+// Scripts: one step a line, '#' starts a comment.
+//
+//   tap <object path>     tap the centre of that object where it stands on screen; fails
+//                         if it is not on screen or another object would take the tap
+//   tap <x> <y>           tap a point given in fractions of the window (0 to 1)
+//   wait <seconds>        let game time pass
+//   shot <file.png>       save a picture of the screen
+//   expect shown|hidden <object path>
+//   expect scene <name>
+//   expect pref <key> <integer>
+//   expect selected <item number>|none
+//
+// A failing step stops the script; the message names the file and line.
+
+#include <string>
+#include <vector>
+
+namespace escape {
+
+class Engine;
+
+// How a script reaches the game: the no-window back end queues taps on the engine, the
+// desktop back end sends them through its event queue like real touches.
+class ScriptDriver {
+ public:
+  virtual ~ScriptDriver() = default;
+  virtual Engine& engine() = 0;
+  virtual void Tap(float px, float py) = 0;
+  virtual void Frame() = 0;  // one frame of 1/60 s
+  virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+};
+
+struct ScriptResult {
+  bool ok = true;
+  std::string message;  // on failure: "<file>:<line>: <step>: <why>"
+  int stepsRun = 0;
+};
+
+ScriptResult RunScript(const std::string& text, const std::string& fileName, ScriptDriver& driver);
+ScriptResult RunScriptFile(const std::string& path, ScriptDriver& driver);
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+}  // namespace escape

@@ -1,0 +1,59 @@
+#include "framework/inventory.h"
+
+#include "platform/engine.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+
+namespace escape {
+
+namespace {
+void Select(Engine& engine, int k) {
+  FlagManager& fm = FlagManager::Instance(engine);
+  fm.ResetFlags();
+  if (k >= 0 && k < static_cast<int>(fm.flags.size())) fm.flags[k] = true;
+}
+}  // namespace
+
+void SpendItem(UIImage* icon, int k) {
+  if (!icon) return;
+  icon->takesTaps = false;
+  icon->tint = Color{1, 1, 1, 0.5f};
+  auto& flags = Flags(icon->engine());
+  if (k >= 0 && k < static_cast<int>(flags.size())) flags[k] = false;
+}
+
+void Item::OnTap() {
+  if (!IsSelected(engine(), itemnumber))
+    Select(engine(), itemnumber);
+  else
+    Flags(engine())[itemnumber] = false;
+}
+
+void Get_item::OnTap() {
+  PlaySE(itemget);
+  Show(back);
+  Show(item);
+  object().Destroy();
+}
+
+void Use_item::OnTap() {
+  if (!IsSelected(engine(), flag)) return;
+  SpendItem(item.get(), flag);
+  PlaySE(itemuse);
+  Show(back1);
+  Show(back2);
+  Show(back3);
+  Show(back4);
+  object().Destroy();
+}
+
+void Change_item::OnTap() {
+  PlaySE(itemsound);
+  Select(engine(), flag2);
+  Show(item2);
+  Hide(item1);
+  Show(item2_b);
+  Hide(item1_b);
+}
+
+}  // namespace escape

@@ -1,0 +1,84 @@
+#pragma once
+// The inventory bar that every room shares. What the player holds is the state of scene
+// objects: an item is held while its icon is shown, spent while its icon is dimmed and
+// takes no taps, and selected while its flag is true.
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+// Spends item k: its icon stops taking taps and is dimmed to half opacity, and its flag
+// is cleared. The icon stays shown.
+void SpendItem(UIImage* icon, int k);
+
+// An icon in the bar: a tap selects its item alone, a second tap deselects it.
+class Item : public Component {
+ public:
+  static constexpr std::string_view kType = "Item";
+  int itemnumber = 0;
+  void Fields(FieldVisitor& f) override { f.Field("itemnumber", itemnumber); }
+  void OnTap() override;
+};
+
+// A pick-up hotspot: shows the item's icon (and `back`, what the place looks like without
+// the item) and leaves. The selection is not changed.
+class Get_item : public Component {
+ public:
+  static constexpr std::string_view kType = "Get_item";
+  SceneObject* back = nullptr;
+  SceneObject* item = nullptr;
+  Sound itemget;
+  void Fields(FieldVisitor& f) override {
+    f.Field("back", back);
+    f.Field("item", item);
+    f.Field("itemget", itemget);
+  }
+  void OnTap() override;
+};
+
+// A hotspot that takes the selected item `flag`, spends it and shows what the use opens.
+class Use_item : public Component {
+ public:
+  static constexpr std::string_view kType = "Use_item";
+  SceneObject* back1 = nullptr;
+  SceneObject* back2 = nullptr;
+  SceneObject* back3 = nullptr;
+  SceneObject* back4 = nullptr;
+  Ref<UIImage> item;
+  Sound itemuse;
+  int flag = 0;
+  void Fields(FieldVisitor& f) override {
+    f.Field("back1", back1);
+    f.Field("back2", back2);
+    f.Field("back3", back3);
+    f.Field("back4", back4);
+    f.Field("item", item);
+    f.Field("itemuse", itemuse);
+    f.Field("flag", flag);
+  }
+  void OnTap() override;
+};
+
+// Turns one item into another and selects the new one; with the close-up panel open the
+// new picture replaces the old one in place. The hotspot stays.
+class Change_item : public Component {
+ public:
+  static constexpr std::string_view kType = "Change_item";
+  int flag2 = 0;
+  SceneObject* item1 = nullptr;
+  SceneObject* item1_b = nullptr;
+  SceneObject* item2 = nullptr;
+  SceneObject* item2_b = nullptr;
+  Sound itemsound;
+  void Fields(FieldVisitor& f) override {
+    f.Field("flag2", flag2);
+    f.Field("item1", item1);
+    f.Field("item1_b", item1_b);
+    f.Field("item2", item2);
+    f.Field("item2_b", item2_b);
+    f.Field("itemsound", itemsound);
+  }
+  void OnTap() override;
+};
+
+}  // namespace escape

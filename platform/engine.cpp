@@ -1,0 +1,440 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/scene_loader.h"
+#include "platform/screen_layout.h"
+
+namespace escape {
+
+namespace {
+
+constexpr double kTimeEpsilon = 1e-9;
+
+void Collect(SceneObject& o, std::vector<SceneObject*>& out) {
+  if (o.destroyed()) return;
+  out.push_back(&o);
+  for (auto& c : o.children()) Collect(*c, out);
+}
+
+// The nearest canvas at or above an object, or null for a world object.
+SceneObject* CanvasOf(const SceneObject& o) {
+  for (SceneObject* p = const_cast<SceneObject*>(&o); p; p = p->parent())
+    if (p->Find<Canvas>()) return p;
+  return nullptr;
+}
+
+// An object's place relative to its canvas, in reference pixels, and its rotation there.
+Vec2 CanvasPosition(const SceneObject& o, const SceneObject& canvas, float* rotation) {
+  if (&o == &canvas) {
+    if (rotation) *rotation = 0;
+    return {};
+  }
+  float parentRot = 0;
+  Vec2 p = CanvasPosition(*o.parent(), canvas, &parentRot);
+  Vec2 local = Rotate(o.position, parentRot);
+  if (rotation) *rotation = parentRot + o.rotation;
+  return p + local;
+}
+
+bool HasEnabledCollider(const SceneObject& o, Vec2 worldPoint) {
+  Vec2 local = Rotate(worldPoint - o.WorldPosition(), -o.WorldRotation());
+  for (auto& c : o.components()) {
+    if (!c->enabled) continue;
+    if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && box->Contains(local)) return true;
+    if (auto* circle = dynamic_cast<CircleCollider2D*>(c.get()); circle && circle->Contains(local))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Engine::Engine(Platform platform, const ComponentRegistry& registry, std::string assetRoot,
+               PreferenceStore& prefs, Settings settings)
+    : platform_(platform),
+      registry_(registry),
+      assetRoot_(std::move(assetRoot)),
+      prefs_(prefs),
+      settings_(std::move(settings)),
+      fader_(*this) {}
+
+Engine::~Engine() {
+  for (auto& r : runs_)
+    if (r.handle) r.handle.destroy();
+  runs_.clear();
+  retired_.clear();
+  roots_.clear();
+}
+
+// --- scenes -------------------------------------------------------------------------
+
+void Engine::LoadScene(const std::string& name) { pendingLoad_ = name; }
+
+std::string Engine::LoadSceneNow(const std::string& name) {
+  std::string file = assetRoot_ + "/scenes/" + name + ".json";
+  SceneLoadResult result = LoadSceneFile(*this, registry_, file);
+  if (!result.errors.empty()) {
+    std::string message = "scene \"" + name + "\" was not loaded:";
+    for (auto& e : result.errors) message += "\n  " + e;
+    lastLoadError_ = message;
+    std::cerr << "escape: " << message << "\n";
+    return message;
+  }
+  InstallScene(std::move(result.roots), name);
+  return {};
+}
+
+void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, const std::string& name) {
+  for (auto& r : runs_)
+    if (!r.stopped && !r.ownerAlive.expired() && !r.owner->object().keptAcrossLoads()) {
+      // A run belongs to the scene of its owner.
+      SceneObject* top = &r.owner->object();
+      while (top->parent()) top = top->parent();
+      if (!top->keptAcrossLoads()) r.stopped = true;
+    }
+  PurgeRuns();
+  retired_.clear();
+  std::erase_if(roots_, [](const std::unique_ptr<SceneObject>& o) { return !o->keptAcrossLoads(); });
+  size_t first = roots_.size();
+  for (auto& o : loaded) roots_.push_back(std::move(o));
+  sceneName_ = name;
+  // Created hooks run once the whole scene is wired, top to bottom in tree order.
+  std::vector<SceneObject*> fresh;
+  for (size_t i = first; i < roots_.size(); ++i) Collect(*roots_[i], fresh);
+  for (SceneObject* o : fresh) {
+    std::vector<Component*> comps;
+    for (auto& c : o->components()) comps.push_back(c.get());
+    for (Component* c : comps)
+      if (!o->destroyed()) c->Created();
+  }
+}
+
+// --- objects ------------------------------------------------------------------------
+
+SceneObject& Engine::CreateObject(std::string name) {
+  roots_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  return *roots_.back();
+}
+
+SceneObject* Engine::FindObject(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (auto& r : roots_) {
+    if (r->name() != head || r->destroyed()) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (auto* found = r->FindPath(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+void Engine::ForEachObject(const std::function<void(SceneObject&)>& fn) const {
+  std::vector<SceneObject*> all;
+  for (auto& r : roots_) Collect(*r, all);
+  for (SceneObject* o : all) fn(*o);
+}
+
+Camera* Engine::MainCamera() const {
+  Camera* cam = nullptr;
+  ForEachObject([&](SceneObject& o) {
+    if (!cam && o.IsShown())
+      if (auto* c = o.Find<Camera>(); c && c->enabled) cam = c;
+  });
+  return cam;
+}
+
+int Engine::screenWidth() const { return platform_.device ? platform_.device->ScreenWidth() : 1280; }
+int Engine::screenHeight() const { return platform_.device ? platform_.device->ScreenHeight() : 720; }
+
+// --- frames -------------------------------------------------------------------------
+
+void Engine::Step(double dt) {
+  inFrame_ = true;
+  time_ += dt;
+  frameDelta_ = dt;
+  ++frameCount_;
+  RunStartHooks();
+  std::vector<Vec2> taps;
+  taps.swap(pendingTaps_);
+  for (Vec2 t : taps) DeliverTap(t.x, t.y);
+  RunUpdateHooks();
+  ResumeSequences();
+  {
+    std::vector<SceneObject*> all;
+    for (auto& r : roots_) Collect(*r, all);
+    for (SceneObject* o : all) {
+      if (!o->IsShown()) continue;
+      for (size_t i = 0; i < o->components().size(); ++i) {
+        Component* c = o->components()[i].get();
+        if (c->enabled && c->started_) c->LateUpdate();
+      }
+    }
+  }
+  fader_.Tick(dt);
+  PurgeRuns();
+  if (pendingLoad_) {
+    std::string name = *pendingLoad_;
+    pendingLoad_.reset();
+    LoadSceneNow(name);
+  }
+  SweepDestroyed();
+  inFrame_ = false;
+}
+
+void Engine::RunStartHooks() {
+  std::vector<SceneObject*> all;
+  for (auto& r : roots_) Collect(*r, all);
+  for (SceneObject* o : all) {
+    for (size_t i = 0; i < o->components().size(); ++i) {
+      if (!o->IsShown()) break;
+      Component* c = o->components()[i].get();
+      if (c->enabled && !c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+  }
+}
+
+void Engine::RunUpdateHooks() {
+  std::vector<SceneObject*> all;
+  for (auto& r : roots_) Collect(*r, all);
+  for (SceneObject* o : all) {
+    for (size_t i = 0; i < o->components().size(); ++i) {
+      if (!o->IsShown()) break;
+      Component* c = o->components()[i].get();
+      if (c->enabled && c->started_) c->Update();
+    }
+  }
+}
+
+void Engine::SweepDestroyed() {
+  retired_.clear();
+  std::function<void(std::vector<std::unique_ptr<SceneObject>>&)> sweep =
+      [&](std::vector<std::unique_ptr<SceneObject>>& list) {
+        std::erase_if(list, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+        for (auto& o : list) sweep(o->children_);
+      };
+  sweep(roots_);
+}
+
+void Engine::Retire(std::unique_ptr<Component> component) { retired_.push_back(std::move(component)); }
+
+// --- taps ---------------------------------------------------------------------------
+
+void Engine::QueueTap(float px, float py) { pendingTaps_.push_back({px, py}); }
+
+SceneObject* Engine::HitTest(float px, float py) const {
+  ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), MainCamera());
+  if (!layout.viewport.Contains(px, py)) return nullptr;
+
+  std::vector<SceneObject*> all;
+  for (auto& r : roots_) Collect(*r, all);
+
+  // UI first: canvases from the top (highest sort order, then latest in tree order); on
+  // a canvas, the image drawn last is on top.
+  struct CanvasEntry {
+    SceneObject* object;
+    int sortOrder;
+    size_t order;
+  };
+  std::vector<CanvasEntry> canvases;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (auto* c = all[i]->Find<Canvas>(); c && all[i]->IsShown())
+      canvases.push_back({all[i], c->enabled && c->takesTaps ? c->sortOrder : 0, i});
+  std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder > b.sortOrder : a.order > b.order;
+  });
+  Vec2 ref = layout.ScreenToCanvas({px, py});
+  for (auto& entry : canvases) {
+    auto* canvas = entry.object->Find<Canvas>();
+    if (!canvas->enabled || !canvas->takesTaps) continue;
+    SceneObject* top = nullptr;
+    for (SceneObject* o : all) {
+      if (!o->IsShown() || !o->IsInside(*entry.object) || CanvasOf(*o) != entry.object) continue;
+      auto* image = o->Find<UIImage>();
+      if (!image || !image->enabled || !image->takesTaps) continue;
+      float rot = 0;
+      Vec2 centre = CanvasPosition(*o, *entry.object, &rot);
+      Vec2 local = Rotate(ref - centre, -rot);
+      if (std::abs(local.x) <= o->size.x / 2 && std::abs(local.y) <= o->size.y / 2) top = o;
+    }
+    if (top) return top;
+  }
+
+  // Then the world: highest sorting order first, then latest in tree order.
+  Vec2 world = layout.ScreenToWorld({px, py});
+  SceneObject* best = nullptr;
+  int bestOrder = 0;
+  for (SceneObject* o : all) {
+    if (!o->IsShown() || CanvasOf(*o)) continue;
+    if (!HasEnabledCollider(*o, world)) continue;
+    auto* sprite = o->Find<Sprite>();
+    int order = sprite ? sprite->sortingOrder : 0;
+    if (!best || order >= bestOrder) {
+      best = o;
+      bestOrder = order;
+    }
+  }
+  return best;
+}
+
+std::optional<Vec2> Engine::ScreenPointOf(const SceneObject& object) const {
+  if (!object.IsShown()) return std::nullopt;
+  ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), MainCamera());
+  Vec2 p;
+  if (SceneObject* canvas = CanvasOf(object))
+    p = layout.CanvasToScreen(CanvasPosition(object, *canvas, nullptr));
+  else
+    p = layout.WorldToScreen(object.WorldPosition());
+  if (!layout.viewport.Contains(p.x, p.y)) return std::nullopt;
+  return p;
+}
+
+void Engine::DeliverTap(float px, float py) {
+  SceneObject* hit = HitTest(px, py);
+  if (!hit) return;
+  if (tapObserver) tapObserver(*hit);
+  std::vector<Component*> comps;
+  for (auto& c : hit->components()) comps.push_back(c.get());
+  for (Component* c : comps) {
+    // A reaction may destroy or hide its own object; the others on it then see no tap.
+    if (!hit->IsShown()) break;
+    if (c->enabled) c->OnTap();
+  }
+}
+
+// --- timed sequences ----------------------------------------------------------------
+
+void Engine::StartSequence(Component& owner, Sequence sequence) {
+  Sequence::Handle h = sequence.Release();
+  if (!h) return;
+  runs_.push_back(Run{&owner, owner.alive_, h, 0});
+  Run& run = runs_.back();  // a deque keeps references valid as runs are added
+  h.resume();
+  if (h.done())
+    run.stopped = true;
+  else
+    run.wakeAt = time_ + h.promise().wait;
+}
+
+void Engine::StopSequencesUnder(const SceneObject& subtreeRoot) {
+  for (auto& r : runs_)
+    if (!r.stopped && (r.ownerAlive.expired() || r.owner->object().IsInside(subtreeRoot))) r.stopped = true;
+}
+
+void Engine::StopSequencesOf(const Component& owner) {
+  for (auto& r : runs_)
+    if (r.owner == &owner) r.stopped = true;
+}
+
+void Engine::ResumeSequences() {
+  size_t count = runs_.size();  // runs started during this pass wait for the next frame
+  for (size_t i = 0; i < count; ++i) {
+    Run& r = runs_[i];
+    if (r.stopped) continue;
+    if (r.ownerAlive.expired() || !r.owner->object().IsShown()) {
+      r.stopped = true;
+      continue;
+    }
+    if (time_ + kTimeEpsilon < r.wakeAt) continue;
+    if (resumeObserver) resumeObserver(*r.owner);
+    r.handle.resume();
+    if (r.handle.done())
+      r.stopped = true;
+    else
+      r.wakeAt = time_ + r.handle.promise().wait;
+  }
+}
+
+void Engine::PurgeRuns() {
+  // Only called between steps, when no run is executing, so frames can be freed safely.
+  for (auto& r : runs_)
+    if (r.stopped && r.handle) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+  std::erase_if(runs_, [](const Run& r) { return !r.handle; });
+}
+
+// --- drawing ------------------------------------------------------------------------
+
+void Engine::Draw() {
+  Renderer* r = platform_.renderer;
+  if (!r) return;
+  int w = screenWidth(), h = screenHeight();
+  r->BeginFrame(w, h);
+  if (Camera* cam = MainCamera()) {
+    ScreenLayout layout = ScreenLayout::For(w, h, cam);
+    r->SetClip(&layout.viewport);
+    DrawWorld(*r, *cam);
+    DrawCanvases(*r, *cam);
+    r->SetClip(nullptr);
+  }
+  if (fader_.opacity() > 0) {
+    Color c = fader_.color;
+    c.a *= fader_.opacity();
+    r->DrawImage({}, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, c);
+  }
+  r->EndFrame();
+}
+
+void Engine::DrawWorld(Renderer& r, const Camera& cam) {
+  ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
+  std::vector<SceneObject*> all;
+  for (auto& root : roots_) Collect(*root, all);
+  struct Item {
+    Sprite* sprite;
+    size_t order;
+  };
+  std::vector<Item> items;
+  for (size_t i = 0; i < all.size(); ++i) {
+    SceneObject* o = all[i];
+    auto* s = o->Find<Sprite>();
+    if (s && s->enabled && o->IsShown() && !CanvasOf(*o)) items.push_back({s, i});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
+                                                            : a.order < b.order;
+  });
+  for (auto& it : items) {
+    SceneObject& o = it.sprite->object();
+    Vec2 c = layout.WorldToScreen(o.WorldPosition());
+    float pw = o.size.x * layout.pixelsPerUnit, ph = o.size.y * layout.pixelsPerUnit;
+    r.DrawImage(it.sprite->picture, Rect{c.x - pw / 2, c.y - ph / 2, pw, ph}, o.WorldRotation(),
+                it.sprite->tint);
+  }
+}
+
+void Engine::DrawCanvases(Renderer& r, const Camera& cam) {
+  ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
+  std::vector<SceneObject*> all;
+  for (auto& root : roots_) Collect(*root, all);
+  struct Entry {
+    SceneObject* object;
+    int sortOrder;
+    size_t order;
+  };
+  std::vector<Entry> canvases;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (auto* c = all[i]->Find<Canvas>(); c && all[i]->IsShown() && CanvasOf(*all[i]) == all[i])
+      canvases.push_back({all[i], c->sortOrder, i});
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order;
+  });
+  for (auto& e : canvases) {
+    for (SceneObject* o : all) {
+      if (!o->IsShown() || CanvasOf(*o) != e.object) continue;
+      float rot = 0;
+      Vec2 centre = layout.CanvasToScreen(CanvasPosition(*o, *e.object, &rot));
+      float pw = o->size.x * layout.pixelsPerRef, ph = o->size.y * layout.pixelsPerRef;
+      Rect box{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
+      if (auto* img = o->Find<UIImage>(); img && img->enabled) r.DrawImage(img->picture, box, rot, img->tint);
+      if (auto* text = o->Find<Text>(); text && text->enabled && !text->text.empty())
+        r.DrawText(text->text, box, text->fontSize * layout.pixelsPerRef, text->color, text->alignment(), rot);
+    }
+  }
+}
+
+}  // namespace escape

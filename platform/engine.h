@@ -1,0 +1,149 @@
+#pragma once
+// The scene engine: owns the object tree, runs frames, delivers taps, resumes timed
+// sequences, loads scenes and draws. Game code reaches it through Component::engine().
+//
+// One frame: scene-start hooks, input (taps), per-frame hooks, timed sequences whose waits
+// ended, late hooks and the fader, a pending scene load, the sweep of destroyed objects.
+// Drawing is a separate call so that tests can run frames without a renderer.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/builtins.h"
+#include "platform/fader.h"
+#include "platform/prefs.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+
+namespace escape {
+
+struct Platform {
+  Renderer* renderer = nullptr;  // may be null: nothing is drawn
+  AudioOutput* audio = nullptr;  // may be null: sounds only change source state
+  DeviceServices* device = nullptr;
+  BannerService* banner = nullptr;
+};
+
+class Engine {
+ public:
+  Engine(Platform platform, const ComponentRegistry& registry, std::string assetRoot,
+         PreferenceStore& prefs, Settings settings = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- scenes -----------------------------------------------------------------------
+  // Loads assets/scenes/<name>.json in place of the current scene, keeping the objects
+  // marked to survive. The load happens at the end of the current frame (at once when no
+  // frame is running); a scene that fails its checks is refused and the current one stays.
+  void LoadScene(const std::string& name);
+  // Loads now; returns the error text, empty on success.
+  std::string LoadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  // The last refused load's message, for whoever drives the engine.
+  const std::string& lastLoadError() const { return lastLoadError_; }
+
+  // --- objects ----------------------------------------------------------------------
+  SceneObject& CreateObject(std::string name);  // a new top-level object
+  // "Canvas/bar/skey" from the top of the tree.
+  SceneObject* FindObject(std::string_view path) const;
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  template <class T>
+  T* FindComponent() const {
+    T* found = nullptr;
+    ForEachObject([&](SceneObject& o) {
+      if (!found && !o.destroyed())
+        if (auto* c = o.Find<T>()) found = c;
+    });
+    return found;
+  }
+  void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+  Camera* MainCamera() const;
+
+  // --- frames and time --------------------------------------------------------------
+  void Step(double dt);
+  double time() const { return time_; }
+  double frameDelta() const { return frameDelta_; }
+  long frameCount() const { return frameCount_; }
+  void Draw();
+
+  // --- taps -------------------------------------------------------------------------
+  // A tap at a window pixel, handled in the input phase of the next frame.
+  void QueueTap(float px, float py);
+  // The object that a tap at this pixel would reach, or null.
+  SceneObject* HitTest(float px, float py) const;
+  // Where an object's centre stands in the window, if it is on screen.
+  std::optional<Vec2> ScreenPointOf(const SceneObject& object) const;
+  // Runs a tap now (outside the frame), as the input phase would.
+  void DeliverTap(float px, float py);
+
+  // --- services ---------------------------------------------------------------------
+  PreferenceStore& prefs() { return prefs_; }
+  ScreenFader& fader() { return fader_; }
+  const Settings& settings() const { return settings_; }
+  DeviceServices* device() const { return platform_.device; }
+  BannerService* banner() const { return platform_.banner; }
+  AudioOutput* audio() const { return platform_.audio; }
+  const std::string& assetRoot() const { return assetRoot_; }
+  int screenWidth() const;
+  int screenHeight() const;
+
+  // --- timed sequences (used by Component::StartSequence) ----------------------------
+  void StartSequence(Component& owner, Sequence sequence);
+  size_t runningSequences() const { return runs_.size(); }
+  // Stops every run owned by a component in this subtree (hide, destroy).
+  void StopSequencesUnder(const SceneObject& subtreeRoot);
+  void StopSequencesOf(const Component& owner);
+
+  // Watchers for tests and soaks: every tap that reaches an object, every resumed run.
+  std::function<void(SceneObject&)> tapObserver;
+  std::function<void(Component&)> resumeObserver;
+
+ private:
+  friend class SceneObject;
+  // A removed component lives until the end of the frame, as a reaction may still run.
+  void Retire(std::unique_ptr<Component> component);
+  struct Run {
+    Component* owner;
+    std::weak_ptr<char> ownerAlive;
+    Sequence::Handle handle;
+    double wakeAt;
+    bool stopped = false;
+  };
+  void RunStartHooks();
+  void RunUpdateHooks();
+  void ResumeSequences();
+  void PurgeRuns();
+  void SweepDestroyed();
+  void InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, const std::string& name);
+  void DrawWorld(Renderer& r, const Camera& cam);
+  void DrawCanvases(Renderer& r, const Camera& cam);
+
+  Platform platform_;
+  const ComponentRegistry& registry_;
+  std::string assetRoot_;
+  PreferenceStore& prefs_;
+  Settings settings_;
+  ScreenFader fader_;
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::string sceneName_;
+  std::string lastLoadError_;
+  std::optional<std::string> pendingLoad_;
+  bool inFrame_ = false;
+
+  std::vector<Vec2> pendingTaps_;
+  std::deque<Run> runs_;
+  std::vector<std::unique_ptr<Component>> retired_;
+
+  double time_ = 0;
+  double frameDelta_ = 0;
+  long frameCount_ = 0;
+};
+
+}  // namespace escape

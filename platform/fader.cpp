@@ -1,0 +1,36 @@
+#include "platform/fader.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+namespace escape {
+
+void ScreenFader::FadeToScene(const std::string& scene, double interval) {
+  fades_.push_back(Fade{scene, interval});
+}
+
+void ScreenFader::Tick(double dt) {
+  float strongest = 0;
+  for (auto& f : fades_) {
+    // The opacity comes from the time elapsed before this frame, so the first frame of a
+    // fade shows a clear screen and the last one a fully covered one.
+    double t = f.interval > 0 ? std::clamp(f.elapsed / f.interval, 0.0, 1.0) : 1.0;
+    float a = static_cast<float>(f.loaded ? 1.0 - t : t);
+    strongest = std::max(strongest, a);
+    f.elapsed += dt;
+    if (f.elapsed > f.interval) {
+      if (!f.loaded) {
+        engine_.LoadScene(f.scene);
+        f.loaded = true;
+        f.elapsed = 0;
+      } else {
+        f.interval = -1;  // finished
+      }
+    }
+  }
+  std::erase_if(fades_, [](const Fade& f) { return f.interval < 0; });
+  opacity_ = strongest;
+}
+
+}  // namespace escape

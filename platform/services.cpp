@@ -1,0 +1,19 @@
+#include "platform/services.h"
+
+namespace escape {
+
+bool IsOpenableUrl(const std::string& url) {
+  std::string rest;
+  if (url.rfind("https://", 0) == 0)
+    rest = url.substr(8);
+  else if (url.rfind("http://", 0) == 0)
+    rest = url.substr(7);
+  else
+    return false;
+  if (rest.empty() || rest[0] == '/') return false;  // no host
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f || c == '"' || c == '\\' || c == '`') return false;
+  return true;
+}
+
+}  // namespace escape

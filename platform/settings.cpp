@@ -1,0 +1,32 @@
+#include "platform/settings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace escape {
+
+Settings Settings::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(path + ": not valid JSON: " + e.what());
+  }
+  if (!j.is_object()) throw std::runtime_error(path + ": must hold a JSON object");
+  Settings s;
+  for (auto& [key, value] : j.items()) {
+    if (!value.is_string()) throw std::runtime_error(path + ": setting '" + key + "' must be text");
+    s.values_[key] = value.get<std::string>();
+  }
+  return s;
+}
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+}  // namespace escape

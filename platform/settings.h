@@ -1,0 +1,22 @@
+#pragma once
+// Game settings from assets/settings.json: plain strings by key (the ad unit identifier,
+// link addresses, font choices). Nothing in code carries these values.
+
+#include <map>
+#include <string>
+
+namespace escape {
+
+class Settings {
+ public:
+  Settings() = default;
+  // Reads a JSON object of strings; throws std::runtime_error naming the file on bad input.
+  static Settings Load(const std::string& path);
+  std::string Get(const std::string& key, const std::string& fallback = "") const;
+  void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace escape

@@ -15,7 +15,12 @@
 #include "rooms/room9/bg_manager.h"
 #include "rooms/room9/item_about.h"
 #include "shell/audio.h"
+#include "shell/banner.h"
+#include "shell/camera_android.h"
 #include "shell/flag_manager.h"
+#include "shell/language.h"
+#include "shell/menu_panels.h"
+#include "shell/open_url.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -37,6 +42,15 @@ const ComponentRegistry& GameComponents() {
     r.Register<Reset_data>();
     r.Register<Quit>();
     r.Register<Unlock>();
+    // Screen fitting, language, menu panels, links and the banner
+    r.Register<Camera_android>();
+    r.Register<Language>();
+    r.Register<Language2>();
+    r.Register<Open_option>();
+    r.Register<Close_option>();
+    r.Register<Set_active>();
+    r.Register<Open_url>();
+    r.Register<Show_banner>();
     // Room play framework
     r.Register<Item>();
     r.Register<Get_item>();

@@ -39,8 +39,9 @@ class Engine {
 
   // --- scenes -----------------------------------------------------------------------
   // Loads assets/scenes/<name>.json in place of the current scene, keeping the objects
-  // marked to survive. The load happens at the end of the current frame (at once when no
-  // frame is running); a scene that fails its checks is refused and the current one stays.
+  // marked to survive. The load happens at the end of the current frame, or of the next one
+  // when no frame is running (a reaction never sees its own scene freed under it); a scene
+  // that fails its checks is refused and the current one stays.
   void LoadScene(const std::string& name);
   // Loads now; returns the error text, empty on success.
   std::string LoadSceneNow(const std::string& name);

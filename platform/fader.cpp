@@ -6,6 +6,13 @@
 
 namespace escape {
 
+namespace {
+// Frame times are summed in floating point: thirty frames of 1/60 s can come out a hair
+// above or below 0.5. Without this tolerance a half could end one frame early, loading the
+// next scene under an overlay that never reached full cover.
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
 void ScreenFader::FadeToScene(const std::string& scene, double interval) {
   fades_.push_back(Fade{scene, interval});
 }
@@ -19,17 +26,19 @@ void ScreenFader::Tick(double dt) {
     float a = static_cast<float>(f.loaded ? 1.0 - t : t);
     strongest = std::max(strongest, a);
     f.elapsed += dt;
-    if (f.elapsed > f.interval) {
+    if (f.elapsed > f.interval + kTimeEpsilon) {
       if (!f.loaded) {
+        // A scene that fails to load is refused by the engine, which stays where it was
+        // and says why on standard error; the fade still comes back in over that scene.
         engine_.LoadScene(f.scene);
         f.loaded = true;
         f.elapsed = 0;
       } else {
-        f.interval = -1;  // finished
+        f.done = true;
       }
     }
   }
-  std::erase_if(fades_, [](const Fade& f) { return f.interval < 0; });
+  std::erase_if(fades_, [](const Fade& f) { return f.done; });
   opacity_ = strongest;
 }
 

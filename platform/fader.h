@@ -30,6 +30,7 @@ class ScreenFader {
     double interval;
     double elapsed = 0;
     bool loaded = false;
+    bool done = false;
   };
   Engine& engine_;
   std::vector<Fade> fades_;

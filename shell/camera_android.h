@@ -1,0 +1,20 @@
+#pragma once
+// Keeps the picture at 16:9 on any screen: the camera's viewport shrinks to the largest
+// 16:9 rectangle centred on the screen, leaving equal bars on the two long sides. It runs
+// once, when the camera's object is created, and then takes itself off the camera; a
+// later change of screen size is not followed.
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+// The 16:9 viewport for a screen of w x h pixels, in fractions of the screen.
+Rect FitViewport(int w, int h);
+
+class Camera_android : public Component {
+ public:
+  static constexpr std::string_view kType = "Camera_android";
+  void Created() override;
+};
+
+}  // namespace escape

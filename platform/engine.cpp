@@ -158,8 +158,12 @@ void Engine::Step(double dt) {
   std::vector<Vec2> taps;
   taps.swap(pendingTaps_);
   for (Vec2 t : taps) DeliverTap(t.x, t.y);
+  // What a tap has just shown starts in this frame, so it is drawn in its started state
+  // (an options panel's toggles show the current setting from the first frame it is open).
+  RunStartHooks();
   RunUpdateHooks();
   ResumeSequences();
+  RunStartHooks();
   {
     std::vector<SceneObject*> all;
     for (auto& r : roots_) Collect(*r, all);

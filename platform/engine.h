@@ -2,8 +2,9 @@
 // The scene engine: owns the object tree, runs frames, delivers taps, resumes timed
 // sequences, loads scenes and draws. Game code reaches it through Component::engine().
 //
-// One frame: scene-start hooks, input (taps), per-frame hooks, timed sequences whose waits
-// ended, late hooks and the fader, a pending scene load, the sweep of destroyed objects.
+// One frame: scene-start hooks, input (taps), start hooks of what the taps showed, per-frame
+// hooks, timed sequences whose waits ended and start hooks of what they showed, late hooks
+// and the fader, a pending scene load, the sweep of destroyed objects.
 // Drawing is a separate call so that tests can run frames without a renderer.
 
 #include <deque>

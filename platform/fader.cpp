@@ -9,7 +9,8 @@ namespace escape {
 namespace {
 // Frame times are summed in floating point: thirty frames of 1/60 s can come out a hair
 // above or below 0.5. Without this tolerance a half could end one frame early, loading the
-// next scene under an overlay that never reached full cover.
+// next scene under an overlay that never reached full cover, and the last frame of a fade
+// could draw a not-quite-clear overlay.
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
@@ -22,7 +23,7 @@ void ScreenFader::Tick(double dt) {
   for (auto& f : fades_) {
     // The opacity comes from the time elapsed before this frame, so the first frame of a
     // fade shows a clear screen and the last one a fully covered one.
-    double t = f.interval > 0 ? std::clamp(f.elapsed / f.interval, 0.0, 1.0) : 1.0;
+    double t = f.elapsed + kTimeEpsilon >= f.interval ? 1.0 : std::clamp(f.elapsed / f.interval, 0.0, 1.0);
     float a = static_cast<float>(f.loaded ? 1.0 - t : t);
     strongest = std::max(strongest, a);
     f.elapsed += dt;

@@ -1,0 +1,226 @@
+#include "shell/scene_flow.h"
+
+#include <fstream>
+
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape::testing {
+namespace {
+
+// The player's flows, written as scripts under tests/scripts/, each on a fresh preference
+// file with the progress and device language it names.
+struct ScriptCase {
+  std::string file;
+  std::string language;
+  std::map<std::string, int> progress;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
+
+class FlowScripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(FlowScripts, PlayThrough) {
+  const ScriptCase& c = GetParam();
+  Game g("Title", c.language, c.progress);
+  ScriptResult r = RunScriptFile(std::string(ESCAPE_TEST_SCRIPTS) + "/" + c.file, *g.game);
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
+const std::map<std::string, int> kAllCleared = {{"main7", 1}, {"main8", 1}, {"main9", 1}, {"main10", 1}, {"main11", 1}};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FlowScripts,
+                         ::testing::Values(ScriptCase{"title_to_room_select.txt", "en", {}},
+                                           ScriptCase{"title_japanese.txt", "ja", {}},
+                                           ScriptCase{"room11_cleared.txt", "en", {{"main11", 1}}},
+                                           ScriptCase{"reset_progress.txt", "en", kAllCleared}));
+
+// Which clear key opens which slot: each key alone opens exactly its own slot.
+struct SlotCase {
+  std::string key;
+  int slot;
+};
+
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.key; }
+
+class UnlockTable : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(UnlockTable, EachClearKeyOpensTheNextSlotOnly) {
+  const SlotCase& c = GetParam();
+  Game g("RoomSelect", "en", {{c.key, 1}});
+  EXPECT_TRUE(g.Shown("start_main1"));
+  for (int slot = 2; slot <= 6; ++slot) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    bool open = slot == c.slot;
+    EXPECT_EQ(g.Shown("start_main" + std::to_string(slot)), open);
+    EXPECT_EQ(g.Shown("lock" + std::to_string(slot)), !open);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnlockTable,
+                         ::testing::Values(SlotCase{"main11", 2}, SlotCase{"main7", 3}, SlotCase{"main8", 4},
+                                           SlotCase{"main9", 5}, SlotCase{"main10", 6},
+                                           // a key that is not exactly 1 opens nothing
+                                           SlotCase{"main12", 0}));
+
+TEST(RoomSelectScreen, SlotsHoldTheRoomsInPlayOrder) {
+  Game g("RoomSelect", "en", kAllCleared);
+  const int order[] = {11, 7, 8, 9, 10, 12};
+  for (int slot = 1; slot <= 6; ++slot) {
+    auto* start = g.Component<Start_game>("start_main" + std::to_string(slot));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->roomnumber, order[slot - 1]) << "slot " << slot;
+  }
+}
+
+TEST(RoomSelectScreen, AValueOtherThanOneLeavesTheSlotLocked) {
+  Game g("RoomSelect", "en", {{"main11", 2}});
+  EXPECT_FALSE(g.Shown("start_main2"));
+  EXPECT_TRUE(g.Shown("lock2"));
+}
+
+TEST(StartGame, ASecondTapDuringTheFadeDoesNothing) {
+  Game g("RoomSelect");
+  int tapsOnStart = 0;
+  SceneObject* start = g.engine().FindObject("start_main1");
+  g.engine().tapObserver = [&](SceneObject& o) { tapsOnStart += &o == start; };
+  auto point = g.engine().ScreenPointOf(*start);
+  ASSERT_TRUE(point);
+  g.Run("tap start_main1");
+  EXPECT_TRUE(g.engine().fader().fading());
+  g.Frames(10);
+  g.game->Tap(point->x, point->y);
+  g.Frames(1);
+  EXPECT_EQ(tapsOnStart, 1);
+  g.engine().tapObserver = nullptr;
+  // One fade only: it is over one interval after the load, whether the room loaded or not.
+  ::testing::internal::CaptureStderr();
+  g.Frames(60);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(g.engine().fader().fading());
+}
+
+// Until a room's scene exists its start button must not strand the player: the fade comes
+// back in on the room-select screen and the missing scene is named on standard error.
+TEST(StartGame, AMissingRoomFadesBackToTheSelectScreen) {
+  Game g("Select", "en", {}, FixtureAssets("flow"));
+  ::testing::internal::CaptureStderr();
+  g.Run("tap start_missing\nwait 1.1");
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("\"Room99\""), std::string::npos) << err;
+  EXPECT_EQ(g.engine().sceneName(), "Select");
+  EXPECT_FALSE(g.engine().fader().fading());
+  EXPECT_EQ(g.engine().fader().opacity(), 0.0f);
+  EXPECT_TRUE(g.Shown("start_missing"));
+}
+
+TEST(RoomSelectButton, StopsTakingTapsAndFadesToItsScene) {
+  Game g;
+  g.Run("tap Canvas/start");
+  EXPECT_FALSE(g.Component<UIImage>("Canvas/start")->takesTaps);
+  g.Frames(29);
+  EXPECT_EQ(g.engine().sceneName(), "Title");
+  g.Frames(2);
+  EXPECT_EQ(g.engine().sceneName(), "RoomSelect");
+}
+
+TEST(ResetData, DeletesEveryKeyAtOnceThenLoadsTheSelectScreenAfterAFifthOfASecond) {
+  Game g("Title", "en", {{"main11", 1}, {"main9", 1}, {"other", 5}});
+  g.Run("tap Canvas/option\ntap Canvas_option/reset");
+  g.Run("tap Canvas_option/confirm/erase");
+  EXPECT_TRUE(g.engine().prefs().values().empty());
+  // Already gone from the file, without a save of its own.
+  EXPECT_TRUE(PreferenceStore(g.prefsPath).values().empty());
+  g.Frames(10);
+  EXPECT_EQ(g.engine().sceneName(), "Title");
+  g.Frames(2);
+  EXPECT_EQ(g.engine().sceneName(), "RoomSelect");
+  EXPECT_FALSE(g.engine().fader().fading());  // loaded directly, not through the fader
+}
+
+TEST(ClearKeyOf, RoomsSevenToElevenHaveOneRoomTwelveNone) {
+  EXPECT_EQ(ClearKeyOf(7), "main7");
+  EXPECT_EQ(ClearKeyOf(10), "main10");
+  EXPECT_EQ(ClearKeyOf(11), "main11");
+  EXPECT_EQ(ClearKeyOf(12), "");
+  EXPECT_EQ(ClearKeyOf(6), "");
+}
+
+class RoomClearTailRooms : public ::testing::TestWithParam<int> {};
+
+TEST_P(RoomClearTailRooms, ClearsTheSelectionStoresAndSavesTheKeyAndFadesBackInTwoSeconds) {
+  int room = GetParam();
+  Game g("RoomSelect");
+  g.engine().LoadSceneNow("Title");  // any scene will do as the room
+  Flags(g.engine())[3] = true;
+  RoomClearTail(g.engine(), room);
+  EXPECT_EQ(std::count(Flags(g.engine()).begin(), Flags(g.engine()).end(), true), 0);
+  std::map<std::string, int> expected;
+  if (room != 12) expected["main" + std::to_string(room)] = 1;
+  EXPECT_EQ(g.engine().prefs().values(), expected);
+  EXPECT_EQ(PreferenceStore(g.prefsPath).values(), expected);  // saved
+  g.Frames(120);
+  EXPECT_EQ(g.engine().sceneName(), "Title");
+  g.Frames(1);
+  EXPECT_EQ(g.engine().sceneName(), "RoomSelect");
+  g.Frames(1);
+  EXPECT_EQ(g.Shown("start_main2"), room == 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomClearTailRooms, ::testing::Values(7, 8, 9, 10, 11, 12));
+
+TEST(RoomClearTail, ClearingAgainStoresOneAgainAndChangesNothing) {
+  Game g("RoomSelect", "en", {{"main11", 1}});
+  RoomClearTail(g.engine(), 11);
+  EXPECT_EQ(g.engine().prefs().values(), (std::map<std::string, int>{{"main11", 1}}));
+}
+
+// From a room back to the title: no item stays selected, the effect source falls silent
+// and stops looping, and the music stops, all in the tap.
+TEST(ReturnTitle, ClearsTheSelectionAndSilencesTheRoom) {
+  Game g("Title", "en", {}, FixtureAssets("flow"));
+  ASSERT_EQ(g.engine().LoadSceneNow("TwoViewRoom"), "");
+  g.Frames(1);
+  auto* efx = Soundmanager::instance->efxSource.get();
+  auto* bgm = Bgmmanager::instance->bgmSource.get();
+  PlayBGM({"room.wav"});
+  Soundmanager::instance->LoopSE(true);
+  PlaySE({"hum.wav"});
+  g.Run("tap Canvas/bar/knob\nexpect selected 2");
+  ASSERT_TRUE(efx->isPlaying() && bgm->isPlaying());
+
+  g.Run("tap Canvas/return");
+  EXPECT_EQ(std::count(Flags(g.engine()).begin(), Flags(g.engine()).end(), true), 0);
+  EXPECT_FALSE(efx->isPlaying());
+  EXPECT_FALSE(efx->loop);
+  EXPECT_FALSE(g.game->audio.StateOf(efx)->loop);
+  EXPECT_FALSE(bgm->isPlaying());
+  EXPECT_FALSE(g.Component<UIImage>("Canvas/return")->takesTaps);
+  EXPECT_TRUE(g.engine().fader().fading());
+  g.Frames(31);
+  EXPECT_EQ(g.engine().sceneName(), "Title");
+  // The managers that came with the first title are still the ones answering.
+  EXPECT_EQ(Soundmanager::instance->efxSource.get(), efx);
+  EXPECT_EQ(Bgmmanager::instance->bgmSource.get(), bgm);
+}
+
+// Back and forth between the title and the room-select screen: one pair of managers, one
+// music source playing, the music of whichever screen is showing.
+TEST(Managers, SurviveEveryLoadAndTheMusicPlaysOnOneSource) {
+  Game g;
+  auto* bgm = Bgmmanager::instance->bgmSource.get();
+  ASSERT_NE(bgm, nullptr);
+  g.Run("tap Canvas/start\nwait 1.1\nexpect scene RoomSelect");
+  EXPECT_EQ(g.game->audio.StateOf(bgm)->sound.file, "bgm_select.wav");
+  g.Run("tap Canvas/back\nwait 1.1\nexpect scene Title");
+  EXPECT_EQ(Bgmmanager::instance->bgmSource.get(), bgm);
+  EXPECT_EQ(g.game->audio.StateOf(bgm)->sound.file, "bgm_title.wav");
+  int managers = 0;
+  g.engine().ForEachObject([&](SceneObject& o) { managers += o.Find<Soundmanager>() || o.Find<Bgmmanager>(); });
+  EXPECT_EQ(managers, 2);
+  int effects = Soundmanager::instance->efxSource->isPlaying() ? 1 : 0;
+  EXPECT_EQ(g.game->audio.PlayingCount(), 1 + effects);
+}
+
+}  // namespace
+}  // namespace escape::testing

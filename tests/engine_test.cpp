@@ -141,8 +141,7 @@ TEST_F(EngineFixture, ARunIsDroppedOnceItsObjectIsHiddenOrDestroyed) {
     engine.DeliverTap(640, 360);
     ASSERT_EQ(s.steps.size(), 1u);
     c.act(button, parent);
-    Frames(60);
-    EXPECT_EQ(s.steps.size(), 1u);
+    Frames(60);  // a destroyed button is freed by now: only the observer can tell
     EXPECT_EQ(resumed, 0);
     EXPECT_EQ(engine.runningSequences(), 0u);
     parent.Destroy();

@@ -117,8 +117,8 @@ class Engine {
     double wakeAt;
     bool stopped = false;
   };
-  void RunStartHooks();
-  void RunUpdateHooks();
+  void RunStartHooks(const std::vector<SceneObject*>& all);
+  void RunUpdateHooks(const std::vector<SceneObject*>& all);
   void ResumeSequences();
   void PurgeRuns();
   void SweepDestroyed();
@@ -146,6 +146,7 @@ class Engine {
   double time_ = 0;
   double frameDelta_ = 0;
   long frameCount_ = 0;
+  size_t lastObjectCount_ = 0;
 };
 
 }  // namespace escape

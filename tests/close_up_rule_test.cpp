@@ -13,7 +13,7 @@
 #include "shell/flag_manager.h"
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 struct Member {
@@ -189,4 +189,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, ItemAbout8Batteries,
                                            BatteryCase{3, true, true, false, false, true}));
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

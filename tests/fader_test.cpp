@@ -4,7 +4,7 @@
 
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 // One fade from "Here" to "There", stepped frame by frame at 1/60 s. Frame 1 is the frame
@@ -105,4 +105,4 @@ TEST(Fader, AMissingSceneFadesBackInWhereThePlayerWas) {
 }
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

@@ -2,7 +2,7 @@
 
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 // Every text of the shipped screens comes in a pair named ...en / ...jp (or _en / _jp)
@@ -90,4 +90,4 @@ TEST(Language2, ShowsTheMatchingTextsAndHidesNothing) {
 }
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

@@ -5,7 +5,7 @@
 #include "shell/flag_manager.h"
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 // The player's flows, written as scripts under tests/scripts/, each on a fresh preference
@@ -223,4 +223,4 @@ TEST(Managers, SurviveEveryLoadAndTheMusicPlaysOnOneSource) {
 }
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

@@ -2,7 +2,7 @@
 
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 struct FitCase {
@@ -51,4 +51,4 @@ TEST(CameraAndroid, FitsTheSceneCameraOnceAndRemovesItself) {
 }
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

@@ -3,7 +3,7 @@
 #include "shell/open_url.h"
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 const HeadlessAudio::State* SourceState(Game& g, const char* managerObject) {
@@ -165,4 +165,4 @@ TEST(Quit, EndsTheApplication) {
 }
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

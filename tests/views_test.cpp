@@ -3,7 +3,7 @@
 #include "shell/flag_manager.h"
 #include "test_support.h"
 
-namespace escape::testing {
+namespace escape::test {
 namespace {
 
 // A room of two views side by side, an arrow in each, an inventory bar holding the knob
@@ -75,4 +75,4 @@ TEST(RoomCloseUp, ShowsTheSelectedItemAloneHidesTheArrowsAndCloses) {
 }
 
 }  // namespace
-}  // namespace escape::testing
+}  // namespace escape::test

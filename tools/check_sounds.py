@@ -12,6 +12,7 @@ sample into their first as smoothly as anywhere inside the loop.
 
 import argparse
 import filecmp
+import math
 import os
 import struct
 import subprocess
@@ -35,7 +36,6 @@ def read(path):
 
 
 def db(v):
-    import math
     return 20.0 * math.log10(v / FULL) if v > 0 else -999.0
 
 

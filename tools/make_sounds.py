@@ -785,6 +785,12 @@ class Song:
         return normalize(mix, MUSIC_PEAK_DB)
 
 
+def lilt(beat):
+    """Notes on the strong beats a touch louder than those between: a line played by
+    hand, not stamped out."""
+    return 1.0 if beat % 2 == 0 else 0.85
+
+
 def bgm_title(rng):
     # Warm and welcoming: F major, the bass stepping down and then climbing back home,
     # a singing line over soft broken chords.
@@ -820,7 +826,7 @@ def bgm_title(rng):
         (7, 0, 1, 76), (7, 1, 0.5, 77), (7, 1.5, 1.5, 79),
     ]
     for bar, beat, length, m in melody:
-        s.note(v_lead, bar, beat, length * 0.95, m, 0.26, reverb=0.35, echo=0.25)
+        s.note(v_lead, bar, beat, length * 0.95, m, 0.26 * lilt(beat), reverb=0.35, echo=0.25)
     return s.render(echo_beats=0.75, echo_fb=0.3)
 
 
@@ -864,7 +870,7 @@ def bgm_select(rng):
         (7, 0, 2, 74), (7, 3, 0.5, 71), (7, 3.5, 0.5, 74),
     ]
     for bar, beat, length, m in melody:
-        s.note(v_bell, bar, beat, length, m, 0.3, reverb=0.3, echo=0.3)
+        s.note(v_bell, bar, beat, length, m, 0.3 * lilt(beat), reverb=0.3, echo=0.3)
     return s.render(echo_beats=0.75, echo_fb=0.3)
 
 
@@ -904,7 +910,7 @@ def bgm_room(rng):
         (7, 0, 1.5, 71), (7, 1.5, 0.5, 69), (7, 2, 2, 68),
     ]
     for bar, beat, length, m in melody:
-        s.note(v_bell, bar, beat, length, m, 0.22, reverb=0.45, echo=0.35)
+        s.note(v_bell, bar, beat, length, m, 0.22 * lilt(beat), reverb=0.45, echo=0.35)
     return s.render(echo_beats=1.5, echo_fb=0.35)
 
 
@@ -946,7 +952,7 @@ def bgm_room2(rng):
         (7, 0, 1, 76), (7, 1, 1, 78), (7, 2, 1, 75), (7, 3, 1, 72),
     ]
     for bar, beat, length, m in melody:
-        s.note(v_bell, bar, beat, length, m, 0.24, reverb=0.5, echo=0.4)
+        s.note(v_bell, bar, beat, length, m, 0.24 * lilt(beat), reverb=0.5, echo=0.4)
     return s.render(echo_beats=0.75, echo_fb=0.4)
 
 

@@ -54,6 +54,8 @@ TEST_P(UnlockTable, EachClearKeyOpensTheNextSlotOnly) {
     bool open = slot == c.slot;
     EXPECT_EQ(g.Shown("start_main" + std::to_string(slot)), open);
     EXPECT_EQ(g.Shown("lock" + std::to_string(slot)), !open);
+    // the badge on the slot before it: that room is cleared
+    EXPECT_EQ(g.Shown("start_main" + std::to_string(slot) + "/badge_slot" + std::to_string(slot - 1)), open);
   }
 }
 

@@ -214,17 +214,17 @@ def shapes_row(p, shapes, cx, cy, size, gap):
         shape(p, s, x, cy, size)
 
 
-def shape(p, s, x, y, size, lit=False, pressed=False):
+def shape(p, s, x, y, size, lit=False, pressed=False, width=LINE):
     col = {"triangle": RED, "circle": TEAL, "square": GOLD}[s]
     if pressed:
         col = {"triangle": RED2, "circle": TEAL2, "square": GOLD2}[s]
     r = size / 2
     if s == "triangle":
-        p.poly([(x, y + r), (x + r * 1.05, y - r * 0.8), (x - r * 1.05, y - r * 0.8)], col, DARK, LINE)
+        p.poly([(x, y + r), (x + r * 1.05, y - r * 0.8), (x - r * 1.05, y - r * 0.8)], col, DARK, width)
     elif s == "circle":
-        p.circle(x, y, r * 0.92, col, DARK, LINE)
+        p.circle(x, y, r * 0.92, col, DARK, width)
     else:
-        p.rect(x, y, r * 1.6, r * 1.6, col, DARK, LINE)
+        p.rect(x, y, r * 1.6, r * 1.6, col, DARK, width)
 
 
 # --- backgrounds -------------------------------------------------------------------------
@@ -302,6 +302,9 @@ def bg_radio():
     p.box(-9, -2.9, 9, -5.1, WOOD2)        # top of cabinet a
     p.box(-9, -2.9, 9, -3.1, WOOD)
     radio_drawing(p, 0, 0.3, 1.0)
+    # the sockets the channel buttons sit in: what is left once the radio is tuned
+    for x in (-0.2, 2.3, 4.8):
+        p.rect(x, -1.3, 1.6, 1.0, TEAL2, DARK, 4, r=0.2)
     save("bg_radio", p)
 
 
@@ -461,9 +464,9 @@ def bg_scope():
     for k, colour in enumerate(("red", "teal", "red", "gold", "red")):
         x = -2.8 + 1.4 * k
         moai_coloured(p, colour, x, -0.55, 1.7)
-        p.rect(x, -1.1, 0.9, 0.32, STONE, DARK, 3, r=0.08)
+        p.rect(x, -1.1, 1.2, 0.32, STONE, DARK, 3, r=0.08)
         for n in range(k + 1):
-            p.circle(x - 0.12 * k + 0.24 * n, -1.1, 0.06, DARK)
+            p.circle(x - 0.1 * k + 0.2 * n, -1.1, 0.055, DARK)
     p.circle(0, 0.35, r, None, "#111", 30)
     p.circle(0, 0.35, r + 0.2, None, METAL2, 16)
     save("bg_scope", p)
@@ -775,7 +778,7 @@ def item_drawings():
         save("icon_" + name, p)
 
     icon("skey", lambda p: key_shape(p, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
-    icon("key", lambda p: key_shape(p, 0.05, 0.02, 0.78))
+    icon("key", lambda p: key_shape(p, 0.04, 0.03, 0.64))
 
     def knob(p):
         p.circle(0, -0.03, 0.36, DARK, DARK, 3)
@@ -829,16 +832,15 @@ def item_drawings():
 
     # the memo large: the order of the picture's gems
     p = sprite_pic(1.0, 1.0)
-    p.rect(0, 0, 0.86, 0.62, LIGHT, DARK, 4, r=0.03)
-    p.line(-0.33, 0.19, 0.33, 0.19, METAL, 3)
-    p.line(-0.33, -0.19, 0.33, -0.19, METAL, 3)
+    p.poly([(-0.44, 0.3), (0.38, 0.3), (0.44, 0.24), (0.44, -0.3), (-0.44, -0.3)], LIGHT, DARK, 1.2)
+    p.line(-0.36, 0.18, 0.36, 0.18, METAL, 1.0)
+    p.line(-0.36, -0.18, 0.36, -0.18, METAL, 1.0)
+    # the shapes, read left to right as the small arrows between them say
     for k, s in enumerate(("triangle", "circle", "square", "circle", "triangle", "square")):
-        x = -0.325 + 0.13 * k
-        shape(p, s, x, 0.0, 0.1)
-        # small arrows between the shapes read left to right
+        shape(p, s, -0.35 + 0.14 * k, 0.0, 0.09, width=1.0)
     for k in range(5):
-        x = -0.26 + 0.13 * k
-        p.poly([(x - 0.012, 0.02), (x + 0.012, 0.0), (x - 0.012, -0.02)], DARK)
+        x = -0.28 + 0.14 * k
+        p.poly([(x - 0.012, 0.018), (x + 0.012, 0.0), (x - 0.012, -0.018)], DARK)
     save("closeup_memo", p)
 
 

@@ -302,7 +302,7 @@ radio_memo = V.add(hotspot("radio", "radio_memo", (-3.9, -2.55), (2.2, 1.3), "me
 # The memo as seen from the other views hangs under the pick-up, so it goes when it is taken.
 cabinet_a_memo = radio_memo.add(sprite("cabinet_a", "cabinet_a_memo", (-1.35, 0.575), (1.1, 0.65), "memo_slip", OVER))
 main_memo = radio_memo.add(sprite("main", "main_memo", (3.264, -0.334), (0.528, 0.312), "memo_slip", OVER))
-radio_memo.components.append({"type": "Get_item", "back": None, "item": icon["memo"], "itemget": PICKUP})
+radio_memo.components.append({"type": "Get_item", "back": None, "item": icon["memo"], "itemget": "paper.wav"})
 
 CHANNEL_X = [-0.2, 2.3, 4.8]
 MARK_Y = [-0.05, 0.45, 0.95, 1.45]

@@ -731,7 +731,7 @@ def lamp_sprites():
     p.rect(0, 0.1, 6.6, 2.6, "#3b2a22", None, r=0.15)
     p.rect(0, -0.05, 6.2, 2.1, TEAL, None, r=0.15)
     p.poly([(-3.8, 1.6), (3.8, 1.6), (3.4, 2.05), (-3.4, 2.05)], WOOD, DARK, LINE)
-    p.ellipse(0, -0.05, 0.6, 0.9, STONE, None, opacity=0.6)
+    moai_figure(p, 0, -0.95, 1.7)  # the moai lying in wait
     save("box_b_open", p)
 
 

@@ -190,6 +190,7 @@ def arrow(here, side, there, extra=None):
 
 # --- the scene ----------------------------------------------------------------------
 
+# Camera_android (the 16:9 screen fitting) joins the Camera here once that component is in the game.
 camera = Obj("Main Camera", centre("main"), components=[{"type": "Camera"}])
 views = {v: Obj("view_" + v, view=v) for v in VIEWS}
 for v, o in views.items():

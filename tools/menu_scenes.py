@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Title.json and assets/scenes/RoomSelect.json from this description.
+
+Every text comes in an English and a Japanese version, both hidden in the scene; Language and
+Language2 show one. Panels are canvases of their own, above the title's, each with a backdrop
+that takes taps so that nothing under an open panel reacts. The room-select slots hold the
+rooms in play order; Unlock opens them. Run it after changing anything below, then
+`escape --check`:
+
+    python3 tools/menu_scenes.py
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes")
+DARK = [0.169, 0.133, 0.2, 1]; LIGHT = [0.984, 0.969, 0.941, 1]
+
+def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):
+    o = {"name": name}
+    if not shown: o["shown"] = False
+    if pos is not None: o["position"] = pos
+    if rotation is not None: o["rotation"] = rotation
+    if size is not None: o["size"] = size
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+def image(pic=None, taps=False, tint=None):
+    c = {"type": "UIImage", "takesTaps": taps}
+    if pic: c["picture"] = pic
+    if tint: c["tint"] = tint
+    return c
+
+def text(t, size, color=DARK, align="center"):
+    c = {"type": "Text", "text": t, "fontSize": size, "color": color}
+    if align != "center": c["align"] = align
+    return c
+
+def label(name, t, size, box, color=DARK, pos=(0, 0), align="center"):
+    return obj(name, list(pos), list(box), [text(t, size, color, align)], shown=False)
+
+def se(sound="press.wav"):
+    return {"type": "Sound_SE", "SE": sound}
+
+def camera():
+    return obj("Main Camera", [0, 0], None, [{"type": "Camera"}, {"type": "Camera_android"}])
+
+def backdrop(name="backdrop", alpha=0.6):
+    return obj(name, [0, 0], [1920, 1080], [image(taps=True, tint=[0.169, 0.133, 0.2, alpha])])
+
+def dump(v, ind=0):
+    pad = "  " * ind
+    one = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
+    if not isinstance(v, (dict, list)) or len(one) + len(pad) <= 110 and not (isinstance(v, dict) and "children" in v):
+        return one
+    if isinstance(v, list):
+        return "[\n" + ",\n".join(pad + "  " + dump(x, ind + 1) for x in v) + "\n" + pad + "]"
+    return "{\n" + ",\n".join(pad + "  " + json.dumps(k) + ": " + dump(x, ind + 1) for k, x in v.items()) + "\n" + pad + "}"
+
+def write(name, objects):
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        f.write(dump({"objects": objects}) + "\n")
+
+# ===================================================================================== Title
+T = {
+    "title": "LATCHWORK",
+    "text1en": "Six locked rooms. Find the way out of each.",
+    "text1jp": "鍵のかかった六つの部屋。それぞれの出口を見つけ出せ。",
+    "start_en": "Start", "start_jp": "スタート",
+    "howto_en": "How to play", "howto_jp": "遊び方",
+    "option_en": "Options", "option_jp": "オプション",
+    "walk_en": "Walkthrough", "walk_jp": "攻略ヒント",
+    "text3en": "How to play", "text3jp": "遊び方",
+    "howto_lines_en": [
+        "Tap the arrows to look around the room.",
+        "Tap anything that looks odd: drawers, boxes, locks.",
+        "Select an item in the bar, then tap where it goes.",
+        "Tap the magnifier to see the selected item up close.",
+        "Open every lock and the door to clear the room.",
+    ],
+    "howto_lines_jp": [
+        "矢印をタップして部屋を見回そう。",
+        "引き出しや箱、鍵など気になる所をタップして調べよう。",
+        "バーのアイテムを選んで、使う場所をタップ。",
+        "虫めがねで、選んだアイテムを大きく見られる。",
+        "仕掛けを解いて扉を開ければ、部屋をクリア！",
+    ],
+    "more_en": "More games", "more_jp": "ほかのゲーム",
+    "privacy_en": "Privacy", "privacy_jp": "プライバシー",
+    "quit_en": "Quit", "quit_jp": "終了",
+    "options_en": "Options", "options_jp": "オプション",
+    "music_en": "Music", "music_jp": "BGM",
+    "sound_en": "Sound effects", "sound_jp": "効果音",
+    "reset_en": "Reset progress", "reset_jp": "データ消去",
+    "q_en": ["Erase all saved progress?", "Cleared rooms will be locked again."],
+    "q_jp": ["セーブデータをすべて消去しますか？", "クリアした部屋はまたロックされます。"],
+    "erase_en": "Erase", "erase_jp": "消去する",
+    "cancel_en": "Cancel", "cancel_jp": "キャンセル",
+}
+
+def both(name, key, size, box, color=DARK, pos=(0, 0), align="center"):
+    return [label(name + "_en", T[key + "_en"], size, box, color, pos, align),
+            label(name + "_jp", T[key + "_jp"], size, box, color, pos, align)]
+
+HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/magnifier.svg", "ui/howto_door.svg"]
+ROW_Y = [150, 45, -60, -165, -270]
+
+def howto_lines(name, lines, size):
+    return obj(name, [0, 0], [1, 1], None,
+               [obj(f"line{i+1}", [125, ROW_Y[i]], [1170, 90], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
+               shown=False)
+
+title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
+    obj("ribbon", [0, 235], [1300, 260], [image("title/ribbon.svg")]),
+    obj("title", [0, 250], [1060, 160], [text(T["title"], 128, LIGHT)]),
+    label("text1en", T["text1en"], 46, [1500, 70], DARK, (0, 70)),
+    label("text1jp", T["text1jp"], 46, [1500, 70], DARK, (0, 70)),
+    obj("start", [0, -70], [600, 150], [image("ui/button_start.svg", True), se(), {"type": "RoomSelect", "scenename": "RoomSelect"}],
+        both("start_text", "start", 72, [560, 120], LIGHT, (0, 6))),
+    obj("howto", [-450, -250], [400, 116], [image("ui/button.svg", True), se(),
+                                           {"type": "Set_active", "obje": "Canvas_howto", "state": True}],
+        both("howto_text", "howto", 46, [360, 90], DARK, (0, 4))),
+    obj("option", [0, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_option", "canvas_option": "Canvas_option"}],
+        both("option_text", "option", 46, [360, 90], DARK, (0, 4))),
+    obj("walkthrough", [450, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url"}],
+        both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
+        [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
+    obj("more_games", [-760, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url"}],
+        both("label", "more", 38, [300, 70], DARK, (0, 3))),
+    obj("privacy", [-410, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url"}],
+        both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
+    obj("quit", [770, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
+        [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
+])
+
+howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 10}], [
+    backdrop(),
+    obj("panel", [0, -20], [1440, 740], [image("ui/panel_howto.svg", True)]),
+    label("text3en", T["text3en"], 62, [900, 100], DARK, (0, 290)),
+    label("text3jp", T["text3jp"], 62, [900, 100], DARK, (0, 290)),
+    obj("icons", [0, 0], [1, 1], None,
+        [obj(f"icon{i+1}", [-560, ROW_Y[i]], [84, 84], [image(p)]) for i, p in enumerate(HOWTO_ICONS)]),
+    howto_lines("text2en", T["howto_lines_en"], 40),
+    howto_lines("text2jp", T["howto_lines_jp"], 40),
+    obj("close", [640, 290], [96, 96], [image("ui/icon_close.svg", True), se(),
+                                       {"type": "Set_active", "obje": "Canvas_howto", "state": False}]),
+], shown=False)
+
+def toggle(name, comp, field, y, icon, key):
+    return [
+        obj(name + "_icon", [-330, y], [100, 100], [image(icon)]),
+        *both(name + "_label", key, 52, [440, 90], DARK, (-30, y), "left"),
+        obj(name, [320, y], [112, 112], [image("ui/toggle_box.svg", True), {"type": comp, field: f"Canvas_option/{name}/check"}, se("switch.wav")],
+            [obj("check", [0, 0], [112, 112], [image("ui/toggle_check.svg")])]),
+    ]
+
+confirm = obj("confirm", [0, 0], [1, 1], None, [
+    backdrop("backdrop", 0.5),
+    obj("panel", [0, -30], [920, 480], [image("ui/panel_confirm.svg", True)]),
+    obj("warning", [0, 150], [96, 88], [image("ui/icon_warning.svg")]),
+    obj("question_en", [0, 0], [1, 1], None,
+        [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 44 if i == 0 else 36, DARK)]) for i, l in enumerate(T["q_en"])], shown=False),
+    obj("question_jp", [0, 0], [1, 1], None,
+        [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 42 if i == 0 else 34, DARK)]) for i, l in enumerate(T["q_jp"])], shown=False),
+    obj("cancel", [-210, -150], [360, 104], [image("ui/button.svg", True), se(), {"type": "Set_active", "obje": "Canvas_option/confirm", "state": False}],
+        both("label", "cancel", 44, [320, 80], DARK, (0, 4))),
+    obj("erase", [210, -150], [360, 104], [image("ui/button_danger.svg", True), se(), {"type": "Reset_data"}],
+        both("label", "erase", 44, [320, 80], LIGHT, (0, 4))),
+], shown=False)
+
+option_canvas = obj("Canvas_option", None, None, [{"type": "Canvas", "sortOrder": 20}], [
+    backdrop(),
+    obj("panel", [0, 0], [1000, 640], [image("ui/panel_options.svg", True)]),
+    *both("heading", "options", 62, [700, 100], DARK, (0, 262)),
+    *toggle("bgm_toggle", "Option_bgm", "bgmon", 120, "ui/icon_music.svg", "music"),
+    *toggle("se_toggle", "Option_se", "seon", -10, "ui/icon_sound.svg", "sound"),
+    obj("reset", [0, -175], [500, 116], [image("ui/button_wide_danger.svg", True), se(),
+                                        {"type": "Set_active", "obje": "Canvas_option/confirm", "state": True}],
+        [obj("icon", [-180, 4], [60, 60], [image("ui/icon_reset.svg")])] + both("label", "reset", 42, [380, 90], LIGHT, (30, 4))),
+    obj("close", [430, 262], [96, 96], [image("ui/icon_close.svg", True), se(), {"type": "Close_option", "canvas5": "Canvas_option"}]),
+    confirm,
+], shown=False)
+
+def lang2(name, e1, j1, e2, j2):
+    return obj(name, None, None, [{"type": "Language2", "english1": e1, "japanese1": j1, "english2": e2, "japanese2": j2}])
+
+language = obj("Language", None, None, [{
+    "type": "Language",
+    "text1jp": "Canvas/text1jp", "text1en": "Canvas/text1en",
+    "text2jp": "Canvas_howto/text2jp", "text2en": "Canvas_howto/text2en",
+    "text3jp": "Canvas_howto/text3jp", "text3en": "Canvas_howto/text3en",
+    "start_text_en": "Canvas/start/start_text_en", "howto_text_en": "Canvas/howto/howto_text_en",
+    "option_text_en": "Canvas/option/option_text_en", "walkthrough_text_en": "Canvas/walkthrough/walkthrough_text_en",
+    "start_text_jp": "Canvas/start/start_text_jp", "howto_text_jp": "Canvas/howto/howto_text_jp",
+    "option_text_jp": "Canvas/option/option_text_jp", "walkthrough_text_jp": "Canvas/walkthrough/walkthrough_text_jp",
+}], [
+    lang2("links", "Canvas/more_games/label_en", "Canvas/more_games/label_jp", "Canvas/privacy/label_en", "Canvas/privacy/label_jp"),
+    lang2("quit_cancel", "Canvas/quit/label_en", "Canvas/quit/label_jp",
+          "Canvas_option/confirm/cancel/label_en", "Canvas_option/confirm/cancel/label_jp"),
+    lang2("options_top", "Canvas_option/heading_en", "Canvas_option/heading_jp",
+          "Canvas_option/bgm_toggle_label_en", "Canvas_option/bgm_toggle_label_jp"),
+    lang2("options_rest", "Canvas_option/se_toggle_label_en", "Canvas_option/se_toggle_label_jp",
+          "Canvas_option/reset/label_en", "Canvas_option/reset/label_jp"),
+    lang2("confirm", "Canvas_option/confirm/question_en", "Canvas_option/confirm/question_jp",
+          "Canvas_option/confirm/erase/label_en", "Canvas_option/confirm/erase/label_jp"),
+])
+
+write("Title", [
+    camera(),
+    obj("Soundmanager", None, None, [{"type": "AudioSource", "volume": 1, "loop": False},
+                                     {"type": "Soundmanager", "efxSource": "Soundmanager"}]),
+    obj("Bgmmanager", None, None, [{"type": "AudioSource", "volume": 0.7, "loop": True},
+                                   {"type": "Bgmmanager", "bgmSource": "Bgmmanager"}]),
+    obj("Background", [0, 0], [17.8, 10], [{"type": "Sprite", "picture": "title/background.svg", "sortingOrder": -10}]),
+    obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_title.wav"}]),
+    obj("Banner", None, None, [{"type": "Show_banner"}]),
+    language,
+    title_canvas, howto_canvas, option_canvas,
+])
+
+# ================================================================================ RoomSelect
+ROOMS = [11, 7, 8, 9, 10, 12]          # play order: slot k holds ROOMS[k-1]
+COLS = [-5.3, 0, 5.3]; ROWS = [0.75, -2.75]
+CARD = [4.3, 3.13]
+slots = []
+digits = []
+for k, room in enumerate(ROOMS, start=1):
+    x = COLS[(k - 1) % 3]; y = ROWS[(k - 1) // 3]
+    # Slot k opens exactly when the room of slot k-1 is cleared, so the badge of slot k-1
+    # rides on slot k's start button, placed over slot k-1's card.
+    badge = []
+    if k > 1:
+        px = COLS[(k - 2) % 3]; py = ROWS[(k - 2) // 3]
+        badge = [obj(f"badge_slot{k-1}", [round(px - x + CARD[0] / 2 - 0.45, 3), round(py - y + CARD[1] / 2 - 0.5, 3)],
+                     [1.0, 1.25], [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}])]
+    slots.append(obj(f"start_main{k}", [x, y], CARD,
+                     [{"type": "Sprite", "picture": f"roomselect/room{room}.svg", "sortingOrder": 0},
+                      {"type": "BoxCollider2D"}, se("door.wav"), {"type": "Start_game", "roomnumber": room}],
+                     badge, shown=(k == 1)))
+    if k > 1:
+        slots.append(obj(f"lock{k}", [x, y], CARD,
+                         [{"type": "Sprite", "picture": "roomselect/lock.svg", "sortingOrder": 1},
+                          {"type": "BoxCollider2D"}, se("locked.wav")]))
+    # the number sits on the card's corner disc, on cards and covers alike
+    dx = x - CARD[0] / 2 + CARD[0] * 44 / 412; dy = y + CARD[1] / 2 - CARD[1] * 44 / 300
+    digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [70, 70], [text(str(k), 44, DARK)]))
+
+rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
+    obj("heading", [0, 0], [1, 1], None, [
+        label("heading_en", "Choose a room", 64, [1000, 100], DARK, (0, 318)),
+        label("heading_jp", "部屋を選んでください", 60, [1000, 100], DARK, (0, 318)),
+    ]),
+    obj("back", [-760, 318], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}],
+        [obj("icon", [-110, 3], [50, 50], [image("ui/icon_back.svg")]),
+         label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
+         label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),
+    obj("numbers", [0, 0], [1, 1], None, digits),
+])
+
+write("RoomSelect", [
+    camera(),
+    obj("Background", [0, 0], [17.8, 10], [{"type": "Sprite", "picture": "roomselect/background.svg", "sortingOrder": -10}]),
+    obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_select.wav"}]),
+    *slots,
+    obj("Unlock", None, None, [{"type": "Unlock",
+        **{f"start_main{k}": f"start_main{k}" for k in range(2, 7)}, **{f"lock{k}": f"lock{k}" for k in range(2, 7)}}]),
+    rs_canvas,
+    obj("Language", None, None, [{"type": "Language2", "english1": "Canvas/heading/heading_en", "japanese1": "Canvas/heading/heading_jp",
+                                  "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}]),
+])
+print("wrote assets/scenes/Title.json and assets/scenes/RoomSelect.json")

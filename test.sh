@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything (installing what it needs) and runs the whole test suite.
+# Builds everything (installing what it needs) and runs the whole test suite twice: the
+# optimised build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
-ctest --preset release -j "$(nproc)"
+jobs="$(nproc)"
+for preset in release sanitize; do
+  echo "== $preset build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== $preset tests"
+  ctest --preset "$preset" -j "$jobs"
+done

@@ -1,14 +1,22 @@
 #include "app/component_types.h"
 
 #include "framework/inventory.h"
+#include "framework/views.h"
 #include "rooms/room10/bg_manager.h"
+#include "rooms/room10/item_about.h"
 #include "rooms/room11/bg_manager.h"
+#include "rooms/room11/item_about.h"
 #include "rooms/room12/bg_manager.h"
+#include "rooms/room12/item_about.h"
 #include "rooms/room7/bg_manager.h"
+#include "rooms/room7/item_about.h"
 #include "rooms/room8/bg_manager.h"
+#include "rooms/room8/item_about.h"
 #include "rooms/room9/bg_manager.h"
+#include "rooms/room9/item_about.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 
@@ -23,18 +31,32 @@ const ComponentRegistry& GameComponents() {
     r.Register<Sound_SE>();
     r.Register<Option_bgm>();
     r.Register<Option_se>();
+    r.Register<Start_game>();
+    r.Register<RoomSelect>();
+    r.Register<Return_title>();
+    r.Register<Reset_data>();
+    r.Register<Quit>();
+    r.Register<Unlock>();
     // Room play framework
     r.Register<Item>();
     r.Register<Get_item>();
     r.Register<Use_item>();
     r.Register<Change_item>();
+    r.Register<Move>();
+    r.Register<Close_itemabout>();
     // Rooms
     r.Register<BgManager7>();
+    r.Register<ItemAbout7>();
     r.Register<BgManager8>();
+    r.Register<ItemAbout8>();
     r.Register<BgManager9>();
+    r.Register<ItemAbout9>();
     r.Register<BgManager10>();
+    r.Register<ItemAbout10>();
     r.Register<BgManager11>();
+    r.Register<ItemAbout11>();
     r.Register<BgManager12>();
+    r.Register<ItemAbout12>();
     return r;
   }();
   return registry;

@@ -18,6 +18,19 @@ void Collect(SceneObject& o, std::vector<SceneObject*>& out) {
   for (auto& c : o.children()) Collect(*c, out);
 }
 
+// Every live object in tree order, with the canvas it lies on (null in the world), worked
+// out in one walk instead of a climb to the top for each object.
+struct Placed {
+  SceneObject* object;
+  SceneObject* canvas;
+};
+void CollectPlaced(SceneObject& o, SceneObject* canvas, std::vector<Placed>& out) {
+  if (o.destroyed()) return;
+  if (o.Find<Canvas>()) canvas = &o;
+  out.push_back({&o, canvas});
+  for (auto& c : o.children()) CollectPlaced(*c, canvas, out);
+}
+
 // The nearest canvas at or above an object, or null for a world object.
 SceneObject* CanvasOf(const SceneObject& o) {
   for (SceneObject* p = const_cast<SceneObject*>(&o); p; p = p->parent())
@@ -154,21 +167,23 @@ void Engine::Step(double dt) {
   time_ += dt;
   frameDelta_ = dt;
   ++frameCount_;
-  RunStartHooks();
+  // One walk of the tree serves the frame's hooks: objects made during the frame join in
+  // the next one, and destroyed ones stay allocated until the sweep at its end.
+  std::vector<SceneObject*> all;
+  all.reserve(lastObjectCount_);
+  for (auto& r : roots_) Collect(*r, all);
+  lastObjectCount_ = all.size();
+  RunStartHooks(all);
   std::vector<Vec2> taps;
   taps.swap(pendingTaps_);
   for (Vec2 t : taps) DeliverTap(t.x, t.y);
-  RunUpdateHooks();
+  RunUpdateHooks(all);
   ResumeSequences();
-  {
-    std::vector<SceneObject*> all;
-    for (auto& r : roots_) Collect(*r, all);
-    for (SceneObject* o : all) {
-      if (!o->IsShown()) continue;
-      for (size_t i = 0; i < o->components().size(); ++i) {
-        Component* c = o->components()[i].get();
-        if (c->enabled && c->started_) c->LateUpdate();
-      }
+  for (SceneObject* o : all) {
+    if (!o->IsShown()) continue;
+    for (size_t i = 0; i < o->components().size(); ++i) {
+      Component* c = o->components()[i].get();
+      if (c->enabled && c->started_) c->LateUpdate();
     }
   }
   fader_.Tick(dt);
@@ -182,9 +197,7 @@ void Engine::Step(double dt) {
   inFrame_ = false;
 }
 
-void Engine::RunStartHooks() {
-  std::vector<SceneObject*> all;
-  for (auto& r : roots_) Collect(*r, all);
+void Engine::RunStartHooks(const std::vector<SceneObject*>& all) {
   for (SceneObject* o : all) {
     for (size_t i = 0; i < o->components().size(); ++i) {
       if (!o->IsShown()) break;
@@ -197,9 +210,7 @@ void Engine::RunStartHooks() {
   }
 }
 
-void Engine::RunUpdateHooks() {
-  std::vector<SceneObject*> all;
-  for (auto& r : roots_) Collect(*r, all);
+void Engine::RunUpdateHooks(const std::vector<SceneObject*>& all) {
   for (SceneObject* o : all) {
     for (size_t i = 0; i < o->components().size(); ++i) {
       if (!o->IsShown()) break;
@@ -229,8 +240,8 @@ SceneObject* Engine::HitTest(float px, float py) const {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), MainCamera());
   if (!layout.viewport.Contains(px, py)) return nullptr;
 
-  std::vector<SceneObject*> all;
-  for (auto& r : roots_) Collect(*r, all);
+  std::vector<Placed> all;
+  for (auto& r : roots_) CollectPlaced(*r, nullptr, all);
 
   // UI first: canvases from the top (highest sort order, then latest in tree order); on
   // a canvas, the image drawn last is on top.
@@ -241,8 +252,8 @@ SceneObject* Engine::HitTest(float px, float py) const {
   };
   std::vector<CanvasEntry> canvases;
   for (size_t i = 0; i < all.size(); ++i)
-    if (auto* c = all[i]->Find<Canvas>(); c && all[i]->IsShown())
-      canvases.push_back({all[i], c->enabled && c->takesTaps ? c->sortOrder : 0, i});
+    if (all[i].canvas == all[i].object && all[i].object->IsShown())
+      canvases.push_back({all[i].object, all[i].object->Find<Canvas>()->sortOrder, i});
   std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
     return a.sortOrder != b.sortOrder ? a.sortOrder > b.sortOrder : a.order > b.order;
   });
@@ -251,8 +262,8 @@ SceneObject* Engine::HitTest(float px, float py) const {
     auto* canvas = entry.object->Find<Canvas>();
     if (!canvas->enabled || !canvas->takesTaps) continue;
     SceneObject* top = nullptr;
-    for (SceneObject* o : all) {
-      if (!o->IsShown() || !o->IsInside(*entry.object) || CanvasOf(*o) != entry.object) continue;
+    for (auto [o, on] : all) {
+      if (on != entry.object || !o->IsShown()) continue;
       auto* image = o->Find<UIImage>();
       if (!image || !image->enabled || !image->takesTaps) continue;
       float rot = 0;
@@ -267,8 +278,8 @@ SceneObject* Engine::HitTest(float px, float py) const {
   Vec2 world = layout.ScreenToWorld({px, py});
   SceneObject* best = nullptr;
   int bestOrder = 0;
-  for (SceneObject* o : all) {
-    if (!o->IsShown() || CanvasOf(*o)) continue;
+  for (auto [o, on] : all) {
+    if (on || !o->IsShown()) continue;
     if (!HasEnabledCollider(*o, world)) continue;
     auto* sprite = o->Find<Sprite>();
     int order = sprite ? sprite->sortingOrder : 0;
@@ -382,17 +393,17 @@ void Engine::Draw() {
 
 void Engine::DrawWorld(Renderer& r, const Camera& cam) {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
-  std::vector<SceneObject*> all;
-  for (auto& root : roots_) Collect(*root, all);
+  std::vector<Placed> all;
+  for (auto& root : roots_) CollectPlaced(*root, nullptr, all);
   struct Item {
     Sprite* sprite;
     size_t order;
   };
   std::vector<Item> items;
   for (size_t i = 0; i < all.size(); ++i) {
-    SceneObject* o = all[i];
-    auto* s = o->Find<Sprite>();
-    if (s && s->enabled && o->IsShown() && !CanvasOf(*o)) items.push_back({s, i});
+    SceneObject* o = all[i].object;
+    if (all[i].canvas || !o->IsShown()) continue;
+    if (auto* s = o->Find<Sprite>(); s && s->enabled) items.push_back({s, i});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
@@ -409,8 +420,8 @@ void Engine::DrawWorld(Renderer& r, const Camera& cam) {
 
 void Engine::DrawCanvases(Renderer& r, const Camera& cam) {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
-  std::vector<SceneObject*> all;
-  for (auto& root : roots_) Collect(*root, all);
+  std::vector<Placed> all;
+  for (auto& root : roots_) CollectPlaced(*root, nullptr, all);
   struct Entry {
     SceneObject* object;
     int sortOrder;
@@ -418,14 +429,14 @@ void Engine::DrawCanvases(Renderer& r, const Camera& cam) {
   };
   std::vector<Entry> canvases;
   for (size_t i = 0; i < all.size(); ++i)
-    if (auto* c = all[i]->Find<Canvas>(); c && all[i]->IsShown() && CanvasOf(*all[i]) == all[i])
-      canvases.push_back({all[i], c->sortOrder, i});
+    if (all[i].canvas == all[i].object && all[i].object->IsShown())
+      canvases.push_back({all[i].object, all[i].object->Find<Canvas>()->sortOrder, i});
   std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
     return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order;
   });
   for (auto& e : canvases) {
-    for (SceneObject* o : all) {
-      if (!o->IsShown() || CanvasOf(*o) != e.object) continue;
+    for (auto [o, on] : all) {
+      if (on != e.object || !o->IsShown()) continue;
       float rot = 0;
       Vec2 centre = layout.CanvasToScreen(CanvasPosition(*o, *e.object, &rot));
       float pw = o->size.x * layout.pixelsPerRef, ph = o->size.y * layout.pixelsPerRef;

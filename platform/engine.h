@@ -115,8 +115,8 @@ class Engine {
     double wakeAt;
     bool stopped = false;
   };
-  void RunStartHooks();
-  void RunUpdateHooks();
+  void RunStartHooks(const std::vector<SceneObject*>& all);
+  void RunUpdateHooks(const std::vector<SceneObject*>& all);
   void ResumeSequences();
   void PurgeRuns();
   void SweepDestroyed();
@@ -144,6 +144,7 @@ class Engine {
   double time_ = 0;
   double frameDelta_ = 0;
   long frameCount_ = 0;
+  size_t lastObjectCount_ = 0;
 };
 
 }  // namespace escape

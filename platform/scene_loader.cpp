@@ -118,13 +118,15 @@ class Builder {
     SceneLoadResult result;
     json doc;
     {
-      std::ifstream in(file_);
+      std::ifstream in(file_, std::ios::binary);
       if (!in) {
         Error("cannot be read (no such scene file?)");
         return Finish(std::move(result));
       }
+      // Parsing from memory is several times faster than from the stream.
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       try {
-        doc = json::parse(in);
+        doc = json::parse(text);
       } catch (const json::exception& e) {
         Error(std::string("is not valid JSON: ") + e.what());
         return Finish(std::move(result));

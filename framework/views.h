@@ -1,0 +1,83 @@
+#pragma once
+// Views and item close-ups. A room is a grid of views; arrows move the camera between
+// them. The close-up hotspot shows the selected item large in the close-up panel and
+// hides the arrows; the close button closes the panel and shows them again.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+// Moves the object carrying the camera (its position is the centre of the view).
+void MoveCamera(SceneObject* maincamera, float dx, float dy);
+
+class Move : public Component {
+ public:
+  static constexpr std::string_view kType = "Move";
+  SceneObject* maincamera = nullptr;
+  float x = 0;
+  float y = 0;
+  void Fields(FieldVisitor& f) override {
+    f.Field("maincamera", maincamera);
+    f.Field("x", x);
+    f.Field("y", y);
+  }
+  void OnTap() override { MoveCamera(maincamera, x, y); }
+};
+
+class Close_itemabout : public Component {
+ public:
+  static constexpr std::string_view kType = "Close_itemabout";
+  SceneObject* canvas_itemabout = nullptr;
+  SceneObject* move = nullptr;
+  void Fields(FieldVisitor& f) override {
+    f.Field("canvas_itemabout", canvas_itemabout);
+    f.Field("move", move);
+  }
+  void OnTap() override {
+    Hide(canvas_itemabout);
+    Show(move);
+  }
+};
+
+// One row of a room's close-up table: the picture shows while one of its items is selected.
+struct CloseUpRow {
+  std::vector<int> items;
+  std::string picture;  // the close-up field, e.g. "skey_b"
+};
+
+// The close-up rule, written once; each room's ItemAbout is this rule with its rows.
+// On a tap, for each row in order: a row whose item is selected shows its picture, shows
+// the panel and hides the arrows; any other row hides its picture. Then the pictures that
+// no row covers (other forms of an item) are hidden.
+class CloseUpRule : public Component {
+ public:
+  void Fields(FieldVisitor& f) override;
+  void OnTap() override;
+  SceneObject* picture(const std::string& field) const;
+
+  SceneObject* canvas_itemabout = nullptr;
+  SceneObject* move = nullptr;
+
+ protected:
+  // `fields` lists the picture fields in their declaration order, between
+  // canvas_itemabout and move.
+  CloseUpRule(std::vector<std::string> fields, std::vector<CloseUpRow> rows,
+              std::vector<std::string> alwaysHidden = {});
+  // Shows a row's picture (or hides it) and opens the panel when `selected`.
+  void ApplyRow(bool selected, SceneObject* picture);
+  // A room with a row of its own kind evaluates it here, before the plain rows.
+  virtual void SpecialRows() {}
+  virtual void ExtraFields(FieldVisitor&) {}
+
+ private:
+  std::vector<std::string> fieldOrder_;
+  std::vector<CloseUpRow> rows_;
+  std::vector<std::string> alwaysHidden_;
+  std::map<std::string, SceneObject*> pictures_;
+};
+
+}  // namespace escape

@@ -1,0 +1,78 @@
+#pragma once
+// Moving between the title, the room-select screen and the rooms, and the saved progress:
+// a clear key "main<room>" holds 1 once that room is cleared (room 12 has none). Rooms are
+// played in the order 11, 7, 8, 9, 10, 12; clearing each opens the next slot.
+
+#include <string>
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+// "main7" ... "main11"; empty for room 12, whose clear is not stored.
+std::string ClearKeyOf(int room);
+
+// The common end of every room's exit: no item selected, the clear key stored and saved,
+// and a fade back to the room-select screen with interval 2.
+void RoomClearTail(Engine& engine, int room);
+
+// A room's start button on the room-select screen (a world sprite with a box collider).
+class Start_game : public Component {
+ public:
+  static constexpr std::string_view kType = "Start_game";
+  int roomnumber = 0;
+  void Fields(FieldVisitor& f) override { f.Field("roomnumber", roomnumber); }
+  void OnTap() override;
+};
+
+// A UI button that goes to a scene.
+class RoomSelect : public Component {
+ public:
+  static constexpr std::string_view kType = "RoomSelect";
+  std::string scenename;
+  void Fields(FieldVisitor& f) override { f.Field("scenename", scenename); }
+  void OnTap() override;
+};
+
+// The return-to-title button of a room: clears the selection and silences the room.
+class Return_title : public Component {
+ public:
+  static constexpr std::string_view kType = "Return_title";
+  void OnTap() override;
+};
+
+// Deletes all saved progress and reloads the room-select screen.
+class Reset_data : public Component {
+ public:
+  static constexpr std::string_view kType = "Reset_data";
+  void OnTap() override { StartSequence(reset()); }
+
+ private:
+  Sequence reset();
+};
+
+class Quit : public Component {
+ public:
+  static constexpr std::string_view kType = "Quit";
+  void OnTap() override;
+};
+
+// Opens the room-select slots whose room before them has been cleared.
+class Unlock : public Component {
+ public:
+  static constexpr std::string_view kType = "Unlock";
+  SceneObject* start_main2 = nullptr;
+  SceneObject* start_main3 = nullptr;
+  SceneObject* start_main4 = nullptr;
+  SceneObject* start_main5 = nullptr;
+  SceneObject* start_main6 = nullptr;
+  SceneObject* lock2 = nullptr;
+  SceneObject* lock3 = nullptr;
+  SceneObject* lock4 = nullptr;
+  SceneObject* lock5 = nullptr;
+  SceneObject* lock6 = nullptr;
+  void Fields(FieldVisitor& f) override;
+  void Start() override;
+};
+
+}  // namespace escape

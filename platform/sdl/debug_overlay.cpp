@@ -63,6 +63,17 @@ std::string GameFields(const SceneObject& o) {
   return out.str();
 }
 
+// The Renderer cannot measure text; the game's font sets Latin letters at about half an em and
+// Japanese ones at a whole em, which is close enough for a label's backdrop.
+float EstimatedWidth(const std::string& utf8, float size) {
+  float ems = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) ems += 0.55f;
+    else if (c >= 0xC0) ems += 1.0f;
+  }
+  return ems * size;
+}
+
 }  // namespace
 
 std::vector<DebugOverlay::Mark> DebugOverlay::Marks(const Engine& engine, int width, int height) {
@@ -112,7 +123,7 @@ void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height
   if (!shown) return;
   float thickness = std::max(1.0f, std::round(height / 360.0f));
   float textSize = std::max(12.0f, std::round(height / 48.0f));
-  const Color shadow{0, 0, 0, 0.85f};
+  const Color shadow{0, 0, 0, 0.85f}, backdrop{0, 0, 0, 0.45f};
   auto line = [&](Vec2 a, Vec2 b, const Color& color) {
     float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy) + thickness;
     float degrees = std::atan2(-dy, dx) * 180 / kPi;  // counter-clockwise on screen
@@ -121,6 +132,7 @@ void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height
   };
   auto label = [&](const std::string& text, float x, float y, const Color& color) {
     Rect box{x, y, std::max(1.0f, width - x), textSize * 1.3f};
+    r.DrawImage({}, Rect{x - 2, y, EstimatedWidth(text, textSize) + 4, box.h}, 0, backdrop);
     r.DrawText(text, Rect{box.x + 1, box.y + 1, box.w, box.h}, textSize, shadow, TextAlign::Left, 0);
     r.DrawText(text, box, textSize, color, TextAlign::Left, 0);
   };

@@ -37,7 +37,8 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   bool userChoseDriver = chosenDriver && *chosenDriver;
   audio_ = std::make_unique<SdlAudio>(options.assetRoot + "/sounds",
                                       options.offscreen && !userChoseDriver ? "dummy" : "");
-  device_ = std::make_unique<SdlDevice>(*window_, options.language);
+  device_ = std::make_unique<SdlDevice>(*window_, options.language,
+                                        options.urlLauncher ? options.urlLauncher : LaunchBrowser);
   banner_ = std::make_unique<HouseBanner>(*device_);
   overlay_.shown = options.debug;
 }

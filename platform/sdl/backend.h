@@ -8,6 +8,7 @@
 // without including SDL themselves.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct BackendOptions {
   std::string assetRoot;                  // art/ and sounds/ below it
   Settings settings;                      // "font"
   bool debug = false;                     // the debug overlay from the start
+  // How an accepted web address is opened; empty: the system's browser.
+  std::function<bool(const std::string&)> urlLauncher;
 };
 
 enum class Pointer { Finger, Mouse };

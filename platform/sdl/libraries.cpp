@@ -28,6 +28,9 @@ Libraries::Libraries(bool offscreen) {
   if (offscreen) {
     // Overrides SDL_VIDEODRIVER too: --headless must never reach for a real display.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // The software renderer draws straight into the window's pixels; left alone, SDL would
+    // first load a GPU driver to hold them, which costs a tenth of a second at start-up.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     // With no desktop session only the console's own display can be had; asking the
     // desktop drivers first would only have them complain on standard error.

@@ -48,7 +48,9 @@ void SdlRenderer::SetClip(const Rect* pixels) {
 void SdlRenderer::Fill(const Rect& dst, float rotation, const Color& tint) {
   if (rotation == 0 || !white_) {
     SDL_Rect r = Pixels(dst);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque box replaces what is under it, which the software renderer does far
+    // faster than blending; walls and panels are such boxes.
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
     SDL_RenderFillRect(renderer_, &r);
     return;

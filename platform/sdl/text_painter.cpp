@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace escape::sdl {
 
@@ -27,8 +26,13 @@ std::string ChooseFont(const Settings& settings, const std::string& assetRoot) {
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& fontFile)
     : renderer_(renderer), fontFile_(fontFile) {
-  std::ifstream in(fontFile, std::ios::binary);
-  if (in) fontBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
+  if (in) {
+    fontBytes_.resize(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(fontBytes_.data(), static_cast<std::streamsize>(fontBytes_.size()));
+    if (!in) fontBytes_.clear();
+  }
   if (fontBytes_.empty()) std::cerr << "escape: the font " << fontFile << " cannot be read; texts are not drawn\n";
 }
 

@@ -58,7 +58,11 @@ SdlAudio::Channel& SdlAudio::ChannelOf(const void* source) {
 Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
   if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
   if (unreadable_.count(file)) return nullptr;
-  std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV((soundFolder_ + "/" + file).c_str()));
+  // The file is closed here rather than by SDL_mixer, which leaves it open when it cannot
+  // make out the format.
+  SDL_RWops* rw = SDL_RWFromFile((soundFolder_ + "/" + file).c_str(), "rb");
+  std::unique_ptr<Mix_Chunk, FreeChunk> chunk(rw ? Mix_LoadWAV_RW(rw, 0) : nullptr);
+  if (rw) SDL_RWclose(rw);
   if (!chunk) {
     std::cerr << "escape: sound " << file << " cannot be played: " << Mix_GetError() << "\n";
     unreadable_.insert(file);

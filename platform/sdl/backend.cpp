@@ -159,10 +159,12 @@ double Backend::Seconds() const {
 }
 
 void Backend::PaceFrame(double seconds) {
+  // Even with vsync asked for, some screens (remote, virtual) do not hold frames back;
+  // where they do, the frame has already taken its time and there is nothing left to wait.
   double now = Seconds();
-  if (!window_->syncedToRefresh() && lastPace_ >= 0) {
+  if (lastPace_ >= 0) {
     double left = lastPace_ + seconds - now;
-    if (left > 0) {
+    if (left > 0.001) {
       SDL_Delay(static_cast<Uint32>(left * 1000));
       now = Seconds();
     }

@@ -71,8 +71,7 @@ class Backend {
 
   // The real clock, in seconds.
   double Seconds() const;
-  // Sleeps until `seconds` have passed since the last call, unless the screen's refresh
-  // already holds the frames back.
+  // Sleeps until `seconds` have passed since the last call, if they have not.
   void PaceFrame(double seconds);
 
   bool offscreen() const { return offscreen_; }

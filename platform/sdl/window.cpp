@@ -13,7 +13,6 @@ Window::Window(int width, int height, bool offscreen, const std::string& title) 
   if (!window_) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
   if (!offscreen) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    vsync_ = renderer_ != nullptr;
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(std::string("could not make a renderer: ") + SDL_GetError());

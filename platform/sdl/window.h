@@ -22,8 +22,6 @@ class Window {
   int width() const;
   int height() const;
   float pixelsPerPoint() const;
-  // Whether Present waits for the screen's refresh, so the frame loop need not sleep.
-  bool syncedToRefresh() const { return vsync_; }
 
   // What has been drawn since the last Present.
   Pixels ReadPixels() const;
@@ -32,7 +30,6 @@ class Window {
  private:
   WindowPtr window_;
   RendererPtr renderer_;
-  bool vsync_ = false;
 };
 
 // Writes pixels to a PNG file; false with a reason when it could not be written.

@@ -47,6 +47,8 @@ class Component {
   friend class Engine;
   template <class T>
   friend class WeakRef;
+  template <class T>
+  friend class Ref;
   SceneObject* object_ = nullptr;
   std::string_view type_;
   bool started_ = false;
@@ -74,8 +76,15 @@ class WeakRef {
 };
 
 template <class T>
+Ref<T>& Ref<T>::operator=(T* target) {
+  target_ = target;
+  alive_ = target ? std::weak_ptr<char>(target->alive_) : std::weak_ptr<char>();
+  return *this;
+}
+
+template <class T>
 bool Ref<T>::Bind(SceneObject* object) {
-  target_ = object ? object->Find<T>() : nullptr;
+  *this = object ? object->Find<T>() : nullptr;
   return target_ != nullptr;
 }
 

@@ -78,6 +78,7 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   runs_.clear();
   retired_.clear();
+  destroyed_.clear();
   roots_.clear();
 }
 
@@ -109,6 +110,7 @@ void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, cons
     }
   PurgeRuns();
   retired_.clear();
+  destroyed_.clear();
   std::erase_if(roots_, [](const std::unique_ptr<SceneObject>& o) { return !o->keptAcrossLoads(); });
   size_t first = roots_.size();
   for (auto& o : loaded) roots_.push_back(std::move(o));
@@ -222,9 +224,21 @@ void Engine::RunUpdateHooks(const std::vector<SceneObject*>& all) {
 
 void Engine::SweepDestroyed() {
   retired_.clear();
+  // Destroyed objects leave the tree, but stay allocated until the scene unloads: reactions
+  // hold plain references to objects that others may have destroyed, and showing or hiding
+  // a destroyed object must stay harmless (it is never shown again).
   std::function<void(std::vector<std::unique_ptr<SceneObject>>&)> sweep =
       [&](std::vector<std::unique_ptr<SceneObject>>& list) {
-        std::erase_if(list, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+        for (auto& o : list) {
+          if (!o->destroyed_) continue;
+          std::function<void(SceneObject&)> silence = [&](SceneObject& x) {
+            if (auto* source = x.Find<AudioSource>()) source->Stop();
+            for (auto& c : x.children_) silence(*c);
+          };
+          silence(*o);
+          destroyed_.push_back(std::move(o));
+        }
+        std::erase_if(list, [](const std::unique_ptr<SceneObject>& o) { return !o; });
         for (auto& o : list) sweep(o->children_);
       };
   sweep(roots_);

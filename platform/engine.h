@@ -140,6 +140,7 @@ class Engine {
   std::vector<Vec2> pendingTaps_;
   std::deque<Run> runs_;
   std::vector<std::unique_ptr<Component>> retired_;
+  std::vector<std::unique_ptr<SceneObject>> destroyed_;  // freed when the scene unloads
 
   double time_ = 0;
   double frameDelta_ = 0;

@@ -16,7 +16,9 @@ class Component;
 class SceneObject;
 
 // A reference to a component, written in scene data as the path of the object that
-// carries it. Ref<T> binds to the first component of class T on that object.
+// carries it. Ref<T> binds to the first component of class T on that object, and reads as
+// empty once that component is gone: a lock whose counter sits on a button that destroyed
+// itself must not reach into freed memory.
 class ComponentRefBase {
  public:
   virtual ~ComponentRefBase() = default;
@@ -30,22 +32,20 @@ template <class T>
 class Ref : public ComponentRefBase {
  public:
   Ref() = default;
-  explicit Ref(T* target) : target_(target) {}
+  explicit Ref(T* target) { *this = target; }
   bool Bind(SceneObject* object) override;  // defined in component.h
   std::string_view WantedType() const override { return T::kType; }
-  Component* Untyped() const override { return target_; }
+  Component* Untyped() const override { return get(); }
 
-  T* get() const { return target_; }
-  T* operator->() const { return target_; }
-  T& operator*() const { return *target_; }
-  explicit operator bool() const { return target_ != nullptr; }
-  Ref& operator=(T* target) {
-    target_ = target;
-    return *this;
-  }
+  T* get() const { return alive_.expired() ? nullptr : target_; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  Ref& operator=(T* target);  // defined in component.h
 
  private:
   T* target_ = nullptr;
+  std::weak_ptr<char> alive_;
 };
 
 using FieldSlot = std::variant<int*, float*, bool*, std::string*, Color*, Vec2*, SceneObject**,

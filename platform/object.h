@@ -35,8 +35,8 @@ class SceneObject {
   bool shownSelf() const { return shown_; }
   bool IsShown() const;
 
-  // Destroyed objects vanish at once from taps, drawing and searches, and are freed at the
-  // end of the frame.
+  // Destroyed objects vanish at once from taps, drawing and searches, leave the tree at the
+  // end of the frame and are freed with their scene.
   void Destroy();
   bool destroyed() const;
 

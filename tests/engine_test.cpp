@@ -68,11 +68,15 @@ TEST_F(EngineFixture, ShownMeansItselfAndEveryParentShownAndNotDestroyed) {
   child.Destroy();
   EXPECT_FALSE(leaf.IsShown());
   EXPECT_TRUE(leaf.destroyed());
-  // Gone from searches at once, freed at the end of the frame.
+  // Gone from searches at once, out of the tree at the end of the frame.
   EXPECT_EQ(engine.FindObject("root/child/leaf"), nullptr);
   EXPECT_EQ(engine.FindObject("root/child"), nullptr);
   Frames(1);
   EXPECT_TRUE(root.children().empty());
+  // A reaction still holding a reference to it may show it: harmless, it never comes back.
+  leaf.Show();
+  child.Show();
+  EXPECT_FALSE(leaf.IsShown());
 }
 
 TEST_F(EngineFixture, KeptObjectsSurviveALoadAndTheRestGo) {
@@ -141,7 +145,7 @@ TEST_F(EngineFixture, ARunIsDroppedOnceItsObjectIsHiddenOrDestroyed) {
     engine.DeliverTap(640, 360);
     ASSERT_EQ(s.steps.size(), 1u);
     c.act(button, parent);
-    Frames(60);  // a destroyed button is freed by now: only the observer can tell
+    Frames(60);
     EXPECT_EQ(resumed, 0);
     EXPECT_EQ(engine.runningSequences(), 0u);
     parent.Destroy();

@@ -1,0 +1,40 @@
+#include "rooms/room11/exit_door.h"
+
+#include "framework/inventory.h"
+#include "framework/views.h"
+#include "rooms/room11/items.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+#include "shell/scene_flow.h"
+
+namespace escape {
+
+void Open_door_r11::Fields(FieldVisitor& f) {
+  f.Field("maincamera", maincamera);
+  f.Field("move", move);
+  f.Field("move2", move2);
+  f.Field("key", key);
+  f.Field("main", main);
+  f.Field("main_door1", main_door1);
+  f.Field("main_door2", main_door2);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Open_door_r11::open() {
+  if (!IsSelected(engine(), room11::kKey)) co_return;
+  PlaySE(se1);
+  SpendItem(key.get(), room11::kKey);
+  Hide(move);
+  Hide(move2);
+  MoveCamera(maincamera, -60, 0);
+  co_await Wait(0.6);
+  Hide(main);
+  Show(main_door1);
+  PlaySE(se2);
+  co_await Wait(0.4);
+  Show(main_door2);
+  RoomClearTail(engine(), 11);
+}
+
+}  // namespace escape

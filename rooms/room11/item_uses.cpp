@@ -1,0 +1,56 @@
+#include "rooms/room11/item_uses.h"
+
+#include "framework/inventory.h"
+#include "rooms/room11/items.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+
+namespace escape {
+
+using namespace room11;
+
+void Use_skey_r11::OnTap() {
+  if (!IsSelected(engine(), kSkey)) return;
+  PlaySE(se);
+  SpendItem(skey.get(), kSkey);
+  Show(move_cabinet_b_open);
+  object().Destroy();
+}
+
+void Use_knob_r11::OnTap() {
+  if (!IsSelected(engine(), kKnob)) return;
+  PlaySE(se);
+  SpendItem(knob.get(), kKnob);
+  Hide(door2);
+  Show(door3);
+  Show(switch3);
+  Hide(switch2);
+  object().Destroy();
+}
+
+void Use_driver12_r11::OnTap() {
+  if (!IsSelected(engine(), flag)) return;
+  PlaySE(se);
+  // The handle stays in its slot, spent; the bit's slot now holds the whole driver,
+  // which is not selected: both parts end deselected whichever was selected.
+  SpendItem(driver1.get(), kDriver1);
+  Hide(driver2.get() ? &driver2->object() : nullptr);
+  Flags(engine())[kDriver2] = false;
+  Show(driver.get() ? &driver->object() : nullptr);
+  Hide(driver1_b);
+  Hide(driver2_b);
+  Show(driver_b);
+  object().Destroy();
+}
+
+void Use_driver_r11::OnTap() {
+  if (!IsSelected(engine(), kDriver)) return;
+  PlaySE(se);
+  SpendItem(driver.get(), kDriver);
+  Show(switch2);
+  Show(door2);
+  Show(main_switch);
+  object().Destroy();
+}
+
+}  // namespace escape

@@ -1,0 +1,47 @@
+#include "rooms/room11/moai_puzzle.h"
+
+#include "framework/inventory.h"
+#include "framework/ordered_taps.h"
+#include "framework/views.h"
+#include "rooms/room11/items.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+void Panel_box_a_r11::Fields(FieldVisitor& f) {
+  f.Field("number", number);
+  f.Field("oknumber1", oknumber1);
+  f.Field("oknumber2", oknumber2);
+  f.Field("oknumber3", oknumber3);
+  f.Field("Number", Number);
+  f.Field("moai", moai);
+  f.Field("arrow", arrow);
+  f.Field("scope", scope);
+  f.Field("move_box_a_open", move_box_a_open);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Panel_box_a_r11::open() {
+  PlaySE(se1);
+  Show(moai);
+  co_await Wait(room11::kPressSeconds);
+  Hide(moai);
+  if (!Number) co_return;
+  int& count = Number->number;
+  count = NextOrderedCount(count, {oknumber1, oknumber2, oknumber3});
+  if (count != kRightPresses) co_return;
+  // The scope has shown all it can: it goes whether or not it is the selected item.
+  SpendItem(scope.get(), room11::kScope);
+  PlaySE(se2);
+  Show(move_box_a_open);
+  Destroy(arrow);
+  object().Destroy();
+}
+
+void Move_moai_cabinet_a::OnTap() {
+  MoveCamera(maincamera, 0, 20);
+  if (Number) Number->number = 0;
+}
+
+}  // namespace escape

@@ -1,0 +1,40 @@
+#include "rooms/room11/picture_puzzle.h"
+
+#include "framework/inventory.h"
+#include "framework/ordered_taps.h"
+#include "framework/views.h"
+#include "rooms/room11/items.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+void Panel_pict_r11::Fields(FieldVisitor& f) {
+  f.Field("number", number);
+  f.Field("oknumber1", oknumber1);
+  f.Field("oknumber2", oknumber2);
+  f.Field("Number", Number);
+  f.Field("pict", pict);
+  f.Field("memo", memo);
+  f.Field("move_pict_open", move_pict_open);
+  f.Field("maincamera", maincamera);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Panel_pict_r11::open() {
+  PlaySE(se1);
+  Show(pict);
+  co_await Wait(room11::kPressSeconds);
+  Hide(pict);
+  if (!Number) co_return;
+  int& count = Number->number;
+  count = NextOrderedCount(count, {oknumber1, oknumber2});
+  if (count != kRightPresses) co_return;
+  SpendItem(memo.get(), room11::kMemo);
+  PlaySE(se2);
+  Show(move_pict_open);
+  MoveCamera(maincamera, 0, -10);
+  object().Destroy();
+}
+
+}  // namespace escape

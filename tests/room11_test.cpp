@@ -1,0 +1,325 @@
+// Room 11 as shipped: its walkthrough end to end, and the rules of its puzzles where a
+// slip would show, played on the real scene with time stepped one 1/60 s frame at a time.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "rooms/room11/color_lamps.h"
+#include "rooms/room11/exit_door.h"
+#include "framework/slot_rule.h"
+#include "rooms/room11/moai_puzzle.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room11.txt";
+
+bool Shown(Engine& e, const std::string& path) {
+  SceneObject* o = e.FindObject(path);
+  return o && o->IsShown();
+}
+
+// The room-select screen is made on another branch; until it ships, the room's own part of
+// the walkthrough is played from the room.
+bool HaveRoomSelect() { return std::filesystem::exists(AssetRoot() + "/scenes/RoomSelect.json"); }
+
+std::string RoomPartOf(const std::string& walkthrough) {
+  size_t from = walkthrough.find("expect scene Room11");
+  size_t to = walkthrough.find("expect scene RoomSelect");
+  return walkthrough.substr(from, to - from) + "expect pref main11 1\n";
+}
+
+TEST(Room11Walkthrough, PlaysFromTheRoomSelectScreenToSlotTwoOpen) {
+  test::TempDir dir;
+  auto game = test::StartGame(HaveRoomSelect() ? "RoomSelect" : "Room11", dir.File("progress.json"), AssetRoot());
+  ScriptResult r = HaveRoomSelect() ? RunScriptFile(kWalkthrough, *game)
+                                    : RunScript(RoomPartOf(test::ReadFile(kWalkthrough)), kWalkthrough, *game);
+  EXPECT_TRUE(r.ok) << r.message;
+  // The clear was saved, not only kept in memory.
+  EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main11\""), std::string::npos);
+}
+
+TEST(Room11Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  std::string script = kWalkthrough;
+  if (!HaveRoomSelect()) {
+    script = dir.File("room11.txt");
+    test::WriteFile(script, RoomPartOf(test::ReadFile(kWalkthrough)));
+  }
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene " +
+                    (HaveRoomSelect() ? "RoomSelect" : "Room11") + " --prefs '" + dir.File("progress.json") +
+                    "' --script '" + script + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+// The real room, with shortcuts a player has not: looking at any view, and holding an item
+// without fetching it first.
+class Room11 : public ::testing::Test {
+ protected:
+  void SetUp() override { game = test::StartGame("Room11", "", AssetRoot()); }
+
+  Engine& e() { return game->engine(); }
+  SceneObject& O(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o ? *o : *e().FindObject("Main Camera");
+  }
+  Vec2& camera() { return O("Main Camera").position; }
+  void Look(const std::string& view) { camera() = O("view_" + view).position; }
+  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
+  static std::string IconOf(const std::string& item) {
+    for (auto [name, slot] : {std::pair{"skey", 1}, {"knob", 2}, {"driver1", 3}, {"driver2", 4}, {"driver", 4},
+                              {"memo", 5}, {"scope", 6}, {"moai", 7}, {"key", 8}})
+      if (item == name) return "Canvas/bar/bg" + std::to_string(slot) + "/" + item;
+    return "?";
+  }
+  // A tap where the object stands; it must be the object that takes it.
+  void Tap(const std::string& path) {
+    SceneObject& o = O(path);
+    auto point = e().ScreenPointOf(o);
+    ASSERT_TRUE(point) << path << " is not on screen";
+    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
+    game->Tap(point->x, point->y);
+    game->Frame();
+  }
+  // A button press, and the pressed picture's time to pass.
+  void Press(const std::string& path) {
+    Tap(path);
+    test::Advance(*game, 0.2);
+  }
+  int MoaiCount() { return O("view_moai/button_teal").Find<Panel_box_a_r11>()->number; }
+  bool Selected(int k) { return IsSelected(e(), k); }
+
+  std::unique_ptr<NoWindowGame> game;
+};
+
+TEST_F(Room11, MoaiButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {
+  Look("moai");
+  // Red, teal, red, gold, red. Teal after four right presses: teal is no first button,
+  // so the count falls to 0; red out of turn counts as the first press again.
+  struct Case {
+    std::vector<const char*> presses;
+    int count;
+  };
+  const Case cases[] = {
+      {{"red", "teal", "red", "gold", "teal"}, 0},
+      {{"red", "teal", "red", "gold", "gold"}, 0},
+      {{"red", "teal", "red", "red"}, 1},
+      {{"red", "teal", "red", "gold", "teal", "red", "teal"}, 2},
+  };
+  for (const Case& c : cases) {
+    O("view_moai/button_teal").Find<Panel_box_a_r11>()->number = 0;
+    for (const char* b : c.presses) Press(std::string("view_moai/button_") + b);
+    EXPECT_EQ(MoaiCount(), c.count) << c.presses.size() << " presses";
+    EXPECT_FALSE(Shown(e(), "view_moai/move_box_a_open"));
+  }
+}
+
+TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) {
+  Hold("scope");
+  Hold("memo");
+  Tap(IconOf("memo"));  // another item selected: the scope still goes
+  Look("moai");
+  for (const char* b : {"red", "teal", "red", "gold"}) Press(std::string("view_moai/button_") + b);
+  Tap("move/moai/back");
+  EXPECT_EQ(camera(), O("view_cabinet_a").position);
+  EXPECT_EQ(MoaiCount(), 0);
+  Look("moai");
+  Press("view_moai/button_red");  // would have been the fifth
+  EXPECT_FALSE(Shown(e(), "view_moai/move_box_a_open"));
+  for (const char* b : {"teal", "red", "gold", "red"}) Press(std::string("view_moai/button_") + b);
+  EXPECT_TRUE(Shown(e(), "view_moai/move_box_a_open"));
+  EXPECT_EQ(e().FindObject("move/moai/back"), nullptr);
+  EXPECT_EQ(e().FindObject("view_moai/button_red"), nullptr);
+  auto* scope = O(IconOf("scope")).Find<UIImage>();
+  EXPECT_FALSE(scope->takesTaps);
+  EXPECT_EQ(scope->tint, (Color{1, 1, 1, 0.5f}));
+  EXPECT_TRUE(Selected(6));
+  // The buttons left behind sit under the open drawer, and its tap leads inside.
+  Tap("view_moai/move_box_a_open");
+  EXPECT_EQ(camera(), O("view_box_a_inside").position);
+}
+
+TEST_F(Room11, RadioChannelsStepToFourAndRoundToNothing) {
+  Look("radio");
+  const std::string marks = "view_radio/radio1_";
+  for (int press = 1; press <= 5; ++press) {
+    Press("view_radio/push1");
+    int setting = press % 5;
+    for (int m = 1; m <= 4; ++m)
+      EXPECT_EQ(Shown(e(), marks + std::to_string(m)), m <= setting) << "press " << press << ", mark " << m;
+  }
+  // Tuned by whichever channel completes 2, 3, 4: here the first, last.
+  for (int k = 0; k < 4; ++k) Press("view_radio/push3");
+  for (int k = 0; k < 3; ++k) Press("view_radio/push2");
+  EXPECT_FALSE(Shown(e(), "view_radio/radio_memo"));
+  Press("view_radio/push1");
+  Press("view_radio/push1");
+  EXPECT_TRUE(Shown(e(), "view_radio/radio_memo"));
+  EXPECT_TRUE(Shown(e(), "view_radio/radio_memo/cabinet_a_memo"));
+  EXPECT_TRUE(Shown(e(), "view_radio/radio_memo/main_memo"));
+  for (const char* push : {"push1", "push2", "push3"})
+    EXPECT_EQ(e().FindObject(std::string("view_radio/") + push), nullptr) << push;
+  // Taking the memo takes it out of every view.
+  Tap("view_radio/radio_memo");
+  game->Frame();
+  EXPECT_EQ(e().FindObject("view_radio/radio_memo/main_memo"), nullptr);
+  EXPECT_TRUE(Shown(e(), IconOf("memo")));
+}
+
+TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
+  Look("cabinet_b");
+  auto tint = [&](int lamp) { return O("view_cabinet_b/color" + std::to_string(lamp)).Find<Sprite>()->tint; };
+  for (int press = 1; press <= 6; ++press) {
+    Press("view_cabinet_b/button3");
+    EXPECT_EQ(tint(3), Panel_box_b_r11::kCycle[press % 6]) << "press " << press;
+  }
+  EXPECT_EQ(tint(3), (Color{1, 1, 1, 1}));
+  Press("view_cabinet_b/button1");
+  for (int k = 0; k < 5; ++k) Press("view_cabinet_b/button2");
+  for (int k = 0; k < 3; ++k) Press("view_cabinet_b/button3");
+  EXPECT_FALSE(Shown(e(), "view_cabinet_b/move_box_b_open"));
+  Press("view_cabinet_b/button3");
+  EXPECT_TRUE(Shown(e(), "view_cabinet_b/move_box_b_open"));
+  EXPECT_EQ(e().FindObject("view_cabinet_b/button3"), nullptr);
+}
+
+TEST_F(Room11, TheDriverPartsJoinTheSameWayWhicheverIsSelected) {
+  // With one part shown large, select the other and tap the one shown.
+  struct Case {
+    const char* shown;
+    const char* other;
+  };
+  for (Case c : {Case{"driver1", "driver2"}, Case{"driver2", "driver1"}}) {
+    SCOPED_TRACE(c.shown);
+    SetUp();
+    Hold("driver1");
+    Hold("driver2");
+    Tap(IconOf(c.shown));
+    Tap("Canvas/bar/itemabout");
+    EXPECT_TRUE(Shown(e(), std::string("canvas_itemabout/") + c.shown + "_b"));
+    Tap(IconOf(c.other));
+    game->Frame();
+    if (std::string(c.other) == "driver2") {
+      EXPECT_EQ(O("Canvas/bar/bg4").Find<UIImage>()->tint, SlotRule::kLit);
+    }
+    Tap(std::string("canvas_itemabout/") + c.shown + "_b/join");
+    EXPECT_FALSE(Selected(3));
+    EXPECT_FALSE(Selected(4));
+    EXPECT_FALSE(Selected(5));
+    auto* handle = O(IconOf("driver1")).Find<UIImage>();
+    EXPECT_TRUE(Shown(e(), IconOf("driver1")));
+    EXPECT_FALSE(handle->takesTaps);
+    EXPECT_EQ(handle->tint, (Color{1, 1, 1, 0.5f}));
+    EXPECT_FALSE(Shown(e(), IconOf("driver2")));
+    EXPECT_TRUE(Shown(e(), IconOf("driver")));
+    EXPECT_TRUE(Shown(e(), "canvas_itemabout/driver_b"));
+    EXPECT_FALSE(Shown(e(), "canvas_itemabout/driver1_b"));
+    EXPECT_FALSE(Shown(e(), "canvas_itemabout/driver2_b"));
+    // The driver in the bit's slot lights the same slot, and its close-up alone shows.
+    Tap("canvas_itemabout/close");
+    Tap(IconOf("driver"));
+    game->Frame();
+    EXPECT_EQ(O("Canvas/bar/bg4").Find<UIImage>()->tint, SlotRule::kLit);
+    Tap("Canvas/bar/itemabout");
+    for (const char* b : {"skey_b", "knob_b", "driver1_b", "driver2_b", "memo_b", "scope_b", "moai_b", "key_b"})
+      EXPECT_FALSE(Shown(e(), std::string("canvas_itemabout/") + b)) << b;
+    EXPECT_TRUE(Shown(e(), "canvas_itemabout/driver_b"));
+  }
+}
+
+TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
+  Hold("knob");
+  Hold("moai");
+  Tap(IconOf("knob"));
+  Look("left");
+  Tap("view_left/cabinet_b");  // wants the small key
+  EXPECT_FALSE(Shown(e(), "view_left/move_cabinet_b_open"));
+  EXPECT_TRUE(Selected(2));
+  Look("window");
+  Vec2 before = camera();
+  Tap("view_window/window");  // wants the scope
+  EXPECT_EQ(camera(), before);
+  // The hollow of box a flashes for 0.1 s, with the knob or with nothing.
+  Look("box_a");
+  for (bool knobSelected : {true, false}) {
+    if (!knobSelected) Tap(IconOf("knob"));
+    Tap("view_box_a/hollow");
+    EXPECT_TRUE(Shown(e(), "view_box_a/box_a2"));
+    test::Advance(*game, 0.1);
+    EXPECT_FALSE(Shown(e(), "view_box_a/box_a2"));
+    EXPECT_EQ(camera(), O("view_box_a").position);
+    EXPECT_TRUE(O(IconOf("moai")).Find<UIImage>()->takesTaps);
+  }
+  // With the moai it stands in the hollow, and the buttons are the next view down.
+  Tap(IconOf("moai"));
+  Tap("view_box_a/hollow");
+  EXPECT_EQ(camera(), O("view_moai").position);
+  EXPECT_TRUE(Shown(e(), "view_cabinet_a/cabinet_a_moai"));
+  EXPECT_TRUE(Shown(e(), "view_main/main_moai"));
+  EXPECT_FALSE(Shown(e(), "view_cabinet_a/move_cabinet_a_box_a"));
+}
+
+TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
+  Hold("memo");
+  Look("painting");
+  for (const char* g : {"triangle", "circle", "square", "circle", "triangle"}) Press(std::string("view_painting/gem_") + g);
+  EXPECT_EQ(camera(), O("view_painting").position);
+  Press("view_painting/gem_square");
+  EXPECT_EQ(camera(), O("view_behind").position);
+  EXPECT_FALSE(O(IconOf("memo")).Find<UIImage>()->takesTaps);
+  EXPECT_TRUE(Shown(e(), "view_painting/move_pict_open"));
+}
+
+TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
+  test::TempDir dir;
+  game = test::StartGame("Room11", dir.File("progress.json"), AssetRoot());
+  Hold("key");
+  Tap(IconOf("key"));
+  Look("door");
+  auto at = e().ScreenPointOf(O("view_door/door"));
+  ASSERT_TRUE(at);
+  // A quick double tap: both taps in one frame.
+  game->Tap(at->x, at->y);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_FALSE(Shown(e(), "move"));
+  EXPECT_FALSE(Shown(e(), "view_main/move2"));
+  test::Advance(*game, 0.5);
+  // A tap on the door itself while it swings (the door is off screen by now).
+  O("view_door/door").Find<Open_door_r11>()->OnTap();
+  game->Frame();
+  EXPECT_EQ(e().runningSequences(), 1u);
+  EXPECT_EQ(camera(), O("view_main").position);
+  test::Advance(*game, 0.1 - kFrameSeconds);
+  EXPECT_TRUE(Shown(e(), "view_main/main_door1"));
+  EXPECT_FALSE(Shown(e(), "view_main/main"));
+  // The tail runs 1.0 s after the tap: the selection is cleared and the clear is saved.
+  test::Advance(*game, 0.4 - kFrameSeconds);
+  EXPECT_FALSE(e().fader().fading());
+  game->Frame();
+  EXPECT_TRUE(Shown(e(), "view_main/main_door2"));
+  EXPECT_TRUE(e().fader().fading());
+  EXPECT_EQ(e().prefs().GetInt("main11"), 1);
+  EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main11\""), std::string::npos);
+  EXPECT_FALSE(Selected(9));
+  // One fade: covered after 2 s, the room-select screen in, clear again 2 s later.
+  test::Advance(*game, 2.1);
+  if (HaveRoomSelect()) {
+    EXPECT_EQ(e().sceneName(), "RoomSelect");
+  }
+  test::Advance(*game, 2.0);
+  EXPECT_FALSE(e().fader().fading());
+}
+
+}  // namespace
+}  // namespace escape

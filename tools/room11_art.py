@@ -1,0 +1,893 @@
+#!/usr/bin/env python3
+"""Draws Room 11's pictures into assets/art/room11/ as SVG, in the shared art style
+(docs/art-style.md): flat shapes, a dark outline on what can be tapped or picked up, the
+common palette, no <text>.
+
+World pictures use 100 picture units per scene unit, so a background is 1778 x 1000 and
+a sprite of 1.5 x 0.9 units is 150 x 90. Backgrounds are drawn in view coordinates (the
+view's centre at 0, 0, y up) with the same numbers tools/room11_scene.py places things at,
+so a sprite shown over a background lands on the place drawn for it.
+
+    python3 tools/room11_art.py
+"""
+
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "assets", "art", "room11")
+
+# Palette (docs/art-style.md)
+WALL, WALL2 = "#e9dcc9", "#d8c3a5"
+FLOOR, FLOOR2 = "#a47e5b", "#8f6b4b"
+WOOD, WOOD2, WOOD3 = "#8c5a3c", "#b07a4f", "#6f4630"
+METAL, METAL2 = "#9aa5ad", "#7d8890"
+RED, RED2 = "#d9534f", "#b63f3c"
+TEAL, TEAL2 = "#3aa6a0", "#2c8580"
+GOLD, GOLD2 = "#e8b64c", "#c99a36"
+DARK, LIGHT = "#2b2233", "#fbf7f0"
+STONE, STONE2 = "#b9b2a6", "#948c80"
+SKY, SEA, SEA2 = "#bfe3ee", "#5fa8c4", "#4a8fab"
+LEAF, LEAF2 = "#6aa85a", "#4f8a44"
+# The lamp colours of box b's clue: the lamp tints (0.6, 1, 1), (0.6, 0.6, 1), (0.6, 1, 0.6)
+# over a white lamp.
+CYAN, BLUE, GREEN = "#99ffff", "#9999ff", "#99ff99"
+LINE = 5  # outline width on tappable things
+
+
+class Pic:
+    """An SVG picture of w x h picture units. With `view=True` coordinates are view
+    coordinates in scene units (0, 0 at the centre, y up) for a 17.78 x 10 background."""
+
+    def __init__(self, w, h, view=False):
+        self.w, self.h, self.view = w, h, view
+        self.parts = []
+
+    # coordinate helpers for view pictures
+    def X(self, x):
+        return (x + 8.89) * 100 if self.view else x
+
+    def Y(self, y):
+        return (5 - y) * 100 if self.view else y
+
+    def S(self, d):
+        return d * 100 if self.view else d
+
+    def _style(self, fill, stroke, width, opacity):
+        s = ' fill="%s"' % (fill or "none")
+        if stroke:
+            s += ' stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (stroke, width)
+        if opacity is not None:
+            s += ' opacity="%g"' % opacity
+        return s
+
+    def rect(self, cx, cy, w, h, fill, stroke=None, width=LINE, r=0, opacity=None):
+        """A rectangle by its centre and size."""
+        x, y = self.X(cx) - self.S(w) / 2, self.Y(cy) - self.S(h) / 2
+        self.parts.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f"%s/>' % (
+            x, y, self.S(w), self.S(h), self.S(r) if self.view else r, self._style(fill, stroke, width, opacity)))
+
+    def box(self, x0, y0, x1, y1, fill, stroke=None, width=LINE, r=0, opacity=None):
+        """A rectangle by two corners."""
+        self.rect((x0 + x1) / 2, (y0 + y1) / 2, abs(x1 - x0), abs(y1 - y0), fill, stroke, width, r, opacity)
+
+    def circle(self, cx, cy, r, fill, stroke=None, width=LINE, opacity=None):
+        self.parts.append('<circle cx="%.1f" cy="%.1f" r="%.1f"%s/>' % (
+            self.X(cx), self.Y(cy), self.S(r), self._style(fill, stroke, width, opacity)))
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke=None, width=LINE, opacity=None):
+        self.parts.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f"%s/>' % (
+            self.X(cx), self.Y(cy), self.S(rx), self.S(ry), self._style(fill, stroke, width, opacity)))
+
+    def poly(self, pts, fill, stroke=None, width=LINE, opacity=None, closed=True):
+        d = " ".join("%.1f,%.1f" % (self.X(x), self.Y(y)) for x, y in pts)
+        tag = "polygon" if closed else "polyline"
+        self.parts.append('<%s points="%s"%s/>' % (tag, d, self._style(fill, stroke, width, opacity)))
+
+    def line(self, x0, y0, x1, y1, stroke, width=LINE, opacity=None):
+        self.parts.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f"%s/>' % (
+            self.X(x0), self.Y(y0), self.X(x1), self.Y(y1), self._style(None, stroke, width, opacity)))
+
+    def path(self, d, fill, stroke=None, width=LINE, opacity=None):
+        """A raw path in picture units (not view coordinates)."""
+        self.parts.append('<path d="%s"%s/>' % (d, self._style(fill, stroke, width, opacity)))
+
+    def group(self, transform, fn):
+        self.parts.append('<g transform="%s">' % transform)
+        fn()
+        self.parts.append("</g>")
+
+    def svg(self):
+        W, H = (self.w * 100, self.h * 100) if self.view else (self.w, self.h)
+        return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %g %g" width="%g" height="%g">\n  %s\n</svg>\n'
+                % (W, H, W, H, "\n  ".join(self.parts)))
+
+
+written = []
+
+
+def save(name, pic):
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, name + ".svg"), "w") as f:
+        f.write(pic.svg())
+    written.append(name)
+
+
+def sprite_pic(w, h):
+    """A sprite of w x h scene units, drawn in view-like coordinates centred on the sprite."""
+    p = Pic(w * 100, h * 100)
+    p.view = True
+    p.X = lambda x: (x + w / 2) * 100
+    p.Y = lambda y: (h / 2 - y) * 100
+    p.w, p.h = w, h
+    return p
+
+
+# --- pieces drawn in several views ---------------------------------------------------------
+
+def room_walls(p, floor_y=-2.6):
+    p.box(-9, 5.1, 9, floor_y, WALL)
+    p.box(-9, -0.9, 9, floor_y, WALL2)               # wainscot
+    p.box(-9, -0.82, 9, -0.98, WOOD2)                 # chair rail
+    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    for k in range(-9, 10, 3):                          # floorboards
+        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)  # skirting
+
+
+def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
+    """The radio as it stands on cabinet a. In the radio's own view it is s = 1 at (0, 0.3):
+    body 12 x 6, three channels at x = -0.2, 2.3, 4.8 with four meter bars each."""
+    def T(x, y):
+        return cx + s * x, cy + s * (y - 0.3)
+    w = max(2.0, 6 * s)
+    bx, by = T(0, 0.3)
+    p.rect(bx, by + s * 3.55, 4.6 * s, 0.6 * s, None, DARK, w * 1.6, r=0.3 * s)    # handle
+    p.rect(bx, by, 12 * s, 6 * s, TEAL, DARK, w, r=0.6 * s)
+    p.rect(bx, by - 2.6 * s, 12 * s, 0.8 * s, TEAL2, None, r=0.3 * s)
+    # speaker
+    gx, gy = T(-3.9, 0.8)
+    p.rect(gx, gy, 3.6 * s, 3.8 * s, LIGHT, DARK, w, r=0.4 * s)
+    for k in range(6):
+        yy = gy + (1.5 - 0.6 * k) * s
+        p.line(gx - 1.4 * s, yy, gx + 1.4 * s, yy, METAL2, max(1.5, 12 * s))
+    # memo slot under the speaker
+    sx, sy = T(-3.9, -2.0)
+    p.rect(sx, sy, 2.6 * s, 0.28 * s, DARK)
+    # channels
+    for k, x in enumerate((-0.2, 2.3, 4.8)):
+        mx, my = T(x, 0.7)
+        p.rect(mx, my, 1.7 * s, 2.5 * s, DARK, None, r=0.2 * s)
+        for m in range(4):
+            bx2, by2 = T(x, -0.05 + 0.5 * m)
+            lit = m < meters[k]
+            p.rect(bx2, by2, 1.3 * s, 0.36 * s, GOLD if lit else "#4a4152", None, r=0.08 * s)
+        # channel number as pips above the meter
+        for n in range(k + 1):
+            px, py = T(x - 0.3 * k + 0.6 * n, 2.35)
+            p.circle(px, py, 0.14 * s, LIGHT)
+        if s < 0.9:  # the buttons are sprites in the radio's own view
+            ux, uy = T(x, -1.25)
+            p.rect(ux, uy, 1.5 * s, 1.0 * s, RED, DARK, w, r=0.2 * s)
+
+
+def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, crown=False):
+    """A moai head of height h, bottom-centred at (cx, cy)."""
+    w = h * 0.62
+    lw = max(2.0, LINE * h / 1.6) if outline else None
+    st = DARK if outline else None
+    top = cy + h
+    pts = [(cx - w * 0.42, cy), (cx - w * 0.5, cy + h * 0.55), (cx - w * 0.4, top - h * 0.02),
+           (cx + w * 0.4, top - h * 0.02), (cx + w * 0.5, cy + h * 0.55), (cx + w * 0.42, cy)]
+    p.poly(pts, body, st, lw or LINE)
+    # brow, eyes, long nose, mouth
+    p.box(cx - w * 0.36, top - h * 0.28, cx + w * 0.36, top - h * 0.36, shade)
+    p.box(cx - w * 0.08, top - h * 0.34, cx + w * 0.08, cy + h * 0.36, shade)
+    p.poly([(cx - w * 0.14, cy + h * 0.36), (cx + w * 0.14, cy + h * 0.36), (cx + w * 0.08, cy + h * 0.42),
+            (cx - w * 0.08, cy + h * 0.42)], shade)
+    p.box(cx - w * 0.22, cy + h * 0.24, cx + w * 0.22, cy + h * 0.2, shade)
+    p.box(cx - w * 0.36, top - h * 0.38, cx - w * 0.16, top - h * 0.46, DARK)
+    p.box(cx + w * 0.16, top - h * 0.38, cx + w * 0.36, top - h * 0.46, DARK)
+    if hat:
+        if crown:
+            p.poly([(cx - w * 0.42, top - h * 0.02), (cx - w * 0.42, top + h * 0.16), (cx - w * 0.21, top + h * 0.06),
+                    (cx, top + h * 0.2), (cx + w * 0.21, top + h * 0.06), (cx + w * 0.42, top + h * 0.16),
+                    (cx + w * 0.42, top - h * 0.02)], hat, st, lw or LINE)
+        else:
+            p.rect(cx, top + h * 0.06, w * 0.7, h * 0.16, hat, st, lw or LINE, r=h * 0.05 if not p.view else 0)
+
+
+# The three moai of box a and the island statues share their look.
+MOAI_LOOK = {"red": (RED, RED2, GOLD, False), "teal": (TEAL, TEAL2, None, False), "gold": (GOLD, GOLD2, RED, True)}
+
+
+def moai_coloured(p, colour, cx, cy, h, outline=True):
+    body, shade, hat, crown = MOAI_LOOK[colour]
+    moai_figure(p, cx, cy, h, body, shade, hat, outline, crown)
+
+
+def shapes_row(p, shapes, cx, cy, size, gap):
+    """The memo's row of shapes (and the gems' look): triangle red, circle teal, square gold."""
+    n = len(shapes)
+    for k, s in enumerate(shapes):
+        x = cx + (k - (n - 1) / 2) * gap
+        shape(p, s, x, cy, size)
+
+
+def shape(p, s, x, y, size, lit=False, pressed=False, width=LINE):
+    col = {"triangle": RED, "circle": TEAL, "square": GOLD}[s]
+    if pressed:
+        col = {"triangle": RED2, "circle": TEAL2, "square": GOLD2}[s]
+    r = size / 2
+    if s == "triangle":
+        p.poly([(x, y + r), (x + r * 1.05, y - r * 0.8), (x - r * 1.05, y - r * 0.8)], col, DARK, width)
+    elif s == "circle":
+        p.circle(x, y, r * 0.92, col, DARK, width)
+    else:
+        p.rect(x, y, r * 1.6, r * 1.6, col, DARK, width)
+
+
+# --- backgrounds -------------------------------------------------------------------------
+
+def bg_main():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # door frame and the dark doorway the door opens onto
+    p.box(-5.5, 2.75, -1.7, -2.6, WOOD3)
+    p.box(-5.25, 2.6, -1.95, -2.6, "#3b3040")
+    # switch box, closed (main_switch shows it open)
+    p.rect(-0.4, 0.9, 1.2, 1.5, METAL, DARK, 4, r=0.08)
+    for dx, dy in ((-0.45, 0.6), (0.45, 0.6), (-0.45, -0.6), (0.45, -0.6)):
+        p.circle(-0.4 + dx, 0.9 + dy, 0.06, METAL2)
+    # wall clock and a small frame
+    p.circle(1.2, 2.6, 0.55, LIGHT, DARK, 4)
+    p.line(1.2, 2.6, 1.2, 2.95, DARK, 5)
+    p.line(1.2, 2.6, 1.45, 2.5, DARK, 5)
+    p.rect(6.9, 2.2, 1.6, 1.2, GOLD, WOOD, 6)
+    p.poly([(6.3, 1.75), (6.8, 2.35), (7.1, 2.0), (7.5, 2.5), (7.6, 1.75)], LEAF)
+    # cabinet a: body with an open shelf on the left and drawers on the right
+    p.box(1.5, -0.37, 6.9, -2.6, WOOD2, DARK, 4)
+    p.box(1.4, -0.25, 7.0, -0.4, WOOD, DARK, 4)
+    p.box(1.8, -0.7, 4.0, -2.35, WOOD3)
+    for y in (-1.0, -1.8):
+        p.rect(5.45, y, 2.5, 0.62, WOOD2, WOOD3, 4)
+        p.rect(5.45, y, 0.5, 0.1, GOLD)
+    # box a in the shelf, at 0.13 of its size in its own view (front 10 x 6.4 at 0, 0.1)
+    box_a_front(p, 2.9, -1.9, 0.13, small=True)
+    radio_drawing(p, 4.2, 0.35, 0.24)
+    # rug
+    p.ellipse(-0.6, -4.0, 5.0, 0.7, RED2, None, opacity=0.55)
+    save("bg_main", p)
+
+
+def box_a_front(p, cx, cy, s, small=False, buttons="sockets"):
+    """Box a: a carved stone box, front 10 x 6.4 with a moai-shaped hollow at (0, 1.35) and
+    a row of three round sockets at y = -1.35 (its own view coordinates, centre 0, 0.1)."""
+    def T(x, y):
+        return cx + s * x, cy + s * (y - 0.1)
+    w = max(2.0, 6 * s)
+    x, y = T(0, 0.1)
+    p.rect(x, y, 10 * s, 6.4 * s, STONE, DARK, w, r=0.3 * s)
+    tx, ty = T(0, 3.05)
+    p.rect(tx, ty, 10.6 * s, 0.5 * s, STONE2, DARK, w, r=0.2 * s)
+    # carved bands
+    for yy in (2.55, -2.55):
+        bx, by = T(0, yy)
+        p.rect(bx, by, 9.2 * s, 0.16 * s, STONE2)
+    hx, hy = T(0, 1.35)
+    hollow_shape(p, hx, hy, s)
+    if buttons == "sockets":
+        for bx0 in (-2.6, 0, 2.6):
+            bx, by = T(bx0, -1.35)
+            p.circle(bx, by, 0.62 * s, STONE2, DARK if not small else None, w)
+
+
+def hollow_shape(p, cx, cy, s, fill="#5d564e"):
+    """The moai-shaped hollow, 2.0 x 2.8 at scale 1."""
+    pts = [(-0.7, -1.4), (-0.85, 0.2), (-0.72, 1.35), (0.72, 1.35), (0.85, 0.2), (0.7, -1.4)]
+    p.poly([(cx + s * x, cy + s * y) for x, y in pts], fill, DARK, max(2.0, 5 * s))
+
+
+def bg_door():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p, floor_y=-3.35)
+    p.box(-3.6, 5.1, 3.6, -3.35, WOOD3)
+    p.box(-3.2, 5.1, 3.2, -3.35, "#3b3040")
+    save("bg_door", p)
+
+
+def bg_radio():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -2.9, WALL)
+    p.box(-9, -2.9, 9, -5.1, WOOD2)        # top of cabinet a
+    p.box(-9, -2.9, 9, -3.1, WOOD)
+    radio_drawing(p, 0, 0.3, 1.0)
+    # the sockets the channel buttons sit in: what is left once the radio is tuned
+    for x in (-0.2, 2.3, 4.8):
+        p.rect(x, -1.3, 1.6, 1.0, TEAL2, DARK, 4, r=0.2)
+    save("bg_radio", p)
+
+
+def bg_switch():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.rect(0, 0.45, 8.4, 6.0, METAL, DARK, 6, r=0.3)
+    p.rect(0, 0.45, 7.4, 5.1, "#4a4152", None, r=0.15)
+    # a little cable going up out of the box
+    p.box(3.4, 3.45, 3.7, 5.2, METAL2)
+    save("bg_switch", p)
+
+
+def bg_cabinet_a():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, -3.2, 9, -5.1, FLOOR)
+    # cabinet body, top at y = 0.5
+    p.box(-7.2, 0.5, 7.2, -3.6, WOOD2, DARK, 6)
+    p.box(-7.5, 0.75, 7.5, 0.4, WOOD, DARK, 6)
+    p.box(-6.5, 0.0, -0.0, -3.0, WOOD3)                # open shelf
+    p.box(-6.5, -2.6, -0.0, -3.0, WOOD)
+    for y in (-0.65, -2.0):
+        p.rect(3.6, y, 5.6, 1.15, WOOD2, WOOD3, 6, r=0.1)
+        p.rect(3.6, y, 1.0, 0.18, GOLD)
+    radio_drawing(p, 0.6, 2.0, 0.5)
+    # vase
+    p.poly([(5.2, 0.75), (4.9, 1.6), (5.2, 2.2), (6.0, 2.2), (6.3, 1.6), (6.0, 0.75)], GOLD, DARK, 5)
+    p.poly([(5.6, 2.2), (5.2, 3.2), (5.5, 3.3), (5.7, 2.4), (6.1, 3.4), (6.3, 3.2)], LEAF, DARK, 4)
+    save("bg_cabinet_a", p)
+
+
+def bg_box_a(with_moai=False):
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.box(-9, -3.0, 9, -5.1, WOOD)
+    box_a_front(p, 0, 0.1, 1.0, buttons="sockets" if not with_moai else None)
+    if with_moai:
+        moai_figure(p, 0, 0.05, 2.6)
+    save("bg_moai" if with_moai else "bg_box_a", p)
+
+
+def bg_box_a_inside():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, 0, 14, 7.4, STONE, DARK, 6, r=0.4)
+    p.rect(0, -0.2, 12.4, 5.8, "#5d564e", None, r=0.3)
+    p.rect(0, -0.5, 11.6, 4.6, RED2, None, r=0.3)       # lining
+    p.rect(0, -0.5, 11.0, 4.0, RED, None, r=0.3)
+    save("bg_box_a_inside", p)
+
+
+def bg_left():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # bookshelf, shelves at y = 2.0, 0.2, -1.5
+    p.box(1.0, 2.8, 5.4, -2.6, WOOD, DARK, 5)
+    p.box(1.3, 2.55, 5.1, -2.45, WOOD3)
+    books = [(1.4, 2.0, [0.35, 0.3, 0.4, 0.3, 0.35, 0.45, 0.3, 0.35]), (1.4, -1.5, [0.4, 0.35, 0.3, 0.45, 0.35, 0.3, 0.4])]
+    cols = [RED, TEAL, GOLD, LIGHT, RED2, TEAL2, GOLD2, METAL]
+    for x0, base, widths in books:
+        x = x0
+        for k, wdt in enumerate(widths):
+            h = 1.3 + 0.25 * ((k * 7) % 3)
+            p.box(x, base, x + wdt, base + h - 0.6, cols[k % len(cols)], DARK, 3)
+            x += wdt + 0.04
+    for y in (2.0, 0.2, -1.5):
+        p.box(1.3, y, 5.1, y - 0.18, WOOD2)
+    # a few books on the middle shelf, leaving room for the handle
+    p.box(4.3, 0.2, 4.65, 1.3, TEAL, DARK, 3)
+    p.box(4.7, 0.2, 5.0, 1.15, GOLD, DARK, 3)
+    p.poly([(1.45, 0.2), (1.75, 0.2), (2.2, 1.05), (1.9, 1.15)], RED, DARK, 3)
+    # globe on top
+    p.circle(2.2, 3.35, 0.5, SEA, DARK, 4)
+    p.poly([(1.9, 3.5), (2.3, 3.7), (2.5, 3.3), (2.2, 3.1)], LEAF)
+    p.box(2.1, 2.85, 2.3, 2.8, DARK)
+    # window-less wall: a framed map
+    p.rect(-3.2, 3.5, 2.2, 0.5, None)
+    save("bg_left", p)
+
+
+def bg_cabinet_b():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.box(-8.0, 5.1, 8.0, -5.1, "#5a3a28")
+    for y in (2.2, -2.75):
+        p.box(-8.0, y, 8.0, y - 0.3, WOOD2, DARK, 4)
+    # box b (closed); its lamps and buttons are sprites
+    p.rect(-0.6, -0.55, 7.4, 4.1, WOOD2, DARK, 6, r=0.25)
+    p.rect(-0.6, 1.3, 7.8, 0.5, WOOD, DARK, 5, r=0.15)
+    for x in (-3.0, -0.6, 1.8):
+        p.circle(x, 0.25, 0.85, DARK)
+    # things on the top shelf
+    p.box(-6.8, 2.2, -5.6, 3.4, LIGHT, DARK, 3)
+    p.box(-5.5, 2.2, -4.9, 3.1, RED, DARK, 3)
+    save("bg_cabinet_b", p)
+
+
+def bg_box_b_inside():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, "#5a3a28")
+    p.rect(0, -0.2, 13, 7.2, WOOD2, DARK, 6, r=0.3)
+    p.rect(0, -0.4, 11.6, 5.8, TEAL2, None, r=0.3)
+    p.rect(0, -0.4, 11.0, 5.2, TEAL, None, r=0.3)
+    save("bg_box_b_inside", p)
+
+
+def bg_window():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # the view outside: sky, sea, the island with its statues too small to make out
+    p.box(-3.5, 3.0, 3.5, -1.5, SKY)
+    p.box(-3.5, 0.0, 3.5, -1.5, SEA)
+    p.box(-3.5, -0.7, 3.5, -1.5, SEA2)
+    p.ellipse(1.4, 0.0, 1.5, 0.3, LEAF2)
+    for k in range(5):
+        p.rect(0.7 + 0.35 * k, 0.22, 0.1, 0.2, DARK, opacity=0.5)
+    p.circle(-2.2, 2.2, 0.45, "#fff3c4")
+    # frame and cross bars
+    p.rect(0, 0.75, 7.2, 4.6, None, LIGHT, 28)
+    p.line(0, 3.0, 0, -1.5, LIGHT, 16)
+    p.line(-3.5, 0.75, 3.5, 0.75, LIGHT, 16)
+    p.box(-3.9, -1.55, 3.9, -1.85, LIGHT, DARK, 4)
+    # curtains
+    for sgn in (-1, 1):
+        x0 = sgn * 3.9
+        p.poly([(x0, 3.5), (x0 + sgn * 1.5, 3.5), (x0 + sgn * 1.2, -2.0), (x0 + sgn * 0.2, -2.0)], RED, None)
+        p.line(x0 + sgn * 0.7, 3.5, x0 + sgn * 0.6, -2.0, RED2, 8)
+    p.box(-6.0, 3.65, 6.0, 3.45, WOOD)
+    # radiator
+    p.rect(0, -2.2, 4.4, 0.65, METAL, None, r=0.1)
+    for k in range(9):
+        p.line(-1.9 + 0.47 * k, -1.95, -1.9 + 0.47 * k, -2.45, METAL2, 6)
+    save("bg_window", p)
+
+
+def bg_scope():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, DARK)
+    # inside the scope's circle
+    r = 4.15
+    p.circle(0, 0.35, r, SKY)
+    # sea as a polygon clipped to the circle by hand
+    def chord(y):
+        dy = y - 0.35
+        return math.sqrt(max(0.0, r * r - dy * dy))
+    def band(y0, y1, col):
+        ys = [y0 + (y1 - y0) * k / 12 for k in range(13)]
+        pts = [(-chord(y), y) for y in ys] + [(chord(y), y) for y in reversed(ys)]
+        p.poly(pts, col)
+    band(-3.8, -0.6, SEA)
+    band(-3.8, -2.4, SEA2)
+    # the island
+    p.ellipse(0, -0.7, 3.9, 0.55, LEAF2)
+    p.ellipse(0, -0.55, 3.6, 0.4, LEAF)
+    # five statues, left to right, with their order as pips on the stones in front
+    for k, colour in enumerate(("red", "teal", "red", "gold", "red")):
+        x = -2.8 + 1.4 * k
+        moai_coloured(p, colour, x, -0.55, 1.7)
+        p.rect(x, -1.1, 1.2, 0.32, STONE, DARK, 3, r=0.08)
+        for n in range(k + 1):
+            p.circle(x - 0.1 * k + 0.2 * n, -1.1, 0.055, DARK)
+    p.circle(0, 0.35, r, None, "#111", 30)
+    p.circle(0, 0.35, r + 0.2, None, METAL2, 16)
+    save("bg_scope", p)
+
+
+def bg_picture():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # the picture: a gold frame, a sunny hill, its three gems small on the frame
+    p.rect(0, 1.1, 5.0, 3.6, GOLD, DARK, 5)
+    painting_canvas(p, 0, 1.1, 0.48)
+    p.rect(0, -0.55, 3.4, 0.6, WOOD2, DARK, 3, r=0.1)
+    for k, col in enumerate((RED, TEAL, GOLD)):
+        p.circle(-1.1 + 1.1 * k, -0.55, 0.18, col, DARK, 3)
+    # sofa
+    p.rect(-3.6, -1.3, 5.4, 1.4, TEAL2, DARK, 4, r=0.3)
+    p.rect(-3.6, -2.05, 6.2, 0.9, TEAL, DARK, 4, r=0.3)
+    p.rect(-6.45, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
+    p.rect(-0.75, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
+    p.rect(-4.9, -1.35, 1.4, 0.9, GOLD, DARK, 4, r=0.25)
+    p.box(-6.2, -2.5, -6.0, -2.6, DARK)
+    p.box(-1.2, -2.5, -1.0, -2.6, DARK)
+    # plant pot; the screwdriver bit stands in its soil at (5.55, -0.35)
+    for k, (dx, h) in enumerate(((-0.9, 1.6), (-0.3, 2.4), (0.5, 2.1), (1.0, 1.3))):
+        p.poly([(5.6, -0.9), (5.6 + dx - 0.35, -0.9 + h * 0.6), (5.6 + dx, -0.9 + h),
+                (5.6 + dx + 0.35, -0.9 + h * 0.6)], LEAF if k % 2 else LEAF2)
+    p.poly([(4.6, -0.85), (6.6, -0.85), (6.3, -2.6), (4.9, -2.6)], "#c0643f", DARK, 5)
+    p.rect(5.6, -0.85, 2.2, 0.35, "#a8542f", DARK, 5)
+    p.ellipse(5.6, -0.72, 0.9, 0.12, "#5b3b26")
+    # standing lamp
+    p.line(-7.6, -2.6, -7.6, 2.0, DARK, 8)
+    p.poly([(-8.3, 1.8), (-6.9, 1.8), (-7.2, 2.9), (-8.0, 2.9)], GOLD, DARK, 4)
+    save("bg_picture", p)
+
+
+def painting_canvas(p, cx, cy, s):
+    """The picture inside its frame: 9.2 x 5.4 at scale 1, centred (cx, cy)."""
+    def T(x, y):
+        return cx + s * x, cy + s * y
+    p.rect(cx, cy, 8.4 * s, 4.6 * s, SKY)
+    p.circle(*T(2.4, 1.0), 0.8 * s, GOLD)
+    p.poly([T(-4.2, -2.3), T(-4.2, -0.6), T(-2.0, 0.6), T(0.4, -0.6), T(0.4, -2.3)], LEAF)
+    p.poly([T(-1.5, -2.3), T(1.2, 0.1), T(4.2, -1.0), T(4.2, -2.3)], LEAF2)
+    p.poly([T(-4.2, -2.3), T(4.2, -2.3), T(4.2, -1.9), T(-4.2, -1.7)], TEAL)
+
+
+def bg_painting():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.rect(0, 1.0, 9.2, 5.4, GOLD, DARK, 8)
+    p.rect(0, 1.0, 8.7, 4.9, GOLD2, None)
+    painting_canvas(p, 0, 1.0, 1.0)
+    # the brass plate with the three gem sockets
+    p.rect(0, -1.8, 8.2, 1.3, WOOD2, DARK, 6, r=0.2)
+    for x in (-2.6, 0, 2.6):
+        p.circle(x, -1.8, 0.55, WOOD3)
+    save("bg_painting", p)
+
+
+def bg_behind():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.rect(0, 0.3, 11, 6.4, WALL2, DARK, 6, r=0.2)
+    p.rect(0, 0.3, 10, 5.6, "#3b3040")
+    p.poly([(-5, -2.5), (5, -2.5), (4.2, -1.5), (-4.2, -1.5)], "#4a4152")
+    save("bg_behind", p)
+
+
+# --- world sprites -------------------------------------------------------------------------
+
+def door_pictures():
+    for name, state in (("door_closed", "closed"), ("door_opening", "opening"), ("door_open", "open")):
+        p = sprite_pic(3.3, 5.2)
+        if state == "closed":
+            door_leaf(p, 0, 0, 3.3, 5.2, small=True)
+        else:
+            p.rect(0, 0, 3.3, 5.2, "#fff6d8")
+            p.poly([(-1.65, -2.65), (1.65, -2.65), (1.65, -1.6), (-1.65, -2.0)], "#d6e8c0")
+            if state == "opening":
+                p.poly([(-1.65, 2.65), (0.4, 2.2), (0.4, -2.2), (-1.65, -2.65)], WOOD2, DARK, 4)
+                p.circle(0.1, -0.1, 0.12, GOLD, DARK, 3)
+            else:
+                p.poly([(-1.65, 2.65), (-0.9, 2.4), (-0.9, -2.4), (-1.65, -2.65)], WOOD2, DARK, 4)
+        save(name, p)
+    p = sprite_pic(6.2, 7.4)
+    door_leaf(p, 0, 0, 6.2, 7.4)
+    save("door_close", p)
+
+
+def door_leaf(p, cx, cy, w, h, small=False):
+    s = w / 6.2
+    p.rect(cx, cy, w, h, WOOD2, DARK, LINE if not small else 4)
+    for yy in (1.9, -2.0):
+        p.rect(cx, cy + yy * s, 4.8 * s, 2.6 * s, None, WOOD, max(3, 10 * s), r=0.1 * s)
+    # the poster: the radio with its meters at 2, 3 and 4, and a note
+    px, py = cx - 0.3 * s, cy + 1.5 * s
+    p.rect(px, py, 4.0 * s, 3.2 * s, LIGHT, DARK, max(2, 5 * s))
+    p.circle(px - 1.6 * s, py + 1.35 * s, 0.12 * s, RED)
+    p.circle(px + 1.6 * s, py + 1.35 * s, 0.12 * s, RED)
+    radio_drawing(p, px, py - 0.25 * s, 0.28 * s, meters=(2, 3, 4))
+    # a music note
+    nx, ny = px - 1.35 * s, py + 0.95 * s
+    p.circle(nx, ny, 0.16 * s, DARK)
+    p.line(nx + 0.14 * s, ny, nx + 0.14 * s, ny + 0.55 * s, DARK, max(2, 6 * s))
+    p.line(nx + 0.14 * s, ny + 0.55 * s, nx + 0.45 * s, ny + 0.4 * s, DARK, max(2, 6 * s))
+    # handle and keyhole
+    hx, hy = cx + 2.35 * s, cy - 0.5 * s
+    p.rect(hx, hy - 0.1 * s, 0.6 * s, 1.5 * s, GOLD, DARK, max(2, 5 * s), r=0.2 * s)
+    p.rect(hx - 0.3 * s, hy + 0.35 * s, 0.9 * s, 0.28 * s, GOLD2, DARK, max(2, 5 * s), r=0.1 * s)
+    p.circle(hx, hy - 0.35 * s, 0.12 * s, DARK)
+    p.poly([(hx - 0.07 * s, hy - 0.4 * s), (hx + 0.07 * s, hy - 0.4 * s), (hx + 0.1 * s, hy - 0.65 * s),
+            (hx - 0.1 * s, hy - 0.65 * s)], DARK)
+
+
+def small_sprites():
+    # the switch box seen from the main view, cover off
+    p = sprite_pic(1.3, 1.6)
+    p.rect(0, 0, 1.2, 1.5, METAL, DARK, 4, r=0.08)
+    p.rect(0, 0, 1.0, 1.25, "#4a4152")
+    p.circle(-0.22, 0.1, 0.2, DARK, METAL2, 3)
+    p.rect(0.25, 0.05, 0.36, 0.5, METAL2)
+    save("main_switch", p)
+    # the moai standing in box a, small
+    p = sprite_pic(0.68, 0.95)
+    moai_figure(p, 0, -0.47, 0.92, outline=True)
+    save("moai_small", p)
+    # the memo slip out of the radio
+    p = sprite_pic(2.2, 1.3)
+    p.poly([(-1.0, 0.6), (1.0, 0.6), (1.0, -0.45), (0.7, -0.6), (-1.0, -0.6)], LIGHT, DARK, LINE)
+    for k in range(3):
+        p.line(-0.7, 0.3 - 0.3 * k, 0.6, 0.3 - 0.3 * k, METAL, 6)
+    save("memo_slip", p)
+
+
+def box_a_sprites():
+    for name, lit in (("box_a_small", False), ("box_a_small_lit", True)):
+        p = sprite_pic(3.4, 2.3)
+        box_a_front(p, 0, -0.03, 0.34, small=True, buttons="sockets")
+        if lit:
+            for x in (-2.6, 0, 2.6):
+                col = {-2.6: RED, 0: TEAL, 2.6: GOLD}[x]
+                p.circle(x * 0.34, (-1.35 - 0.1) * 0.34 - 0.03, 0.2, col, DARK, 3)
+        save(name, p)
+    # the hollow, and its flash when tapped without the moai
+    p = sprite_pic(2.0, 2.8)
+    hollow_shape(p, 0, 0, 1.0)
+    save("hollow", p)
+    p = sprite_pic(2.3, 3.2)
+    pts = [(-0.85, -1.55), (-1.0, 0.2), (-0.87, 1.5), (0.87, 1.5), (1.0, 0.2), (0.85, -1.55)]
+    p.poly(pts, "#fff3c4", GOLD, 14, opacity=0.85)
+    save("hollow_flash", p)
+    # the three moai buttons, up and pressed
+    for colour in ("red", "teal", "gold"):
+        for pressed in (False, True):
+            p = sprite_pic(1.7, 1.7)
+            p.circle(0, 0, 0.8, STONE2 if not pressed else "#5d564e", DARK, LINE)
+            body, shade, hat, crown = MOAI_LOOK[colour]
+            if pressed:
+                body, shade = shade, DARK
+            moai_figure(p, 0, -0.62 if not pressed else -0.66, 1.05, body, shade, hat, True, crown)
+            save("moai_button_%s%s" % (colour, "_down" if pressed else ""), p)
+    # box a's drawer, open, with the key glinting inside
+    p = sprite_pic(9.0, 2.9)
+    p.poly([(-4.4, 1.3), (4.4, 1.3), (4.5, -1.35), (-4.5, -1.35)], STONE, DARK, LINE)
+    p.rect(0, 0.35, 8.0, 1.3, "#5d564e", None, r=0.1)
+    p.rect(0, 0.25, 7.4, 0.9, RED, None, r=0.1)
+    p.rect(0, -0.75, 1.6, 0.3, STONE2, DARK, 4, r=0.1)
+    key_shape(p, 0.2, 0.3, 1.1, angle=0)
+    save("box_a_drawer", p)
+
+
+def radio_sprites():
+    p = sprite_pic(1.3, 0.36)
+    p.rect(0, 0, 1.3, 0.36, GOLD, None, r=0.08)
+    p.rect(0, 0.06, 1.1, 0.1, "#fff3c4", None, r=0.04)
+    save("radio_mark", p)
+    for name, col, dy in (("radio_button", RED, 0.0), ("radio_button_down", RED2, -0.05)):
+        p = sprite_pic(1.5, 1.0)
+        p.rect(0, -0.08, 1.4, 0.8, RED2 if name == "radio_button" else DARK, None, r=0.2)
+        p.rect(0, 0.05 + dy, 1.4, 0.75, col, DARK, LINE, r=0.2)
+        p.rect(0, 0.2 + dy, 0.9, 0.12, "#f08a86" if name == "radio_button" else RED, None, r=0.05)
+        save(name, p)
+
+
+def switch_sprites():
+    # cover with four screws
+    p = sprite_pic(7.6, 5.3)
+    p.rect(0, 0, 7.4, 5.1, METAL, DARK, LINE, r=0.2)
+    p.rect(0, 0, 6.6, 4.3, None, METAL2, 8, r=0.15)
+    for dx, dy in ((-3.3, 2.15), (3.3, 2.15), (-3.3, -2.15), (3.3, -2.15)):
+        p.circle(dx, dy, 0.25, LIGHT, DARK, 4)
+        p.line(dx - 0.16, dy - 0.16, dx + 0.16, dy + 0.16, DARK, 6)
+    # a warning bolt
+    p.poly([(0.2, 1.2), (-0.6, -0.1), (0.0, -0.1), (-0.3, -1.2), (0.6, 0.2), (0.0, 0.2)], GOLD, DARK, 5)
+    save("switch_cover", p)
+    for name, on in (("switch_bare", False), ("switch_on", True)):
+        p = sprite_pic(2.4, 2.4)
+        p.circle(0, -0.1, 1.05, METAL, DARK, LINE)
+        # OFF / ON ticks
+        p.line(-0.85, 0.65, -0.6, 0.45, LIGHT, 8)
+        p.line(0.85, 0.65, 0.6, 0.45, LIGHT, 8)
+        p.circle(0.95, 0.98, 0.17, GREEN if on else "#5b5560", DARK, 4)
+        p.circle(-0.95, 0.98, 0.17, "#5b5560" if on else RED, DARK, 4)
+        if on:
+            p.circle(0, -0.1, 0.72, DARK, DARK, 4)
+            p.line(0, -0.1, 0.5, 0.35, LIGHT, 14)
+        else:
+            p.rect(0, -0.1, 0.36, 0.36, METAL2, DARK, 4)
+        save(name, p)
+    p = sprite_pic(2.8, 3.6)
+    p.rect(0, 0, 2.6, 3.4, METAL2, DARK, LINE, r=0.12)
+    p.rect(0, 0, 2.1, 2.9, None, METAL, 8, r=0.1)
+    p.rect(0.85, 0, 0.3, 0.8, DARK, None, r=0.1)
+    save("hatch_closed", p)
+    p = sprite_pic(2.8, 3.6)
+    p.rect(0.1, 0, 2.4, 3.3, "#231c29", DARK, LINE, r=0.1)
+    # the card with the three lamp colours
+    p.rect(0.1, 0.85, 2.0, 0.95, LIGHT, DARK, 4, r=0.08)
+    for k, col in enumerate((CYAN, BLUE, GREEN)):
+        p.circle(-0.5 + 0.6 * k, 0.85, 0.23, col, DARK, 4)
+    # the door swung open to the left
+    p.poly([(-1.25, 1.7), (-1.4, 1.45), (-1.4, -1.45), (-1.25, -1.7)], METAL2, DARK, 4)
+    save("hatch_open", p)
+
+
+def cabinet_b_sprites():
+    p = sprite_pic(4.2, 5.4)
+    p.rect(0, 0, 4.0, 5.3, WOOD, DARK, LINE)
+    p.rect(-0.97, -0.05, 1.8, 4.8, WOOD2, DARK, 4)
+    p.rect(0.97, -0.05, 1.8, 4.8, WOOD2, DARK, 4)
+    p.rect(0, 0.1, 0.5, 0.9, GOLD, DARK, 4, r=0.1)
+    p.circle(0, 0.25, 0.09, DARK)
+    p.poly([(-0.05, 0.22), (0.05, 0.22), (0.08, -0.05), (-0.08, -0.05)], DARK)
+    save("cabinet_b_closed", p)
+    p = sprite_pic(4.2, 5.4)
+    p.rect(0, 0, 4.0, 5.3, WOOD, DARK, LINE)
+    p.rect(0, -0.05, 3.6, 4.8, "#5a3a28")
+    p.box(-1.8, 0.9, 1.8, 0.75, WOOD2)
+    p.box(-1.8, -1.2, 1.8, -1.35, WOOD2)
+    p.rect(-0.25, -0.55, 2.4, 1.1, WOOD2, DARK, 3, r=0.08)   # box b, small
+    for k in range(3):
+        p.circle(-0.95 + 0.7 * k, -0.45, 0.17, LIGHT, DARK, 2)
+    p.rect(1.2, -1.0, 0.9, 0.28, GOLD, DARK, 3, r=0.1)      # the scope
+    p.poly([(-2.0, 2.65), (-2.45, 2.35), (-2.45, -2.35), (-2.0, -2.65)], WOOD2, DARK, 4)
+    p.poly([(2.0, 2.65), (2.45, 2.35), (2.45, -2.35), (2.0, -2.65)], WOOD2, DARK, 4)
+    save("cabinet_b_open", p)
+
+
+def lamp_sprites():
+    p = sprite_pic(1.5, 1.5)
+    p.circle(0, 0, 0.68, "#ffffff", DARK, LINE)
+    p.circle(-0.22, 0.22, 0.18, "#ffffff", None)
+    p.ellipse(0.18, -0.2, 0.3, 0.18, "#e6e6e6", None)
+    save("lamp", p)
+    for name, col in (("lamp_button", METAL), ("lamp_button_down", METAL2)):
+        p = sprite_pic(1.5, 0.9)
+        p.rect(0, -0.05, 1.3, 0.7, DARK, None, r=0.3)
+        p.rect(0, 0.05 if name == "lamp_button" else -0.02, 1.3, 0.62, col, DARK, LINE, r=0.3)
+        save(name, p)
+    p = sprite_pic(7.6, 4.2)
+    p.rect(0, -0.25, 7.4, 3.6, WOOD2, DARK, LINE, r=0.25)
+    p.rect(0, 0.1, 6.6, 2.6, "#3b2a22", None, r=0.15)
+    p.rect(0, -0.05, 6.2, 2.1, TEAL, None, r=0.15)
+    p.poly([(-3.8, 1.6), (3.8, 1.6), (3.4, 2.05), (-3.4, 2.05)], WOOD, DARK, LINE)
+    moai_figure(p, 0, -0.95, 1.7)  # the moai lying in wait
+    save("box_b_open", p)
+
+
+def gem_sprites():
+    for s in ("triangle", "circle", "square"):
+        for pressed in (False, True):
+            p = sprite_pic(1.25, 1.25)
+            p.circle(0, 0, 0.58, GOLD2 if not pressed else WOOD3, DARK, LINE)
+            shape(p, s, 0, -0.02 if not pressed else -0.06, 0.72, pressed=pressed)
+            save("gem_%s%s" % (s, "_down" if pressed else ""), p)
+    p = sprite_pic(10.4, 6.4)
+    # the picture hinged open to the left, the hole behind it in the wall
+    p.rect(0, 0.4, 9.2, 5.4, WALL2)
+    p.rect(0.3, 0.4, 7.4, 4.4, "#3b3040", DARK, LINE)
+    p.poly([(-5.0, 3.3), (-3.2, 2.7), (-3.2, -1.9), (-5.0, -2.5)], GOLD, DARK, LINE)
+    p.poly([(-4.7, 2.9), (-3.5, 2.5), (-3.5, -1.7), (-4.7, -2.1)], SKY)
+    # the plate below, its gems all lit
+    p.rect(0, -2.4, 8.2, 1.3, WOOD2, DARK, 6)
+    for x, col in ((-2.6, RED), (0, TEAL), (2.6, GOLD)):
+        p.circle(x, -2.4, 0.45, col, DARK, 4)
+    save("painting_open", p)
+
+
+# --- items: icons (also their close-ups and, most of them, their pick-ups) --------------------
+
+def key_shape(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
+    def T(x, y):
+        a = math.radians(angle)
+        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
+    w = max(3, LINE * size / 1.0)
+    p.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
+    p.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
+    p.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
+    x, y = T(-0.4, 0)
+    p.circle(x, y, 0.26 * size, col, DARK, w)
+    p.circle(x, y, 0.1 * size, col2, DARK, w * 0.6)
+
+
+def item_drawings():
+    """Each item drawn on a 100 x 100 square, reused at every size."""
+    def icon(name, draw):
+        p = sprite_pic(1.0, 1.0)
+        draw(p)
+        save("icon_" + name, p)
+
+    icon("skey", lambda p: key_shape(p, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
+    icon("key", lambda p: key_shape(p, 0.04, 0.03, 0.64))
+
+    def knob(p):
+        p.circle(0, -0.03, 0.36, DARK, DARK, 3)
+        p.circle(0, 0.0, 0.33, "#4a4152", DARK, 3)
+        p.line(0, 0.0, 0.2, 0.2, LIGHT, 6)
+        p.rect(0, -0.38, 0.2, 0.1, METAL, DARK, 3)
+    icon("knob", knob)
+
+    def handle(p, x0=0.0):
+        pts = [(-0.42, 0.1), (0.1, 0.12), (0.16, 0.08), (0.16, -0.08), (0.1, -0.12), (-0.42, -0.1)]
+        p.group("rotate(-35 50 50)", lambda: (
+            p.poly([(x + x0, y) for x, y in pts], RED, DARK, 4),
+            p.line(-0.35 + x0, 0.0, 0.05 + x0, 0.0, RED2, 5),
+            p.rect(0.22 + x0, 0, 0.12, 0.16, METAL, DARK, 3)))
+
+    def bit(p, x0=0.0):
+        p.group("rotate(-35 50 50)", lambda: (
+            p.rect(0.05 + x0, 0, 0.5, 0.08, METAL, DARK, 3),
+            p.poly([(0.3 + x0, 0.04), (0.42 + x0, 0.0), (0.3 + x0, -0.04)], METAL2, DARK, 2),
+            p.rect(-0.24 + x0, 0, 0.12, 0.14, METAL2, DARK, 3)))
+
+    def driver1(p):
+        handle(p, 0.05)
+        # the empty socket the bit fits in
+        p.group("rotate(-35 50 50)", lambda: p.rect(0.27, 0, 0.05, 0.08, DARK, None))
+    icon("driver1", driver1)
+    icon("driver2", lambda p: bit(p, -0.02))
+
+    def driver(p):
+        handle(p, -0.12)
+        p.group("rotate(-35 50 50)", lambda: (
+            p.rect(0.38, 0, 0.34, 0.07, METAL, DARK, 3),
+            p.poly([(0.55, 0.035), (0.62, 0.0), (0.55, -0.035)], METAL2, DARK, 2)))
+    icon("driver", driver)
+
+    def memo(p):
+        p.poly([(-0.3, 0.38), (0.18, 0.38), (0.3, 0.26), (0.3, -0.38), (-0.3, -0.38)], LIGHT, DARK, 4)
+        p.poly([(0.18, 0.38), (0.18, 0.26), (0.3, 0.26)], METAL, DARK, 3)
+        for k in range(4):
+            p.line(-0.2, 0.18 - 0.14 * k, 0.18, 0.18 - 0.14 * k, METAL, 4)
+    icon("memo", memo)
+
+    def scope(p):
+        p.group("rotate(-25 50 50)", lambda: (
+            p.rect(-0.22, 0, 0.34, 0.2, GOLD, DARK, 4, r=0.03),
+            p.rect(0.06, 0, 0.3, 0.16, GOLD2, DARK, 4, r=0.03),
+            p.rect(0.28, 0, 0.2, 0.12, GOLD, DARK, 4, r=0.03),
+            p.rect(-0.42, 0, 0.1, 0.26, DARK, DARK, 3, r=0.03)))
+    icon("scope", scope)
+    icon("moai", lambda p: moai_figure(p, 0, -0.42, 0.84))
+
+    # the memo large: the order of the picture's gems
+    p = sprite_pic(1.0, 1.0)
+    p.poly([(-0.44, 0.3), (0.38, 0.3), (0.44, 0.24), (0.44, -0.3), (-0.44, -0.3)], LIGHT, DARK, 1.2)
+    p.line(-0.36, 0.18, 0.36, 0.18, METAL, 1.0)
+    p.line(-0.36, -0.18, 0.36, -0.18, METAL, 1.0)
+    # the shapes, read left to right as the small arrows between them say
+    for k, s in enumerate(("triangle", "circle", "square", "circle", "triangle", "square")):
+        shape(p, s, -0.35 + 0.14 * k, 0.0, 0.09, width=1.0)
+    for k in range(5):
+        x = -0.28 + 0.14 * k
+        p.poly([(x - 0.012, 0.018), (x + 0.012, 0.0), (x - 0.012, -0.018)], DARK)
+    save("closeup_memo", p)
+
+
+# --- UI -----------------------------------------------------------------------------------------
+
+def ui():
+    p = Pic(1920, 164)
+    p.rect(960, 82, 1920, 164, DARK, None, opacity=0.82)
+    p.rect(960, 4, 1920, 8, GOLD, None, opacity=0.9)
+    save("bar", p)
+    p = Pic(150, 150)
+    p.rect(75, 75, 138, 138, LIGHT, GOLD, 8, r=18)
+    p.rect(75, 75, 118, 118, None, "#e9dcc9", 4, r=12)
+    save("slot", p)
+    p = Pic(980, 700)
+    p.rect(490, 350, 960, 680, LIGHT, DARK, 8, r=24)
+    p.rect(490, 350, 900, 620, None, WALL2, 5, r=18)
+    save("panel", p)
+    p = Pic(100, 100)
+    p.circle(50, 50, 44, RED, DARK, 6)
+    p.line(33, 33, 67, 67, LIGHT, 10)
+    p.line(67, 33, 33, 67, LIGHT, 10)
+    save("button_close", p)
+    p = Pic(132, 132)
+    p.circle(66, 66, 60, TEAL, DARK, 6)
+    p.circle(58, 58, 24, LIGHT, DARK, 8)
+    p.line(75, 75, 96, 96, DARK, 14)
+    save("button_look", p)
+    p = Pic(120, 120)
+    p.circle(60, 60, 54, DARK, LIGHT, 4, opacity=0.85)
+    p.poly([(60, 28), (92, 58), (84, 58), (84, 88), (36, 88), (36, 58), (28, 58)], LIGHT, None)
+    p.rect(60, 76, 16, 24, DARK, None)
+    save("button_home", p)
+    p = Pic(110, 110)
+    p.circle(55, 55, 50, DARK, None, opacity=0.8)
+    p.poly([(42, 28), (72, 55), (42, 82)], None, LIGHT, 12)
+    save("arrow", p)
+
+
+def main():
+    bg_main(); bg_door(); bg_radio(); bg_switch(); bg_cabinet_a(); bg_box_a(); bg_box_a(True)
+    bg_box_a_inside(); bg_left(); bg_cabinet_b(); bg_box_b_inside(); bg_window(); bg_scope()
+    bg_picture(); bg_painting(); bg_behind()
+    door_pictures(); small_sprites(); box_a_sprites(); radio_sprites(); switch_sprites()
+    cabinet_b_sprites(); lamp_sprites(); gem_sprites(); item_drawings(); ui()
+    print("wrote %d pictures to %s" % (len(written), os.path.relpath(OUT, ROOT)))
+
+
+if __name__ == "__main__":
+    main()

@@ -24,10 +24,18 @@ namespace {
 
 const std::string kFixtures = ESCAPE_TEST_FIXTURES;
 
-DesktopOptions Headless() {
+// Benchmark argument 0: the test room of the fixtures; 1: the shipped Room 11, a real
+// view full of SVG pictures.
+struct Scene {
+  std::string assets;
+  std::string name;
+};
+Scene SceneFor(int64_t which) { return which == 0 ? Scene{kFixtures, "TestRoom"} : Scene{AssetRoot(), "Room11"}; }
+
+DesktopOptions Headless(const Scene& scene) {
   DesktopOptions o;
   o.headless = true;
-  o.assetRoot = kFixtures;
+  o.assetRoot = scene.assets;
   o.prefsPath = "";
   return o;
 }
@@ -35,9 +43,11 @@ DesktopOptions Headless() {
 // From nothing to the first frame on screen, inside the process: SDL, the window, the
 // font, sound, the scene, and one frame drawn and shown.
 void BM_FirstFrameInProcess(benchmark::State& state) {
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
   for (auto _ : state) {
-    auto game = std::make_unique<DesktopGame>(Headless());
-    game->engine().LoadSceneNow("TestRoom");
+    auto game = std::make_unique<DesktopGame>(Headless(scene));
+    game->engine().LoadSceneNow(scene.name);
     game->Frame();
     state.PauseTiming();  // taking SDL down again is not part of starting
     game.reset();
@@ -49,9 +59,11 @@ void BM_FirstFrameInProcess(benchmark::State& state) {
 // when the screenshot file appears (it is opened the moment the frame has been read
 // back). Writing the PNG out and shutting down come after and are not counted.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
   std::string png =
       (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".png")).string();
-  std::string assets = "ESCAPE_ASSETS=" + kFixtures;
+  std::string assets = "ESCAPE_ASSETS=" + scene.assets;
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
@@ -60,7 +72,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   }
   env.push_back(assets.data());
   env.push_back(nullptr);
-  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene", "TestRoom", "--prefs", "", "--screenshot", png};
+  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene", scene.name, "--prefs", "", "--screenshot", png};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -85,18 +97,20 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   std::filesystem::remove(png);
 }
 
-// One frame of the test room's view: a step, the scene drawn, the banner, shown.
+// One frame of a room's view: a step, the scene drawn, the banner, shown.
 void BM_Frame1280x720(benchmark::State& state) {
-  DesktopGame game(Headless());
-  game.engine().LoadSceneNow("TestRoom");
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
+  DesktopGame game(Headless(scene));
+  game.engine().LoadSceneNow(scene.name);
   game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
   game.Frame();
   for (auto _ : state) game.Frame();
 }
 
-BENCHMARK(BM_FirstFrameInProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(BM_Frame1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace escape

@@ -83,7 +83,7 @@ TEST_F(DesktopAudio, OneShotsEndLoopsGoOnAndALoopChangeTakesEffect) {
   audio.Play(&b, Sound{"short.wav"}, 1, true);
   audio.Play(&c, Sound{"short.wav"}, 1, false);
   audio.SetLoop(&c, true);  // while it plays: it repeats from the end of this pass
-  Pass(audio, 500);
+  Pass(audio, 300);
   EXPECT_FALSE(audio.IsPlaying(&a));
   EXPECT_TRUE(audio.IsPlaying(&b));
   EXPECT_TRUE(audio.IsPlaying(&c));
@@ -91,7 +91,7 @@ TEST_F(DesktopAudio, OneShotsEndLoopsGoOnAndALoopChangeTakesEffect) {
   // Loops switched off end where the current pass ends.
   audio.SetLoop(&b, false);
   audio.SetLoop(&c, false);
-  Pass(audio, 500);
+  Pass(audio, 300);
   EXPECT_FALSE(audio.IsPlaying(&b));
   EXPECT_FALSE(audio.IsPlaying(&c));
 }

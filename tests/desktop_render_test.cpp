@@ -2,7 +2,9 @@
 // them, turned the right way, tinted, with black bars outside the camera's viewport,
 // Japanese text, the banner on top and the debug overlay's outlines.
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "desktop_support.h"
 #include "platform/sdl/house_banner.h"
@@ -126,6 +128,33 @@ TEST(DesktopRender, JapaneseTextIsDrawnWhenTheLanguageIsJapanese) {
 
   label->SetText("");
   EXPECT_EQ(Inked(game->backend().Capture(), box), 0);
+}
+
+// A picture is rendered again when the size it stands at changes, and the pictures of
+// views out of sight are drawn ahead, ready when the camera arrives.
+TEST(DesktopRender, PicturesFollowTheirSizeAndOtherViewsAreDrawnAhead) {
+  auto game = StartDesktop("SdlPixels");
+  sdl::Backend& backend = game->backend();
+  EXPECT_TRUE(backend.PictureReady("sdl/halves.svg", 144, 72));
+  SceneObject* halves = game->engine().FindObject("World/halves");
+  halves->size = Vec2{4, 2};
+  sdl::Pixels p = backend.Capture();
+  EXPECT_TRUE(backend.PictureReady("sdl/halves.svg", 288, 144));
+  auto [hx, hy] = PixelOf(game->engine(), "World/halves");
+  EXPECT_PRED2(Close, p.At(hx, hy - 140), kBlue);
+  EXPECT_PRED2(Close, p.At(hx, hy + 140), kGreen);
+
+  // The next view, 20 units to the right, holds a 288 px picture.
+  for (int frame = 0; frame < 600 && !backend.PictureReady("sdl/red.svg", 288, 288); ++frame) {
+    game->Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(backend.PictureReady("sdl/red.svg", 288, 288)) << "drawn before the camera got there";
+  game->engine().MainCamera()->MoveBy(20, 0);
+  p = backend.Capture();
+  EXPECT_PRED2(Close, p.At(640, 360), kRed);
+  EXPECT_PRED2(Close, p.At(640 - 140, 360 - 140), kRed);
+  EXPECT_EQ(p.At(640 - 150, 360), kBlack) << "the view has nothing else in it";
 }
 
 TEST(DesktopBanner, HeightFollowsTheScreen) {

@@ -154,6 +154,12 @@ bool Backend::SaveScreenshot(const std::string& file, std::string& error) {
   return SavePng(Capture(), file, error);
 }
 
+bool Backend::PictureReady(const std::string& file, int width, int height) const {
+  return renderer_->pictures().Has(file, width, height);
+}
+
+size_t Backend::PicturesInProgress() const { return renderer_->pictures().prefetchesPending(); }
+
 double Backend::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }

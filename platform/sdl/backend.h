@@ -75,6 +75,10 @@ class Backend {
   void PaceFrame(double seconds);
 
   bool offscreen() const { return offscreen_; }
+  // Whether a picture has been drawn at this size and is at hand; how many are still
+  // being drawn ahead of need.
+  bool PictureReady(const std::string& file, int width, int height) const;
+  size_t PicturesInProgress() const;
   DeviceServices& device();
   HouseBanner& banner();
   SdlAudio& audio();

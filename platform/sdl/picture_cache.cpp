@@ -1,31 +1,29 @@
 #include "platform/sdl/picture_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+
+#include "platform/sdl/raster.h"
 
 namespace escape::sdl {
 
 namespace {
 
-bool IsSvg(const std::string& file) {
-  return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
-}
-
-// A surface of exactly width x height from one that differs, stretched with filtering.
-SurfacePtr Stretch(SurfacePtr from, int width, int height) {
-  SurfacePtr source(SDL_ConvertSurfaceFormat(from.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!source || !to) return nullptr;
-  if (SDL_SoftStretchLinear(source.get(), nullptr, to.get(), nullptr) != 0) {
-    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitScaled(source.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
+bool Opaque(SDL_Surface* s) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return SDL_HasColorKey(s) == SDL_FALSE;
+  SurfacePtr converted;
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return false;
+    s = converted.get();
   }
-  return to;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[4 * x + 3] != 255) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -33,56 +31,83 @@ SurfacePtr Stretch(SurfacePtr from, int width, int height) {
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder)
     : renderer_(renderer), artFolder_(std::move(artFolder)) {}
 
-const std::vector<char>* PictureCache::FileBytes(const std::string& file) {
-  if (auto it = files_.find(file); it != files_.end()) return &it->second;
-  std::ifstream in(artFolder_ + "/" + file, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return &(files_[file] = std::move(bytes));
+PictureCache::Key PictureCache::KeyFor(const std::string& file, int width, int height) const {
+  if (!IsSvg(file)) return Key{file, 0, 0};  // one size, scaled when drawn
+  return Key{file, std::clamp(width, 1, 8192), std::clamp(height, 1, 8192)};
 }
 
-SurfacePtr PictureCache::Rasterise(const std::string& file, int width, int height) {
-  const std::vector<char>* bytes = FileBytes(file);
-  if (!bytes) return nullptr;
-  auto open = [&] { return SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())); };
-  if (!IsSvg(file)) return SurfacePtr(IMG_Load_RW(open(), 1));
+std::shared_ptr<const std::vector<char>> PictureCache::FileBytes(const std::string& file) {
+  if (auto it = files_.find(file); it != files_.end()) return it->second;
+  std::ifstream in(artFolder_ + "/" + file, std::ios::binary | std::ios::ate);
+  if (!in) return nullptr;
+  auto bytes = std::make_shared<std::vector<char>>(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  in.read(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  if (!in) return nullptr;
+  return files_[file] = std::move(bytes);
+}
 
-  SDL_RWops* rw = open();
-  SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
-  SDL_RWclose(rw);
-  if (!s || (s->w == width && s->h == height)) return s;
-  // SDL_image keeps the drawing's proportions inside the box; the scene gives the box,
-  // so draw it large enough to cover the box and stretch it to fit.
-  float cover = std::max(static_cast<float>(width) / s->w, static_cast<float>(height) / s->h);
-  rw = open();
-  SurfacePtr large(IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::ceil(s->w * cover)), 0));
-  SDL_RWclose(rw);
-  return Stretch(large ? std::move(large) : std::move(s), width, height);
+std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(const Key& key, SurfacePtr surface) {
+  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+  if (!texture) return entries_.end();
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  size_t bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+  auto it =
+      entries_.emplace(key, Entry{std::move(texture), surface->w, surface->h, bytes, frame_, Opaque(surface.get())})
+          .first;
+  bytes_ += bytes;
+  Trim(key);
+  return it;
 }
 
 PictureCache::Found PictureCache::Get(const std::string& file, int width, int height) {
   if (unreadable_.count(file)) return {};
-  width = std::clamp(width, 1, 8192);
-  height = std::clamp(height, 1, 8192);
-  bool svg = IsSvg(file);
-  Key key{file, svg ? width : 0, svg ? height : 0};
+  Key key = KeyFor(file, width, height);
   auto it = entries_.find(key);
+  if (it == entries_.end() && requested_.count(key)) {
+    AdoptFinished();
+    it = entries_.find(key);
+  }
   if (it == entries_.end()) {
-    SurfacePtr surface = Rasterise(file, width, height);
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (!texture) {
-      std::cerr << "escape: picture " << file << " could not be drawn: " << SDL_GetError() << "\n";
+    auto bytes = FileBytes(file);
+    it = bytes ? Insert(key, Rasterise(*bytes, IsSvg(file), key.width, key.height)) : entries_.end();
+    if (it == entries_.end()) {
+      std::cerr << "escape: picture " << file << " could not be drawn: "
+                << (bytes ? SDL_GetError() : "the file cannot be read") << "\n";
       unreadable_.insert(file);
       return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    size_t bytes = static_cast<size_t>(surface->w) * surface->h * 4;
-    it = entries_.emplace(key, Entry{std::move(texture), surface->w, surface->h, bytes, frame_}).first;
-    bytes_ += bytes;
-    Trim(key);
   }
   it->second.lastUsed = frame_;
-  return {it->second.texture.get(), it->second.width, it->second.height, svg};
+  return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque};
+}
+
+void PictureCache::Prefetch(const std::string& file, int width, int height) {
+  Key key = KeyFor(file, width, height);
+  if (unreadable_.count(file) || entries_.count(key) || requested_.count(key)) return;
+  if (bytes_ + static_cast<size_t>(key.width) * key.height * 4 > budget / 4 * 3) return;
+  auto bytes = FileBytes(file);
+  if (!bytes) return;
+  requested_.insert(key);
+  worker_.Request(RasterWorker::Job{file, key.width, key.height, std::move(bytes)});
+}
+
+void PictureCache::AdoptFinished() {
+  for (RasterWorker::Done& done : worker_.TakeFinished()) {
+    Key key{done.job.file, done.job.width, done.job.height};
+    requested_.erase(key);
+    // One drawn on the main thread meanwhile stays; a failure is reported when it is drawn.
+    if (done.surface && !entries_.count(key)) Insert(key, std::move(done.surface));
+  }
+}
+
+void PictureCache::NextFrame() {
+  AdoptFinished();
+  ++frame_;
+}
+
+bool PictureCache::Has(const std::string& file, int width, int height) const {
+  return entries_.count(KeyFor(file, width, height)) > 0;
 }
 
 void PictureCache::Trim(const Key& added) {

@@ -4,16 +4,20 @@
 // once and are scaled when drawn. A picture that cannot be read is reported once and then
 // left out of the frame.
 //
+// Pictures out of sight (the room's other views) can be asked for ahead of time; they are
+// drawn on a worker thread and are ready when the camera gets there.
+//
 // Each file keeps the sizes it was drawn at most recently (an icon may stand in the bar
 // and in a close-up at once); older sizes, and the least recently used textures beyond a
 // memory budget, are dropped.
 
-#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/raster_worker.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {
@@ -26,16 +30,21 @@ class PictureCache {
     SDL_Texture* texture = nullptr;
     int width = 0;  // of the texture
     int height = 0;
-    bool exactSize = false;  // rendered at the size asked for, so it is copied unscaled
+    bool opaque = false;  // no pixel lets what is under it show through
   };
-  // The picture for a box of width x height pixels.
+  // The picture for a box of width x height pixels, drawn now if it is not at hand.
   Found Get(const std::string& file, int width, int height);
-  // Marks the end of a frame, for the least-recently-used bookkeeping.
-  void NextFrame() { ++frame_; }
+  // The same picture will be wanted soon: drawn meanwhile on the worker thread.
+  void Prefetch(const std::string& file, int width, int height);
+  // Marks the end of a frame: takes in what the worker has drawn, and counts frames for
+  // the least-recently-used bookkeeping.
+  void NextFrame();
 
-  size_t textureCount() const { return entries_.size(); }
+  bool Has(const std::string& file, int width, int height) const;
   size_t bytes() const { return bytes_; }
-  // Textures beyond this many bytes are dropped, least recently used first.
+  size_t prefetchesPending() const { return worker_.pending(); }
+  // Textures beyond this many bytes are dropped, least recently used first; drawing
+  // ahead stops well short of it.
   size_t budget = size_t{256} << 20;
   static constexpr int kSizesPerFile = 4;
 
@@ -52,18 +61,23 @@ class PictureCache {
     int height;
     size_t bytes;
     long lastUsed;
+    bool opaque;
   };
-  SurfacePtr Rasterise(const std::string& file, int width, int height);
-  const std::vector<char>* FileBytes(const std::string& file);
+  Key KeyFor(const std::string& file, int width, int height) const;
+  std::shared_ptr<const std::vector<char>> FileBytes(const std::string& file);
+  std::map<Key, Entry>::iterator Insert(const Key& key, SurfacePtr surface);
+  void AdoptFinished();
   void Trim(const Key& added);
 
   SDL_Renderer* renderer_;
   std::string artFolder_;
   std::map<Key, Entry> entries_;
-  std::map<std::string, std::vector<char>> files_;
+  std::map<std::string, std::shared_ptr<const std::vector<char>>> files_;
   std::set<std::string> unreadable_;
+  std::set<Key> requested_;
   size_t bytes_ = 0;
   long frame_ = 0;
+  RasterWorker worker_;  // last: its thread stops before the rest goes
 };
 
 }  // namespace escape::sdl

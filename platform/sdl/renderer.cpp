@@ -31,6 +31,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, c
 }
 
 void SdlRenderer::BeginFrame(int width, int height) {
+  frame_ = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  visible_ = frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -38,9 +40,11 @@ void SdlRenderer::BeginFrame(int width, int height) {
 
 void SdlRenderer::SetClip(const Rect* pixels) {
   if (!pixels) {
+    visible_ = frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
+  visible_ = *pixels;
   SDL_Rect clip = Pixels(*pixels);
   SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -61,15 +65,31 @@ void SdlRenderer::Fill(const Rect& dst, float rotation, const Color& tint) {
   SDL_RenderCopyExF(renderer_, white_.get(), nullptr, &r, -rotation, nullptr, SDL_FLIP_NONE);
 }
 
+bool SdlRenderer::Visible(const Rect& dst, float rotation) const {
+  float rad = rotation * 3.14159265f / 180, c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  float halfW = (dst.w * c + dst.h * s) / 2, halfH = (dst.w * s + dst.h * c) / 2;
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  return cx + halfW > visible_.x && cx - halfW < visible_.x + visible_.w && cy + halfH > visible_.y &&
+         cy - halfH < visible_.y + visible_.h;
+}
+
 void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotation, const Color& tint) {
   if (tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  if (picture.empty()) return Fill(dst, rotation, tint);
   SDL_Rect box = Pixels(dst);
+  if (!Visible(dst, rotation)) {
+    // The room's other views are drawn too, out of sight: have them ready for when the
+    // camera gets there.
+    if (!picture.empty() && box.w > 0 && box.h > 0) pictures_.Prefetch(picture.file, box.w, box.h);
+    return;
+  }
+  if (picture.empty()) return Fill(dst, rotation, tint);
   if (box.w <= 0 || box.h <= 0) return;
   PictureCache::Found found = pictures_.Get(picture.file, box.w, box.h);
   if (!found.texture) return;
   SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
   SDL_SetTextureAlphaMod(found.texture, Byte(tint.a));
+  // Backgrounds cover everything under them; copying them is much faster than blending.
+  SDL_SetTextureBlendMode(found.texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // SDL turns clockwise on screen; the engine counts counter-clockwise.
   if (rotation == 0)
     SDL_RenderCopy(renderer_, found.texture, nullptr, &box);

@@ -22,11 +22,16 @@ class SdlRenderer : public Renderer {
   void FrameShown();
 
   PictureCache& pictures() { return pictures_; }
+  const PictureCache& pictures() const { return pictures_; }
   TextPainter& text() { return text_; }
 
  private:
   void Fill(const Rect& dst, float rotation, const Color& tint);
+  // Whether any of the box, turned about its centre, falls inside the clip.
+  bool Visible(const Rect& dst, float rotation) const;
   SDL_Renderer* renderer_;
+  Rect frame_;
+  Rect visible_;  // the frame, or the clip within it
   PictureCache pictures_;
   TextPainter text_;
   TexturePtr white_;  // one white pixel, stretched and turned for rotated boxes

@@ -218,9 +218,23 @@ TEST(DesktopDebugOverlay, MarksExactlyWhatWouldTakeATap) {
   EXPECT_NEAR(minY, 108, 0.5);
   EXPECT_NEAR(maxY, 252, 0.5);
 
-  // Hiding a hotspot takes it off the overlay.
+  for (auto& [path, m] : byPath) EXPECT_TRUE(m.reachable) << path;
+
+  // A panel laid over a hotspot shields it: still marked, but as out of reach.
+  SceneObject& shield = game->engine().FindObject("Canvas")->AddChild("shield");
+  shield.Add<UIImage>();
+  shield.position = Vec2{-6 * 108, 2.5f * 108};  // over World/red, in reference pixels
+  shield.size = Vec2{400, 400};
+  for (auto& m : sdl::DebugOverlay::Marks(game->engine(), 1280, 720))
+    if (m.label == "World/red" || m.label == "Canvas/shield") EXPECT_EQ(m.reachable, m.label == "Canvas/shield");
+
+  // Hiding a hotspot takes it off the overlay, and so does moving it out of sight.
   game->engine().FindObject("World/red")->Hide();
-  for (auto& m : sdl::DebugOverlay::Marks(game->engine(), 1280, 720)) EXPECT_NE(m.label, "World/red");
+  game->engine().FindObject("World/plain")->position.x += 20;
+  for (auto& m : sdl::DebugOverlay::Marks(game->engine(), 1280, 720)) {
+    EXPECT_NE(m.label, "World/red");
+    EXPECT_NE(m.label, "World/plain");
+  }
 }
 
 TEST(DesktopDebugOverlay, DrawsOutlinesOnlyWhenShown) {

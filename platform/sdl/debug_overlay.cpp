@@ -74,6 +74,15 @@ float EstimatedWidth(const std::string& utf8, float size) {
   return ems * size;
 }
 
+bool Overlaps(const std::vector<Vec2>& outline, const Rect& r) {
+  float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+  for (Vec2 v : outline) {
+    minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+    minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+  }
+  return maxX > r.x && minX < r.x + r.w && maxY > r.y && minY < r.y + r.h;
+}
+
 }  // namespace
 
 std::vector<DebugOverlay::Mark> DebugOverlay::Marks(const Engine& engine, int width, int height) {
@@ -92,7 +101,7 @@ std::vector<DebugOverlay::Mark> DebugOverlay::Marks(const Engine& engine, int wi
       Vec2 half{o.size.x * layout.pixelsPerRef / 2, o.size.y * layout.pixelsPerRef / 2};
       // Turned in a y-up frame about the origin, then flipped onto the y-down screen.
       auto toScreen = [&](Vec2 p) { return Vec2{centre->x + p.x, centre->y - p.y}; };
-      marks.push_back({&o, true, Box({}, half, degrees, toScreen), o.Path(), GameFields(o)});
+      marks.push_back({&o, true, Box({}, half, degrees, toScreen), o.Path(), GameFields(o), false});
       return;
     }
     auto toScreen = [&](Vec2 world) { return layout.WorldToScreen(world); };
@@ -113,9 +122,16 @@ std::vector<DebugOverlay::Mark> DebugOverlay::Marks(const Engine& engine, int wi
       } else {
         continue;
       }
-      marks.push_back({&o, false, std::move(outline), o.Path(), GameFields(o)});
+      marks.push_back({&o, false, std::move(outline), o.Path(), GameFields(o), false});
     }
   });
+  std::erase_if(marks, [&](const Mark& m) { return !Overlaps(m.outline, layout.viewport); });
+  for (Mark& m : marks) {
+    Vec2 centre{};
+    for (Vec2 v : m.outline) centre = centre + v;
+    centre = Vec2{centre.x / m.outline.size(), centre.y / m.outline.size()};
+    m.reachable = engine.HitTest(centre.x, centre.y) == m.object;
+  }
   return marks;
 }
 
@@ -132,12 +148,16 @@ void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height
   };
   auto label = [&](const std::string& text, float x, float y, const Color& color) {
     Rect box{x, y, std::max(1.0f, width - x), textSize * 1.3f};
-    r.DrawImage({}, Rect{x - 2, y, EstimatedWidth(text, textSize) + 4, box.h}, 0, backdrop);
-    r.DrawText(text, Rect{box.x + 1, box.y + 1, box.w, box.h}, textSize, shadow, TextAlign::Left, 0);
+    Color back = backdrop, under = shadow;
+    back.a *= color.a;
+    under.a *= color.a;
+    r.DrawImage({}, Rect{x - 2, y, EstimatedWidth(text, textSize) + 4, box.h}, 0, back);
+    r.DrawText(text, Rect{box.x + 1, box.y + 1, box.w, box.h}, textSize, under, TextAlign::Left, 0);
     r.DrawText(text, box, textSize, color, TextAlign::Left, 0);
   };
   for (const Mark& m : Marks(engine, width, height)) {
     Color color = m.onCanvas ? Color{0.2f, 1, 1, 1} : Color{1, 0.85f, 0.1f, 1};
+    if (!m.reachable) color.a = 0.35f;
     float left = m.outline[0].x, top = m.outline[0].y;
     for (size_t i = 0; i < m.outline.size(); ++i) {
       line(m.outline[i], m.outline[(i + 1) % m.outline.size()], color);
@@ -147,7 +167,7 @@ void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height
     left = std::clamp(left, 0.0f, std::max(0.0f, width - 8 * textSize));
     top = std::clamp(top, 0.0f, height - textSize * 2.6f);
     label(m.label, left + 2, top + 2, color);
-    if (!m.fields.empty()) label(m.fields, left + 2, top + 2 + textSize * 1.3f, Color{1, 1, 1, 1});
+    if (!m.fields.empty()) label(m.fields, left + 2, top + 2 + textSize * 1.3f, Color{1, 1, 1, color.a});
   }
 }
 

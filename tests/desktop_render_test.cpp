@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "desktop_support.h"
+#include "platform/sdl/font_choice.h"
 #include "platform/sdl/house_banner.h"
 
 namespace escape::test {
@@ -38,6 +39,11 @@ TEST(DesktopRender, PicturesStandWhereTheSceneLaysThemOut) {
   // A square drawing in a 4:1 box is stretched to fill it, not centred or cropped.
   auto [sx, sy] = PixelOf(e, "World/stretched");
   for (int dx : {-137, 0, 137}) EXPECT_PRED2(Close, p.At(sx + dx, sy - 30), kWhite) << dx;
+
+  // PNG pictures are scaled to their box.
+  auto [px, py] = PixelOf(e, "World/photo");
+  for (int d : {-70, 0, 70}) EXPECT_PRED2(Close, p.At(px + d, py + d), (Rgba{255, 0, 255, 255})) << d;
+  EXPECT_PRED2(Close, p.At(px + 76, py), kBackdrop);
 
   // Without a picture, a sprite is a box of its tint.
   auto [bx, by] = PixelOf(e, "World/plain");
@@ -155,6 +161,33 @@ TEST(DesktopRender, PicturesFollowTheirSizeAndOtherViewsAreDrawnAhead) {
   EXPECT_PRED2(Close, p.At(640, 360), kRed);
   EXPECT_PRED2(Close, p.At(640 - 140, 360 - 140), kRed);
   EXPECT_EQ(p.At(640 - 150, 360), kBlack) << "the view has nothing else in it";
+}
+
+// settings.json may name the font, beside the assets or anywhere; a font that is not
+// there is reported and the system's Japanese font serves instead.
+TEST(DesktopRender, TheFontSettingChoosesTheFont) {
+  TempDir assets;
+  std::filesystem::create_directories(assets.path() / "fonts");
+  WriteFile(assets.File("fonts/own.ttf"), "font bytes");
+  struct Case {
+    std::string setting;
+    std::string chosen;
+    bool reported;
+  };
+  const std::vector<Case> cases = {
+      {"", sdl::kFallbackFont, false},
+      {"fonts/own.ttf", assets.File("fonts/own.ttf"), false},
+      {assets.File("fonts/own.ttf"), assets.File("fonts/own.ttf"), false},
+      {"fonts/gone.ttf", sdl::kFallbackFont, true},
+      {"fonts", sdl::kFallbackFont, true},
+  };
+  for (const Case& c : cases) {
+    Settings settings;
+    if (!c.setting.empty()) settings.Set("font", c.setting);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sdl::ChooseFont(settings, assets.path().string()), c.chosen) << c.setting;
+    EXPECT_EQ(!::testing::internal::GetCapturedStderr().empty(), c.reported) << c.setting;
+  }
 }
 
 TEST(DesktopBanner, HeightFollowsTheScreen) {

@@ -7,6 +7,7 @@
 
 #include "platform/sdl/audio.h"
 #include "platform/sdl/device.h"
+#include "platform/sdl/font_choice.h"
 #include "platform/sdl/house_banner.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/renderer.h"

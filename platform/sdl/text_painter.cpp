@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -10,18 +9,6 @@ namespace escape::sdl {
 
 namespace {
 constexpr long kKeepFrames = 300;  // a text unseen for five seconds is rendered again if it returns
-}
-
-std::string ChooseFont(const Settings& settings, const std::string& assetRoot) {
-  std::string chosen = settings.Get("font");
-  if (chosen.empty()) return kFallbackFont;
-  std::filesystem::path path(chosen);
-  if (path.is_relative()) path = std::filesystem::path(assetRoot) / path;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) return path.string();
-  std::cerr << "escape: the font " << path.string() << " named in settings.json is missing; using "
-            << kFallbackFont << "\n";
-  return kFallbackFont;
 }
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& fontFile)
@@ -37,7 +24,10 @@ TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& fontFile)
 }
 
 TTF_Font* TextPainter::Font(int size) {
-  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second.get();
+  if (auto it = fonts_.find(size); it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font.get();
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
   FontPtr font(TTF_OpenFontRW(rw, 1, size));
   if (!font) {
@@ -45,7 +35,7 @@ TTF_Font* TextPainter::Font(int size) {
     fontBytes_.clear();
     return nullptr;
   }
-  return (fonts_[size] = std::move(font)).get();
+  return (fonts_[size] = SizedFont{std::move(font), frame_}).font.get();
 }
 
 const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
@@ -96,6 +86,7 @@ void TextPainter::NextFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  std::erase_if(fonts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace escape::sdl

@@ -9,16 +9,8 @@
 
 #include "platform/builtins.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/settings.h"
 
 namespace escape::sdl {
-
-// The font that ships with the system package the game depends on.
-inline constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-
-// The "font" setting (relative to the assets folder unless absolute) when that file
-// exists, else the fallback font.
-std::string ChooseFont(const Settings& settings, const std::string& assetRoot);
 
 class TextPainter {
  public:
@@ -52,7 +44,11 @@ class TextPainter {
   SDL_Renderer* renderer_;
   std::string fontFile_;
   std::vector<char> fontBytes_;  // the fonts read from memory, so each size costs no file read
-  std::map<int, FontPtr> fonts_;
+  struct SizedFont {
+    FontPtr font;
+    long lastUsed;
+  };
+  std::map<int, SizedFont> fonts_;  // by pixel size; a window being resized asks for many
   std::map<Key, Entry> texts_;
   long frame_ = 0;
 };

@@ -3,7 +3,6 @@
 // frame of a room's view costs at 1280 x 720.
 
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,7 +71,8 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   }
   env.push_back(assets.data());
   env.push_back(nullptr);
-  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene", scene.name, "--prefs", "", "--screenshot", png};
+  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene",      scene.name,
+                                   "--prefs",     "",           "--screenshot", png};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

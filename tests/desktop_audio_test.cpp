@@ -23,8 +23,9 @@ void WriteWav(const std::string& path, int ms) {
   }
   auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-                    u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<std::uint32_t>(data.size())) + data;
+  std::string wav = "RIFF" + u32(36 + static_cast<std::uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) +
+                    u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
+                    u32(static_cast<std::uint32_t>(data.size())) + data;
   WriteFile(path, wav);
 }
 

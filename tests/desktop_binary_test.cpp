@@ -38,7 +38,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 
 TEST(DesktopBinary, HeadlessScreenshotOfTheStartSceneWithoutADisplay) {
   TempDir dir;
-  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '' --screenshot '" + dir.File("start.png") + "'", dir);
+  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '' --screenshot '" + dir.File("start.png") + "'",
+                  dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(PngSize(dir.File("start.png")), (std::pair{640, 360}));
 }

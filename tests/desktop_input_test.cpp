@@ -82,12 +82,18 @@ TEST(DesktopInput, PressAndReleaseOnTheSameTargetMakeATap) {
     std::vector<std::string> taps;
   };
   const std::vector<Case> cases = {
-      {"finger on a world hotspot", {{true, Pointer::Finger, "World/red"}, {false, Pointer::Finger, "World/red"}}, {"World/red"}},
-      {"mouse on a UI image", {{true, Pointer::Mouse, "Canvas/slot_lit"}, {false, Pointer::Mouse, "Canvas/slot_lit"}},
-       {"Canvas/slot_lit"}},
-      {"moved within the target", {{true, Pointer::Finger, "World/red", -40}, {false, Pointer::Finger, "World/red", 40}},
+      {"finger on a world hotspot",
+       {{true, Pointer::Finger, "World/red"}, {false, Pointer::Finger, "World/red"}},
        {"World/red"}},
-      {"slid off to another target", {{true, Pointer::Finger, "World/red"}, {false, Pointer::Finger, "Canvas/slot_lit"}}, {}},
+      {"mouse on a UI image",
+       {{true, Pointer::Mouse, "Canvas/slot_lit"}, {false, Pointer::Mouse, "Canvas/slot_lit"}},
+       {"Canvas/slot_lit"}},
+      {"moved within the target",
+       {{true, Pointer::Finger, "World/red", -40}, {false, Pointer::Finger, "World/red", 40}},
+       {"World/red"}},
+      {"slid off to another target",
+       {{true, Pointer::Finger, "World/red"}, {false, Pointer::Finger, "Canvas/slot_lit"}},
+       {}},
       {"pressed on nothing", {{true, Pointer::Mouse, ""}, {false, Pointer::Mouse, "World/red"}}, {}},
       {"released on nothing", {{true, Pointer::Mouse, "World/red"}, {false, Pointer::Mouse, ""}}, {}},
       {"a second pointer while one is down",

@@ -194,8 +194,8 @@ TEST(DesktopBanner, HeightFollowsTheScreen) {
   struct Case {
     int w, h, expected;
   };
-  for (Case c : {Case{640, 360, 50}, Case{360, 640, 50}, Case{800, 480, 60}, Case{1280, 720, 90},
-                 Case{2340, 1080, 90}, Case{300, 200, 30}}) {
+  for (Case c : {Case{640, 360, 50}, Case{360, 640, 50}, Case{800, 480, 60}, Case{1280, 720, 90}, Case{2340, 1080, 90},
+                 Case{300, 200, 30}}) {
     EXPECT_EQ(sdl::HouseBanner::HeightFor(c.w, c.h), c.expected) << c.w << "x" << c.h;
   }
 }
@@ -209,7 +209,8 @@ TEST(DesktopBanner, HouseBannerCoversTheTopOnceRequested) {
   EXPECT_EQ(before.At(480, 3), kBlack);
   EXPECT_TRUE(banner.Area(960, 720).w == 0);
 
-  game->engine().banner()->ShowBanner(BannerRequest{"house-unit-1", BannerSize::AdaptiveFullWidth, BannerPosition::Top, AdRequest{}});
+  game->engine().banner()->ShowBanner(
+      BannerRequest{"house-unit-1", BannerSize::AdaptiveFullWidth, BannerPosition::Top, AdRequest{}});
   EXPECT_EQ(banner.adUnitId(), "house-unit-1");
   int height = sdl::HouseBanner::HeightFor(960, 720);
   sdl::Pixels after = game->backend().Capture();

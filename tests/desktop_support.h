@@ -21,8 +21,7 @@ inline void PrintTo(const Rgba& c, std::ostream* os) {
 namespace escape::test {
 
 inline std::unique_ptr<DesktopGame> StartDesktop(const std::string& scene, int w = 1280, int h = 720,
-                                                 const std::string& language = "en",
-                                                 const std::string& prefs = "") {
+                                                 const std::string& language = "en", const std::string& prefs = "") {
   ResetProcessState();
   DesktopOptions o;
   o.headless = true;

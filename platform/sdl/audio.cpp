@@ -26,7 +26,8 @@ SdlAudio::SdlAudio(std::string soundFolder, const std::string& driver) : soundFo
     else
       silent_ = false;
   }
-  if (silent_) std::cerr << "escape: no sound device (" << (why.empty() ? "none found" : why) << "); playing silently\n";
+  if (silent_)
+    std::cerr << "escape: no sound device (" << (why.empty() ? "none found" : why) << "); playing silently\n";
 }
 
 SdlAudio::~SdlAudio() {

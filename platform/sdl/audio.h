@@ -6,13 +6,12 @@
 // Without a sound device (a build machine, a muted server) the game goes on in silence:
 // the first failure is reported once on standard error and every call is then a no-op.
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <cstdint>
-#include <memory>
 
 #include "platform/services.h"
 

@@ -36,8 +36,8 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   // A headless run makes no noise, but still sends every sound through the mixer.
   const char* chosenDriver = std::getenv("SDL_AUDIODRIVER");
   bool userChoseDriver = chosenDriver && *chosenDriver;
-  audio_ = std::make_unique<SdlAudio>(options.assetRoot + "/sounds",
-                                      options.offscreen && !userChoseDriver ? "dummy" : "");
+  audio_ =
+      std::make_unique<SdlAudio>(options.assetRoot + "/sounds", options.offscreen && !userChoseDriver ? "dummy" : "");
   device_ = std::make_unique<SdlDevice>(*window_, options.language,
                                         options.urlLauncher ? options.urlLauncher : LaunchBrowser);
   banner_ = std::make_unique<HouseBanner>(*device_);
@@ -70,7 +70,8 @@ void Backend::PumpEvents() {
         if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) overlay_.Toggle();
         break;
       case SDL_FINGERDOWN:
-        if (gesture_) gesture_->Press(FingerPointer(e.tfinger.touchId, e.tfinger.fingerId), e.tfinger.x * w, e.tfinger.y * h);
+        if (gesture_)
+          gesture_->Press(FingerPointer(e.tfinger.touchId, e.tfinger.fingerId), e.tfinger.x * w, e.tfinger.y * h);
         break;
       case SDL_FINGERUP:
         if (gesture_)
@@ -151,9 +152,7 @@ Pixels Backend::Capture() {
   return pixels;
 }
 
-bool Backend::SaveScreenshot(const std::string& file, std::string& error) {
-  return SavePng(Capture(), file, error);
-}
+bool Backend::SaveScreenshot(const std::string& file, std::string& error) { return SavePng(Capture(), file, error); }
 
 bool Backend::PictureReady(const std::string& file, int width, int height) const {
   return renderer_->pictures().Has(file, width, height);

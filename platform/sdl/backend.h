@@ -30,11 +30,11 @@ class TapGesture;
 struct BackendOptions {
   int width = 1280;
   int height = 720;
-  bool offscreen = false;                 // SDL's offscreen video driver and the software renderer
-  std::optional<std::string> language;    // overrides the system language
-  std::string assetRoot;                  // art/ and sounds/ below it
-  Settings settings;                      // "font"
-  bool debug = false;                     // the debug overlay from the start
+  bool offscreen = false;               // SDL's offscreen video driver and the software renderer
+  std::optional<std::string> language;  // overrides the system language
+  std::string assetRoot;                // art/ and sounds/ below it
+  Settings settings;                    // "font"
+  bool debug = false;                   // the debug overlay from the start
   // How an accepted web address is opened; empty: the system's browser.
   std::function<bool(const std::string&)> urlLauncher;
 };

@@ -68,8 +68,10 @@ std::string GameFields(const SceneObject& o) {
 float EstimatedWidth(const std::string& utf8, float size) {
   float ems = 0;
   for (unsigned char c : utf8) {
-    if (c < 0x80) ems += 0.55f;
-    else if (c >= 0xC0) ems += 1.0f;
+    if (c < 0x80)
+      ems += 0.55f;
+    else if (c >= 0xC0)
+      ems += 1.0f;
   }
   return ems * size;
 }

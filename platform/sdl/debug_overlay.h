@@ -29,11 +29,11 @@ class DebugOverlay {
 
   struct Mark {
     const SceneObject* object;
-    bool onCanvas;               // a UI image, else a world collider
-    std::vector<Vec2> outline;   // closed, in window pixels
-    std::string label;           // the object's path
-    std::string fields;          // "Item itemnumber=3", empty when there is nothing to show
-    bool reachable;              // a tap at its centre reaches it
+    bool onCanvas;              // a UI image, else a world collider
+    std::vector<Vec2> outline;  // closed, in window pixels
+    std::string label;          // the object's path
+    std::string fields;         // "Item itemnumber=3", empty when there is nothing to show
+    bool reachable;             // a tap at its centre reaches it
   };
   // What would take a tap on a screen of this size, in tree order; only what stands at
   // least partly inside the camera's viewport.

@@ -12,8 +12,8 @@ std::string ChooseFont(const Settings& settings, const std::string& assetRoot) {
   if (path.is_relative()) path = std::filesystem::path(assetRoot) / path;
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec)) return path.string();
-  std::cerr << "escape: the font " << path.string() << " named in settings.json is missing; using "
-            << kFallbackFont << "\n";
+  std::cerr << "escape: the font " << path.string() << " named in settings.json is missing; using " << kFallbackFont
+            << "\n";
   return kFallbackFont;
 }
 

@@ -72,8 +72,8 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
     auto bytes = FileBytes(file);
     it = bytes ? Insert(key, Rasterise(*bytes, IsSvg(file), key.width, key.height)) : entries_.end();
     if (it == entries_.end()) {
-      std::cerr << "escape: picture " << file << " could not be drawn: "
-                << (bytes ? SDL_GetError() : "the file cannot be read") << "\n";
+      std::cerr << "escape: picture " << file
+                << " could not be drawn: " << (bytes ? SDL_GetError() : "the file cannot be read") << "\n";
       unreadable_.insert(file);
       return {};
     }

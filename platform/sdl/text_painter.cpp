@@ -58,8 +58,8 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
   return &e;
 }
 
-void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color,
-                       TextAlign align, float rotation) {
+void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
+                       float rotation) {
   if (!hasFont() || utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return;
   Key key{utf8, std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 1000),
           std::max(0, static_cast<int>(std::lround(box.w))), align};

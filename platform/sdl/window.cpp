@@ -8,8 +8,7 @@ namespace escape::sdl {
 
 Window::Window(int width, int height, bool offscreen, const std::string& title) {
   Uint32 flags = offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                 height, flags));
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
   if (!offscreen) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -55,9 +54,9 @@ Pixels Window::ReadPixels() const {
 void Window::Present() { SDL_RenderPresent(renderer_.get()); }
 
 bool SavePng(const Pixels& pixels, const std::string& file, std::string& error) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data.data()), pixels.width,
-                                                        pixels.height, 32, pixels.width * static_cast<int>(sizeof(Rgba)),
-                                                        SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data.data()), pixels.width, pixels.height, 32,
+                                         pixels.width * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     error = std::string("could not hold the screenshot: ") + SDL_GetError();
     return false;

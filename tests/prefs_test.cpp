@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,35 @@ TEST(Prefs, ASaveThatCannotBeWrittenSaysSoAndKeepsTheValues) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("progress could not be saved"), std::string::npos) << err;
   EXPECT_EQ(p.GetInt("main11"), 1);
+}
+
+TEST(Prefs, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
+  test::TempDir dir;
+  std::string file = dir.File("progress.json");
+  {
+    PreferenceStore p(file);
+    p.SetInt("main11", 1);
+    ASSERT_TRUE(p.Save());
+  }
+  const std::string before = test::ReadFile(file);
+  // A child whose files may not grow past a few bytes stands in for a full disk.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{8, 8};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    PreferenceStore p(file);
+    for (const char* key : {"main7", "main8", "main9", "main10"}) p.SetInt(key, 1);
+    bool saved = p.Save();
+    _exit(!saved && p.GetInt("main7") == 1 ? 0 : 1);  // failed, said so, values kept
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(test::ReadFile(file), before);
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
 }
 
 // A process killed at a random moment of a save loop leaves a file that reads back as one

@@ -12,16 +12,13 @@ namespace {
 
 bool Opaque(SDL_Surface* s) {
   if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return SDL_HasColorKey(s) == SDL_FALSE;
-  SurfacePtr converted;
-  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) return false;
-    s = converted.get();
-  }
+  if (s->format->BytesPerPixel != 4) return false;  // not worth a look: pictures come as 32 bits
+  const Uint32 alpha = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x)
-      if (row[4 * x + 3] != 255) return false;
+      if ((row[x] & alpha) != alpha) return false;
   }
   return true;
 }

@@ -35,14 +35,23 @@ bool IsSvg(const std::string& file) {
 }
 
 SurfacePtr Rasterise(const std::vector<char>& bytes, bool svg, int width, int height) {
-  if (!svg) return SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  SurfacePtr s = LoadSvg(bytes, width, height);
-  if (!s || (s->w == width && s->h == height)) return s;
-  // SDL_image keeps the drawing's proportions inside the box; the scene gives the box,
-  // so draw it large enough to cover the box and stretch it to fit.
-  float cover = std::max(static_cast<float>(width) / s->w, static_cast<float>(height) / s->h);
-  SurfacePtr large = LoadSvg(bytes, static_cast<int>(std::ceil(s->w * cover)), 0);
-  return Stretch(large ? std::move(large) : std::move(s), width, height);
+  SurfacePtr s;
+  if (!svg) {
+    s.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  } else {
+    s = LoadSvg(bytes, width, height);
+    if (s && (s->w != width || s->h != height)) {
+      // SDL_image keeps the drawing's proportions inside the box; the scene gives the box,
+      // so draw it large enough to cover the box and stretch it to fit.
+      float cover = std::max(static_cast<float>(width) / s->w, static_cast<float>(height) / s->h);
+      SurfacePtr large = LoadSvg(bytes, static_cast<int>(std::ceil(s->w * cover)), 0);
+      s = Stretch(large ? std::move(large) : std::move(s), width, height);
+    }
+  }
+  // In the layout of the screen's own pixels, the software renderer copies and blends
+  // with its fast routines; in any other, with a slow general one.
+  if (s && s->format->format != kPixelFormat) s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));
+  return s;
 }
 
 }  // namespace escape::sdl

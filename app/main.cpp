@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "app/desktop_game.h"
 #include "app/game.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (cmd.check) return CheckScenes(cmd.checkFiles, std::cout, std::cerr);
-    return RunNoWindow(cmd);
+    return RunDesktop(cmd);
   } catch (const std::exception& e) {
     std::cerr << "escape: " << e.what() << "\n";
     return 1;

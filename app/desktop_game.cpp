@@ -1,0 +1,103 @@
+#include "app/desktop_game.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/component_types.h"
+#include "platform/sdl/libraries.h"
+
+namespace escape {
+
+namespace {
+
+std::unique_ptr<sdl::Backend> OpenBackend(const DesktopOptions& o) {
+  sdl::BackendOptions b;
+  b.width = o.width;
+  b.height = o.height;
+  b.offscreen = o.headless;
+  b.language = o.language;
+  b.assetRoot = o.assetRoot;
+  b.settings = LoadSettings(o.assetRoot);
+  b.debug = o.debug;
+  return std::make_unique<sdl::Backend>(b);
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(const DesktopOptions& options)
+    : backend_(OpenBackend(options)),
+      prefs_(options.prefsPath ? *options.prefsPath : backend_->device().DataFolder() + "progress.json"),
+      engine_(backend_->platform(), GameComponents(), options.assetRoot, prefs_, LoadSettings(options.assetRoot)) {
+  backend_->Attach(engine_);
+}
+
+void DesktopGame::Frame() {
+  backend_->PumpEvents();
+  engine_.Step(kFrameSeconds);
+  engine_.Draw();
+  backend_->Present();
+  if (!backend_->offscreen()) backend_->PaceFrame(kFrameSeconds);
+}
+
+bool DesktopGame::Screenshot(const std::string& file, std::string& error) {
+  return backend_->SaveScreenshot(file, error);
+}
+
+void DesktopGame::Play() {
+  double last = backend_->Seconds();
+  while (!backend_->device().quitRequested()) {
+    backend_->PumpEvents();
+    if (backend_->device().quitRequested()) break;
+    double now = backend_->Seconds();
+    double dt = std::clamp(now - last, 0.0, kMaxStep);
+    last = now;
+    engine_.Step(dt);
+    engine_.Draw();
+    backend_->Present();
+    backend_->PaceFrame(kFrameSeconds);
+  }
+}
+
+int RunDesktop(const CommandLine& cmd) {
+  DesktopOptions options;
+  options.width = cmd.width;
+  options.height = cmd.height;
+  options.headless = cmd.headless;
+  options.language = cmd.lang;
+  options.prefsPath = cmd.prefs;
+  options.debug = cmd.debug;
+  std::unique_ptr<DesktopGame> game;
+  try {
+    game = std::make_unique<DesktopGame>(options);
+  } catch (const sdl::NoDisplay& e) {
+    std::cerr << "escape: " << e.what() << "\n";
+    return 1;
+  }
+  if (!game->engine().LoadSceneNow(cmd.scene).empty()) return 1;
+  if (cmd.script) {
+    ScriptResult r = RunScriptFile(*cmd.script, *game);
+    if (!r.ok) {
+      std::cerr << "escape: script failed at " << r.message << "\n";
+      return 1;
+    }
+    std::cout << "script " << *cmd.script << ": " << r.stepsRun << " steps passed\n";
+  }
+  if (cmd.screenshot) {
+    // Without a script this is the first frame: the scene's start hooks run in it.
+    if (!cmd.script) game->Frame();
+    std::string error;
+    if (!game->Screenshot(*cmd.screenshot, error)) {
+      std::cerr << "escape: " << error << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (cmd.headless) {
+    game->Frame();
+    return 0;
+  }
+  game->Play();
+  return 0;
+}
+
+}  // namespace escape

@@ -1,0 +1,116 @@
+// The desktop back end on SDL's offscreen driver with the software renderer, as on a
+// machine without a graphics card: how long until the first frame is drawn, and what one
+// frame of a room's view costs at 1280 x 720.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop_game.h"
+
+extern char** environ;
+
+namespace escape {
+namespace {
+
+const std::string kFixtures = ESCAPE_TEST_FIXTURES;
+
+// Benchmark argument 0: the test room of the fixtures; 1: the shipped Room 11, a real
+// view full of SVG pictures.
+struct Scene {
+  std::string assets;
+  std::string name;
+};
+Scene SceneFor(int64_t which) { return which == 0 ? Scene{kFixtures, "TestRoom"} : Scene{AssetRoot(), "Room11"}; }
+
+DesktopOptions Headless(const Scene& scene) {
+  DesktopOptions o;
+  o.headless = true;
+  o.assetRoot = scene.assets;
+  o.prefsPath = "";
+  return o;
+}
+
+// From nothing to the first frame on screen, inside the process: SDL, the window, the
+// font, sound, the scene, and one frame drawn and shown.
+void BM_FirstFrameInProcess(benchmark::State& state) {
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
+  for (auto _ : state) {
+    auto game = std::make_unique<DesktopGame>(Headless(scene));
+    game->engine().LoadSceneNow(scene.name);
+    game->Frame();
+    state.PauseTiming();  // taking SDL down again is not part of starting
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The whole binary, as a player starts it: from exec to the first frame drawn, which is
+// when the screenshot file appears (it is opened the moment the frame has been read
+// back). Writing the PNG out and shutting down come after and are not counted.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
+  std::string png =
+      (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".png")).string();
+  std::string assets = "ESCAPE_ASSETS=" + scene.assets;
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) {
+    std::string var = *e;
+    if (var.rfind("DISPLAY=", 0) != 0 && var.rfind("WAYLAND_DISPLAY=", 0) != 0 && var.rfind("ESCAPE_ASSETS=", 0) != 0)
+      env.push_back(*e);
+  }
+  env.push_back(assets.data());
+  env.push_back(nullptr);
+  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene",      scene.name,
+                                   "--prefs",     "",           "--screenshot", png};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto _ : state) {
+    std::filesystem::remove(png);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) {
+      state.SkipWithError("could not start escape");
+      break;
+    }
+    int status = 0;
+    bool exited = false;
+    while (!std::filesystem::exists(png) && !exited) exited = waitpid(pid, &status, WNOHANG) == pid;
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!exited) waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("escape failed");
+      break;
+    }
+  }
+  std::filesystem::remove(png);
+}
+
+// One frame of a room's view: a step, the scene drawn, the banner, shown.
+void BM_Frame1280x720(benchmark::State& state) {
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
+  DesktopGame game(Headless(scene));
+  game.engine().LoadSceneNow(scene.name);
+  game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
+  game.Frame();
+  for (auto _ : state) game.Frame();
+}
+
+BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace escape

@@ -1,0 +1,181 @@
+#include "platform/sdl/backend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <limits>
+
+#include "platform/sdl/audio.h"
+#include "platform/sdl/device.h"
+#include "platform/sdl/font_choice.h"
+#include "platform/sdl/house_banner.h"
+#include "platform/sdl/libraries.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/tap_gesture.h"
+#include "platform/sdl/window.h"
+
+namespace escape::sdl {
+
+namespace {
+
+// Script taps come from a touch device of their own, so they never mix with a real one.
+constexpr SDL_TouchID kScriptTouch = 0x5c417;
+constexpr std::int64_t kMousePointer = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger) {
+  return static_cast<std::int64_t>(touch) * 1024 + static_cast<std::int64_t>(finger);
+}
+
+}  // namespace
+
+Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) {
+  libraries_ = std::make_unique<Libraries>(options.offscreen);
+  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, "Escape");
+  renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
+                                            ChooseFont(options.settings, options.assetRoot));
+  // A headless run makes no noise, but still sends every sound through the mixer.
+  const char* chosenDriver = std::getenv("SDL_AUDIODRIVER");
+  bool userChoseDriver = chosenDriver && *chosenDriver;
+  audio_ =
+      std::make_unique<SdlAudio>(options.assetRoot + "/sounds", options.offscreen && !userChoseDriver ? "dummy" : "");
+  device_ = std::make_unique<SdlDevice>(*window_, options.language,
+                                        options.urlLauncher ? options.urlLauncher : LaunchBrowser);
+  banner_ = std::make_unique<HouseBanner>(*device_);
+  overlay_.shown = options.debug;
+}
+
+Backend::~Backend() = default;
+
+Platform Backend::platform() { return Platform{renderer_.get(), audio_.get(), device_.get(), banner_.get()}; }
+
+void Backend::Attach(Engine& engine) {
+  engine_ = &engine;
+  gesture_ = std::make_unique<TapGesture>(engine);
+}
+
+DeviceServices& Backend::device() { return *device_; }
+HouseBanner& Backend::banner() { return *banner_; }
+SdlAudio& Backend::audio() { return *audio_; }
+
+void Backend::PumpEvents() {
+  float scale = window_->pixelsPerPoint();
+  float w = static_cast<float>(window_->width()), h = static_cast<float>(window_->height());
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        device_->Quit();
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) overlay_.Toggle();
+        break;
+      case SDL_FINGERDOWN:
+        if (gesture_)
+          gesture_->Press(FingerPointer(e.tfinger.touchId, e.tfinger.fingerId), e.tfinger.x * w, e.tfinger.y * h);
+        break;
+      case SDL_FINGERUP:
+        if (gesture_)
+          gesture_->Release(FingerPointer(e.tfinger.touchId, e.tfinger.fingerId), e.tfinger.x * w, e.tfinger.y * h);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // A touch that SDL also reports as a mouse click was already taken as a finger.
+        if (!gesture_ || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          gesture_->Press(kMousePointer, e.button.x * scale, e.button.y * scale);
+        else
+          gesture_->Release(kMousePointer, e.button.x * scale, e.button.y * scale);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && gesture_) gesture_->Cancel();
+        break;
+      default:
+        break;
+    }
+  }
+  audio_->Update();
+}
+
+void Backend::PushPointer(Pointer pointer, bool down, float px, float py) {
+  SDL_Event e{};
+  if (pointer == Pointer::Finger) {
+    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.tfinger.timestamp = SDL_GetTicks();
+    e.tfinger.touchId = kScriptTouch;
+    e.tfinger.fingerId = 0;
+    e.tfinger.x = px / static_cast<float>(window_->width());
+    e.tfinger.y = py / static_cast<float>(window_->height());
+    e.tfinger.pressure = down ? 1.0f : 0.0f;
+    e.tfinger.windowID = window_->id();
+  } else {
+    float scale = window_->pixelsPerPoint();
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.timestamp = SDL_GetTicks();
+    e.button.windowID = window_->id();
+    e.button.which = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(px / scale);
+    e.button.y = static_cast<Sint32>(py / scale);
+  }
+  SDL_PushEvent(&e);
+}
+
+void Backend::PushPress(Pointer pointer, float px, float py) { PushPointer(pointer, true, px, py); }
+void Backend::PushRelease(Pointer pointer, float px, float py) { PushPointer(pointer, false, px, py); }
+
+void Backend::PushTap(float px, float py) {
+  PushPress(Pointer::Finger, px, py);
+  PushRelease(Pointer::Finger, px, py);
+}
+
+void Backend::DrawOverlays() {
+  int w = window_->width(), h = window_->height();
+  banner_->Draw(*renderer_, w, h);
+  if (engine_) overlay_.Draw(*engine_, *renderer_, w, h);
+}
+
+void Backend::Present() {
+  DrawOverlays();
+  window_->Present();
+  renderer_->FrameShown();
+}
+
+Pixels Backend::Capture() {
+  if (engine_) engine_->Draw();
+  DrawOverlays();
+  // Read before showing: once shown, what the renderer holds is no longer defined.
+  Pixels pixels = window_->ReadPixels();
+  window_->Present();
+  renderer_->FrameShown();
+  return pixels;
+}
+
+bool Backend::SaveScreenshot(const std::string& file, std::string& error) { return SavePng(Capture(), file, error); }
+
+bool Backend::PictureReady(const std::string& file, int width, int height) const {
+  return renderer_->pictures().Has(file, width, height);
+}
+
+size_t Backend::PicturesInProgress() const { return renderer_->pictures().prefetchesPending(); }
+
+double Backend::Seconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Backend::PaceFrame(double seconds) {
+  // Even with vsync asked for, some screens (remote, virtual) do not hold frames back;
+  // where they do, the frame has already taken its time and there is nothing left to wait.
+  double now = Seconds();
+  if (lastPace_ >= 0) {
+    double left = lastPace_ + seconds - now;
+    if (left > 0.001) {
+      SDL_Delay(static_cast<Uint32>(left * 1000));
+      now = Seconds();
+    }
+  }
+  lastPace_ = now;
+}
+
+}  // namespace escape::sdl

@@ -1,0 +1,62 @@
+#include "platform/sdl/device.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "platform/sdl/window.h"
+
+namespace escape::sdl {
+
+namespace {
+
+// SDL makes the folder if it is missing; "" as the organisation gives ~/.local/share/escape/
+// on Linux, the same folder the no-window back end uses.
+std::string PrefFolder() {
+  char* path = SDL_GetPrefPath("", "escape");
+  if (!path) return "./";
+  std::string folder = path;
+  SDL_free(path);
+  return folder;
+}
+
+}  // namespace
+
+std::string LanguageCode(const std::string& locale) {
+  std::string code;
+  for (char c : locale) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (code.size() < 2) return "en";
+  return code.substr(0, 2);
+}
+
+std::string SystemLanguageFromLocales() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string language = locales && locales[0].language ? locales[0].language : "";
+  SDL_free(locales);
+  return LanguageCode(language);
+}
+
+bool LaunchBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+SdlDevice::SdlDevice(const Window& window, std::optional<std::string> language, UrlLauncher launcher)
+    : window_(window),
+      language_(language ? LanguageCode(*language) : SystemLanguageFromLocales()),
+      launcher_(std::move(launcher)) {}
+
+int SdlDevice::ScreenWidth() const { return window_.width(); }
+int SdlDevice::ScreenHeight() const { return window_.height(); }
+
+std::string SdlDevice::DataFolder() const {
+  if (!dataFolder_) dataFolder_ = PrefFolder();
+  return *dataFolder_;
+}
+
+bool SdlDevice::OpenUrl(const std::string& url) {
+  if (!IsOpenableUrl(url)) return false;
+  return launcher_ && launcher_(url);
+}
+
+}  // namespace escape::sdl

@@ -1,0 +1,35 @@
+#pragma once
+// The banner service. No ad network can be reached from the desktop build, so in place
+// of the ad it would load for the requested ad unit it shows a house banner of the game's
+// own: a strip across the full width of the top of the screen. Like an adaptive banner,
+// its height follows the screen. It takes no taps, so nothing under it is cut off from
+// the player's fingers, and it is drawn over everything else.
+
+#include <string>
+
+#include "platform/services.h"
+
+namespace escape::sdl {
+
+class HouseBanner : public BannerService {
+ public:
+  explicit HouseBanner(const DeviceServices& device) : device_(device) {}
+
+  void ShowBanner(const BannerRequest& request) override;
+  bool shown() const { return shown_; }
+  const std::string& adUnitId() const { return adUnitId_; }
+
+  // 50 px on phone-sized screens, growing with the shorter side of the screen to 90 px,
+  // and never more than 15 % of the screen's height.
+  static int HeightFor(int width, int height);
+  // Where it stands on a screen of this size; empty while no banner was asked for.
+  Rect Area(int width, int height) const;
+  void Draw(Renderer& renderer, int width, int height) const;
+
+ private:
+  const DeviceServices& device_;
+  bool shown_ = false;
+  std::string adUnitId_;
+};
+
+}  // namespace escape::sdl

@@ -1,0 +1,110 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace escape::sdl {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+// The pixels a rectangle covers, rounding its edges (not its size), so that boxes laid
+// edge to edge meet without gaps or overlaps.
+SDL_Rect Pixels(const Rect& r) {
+  int x0 = Round(r.x), y0 = Round(r.y);
+  return SDL_Rect{x0, y0, Round(r.x + r.w) - x0, Round(r.y + r.h) - y0};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile)
+    : renderer_(renderer), pictures_(renderer, artFolder), text_(renderer, fontFile) {
+  white_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  if (white_) {
+    const Uint32 pixel = 0xffffffff;
+    SDL_UpdateTexture(white_.get(), nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  }
+}
+
+void SdlRenderer::BeginFrame(int width, int height) {
+  frame_ = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  visible_ = frame_;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::SetClip(const Rect* pixels) {
+  if (!pixels) {
+    visible_ = frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  visible_ = *pixels;
+  SDL_Rect clip = Pixels(*pixels);
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::Fill(const Rect& dst, float rotation, const Color& tint) {
+  if (rotation == 0 || !white_) {
+    SDL_Rect r = Pixels(dst);
+    // An opaque box replaces what is under it, which the software renderer does far
+    // faster than blending; walls and panels are such boxes.
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  SDL_SetTextureColorMod(white_.get(), Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(white_.get(), Byte(tint.a));
+  SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyExF(renderer_, white_.get(), nullptr, &r, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+bool SdlRenderer::Visible(const Rect& dst, float rotation) const {
+  float rad = rotation * 3.14159265f / 180, c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+  float halfW = (dst.w * c + dst.h * s) / 2, halfH = (dst.w * s + dst.h * c) / 2;
+  float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  return cx + halfW > visible_.x && cx - halfW < visible_.x + visible_.w && cy + halfH > visible_.y &&
+         cy - halfH < visible_.y + visible_.h;
+}
+
+void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotation, const Color& tint) {
+  if (tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  SDL_Rect box = Pixels(dst);
+  if (!Visible(dst, rotation)) {
+    // The room's other views are drawn too, out of sight: have them ready for when the
+    // camera gets there.
+    if (!picture.empty() && box.w > 0 && box.h > 0) pictures_.Prefetch(picture.file, box.w, box.h);
+    return;
+  }
+  if (picture.empty()) return Fill(dst, rotation, tint);
+  if (box.w <= 0 || box.h <= 0) return;
+  PictureCache::Found found = pictures_.Get(picture.file, box.w, box.h);
+  if (!found.texture) return;
+  SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(found.texture, Byte(tint.a));
+  // Backgrounds cover everything under them; copying them is much faster than blending.
+  SDL_SetTextureBlendMode(found.texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // SDL turns clockwise on screen; the engine counts counter-clockwise.
+  if (rotation == 0)
+    SDL_RenderCopy(renderer_, found.texture, nullptr, &box);
+  else
+    SDL_RenderCopyEx(renderer_, found.texture, nullptr, &box, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color,
+                           TextAlign align, float rotation) {
+  text_.Draw(utf8, box, pixelSize, color, align, rotation);
+}
+
+void SdlRenderer::FrameShown() {
+  pictures_.NextFrame();
+  text_.NextFrame();
+}
+
+}  // namespace escape::sdl

@@ -1,0 +1,40 @@
+#pragma once
+// The engine's Renderer on an SDL renderer: pictures from the picture cache, text from
+// the text painter, plain tinted boxes for pictureless images and the fader.
+
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/text_painter.h"
+#include "platform/services.h"
+
+namespace escape::sdl {
+
+class SdlRenderer : public Renderer {
+ public:
+  SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile);
+
+  void BeginFrame(int width, int height) override;
+  void SetClip(const Rect* pixels) override;
+  void DrawImage(const Picture& picture, const Rect& dst, float rotation, const Color& tint) override;
+  void DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
+                float rotation) override;
+  void EndFrame() override {}
+  // After the frame is shown: lets the caches age what this frame did not draw.
+  void FrameShown();
+
+  PictureCache& pictures() { return pictures_; }
+  const PictureCache& pictures() const { return pictures_; }
+  TextPainter& text() { return text_; }
+
+ private:
+  void Fill(const Rect& dst, float rotation, const Color& tint);
+  // Whether any of the box, turned about its centre, falls inside the clip.
+  bool Visible(const Rect& dst, float rotation) const;
+  SDL_Renderer* renderer_;
+  Rect frame_;
+  Rect visible_;  // the frame, or the clip within it
+  PictureCache pictures_;
+  TextPainter text_;
+  TexturePtr white_;  // one white pixel, stretched and turned for rotated boxes
+};
+
+}  // namespace escape::sdl

@@ -1,0 +1,22 @@
+#include "platform/sdl/tap_gesture.h"
+
+#include "platform/engine.h"
+
+namespace escape::sdl {
+
+void TapGesture::Press(std::int64_t pointer, float px, float py) {
+  if (press_) return;
+  SceneObject* target = engine_.HitTest(px, py);
+  press_ = Pressed{pointer, target, target ? target->Path() : std::string()};
+}
+
+void TapGesture::Release(std::int64_t pointer, float px, float py) {
+  if (!press_ || press_->pointer != pointer) return;
+  Pressed pressed = *press_;
+  press_.reset();
+  if (!pressed.target) return;
+  SceneObject* target = engine_.HitTest(px, py);
+  if (target == pressed.target && target->Path() == pressed.path) engine_.QueueTap(px, py);
+}
+
+}  // namespace escape::sdl

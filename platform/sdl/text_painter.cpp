@@ -1,0 +1,92 @@
+#include "platform/sdl/text_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+namespace escape::sdl {
+
+namespace {
+constexpr long kKeepFrames = 300;  // a text unseen for five seconds is rendered again if it returns
+}
+
+TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& fontFile)
+    : renderer_(renderer), fontFile_(fontFile) {
+  std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
+  if (in) {
+    fontBytes_.resize(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(fontBytes_.data(), static_cast<std::streamsize>(fontBytes_.size()));
+    if (!in) fontBytes_.clear();
+  }
+  if (fontBytes_.empty()) std::cerr << "escape: the font " << fontFile << " cannot be read; texts are not drawn\n";
+}
+
+TTF_Font* TextPainter::Font(int size) {
+  if (auto it = fonts_.find(size); it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.font.get();
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+  FontPtr font(TTF_OpenFontRW(rw, 1, size));
+  if (!font) {
+    std::cerr << "escape: the font " << fontFile_ << " cannot be used: " << TTF_GetError() << "\n";
+    fontBytes_.clear();
+    return nullptr;
+  }
+  return (fonts_[size] = SizedFont{std::move(font), frame_}).font.get();
+}
+
+const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = Font(key.size);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_CENTER);
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(key.wrap)));
+  if (!surface) return nullptr;  // nothing visible, such as a string of spaces
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  Entry& e = texts_[key] = Entry{std::move(texture), surface->w, surface->h, frame_};
+  return &e;
+}
+
+void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
+                       float rotation) {
+  if (!hasFont() || utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return;
+  Key key{utf8, std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 1000),
+          std::max(0, static_cast<int>(std::lround(box.w))), align};
+  const Entry* e = Rendered(key);
+  if (!e) return;
+  float x = align == TextAlign::Left    ? box.x
+            : align == TextAlign::Right ? box.x + box.w - e->width
+                                        : box.x + (box.w - e->width) / 2;
+  float y = box.y + (box.h - e->height) / 2;
+  SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e->width, e->height};
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_SetTextureColorMod(e->texture.get(), byte(color.r), byte(color.g), byte(color.b));
+  SDL_SetTextureAlphaMod(e->texture.get(), byte(color.a));
+  if (rotation == 0) {
+    SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &dst);
+  } else {
+    SDL_Point centre{static_cast<int>(std::lround(box.x + box.w / 2)) - dst.x,
+                     static_cast<int>(std::lround(box.y + box.h / 2)) - dst.y};
+    SDL_RenderCopyEx(renderer_, e->texture.get(), nullptr, &dst, -rotation, &centre, SDL_FLIP_NONE);
+  }
+}
+
+void TextPainter::NextFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  std::erase_if(fonts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+}
+
+}  // namespace escape::sdl

@@ -1,0 +1,70 @@
+// The escape binary on a machine without a display: --headless draws and saves
+// screenshots through SDL's offscreen driver; without --headless it says in one line how
+// to run it and exits.
+
+#include <cstdlib>
+
+#include "test_support.h"
+
+namespace escape::test {
+namespace {
+
+struct Exit {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs escape on the fixtures with no display in its environment.
+Exit Escape(const std::string& args, const TempDir& dir) {
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ESCAPE_ASSETS='" + FixtureRoot() +
+                        "' timeout 20 '" + std::string(ESCAPE_BINARY) + "' " + args + " >'" + dir.File("out.txt") +
+                        "' 2>'" + dir.File("err.txt") + "'";
+  int raw = std::system(command.c_str());
+  return Exit{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir.File("out.txt")), ReadFile(dir.File("err.txt"))};
+}
+
+// Width and height from a PNG's header, or {0, 0} when the file is no PNG.
+std::pair<int, int> PngSize(const std::string& file) {
+  std::string bytes = ReadFile(file);
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return {be32(16), be32(20)};
+}
+
+TEST(DesktopBinary, HeadlessScreenshotOfTheStartSceneWithoutADisplay) {
+  TempDir dir;
+  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '' --screenshot '" + dir.File("start.png") + "'",
+                  dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(PngSize(dir.File("start.png")), (std::pair{640, 360}));
+}
+
+TEST(DesktopBinary, HeadlessScriptTakesShotsAndNamesTheFailingLine) {
+  TempDir dir;
+  WriteFile(dir.File("ok.txt"), "expect scene TestRoom\ntap Room/get_skey\nshot " + dir.File("after.png") +
+                                    "\nexpect shown Canvas/bar/skey\n");
+  Exit ok = Escape("--headless --scene TestRoom --prefs '' --script '" + dir.File("ok.txt") + "'", dir);
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_NE(ok.out.find("4 steps passed"), std::string::npos) << ok.out;
+  EXPECT_EQ(PngSize(dir.File("after.png")), (std::pair{1280, 720}));
+
+  WriteFile(dir.File("bad.txt"), "expect scene TestRoom\n\nexpect scene Title\n");
+  Exit bad = Escape("--headless --scene TestRoom --prefs '' --script '" + dir.File("bad.txt") + "'", dir);
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("bad.txt:3: expect scene Title"), std::string::npos) << bad.err;
+}
+
+TEST(DesktopBinary, WithoutADisplayOrHeadlessItSaysHowToRunAndExits) {
+  TempDir dir;
+  Exit r = Escape("--scene SdlPixels --prefs ''", dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "escape: no display found: run with --headless, or set DISPLAY\n");
+}
+
+}  // namespace
+}  // namespace escape::test

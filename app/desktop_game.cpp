@@ -74,6 +74,9 @@ int RunDesktop(const CommandLine& cmd) {
     return 1;
   }
   if (!game->engine().LoadSceneNow(cmd.scene).empty()) return 1;
+  // The scene's first frame runs its start hooks, so a script or a screenshot begins on the
+  // scene as a player first sees it.
+  game->Frame();
   if (cmd.script) {
     ScriptResult r = RunScriptFile(*cmd.script, *game);
     if (!r.ok) {
@@ -83,8 +86,6 @@ int RunDesktop(const CommandLine& cmd) {
     std::cout << "script " << *cmd.script << ": " << r.stepsRun << " steps passed\n";
   }
   if (cmd.screenshot) {
-    // Without a script this is the first frame: the scene's start hooks run in it.
-    if (!cmd.script) game->Frame();
     std::string error;
     if (!game->Screenshot(*cmd.screenshot, error)) {
       std::cerr << "escape: " << error << "\n";
@@ -92,10 +93,7 @@ int RunDesktop(const CommandLine& cmd) {
     }
     return 0;
   }
-  if (cmd.headless) {
-    game->Frame();
-    return 0;
-  }
+  if (cmd.headless) return 0;
   game->Play();
   return 0;
 }

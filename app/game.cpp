@@ -66,36 +66,3 @@ bool NoWindowGame::Screenshot(const std::string& file, std::string& error) {
 
 }  // namespace escape
 
-namespace escape {
-
-namespace {
-// The same folder SDL's pref path gives on Linux, so both back ends share saved progress.
-std::string UserDataFolder() {
-  std::string base;
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
-    base = x;
-  else if (const char* h = std::getenv("HOME"); h && *h)
-    base = std::string(h) + "/.local/share";
-  else
-    base = ".";
-  return base + "/escape/";
-}
-}  // namespace
-
-int RunNoWindow(const CommandLine& cmd) {
-  std::string prefsPath = cmd.prefs ? *cmd.prefs : UserDataFolder() + "progress.json";
-  NoWindowGame game(cmd.width, cmd.height, cmd.lang.value_or("en"), prefsPath);
-  if (!game.engine().LoadSceneNow(cmd.scene).empty()) return 1;
-  if (cmd.script) {
-    ScriptResult r = RunScriptFile(*cmd.script, game);
-    if (!r.ok) {
-      std::cerr << "escape: script failed at " << r.message << "\n";
-      return 1;
-    }
-    std::cout << "script " << *cmd.script << ": " << r.stepsRun << " steps passed\n";
-  }
-  game.Frame();
-  return 0;
-}
-
-}  // namespace escape

@@ -42,6 +42,4 @@ class NoWindowGame : public ScriptDriver {
   Engine engine_;
 };
 
-int RunNoWindow(const CommandLine& cmd);
-
 }  // namespace escape

@@ -260,7 +260,9 @@ TEST(DesktopDebugOverlay, MarksExactlyWhatWouldTakeATap) {
   shield.position = Vec2{-6 * 108, 2.5f * 108};  // over World/red, in reference pixels
   shield.size = Vec2{400, 400};
   for (auto& m : sdl::DebugOverlay::Marks(game->engine(), 1280, 720))
-    if (m.label == "World/red" || m.label == "Canvas/shield") EXPECT_EQ(m.reachable, m.label == "Canvas/shield");
+    if (m.label == "World/red" || m.label == "Canvas/shield") {
+      EXPECT_EQ(m.reachable, m.label == "Canvas/shield");
+    }
 
   // Hiding a hotspot takes it off the overlay, and so does moving it out of sight.
   game->engine().FindObject("World/red")->Hide();

@@ -22,21 +22,10 @@ bool Shown(Engine& e, const std::string& path) {
   return o && o->IsShown();
 }
 
-// The room-select screen is made on another branch; until it ships, the room's own part of
-// the walkthrough is played from the room.
-bool HaveRoomSelect() { return std::filesystem::exists(AssetRoot() + "/scenes/RoomSelect.json"); }
-
-std::string RoomPartOf(const std::string& walkthrough) {
-  size_t from = walkthrough.find("expect scene Room11");
-  size_t to = walkthrough.find("expect scene RoomSelect");
-  return walkthrough.substr(from, to - from) + "expect pref main11 1\n";
-}
-
 TEST(Room11Walkthrough, PlaysFromTheRoomSelectScreenToSlotTwoOpen) {
   test::TempDir dir;
-  auto game = test::StartGame(HaveRoomSelect() ? "RoomSelect" : "Room11", dir.File("progress.json"), AssetRoot());
-  ScriptResult r = HaveRoomSelect() ? RunScriptFile(kWalkthrough, *game)
-                                    : RunScript(RoomPartOf(test::ReadFile(kWalkthrough)), kWalkthrough, *game);
+  auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
+  ScriptResult r = RunScriptFile(kWalkthrough, *game);
   EXPECT_TRUE(r.ok) << r.message;
   // The clear was saved, not only kept in memory.
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main11\""), std::string::npos);
@@ -44,14 +33,8 @@ TEST(Room11Walkthrough, PlaysFromTheRoomSelectScreenToSlotTwoOpen) {
 
 TEST(Room11Walkthrough, PlaysThroughTheBinary) {
   test::TempDir dir;
-  std::string script = kWalkthrough;
-  if (!HaveRoomSelect()) {
-    script = dir.File("room11.txt");
-    test::WriteFile(script, RoomPartOf(test::ReadFile(kWalkthrough)));
-  }
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene " +
-                    (HaveRoomSelect() ? "RoomSelect" : "Room11") + " --prefs '" + dir.File("progress.json") +
-                    "' --script '" + script + "' 2>&1";
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
   std::string output;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[512];
@@ -314,9 +297,7 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_FALSE(Selected(9));
   // One fade: covered after 2 s, the room-select screen in, clear again 2 s later.
   test::Advance(*game, 2.1);
-  if (HaveRoomSelect()) {
-    EXPECT_EQ(e().sceneName(), "RoomSelect");
-  }
+  EXPECT_EQ(e().sceneName(), "RoomSelect");
   test::Advance(*game, 2.0);
   EXPECT_FALSE(e().fader().fading());
 }

@@ -190,8 +190,8 @@ def arrow(here, side, there, extra=None):
 
 # --- the scene ----------------------------------------------------------------------
 
-# Camera_android (the 16:9 screen fitting) joins the Camera here once that component is in the game.
-camera = Obj("Main Camera", centre("main"), components=[{"type": "Camera"}])
+# Camera_android fits the picture to 16:9 with bars on any screen.
+camera = Obj("Main Camera", centre("main"), components=[{"type": "Camera"}, {"type": "Camera_android"}])
 views = {v: Obj("view_" + v, view=v) for v in VIEWS}
 for v, o in views.items():
     o.local = (0, 0)

@@ -40,7 +40,7 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
       std::make_unique<SdlAudio>(options.assetRoot + "/sounds", options.offscreen && !userChoseDriver ? "dummy" : "");
   device_ = std::make_unique<SdlDevice>(*window_, options.language,
                                         options.urlLauncher ? options.urlLauncher : LaunchBrowser);
-  banner_ = std::make_unique<HouseBanner>(*device_);
+  banner_ = std::make_unique<HouseBanner>(*device_, options.settings.Get("game_name", "Escape"));
   overlay_.shown = options.debug;
 }
 

@@ -49,7 +49,7 @@ void HouseBanner::Draw(Renderer& r, int width, int height) const {
   bool japanese = device_.SystemLanguage() == "ja";
   float textX = frame.x + doorW + pad * 1.5f, textW = std::max(1.0f, badge.x - pad - textX);
   float lineH = (h - 2 * pad) / 2;
-  r.DrawText(japanese ? "脱出ゲーム ESCAPE" : "ESCAPE", Rect{textX, pad, textW, lineH}, lineH * 0.95f,
+  r.DrawText(japanese ? "脱出ゲーム " + gameName_ : gameName_, Rect{textX, pad, textW, lineH}, lineH * 0.95f,
              Color{1, 1, 1, 1}, TextAlign::Left, 0);
   r.DrawText(japanese ? "新しい部屋、近日公開" : "More rooms coming soon", Rect{textX, pad + lineH, textW, lineH},
              lineH * 0.75f, Color{0.72f, 0.83f, 1, 1}, TextAlign::Left, 0);

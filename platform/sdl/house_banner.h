@@ -13,7 +13,9 @@ namespace escape::sdl {
 
 class HouseBanner : public BannerService {
  public:
-  explicit HouseBanner(const DeviceServices& device) : device_(device) {}
+  // `gameName` is the name the banner advertises (the "game_name" setting).
+  HouseBanner(const DeviceServices& device, std::string gameName)
+      : device_(device), gameName_(std::move(gameName)) {}
 
   void ShowBanner(const BannerRequest& request) override;
   bool shown() const { return shown_; }
@@ -28,6 +30,7 @@ class HouseBanner : public BannerService {
 
  private:
   const DeviceServices& device_;
+  std::string gameName_;
   bool shown_ = false;
   std::string adUnitId_;
 };

@@ -164,7 +164,10 @@ confirm = obj("confirm", [0, 0], [1, 1], None, [
         [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 42 if i == 0 else 34, DARK)]) for i, l in enumerate(T["q_jp"])], shown=False),
     obj("cancel", [-210, -150], [360, 104], [image("ui/button.svg", True), se(), {"type": "Set_active", "obje": "Canvas_option/confirm", "state": False}],
         both("label", "cancel", 44, [320, 80], DARK, (0, 4))),
-    obj("erase", [210, -150], [360, 104], [image("ui/button_danger.svg", True), se(), {"type": "Reset_data"}],
+    # Once Erase is tapped the reset runs on this panel: Cancel goes away so that it cannot
+    # hide the panel and stop the reset before the room-select screen comes.
+    obj("erase", [210, -150], [360, 104], [image("ui/button_danger.svg", True), se(), {"type": "Reset_data"},
+                                          {"type": "Set_active", "obje": "Canvas_option/confirm/cancel", "state": False}],
         both("label", "erase", 44, [320, 80], LIGHT, (0, 4))),
 ], shown=False)
 

@@ -44,8 +44,9 @@ class PictureCache {
   size_t bytes() const { return bytes_; }
   size_t prefetchesPending() const { return worker_.pending(); }
   // Textures beyond this many bytes are dropped, least recently used first; drawing
-  // ahead stops well short of it.
-  size_t budget = size_t{256} << 20;
+  // ahead stops well short of it. A room's sixteen full-screen views at 1280x720 take
+  // about 60 MiB, so this keeps a whole room ready without crowding a phone's memory.
+  size_t budget = size_t{96} << 20;
   static constexpr int kSizesPerFile = 4;
 
  private:

@@ -24,12 +24,15 @@ namespace {
 const std::string kFixtures = ESCAPE_TEST_FIXTURES;
 
 // Benchmark argument 0: the test room of the fixtures; 1: the shipped Room 11, a real
-// view full of SVG pictures.
+// view full of SVG pictures; 2: the title, where the game starts.
 struct Scene {
   std::string assets;
   std::string name;
 };
-Scene SceneFor(int64_t which) { return which == 0 ? Scene{kFixtures, "TestRoom"} : Scene{AssetRoot(), "Room11"}; }
+Scene SceneFor(int64_t which) {
+  if (which == 0) return Scene{kFixtures, "TestRoom"};
+  return Scene{AssetRoot(), which == 1 ? "Room11" : "Title"};
+}
 
 DesktopOptions Headless(const Scene& scene) {
   DesktopOptions o;
@@ -108,9 +111,9 @@ void BM_Frame1280x720(benchmark::State& state) {
   for (auto _ : state) game.Frame();
 }
 
-BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace escape

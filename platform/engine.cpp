@@ -31,6 +31,32 @@ void CollectPlaced(SceneObject& o, SceneObject* canvas, std::vector<Placed>& out
   for (auto& c : o.children()) CollectPlaced(*c, canvas, out);
 }
 
+std::vector<Placed> PlacedObjects(const std::vector<std::unique_ptr<SceneObject>>& roots) {
+  std::vector<Placed> all;
+  for (auto& r : roots) CollectPlaced(*r, nullptr, all);
+  return all;
+}
+
+// The shown canvases in drawing order: lowest sort order first, then tree order. Taps try
+// them the other way round, from the top.
+std::vector<SceneObject*> CanvasesInDrawingOrder(const std::vector<Placed>& all) {
+  struct Entry {
+    SceneObject* object;
+    int sortOrder;
+    size_t order;
+  };
+  std::vector<Entry> canvases;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i].canvas == all[i].object && all[i].object->IsShown())
+      canvases.push_back({all[i].object, all[i].object->Find<Canvas>()->sortOrder, i});
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
+    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order;
+  });
+  std::vector<SceneObject*> out;
+  for (auto& e : canvases) out.push_back(e.object);
+  return out;
+}
+
 // The nearest canvas at or above an object, or null for a world object.
 SceneObject* CanvasOf(const SceneObject& o) {
   for (SceneObject* p = const_cast<SceneObject*>(&o); p; p = p->parent())
@@ -258,34 +284,22 @@ SceneObject* Engine::HitTest(float px, float py) const {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), MainCamera());
   if (!layout.viewport.Contains(px, py)) return nullptr;
 
-  std::vector<Placed> all;
-  for (auto& r : roots_) CollectPlaced(*r, nullptr, all);
+  std::vector<Placed> all = PlacedObjects(roots_);
 
-  // UI first: canvases from the top (highest sort order, then latest in tree order); on
-  // a canvas, the image drawn last is on top.
-  struct CanvasEntry {
-    SceneObject* object;
-    int sortOrder;
-    size_t order;
-  };
-  std::vector<CanvasEntry> canvases;
-  for (size_t i = 0; i < all.size(); ++i)
-    if (all[i].canvas == all[i].object && all[i].object->IsShown())
-      canvases.push_back({all[i].object, all[i].object->Find<Canvas>()->sortOrder, i});
-  std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-    return a.sortOrder != b.sortOrder ? a.sortOrder > b.sortOrder : a.order > b.order;
-  });
+  // UI first: canvases from the top; on a canvas, the image drawn last is on top.
+  std::vector<SceneObject*> canvases = CanvasesInDrawingOrder(all);
   Vec2 ref = layout.ScreenToCanvas({px, py});
-  for (auto& entry : canvases) {
-    auto* canvas = entry.object->Find<Canvas>();
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    SceneObject* canvasObject = *it;
+    auto* canvas = canvasObject->Find<Canvas>();
     if (!canvas->enabled || !canvas->takesTaps) continue;
     SceneObject* top = nullptr;
     for (auto [o, on] : all) {
-      if (on != entry.object || !o->IsShown()) continue;
+      if (on != canvasObject || !o->IsShown()) continue;
       auto* image = o->Find<UIImage>();
       if (!image || !image->enabled || !image->takesTaps) continue;
       float rot = 0;
-      Vec2 centre = CanvasPosition(*o, *entry.object, &rot);
+      Vec2 centre = CanvasPosition(*o, *canvasObject, &rot);
       Vec2 local = Rotate(ref - centre, -rot);
       if (std::abs(local.x) <= o->size.x / 2 && std::abs(local.y) <= o->size.y / 2) top = o;
     }
@@ -411,8 +425,7 @@ void Engine::Draw() {
 
 void Engine::DrawWorld(Renderer& r, const Camera& cam) {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
-  std::vector<Placed> all;
-  for (auto& root : roots_) CollectPlaced(*root, nullptr, all);
+  std::vector<Placed> all = PlacedObjects(roots_);
   struct Item {
     Sprite* sprite;
     size_t order;
@@ -438,25 +451,12 @@ void Engine::DrawWorld(Renderer& r, const Camera& cam) {
 
 void Engine::DrawCanvases(Renderer& r, const Camera& cam) {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
-  std::vector<Placed> all;
-  for (auto& root : roots_) CollectPlaced(*root, nullptr, all);
-  struct Entry {
-    SceneObject* object;
-    int sortOrder;
-    size_t order;
-  };
-  std::vector<Entry> canvases;
-  for (size_t i = 0; i < all.size(); ++i)
-    if (all[i].canvas == all[i].object && all[i].object->IsShown())
-      canvases.push_back({all[i].object, all[i].object->Find<Canvas>()->sortOrder, i});
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
-    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order;
-  });
-  for (auto& e : canvases) {
+  std::vector<Placed> all = PlacedObjects(roots_);
+  for (SceneObject* canvas : CanvasesInDrawingOrder(all)) {
     for (auto [o, on] : all) {
-      if (on != e.object || !o->IsShown()) continue;
+      if (on != canvas || !o->IsShown()) continue;
       float rot = 0;
-      Vec2 centre = layout.CanvasToScreen(CanvasPosition(*o, *e.object, &rot));
+      Vec2 centre = layout.CanvasToScreen(CanvasPosition(*o, *canvas, &rot));
       float pw = o->size.x * layout.pixelsPerRef, ph = o->size.y * layout.pixelsPerRef;
       Rect box{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
       if (auto* img = o->Find<UIImage>(); img && img->enabled) r.DrawImage(img->picture, box, rot, img->tint);

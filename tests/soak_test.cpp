@@ -1,5 +1,5 @@
 // A short random-tap soak of every shipped scene and of the test room; the long one is
-// the escape-soak command.
+// the escape-soak command. One test per scene, so that they run side by side.
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,23 @@ void ExpectSoakHolds(const std::string& scene, const std::string& assets, long t
 
 TEST(Soak, TestRoomHoldsItsRules) { ExpectSoakHolds("TestRoom", test::FixtureRoot(), 2000); }
 
-TEST(Soak, EveryShippedSceneHoldsItsRules) {
-  std::string assets = AssetRoot();
-  int scenes = 0;
-  for (auto& f : std::filesystem::directory_iterator(assets + "/scenes")) {
-    if (f.path().extension() != ".json") continue;
-    ++scenes;
-    SCOPED_TRACE(f.path().stem().string());
-    ExpectSoakHolds(f.path().stem().string(), assets, 1500);
-  }
-  EXPECT_GT(scenes, 0);
+std::vector<std::string> ShippedScenes() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto& f : std::filesystem::directory_iterator(AssetRoot() + "/scenes", ec))
+    if (f.path().extension() == ".json") names.push_back(f.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
+
+class ShippedSceneSoak : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedSceneSoak, HoldsItsRules) { ExpectSoakHolds(GetParam(), AssetRoot(), 1500); }
+
+INSTANTIATE_TEST_SUITE_P(Soak, ShippedSceneSoak, ::testing::ValuesIn(ShippedScenes()),
+                         [](const auto& info) { return info.param; });
+
+TEST(Soak, EveryShippedSceneIsSoaked) { EXPECT_FALSE(ShippedScenes().empty()); }
 
 }  // namespace
 }  // namespace escape

@@ -12,8 +12,10 @@ namespace {
 
 constexpr double kTimeEpsilon = 1e-9;
 
+// Walks down from the top, so an object under a destroyed one is never reached: each object
+// only needs its own mark checked.
 void Collect(SceneObject& o, std::vector<SceneObject*>& out) {
-  if (o.destroyed()) return;
+  if (o.destroyedItself()) return;
   out.push_back(&o);
   for (auto& c : o.children()) Collect(*c, out);
 }
@@ -25,7 +27,7 @@ struct Placed {
   SceneObject* canvas;
 };
 void CollectPlaced(SceneObject& o, SceneObject* canvas, std::vector<Placed>& out) {
-  if (o.destroyed()) return;
+  if (o.destroyedItself()) return;
   if (o.Find<Canvas>()) canvas = &o;
   out.push_back({&o, canvas});
   for (auto& c : o.children()) CollectPlaced(*c, canvas, out);
@@ -201,21 +203,24 @@ void Engine::Step(double dt) {
   all.reserve(lastObjectCount_);
   for (auto& r : roots_) Collect(*r, all);
   lastObjectCount_ = all.size();
-  RunStartHooks(all);
+  if (startHooksDue_) RunStartHooks(all);
   std::vector<Vec2> taps;
   taps.swap(pendingTaps_);
   for (Vec2 t : taps) DeliverTap(t.x, t.y);
   // What a tap has just shown starts in this frame, so it is drawn in its started state
   // (an options panel's toggles show the current setting from the first frame it is open).
-  RunStartHooks(all);
+  if (startHooksDue_) RunStartHooks(all);
   RunUpdateHooks(all);
   ResumeSequences();
-  RunStartHooks(all);
+  if (startHooksDue_) RunStartHooks(all);
   for (SceneObject* o : all) {
     if (!o->IsShown()) continue;
     for (size_t i = 0; i < o->components().size(); ++i) {
       Component* c = o->components()[i].get();
-      if (c->enabled && c->started_) c->LateUpdate();
+      if (c->enabled && c->started_) {
+        c->LateUpdate();
+        if (!o->IsShown()) break;
+      }
     }
   }
   fader_.Tick(dt);
@@ -229,14 +234,18 @@ void Engine::Step(double dt) {
   inFrame_ = false;
 }
 
+// Only a hook can hide an object during a pass, so whether it is shown is asked once per
+// object and again after each hook that ran.
 void Engine::RunStartHooks(const std::vector<SceneObject*>& all) {
+  startHooksDue_ = false;
   for (SceneObject* o : all) {
+    if (!o->IsShown()) continue;
     for (size_t i = 0; i < o->components().size(); ++i) {
-      if (!o->IsShown()) break;
       Component* c = o->components()[i].get();
       if (c->enabled && !c->started_) {
         c->started_ = true;
         c->Start();
+        if (!o->IsShown()) break;
       }
     }
   }
@@ -244,16 +253,24 @@ void Engine::RunStartHooks(const std::vector<SceneObject*>& all) {
 
 void Engine::RunUpdateHooks(const std::vector<SceneObject*>& all) {
   for (SceneObject* o : all) {
+    if (!o->IsShown()) continue;
     for (size_t i = 0; i < o->components().size(); ++i) {
-      if (!o->IsShown()) break;
       Component* c = o->components()[i].get();
-      if (c->enabled && c->started_) c->Update();
+      if (!c->enabled) continue;
+      if (!c->started_) {
+        startHooksDue_ = true;  // switched on since: it starts later in this frame
+        continue;
+      }
+      c->Update();
+      if (!o->IsShown()) break;
     }
   }
 }
 
 void Engine::SweepDestroyed() {
   retired_.clear();
+  if (!sweepDue_) return;
+  sweepDue_ = false;
   // Destroyed objects leave the tree, but stay allocated until the scene unloads: reactions
   // hold plain references to objects that others may have destroyed, and showing or hiding
   // a destroyed object must stay harmless (it is never shown again).

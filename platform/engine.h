@@ -148,6 +148,10 @@ class Engine {
   double frameDelta_ = 0;
   long frameCount_ = 0;
   size_t lastObjectCount_ = 0;
+  // Set when something is shown, a component attached, or the update pass meets a shown
+  // component that has not started: only then is a start pass needed.
+  bool startHooksDue_ = false;
+  bool sweepDue_ = false;  // something was destroyed since the last sweep
 };
 
 }  // namespace escape

@@ -14,7 +14,10 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
-  if (!shown) engine_->StopSequencesUnder(*this);
+  if (!shown)
+    engine_->StopSequencesUnder(*this);
+  else
+    engine_->startHooksDue_ = true;
 }
 
 bool SceneObject::IsShown() const {
@@ -26,6 +29,7 @@ bool SceneObject::IsShown() const {
 void SceneObject::Destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  engine_->sweepDue_ = true;
   engine_->StopSequencesUnder(*this);
 }
 
@@ -72,6 +76,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::string
   component->type_ = type;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  engine_->startHooksDue_ = true;
   if (runCreated) ref.Created();
   return ref;
 }

@@ -38,7 +38,8 @@ class SceneObject {
   // Destroyed objects vanish at once from taps, drawing and searches, leave the tree at the
   // end of the frame and are freed with their scene.
   void Destroy();
-  bool destroyed() const;
+  bool destroyed() const;  // it or a parent
+  bool destroyedItself() const { return destroyed_; }
 
   // Keeps this object (moved to the top of the tree) across scene loads.
   void KeepAcrossLoads();

@@ -56,6 +56,17 @@ std::string MakeBigScene(int count) {
   return root.string();
 }
 
+// An engine on the no-window back end with the generated scene loaded and started.
+struct BigSceneEngine {
+  HeadlessDevice device;
+  PreferenceStore prefs;
+  Engine engine{Platform{nullptr, nullptr, &device, nullptr}, GameComponents(), MakeBigScene(1000), prefs};
+  explicit BigSceneEngine(benchmark::State& state) {
+    if (!engine.LoadSceneNow("Big").empty()) state.SkipWithError("load failed");
+    engine.Step(1.0 / 60);
+  }
+};
+
 int CountObjects(Engine& e) {
   int n = 0;
   e.ForEachObject([&](SceneObject&) { ++n; });
@@ -75,27 +86,17 @@ void BM_LoadScene1000(benchmark::State& state) {
 BENCHMARK(BM_LoadScene1000)->Unit(benchmark::kMillisecond);
 
 void BM_Frame1000(benchmark::State& state) {
-  std::string root = MakeBigScene(1000);
-  HeadlessDevice device;
-  PreferenceStore prefs;
-  Engine engine(Platform{nullptr, nullptr, &device, nullptr}, GameComponents(), root, prefs);
-  if (!engine.LoadSceneNow("Big").empty()) state.SkipWithError("load failed");
-  engine.Step(1.0 / 60);
-  for (auto _ : state) engine.Step(1.0 / 60);
-  state.counters["objects"] = CountObjects(engine);
+  BigSceneEngine big(state);
+  for (auto _ : state) big.engine.Step(1.0 / 60);
+  state.counters["objects"] = CountObjects(big.engine);
 }
 BENCHMARK(BM_Frame1000)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithTap1000(benchmark::State& state) {
-  std::string root = MakeBigScene(1000);
-  HeadlessDevice device;
-  PreferenceStore prefs;
-  Engine engine(Platform{nullptr, nullptr, &device, nullptr}, GameComponents(), root, prefs);
-  if (!engine.LoadSceneNow("Big").empty()) state.SkipWithError("load failed");
-  engine.Step(1.0 / 60);
+  BigSceneEngine big(state);
   for (auto _ : state) {
-    engine.QueueTap(640, 400);
-    engine.Step(1.0 / 60);
+    big.engine.QueueTap(640, 400);
+    big.engine.Step(1.0 / 60);
   }
 }
 BENCHMARK(BM_FrameWithTap1000)->Unit(benchmark::kMicrosecond);

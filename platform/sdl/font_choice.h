@@ -8,7 +8,7 @@
 namespace escape::sdl {
 
 // The font that ships with the system package the game depends on.
-inline constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+inline constexpr const char* kFallbackFont = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 
 // The "font" setting (relative to the assets folder unless absolute) when that file
 // exists, else the fallback font, saying so when the setting named a missing file.

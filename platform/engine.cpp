@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/scene_loader.h"
@@ -126,6 +127,11 @@ std::string Engine::LoadSceneNow(const std::string& name) {
   }
   InstallScene(std::move(result.roots), name);
   return {};
+}
+
+bool Engine::SceneExists(const std::string& name) const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(assetRoot_ + "/scenes/" + name + ".json", ec);
 }
 
 void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, const std::string& name) {

@@ -47,6 +47,8 @@ class Engine {
   // Loads now; returns the error text, empty on success.
   std::string LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
+  // Whether assets/scenes/<name>.json is there to be loaded.
+  bool SceneExists(const std::string& name) const;
   // The last refused load's message, for whoever drives the engine.
   const std::string& lastLoadError() const { return lastLoadError_; }
 

@@ -1,5 +1,7 @@
 #include "shell/scene_flow.h"
 
+#include <iostream>
+
 #include "platform/engine.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
@@ -21,9 +23,16 @@ void RoomClearTail(Engine& engine, int room) {
 }
 
 void Start_game::OnTap() {
+  std::string room = "Room" + std::to_string(roomnumber);
+  // A room not in this build yet: the screen stays as it is, rather than fading out and
+  // back in on a button that then takes no more taps.
+  if (!engine().SceneExists(room)) {
+    std::cerr << "escape: " << room << " is not in this build yet\n";
+    return;
+  }
   // The fader would run a second fade for a second tap: the button stops taking taps first.
   if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
-  engine().fader().FadeToScene("Room" + std::to_string(roomnumber), 0.5);
+  engine().fader().FadeToScene(room, 0.5);
 }
 
 void RoomSelect::OnTap() {

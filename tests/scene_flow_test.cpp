@@ -102,18 +102,18 @@ TEST(StartGame, ASecondTapDuringTheFadeDoesNothing) {
   EXPECT_FALSE(g.engine().fader().fading());
 }
 
-// Until a room's scene exists its start button must not strand the player: the fade comes
-// back in on the room-select screen and the missing scene is named on standard error.
-TEST(StartGame, AMissingRoomFadesBackToTheSelectScreen) {
+// Until a room's scene exists its start button must not strand the player: nothing fades,
+// the button keeps answering, and the missing room is named on standard error.
+TEST(StartGame, AMissingRoomLeavesTheSelectScreenAsItIs) {
   Game g("Select", "en", {}, FixtureAssets("flow"));
   ::testing::internal::CaptureStderr();
-  g.Run("tap start_missing\nwait 1.1");
+  g.Run("tap start_missing\nwait 1.1\ntap start_missing");
   std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("\"Room99\""), std::string::npos) << err;
+  EXPECT_NE(err.find("Room99 is not in this build"), std::string::npos) << err;
   EXPECT_EQ(g.engine().sceneName(), "Select");
   EXPECT_FALSE(g.engine().fader().fading());
   EXPECT_EQ(g.engine().fader().opacity(), 0.0f);
-  EXPECT_TRUE(g.Shown("start_missing"));
+  EXPECT_TRUE(g.Component<BoxCollider2D>("start_missing")->enabled);
 }
 
 TEST(RoomSelectButton, StopsTakingTapsAndFadesToItsScene) {

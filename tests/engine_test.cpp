@@ -216,5 +216,27 @@ TEST_F(EngineFixture, RotatedCollidersAreHitInTheirOwnFrame) {
   EXPECT_EQ(engine.HitTest(640, 360 - 2.5f * ppu), &bar);
 }
 
+TEST_F(EngineFixture, AnAnimatorTriggerTurnsItsObjectOverItsTimeAndNotesTheTrigger) {
+  SceneObject& dial = engine.CreateObject("dial");
+  auto& anim = dial.Add<Animator>();
+  anim.trigger1 = "turn_r";
+  anim.degrees1 = -36;
+  anim.seconds1 = 0.5f;
+  anim.trigger2 = "turn_l";
+  anim.degrees2 = 36;
+  anim.seconds2 = 0.5f;
+  Frames(1);
+  anim.SetTrigger("turn_r");
+  Frames(15);  // a quarter of a second: halfway round
+  EXPECT_NEAR(dial.rotation, -18, 0.01);
+  Frames(30);
+  EXPECT_NEAR(dial.rotation, -36, 1e-4);  // and it stops where the turn ends
+  anim.SetTrigger("turn_l");
+  anim.SetTrigger("unknown");  // noted, but moves nothing
+  Frames(60);
+  EXPECT_NEAR(dial.rotation, 0, 1e-4);
+  EXPECT_EQ(anim.fired, (std::vector<std::string>{"turn_r", "turn_l", "unknown"}));
+}
+
 }  // namespace
 }  // namespace escape

@@ -1,10 +1,12 @@
 #include "platform/scene_loader.h"
 
+#include <simdjson.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/component.h"
 #include "platform/engine.h"
@@ -12,8 +14,70 @@
 namespace escape {
 namespace {
 
-using nlohmann::json;
 namespace fs = std::filesystem;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using simdjson::dom::object;
+
+// Scene files are parsed with simdjson, many times faster than a general JSON library on
+// a room's worth of objects; a file that is not JSON at all is parsed again with nlohmann
+// only to say where it breaks.
+std::string WhereJsonBreaks(const std::string& text) {
+  try {
+    nlohmann::json parsed = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    return e.what();
+  }
+  return "it could not be read";
+}
+
+bool IsNumber(element v) {
+  auto t = v.type();
+  return t == element_type::INT64 || t == element_type::UINT64 || t == element_type::DOUBLE;
+}
+
+float AsFloat(element v) {
+  switch (v.type()) {
+    case element_type::INT64: return static_cast<float>(int64_t(v));
+    case element_type::UINT64: return static_cast<float>(uint64_t(v));
+    default: return static_cast<float>(double(v));
+  }
+}
+
+bool IsNumbers(element v, size_t n) {
+  if (!v.is_array()) return false;
+  simdjson::dom::array a = v;
+  if (a.size() != n) return false;
+  for (element e : a)
+    if (!IsNumber(e)) return false;
+  return true;
+}
+
+std::vector<float> Numbers(element v) {
+  std::vector<float> out;
+  for (element e : simdjson::dom::array(v)) out.push_back(AsFloat(e));
+  return out;
+}
+
+std::string Text(element v) { return std::string(std::string_view(v)); }
+
+// Whether files exist, asked once per file for the whole scene.
+class AssetFiles {
+ public:
+  explicit AssetFiles(std::string root) : root_(std::move(root)) {}
+  bool Has(const std::string& relative) {
+    auto [it, fresh] = known_.try_emplace(relative, false);
+    if (fresh) {
+      std::error_code ec;
+      it->second = relative.find("..") == std::string::npos && fs::is_regular_file(root_ + "/" + relative, ec);
+    }
+    return it->second;
+  }
+
+ private:
+  std::string root_;
+  std::map<std::string, bool> known_;
+};
 
 // Fills one component's fields from its JSON object. References are noted here and
 // resolved once the whole tree exists, since they may point forward.
@@ -25,55 +89,55 @@ class JsonFieldReader : public FieldVisitor {
     FieldSlot slot;
   };
 
-  JsonFieldReader(const json& data, std::string context, const std::string& assetRoot,
-                  std::vector<std::string>& errors, std::vector<PendingRef>& refs)
-      : data_(data), context_(std::move(context)), assetRoot_(assetRoot), errors_(errors), refs_(refs) {}
+  JsonFieldReader(object data, const std::string& context, AssetFiles& files, std::vector<std::string>& errors,
+                  std::vector<PendingRef>& refs)
+      : data_(data), context_(context), files_(files), errors_(errors), refs_(refs) {}
 
   void Visit(std::string_view name, FieldSlot slot, Presence presence) override {
-    std::string key(name);
-    seen_.insert(key);
-    std::string where = context_ + "." + key;
-    auto it = data_.find(key);
-    if (it == data_.end()) {
+    seen_.insert(std::string(name));
+    element v;
+    if (data_[name].get(v) != simdjson::SUCCESS) {
       if (presence == Presence::Required)
-        errors_.push_back(where + ": missing (expected " + std::string(KindName(slot)) + ")");
+        errors_.push_back(Where(name) + ": missing (expected " + std::string(KindName(slot)) + ")");
       return;
     }
-    const json& v = *it;
     auto wrong = [&] {
-      errors_.push_back(where + ": expected " + std::string(KindName(slot)) + ", found " + v.dump());
+      errors_.push_back(Where(name) + ": expected " + std::string(KindName(slot)) + ", found " +
+                        simdjson::minify(v));
     };
     std::visit(
         [&](auto* p) {
           using T = std::remove_pointer_t<decltype(p)>;
           if constexpr (std::is_same_v<T, int>) {
-            if (!v.is_number_integer()) return wrong();
-            *p = v.get<int>();
+            int64_t n;
+            if (v.get_int64().get(n) != simdjson::SUCCESS || n < INT32_MIN || n > INT32_MAX) return wrong();
+            *p = static_cast<int>(n);
           } else if constexpr (std::is_same_v<T, float>) {
-            if (!v.is_number()) return wrong();
-            *p = v.get<float>();
+            if (!IsNumber(v)) return wrong();
+            *p = AsFloat(v);
           } else if constexpr (std::is_same_v<T, bool>) {
-            if (!v.is_boolean()) return wrong();
-            *p = v.get<bool>();
+            if (!v.is_bool()) return wrong();
+            *p = bool(v);
           } else if constexpr (std::is_same_v<T, std::string>) {
             if (!v.is_string()) return wrong();
-            *p = v.get<std::string>();
+            *p = Text(v);
           } else if constexpr (std::is_same_v<T, Color>) {
             if (!IsNumbers(v, 4)) return wrong();
-            *p = Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+            auto c = Numbers(v);
+            *p = Color{c[0], c[1], c[2], c[3]};
           } else if constexpr (std::is_same_v<T, Vec2>) {
             if (!IsNumbers(v, 2)) return wrong();
-            *p = Vec2{v[0].get<float>(), v[1].get<float>()};
+            auto c = Numbers(v);
+            *p = Vec2{c[0], c[1]};
           } else if constexpr (std::is_same_v<T, Sound> || std::is_same_v<T, Picture>) {
             if (!v.is_string()) return wrong();
-            std::string file = v.get<std::string>();
+            std::string file = Text(v);
             if (!file.empty()) {
               bool sound = std::is_same_v<T, Sound>;
-              std::string full = assetRoot_ + (sound ? "/sounds/" : "/art/") + file;
-              std::error_code ec;
-              if (file.find("..") != std::string::npos || !fs::is_regular_file(full, ec)) {
-                errors_.push_back(where + ": " + (sound ? "sound" : "picture") + " file '" + file +
-                                  "' not found under assets/" + (sound ? "sounds/" : "art/"));
+              std::string folder = sound ? "sounds/" : "art/";
+              if (!files_.Has(folder + file)) {
+                errors_.push_back(Where(name) + ": " + (sound ? "sound" : "picture") + " file '" + file +
+                                  "' not found under assets/" + folder);
                 return;
               }
             }
@@ -82,28 +146,23 @@ class JsonFieldReader : public FieldVisitor {
             // Object and component references: a path, or null for none.
             if (v.is_null()) return;
             if (!v.is_string()) return wrong();
-            refs_.push_back(PendingRef{where, v.get<std::string>(), slot});
+            refs_.push_back(PendingRef{Where(name), Text(v), slot});
           }
         },
         slot);
   }
 
   void ReportUnknownKeys(std::string_view type) {
-    for (auto& [key, value] : data_.items())
-      if (key != "type" && !seen_.count(key))
-        errors_.push_back(context_ + ": " + std::string(type) + " has no field '" + key + "'");
+    for (auto [key, value] : data_)
+      if (key != "type" && !seen_.count(std::string(key)))
+        errors_.push_back(context_ + ": " + std::string(type) + " has no field '" + std::string(key) + "'");
   }
 
  private:
-  static bool IsNumbers(const json& v, size_t n) {
-    if (!v.is_array() || v.size() != n) return false;
-    for (auto& e : v)
-      if (!e.is_number()) return false;
-    return true;
-  }
-  const json& data_;
-  std::string context_;
-  const std::string& assetRoot_;
+  std::string Where(std::string_view field) const { return context_ + "." + std::string(field); }
+  object data_;
+  const std::string& context_;
+  AssetFiles& files_;
   std::vector<std::string>& errors_;
   std::vector<PendingRef>& refs_;
   std::set<std::string> seen_;
@@ -112,34 +171,34 @@ class JsonFieldReader : public FieldVisitor {
 class Builder {
  public:
   Builder(Engine& engine, const ComponentRegistry& registry, std::string file)
-      : engine_(engine), registry_(registry), file_(std::move(file)) {}
+      : engine_(engine), registry_(registry), file_(std::move(file)), files_(engine.assetRoot()) {}
 
   SceneLoadResult Build() {
     SceneLoadResult result;
-    json doc;
+    std::string text;
     {
       std::ifstream in(file_, std::ios::binary);
       if (!in) {
         Error("cannot be read (no such scene file?)");
         return Finish(std::move(result));
       }
-      // Parsing from memory is several times faster than from the stream.
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      try {
-        doc = json::parse(text);
-      } catch (const json::exception& e) {
-        Error(std::string("is not valid JSON: ") + e.what());
-        return Finish(std::move(result));
-      }
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+    simdjson::dom::parser parser;
+    element doc;
+    if (parser.parse(text).get(doc) != simdjson::SUCCESS) {
+      Error("is not valid JSON: " + WhereJsonBreaks(text));
+      return Finish(std::move(result));
+    }
+    element objects;
+    if (!doc.is_object() || doc["objects"].get(objects) != simdjson::SUCCESS || !objects.is_array()) {
       Error("must be a JSON object with an \"objects\" array");
       return Finish(std::move(result));
     }
-    for (auto& [key, v] : doc.items())
-      if (key != "objects") Error("unknown top-level key '" + key + "'");
+    for (auto [key, v] : object(doc))
+      if (key != "objects") Error("unknown top-level key '" + std::string(key) + "'");
     std::set<std::string> names;
-    for (auto& o : doc["objects"]) {
+    for (element o : simdjson::dom::array(objects)) {
       auto built = BuildObject(o, nullptr, "", names);
       if (built) result.roots.push_back(std::move(built));
     }
@@ -149,14 +208,16 @@ class Builder {
 
  private:
   // Builds a top-level object (returned) or a child of `parent` (attached, null returned).
-  std::unique_ptr<SceneObject> BuildObject(const json& j, SceneObject* parent, const std::string& parentPath,
+  std::unique_ptr<SceneObject> BuildObject(element j, SceneObject* parent, const std::string& parentPath,
                                            std::set<std::string>& siblingNames) {
     std::string here = parentPath.empty() ? "(top level)" : "'" + parentPath + "'";
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+    element nameValue;
+    if (!j.is_object() || j["name"].get(nameValue) != simdjson::SUCCESS || !nameValue.is_string() ||
+        std::string_view(nameValue).empty()) {
       Error("an object under " + here + " has no \"name\"");
       return nullptr;
     }
-    std::string name = j["name"].get<std::string>();
+    std::string name = Text(nameValue);
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     std::string ctx = "object '" + path + "'";
     if (name.find('/') != std::string::npos) Error(ctx + ": a name may not contain '/'");
@@ -171,69 +232,79 @@ class Builder {
       owned = std::make_unique<SceneObject>(engine_, name);
       obj = owned.get();
     }
-    static const std::set<std::string> keys = {"name", "shown", "position", "rotation", "size", "components", "children"};
-    for (auto& [key, v] : j.items())
-      if (!keys.count(key)) Error(ctx + ": unknown key '" + key + "'");
-    if (j.contains("shown")) {
-      if (j["shown"].is_boolean()) obj->SetShown(j["shown"].get<bool>());
-      else Error(ctx + ".shown: expected true/false");
-    }
-    ReadVec(j, "position", ctx, obj->position);
-    ReadVec(j, "size", ctx, obj->size);
-    if (j.contains("rotation")) {
-      if (j["rotation"].is_number()) obj->rotation = j["rotation"].get<float>();
-      else Error(ctx + ".rotation: expected a number");
-    }
-    if (j.contains("components")) {
-      if (!j["components"].is_array()) {
-        Error(ctx + ".components: expected an array");
+    element components, children;
+    bool hasComponents = false, hasChildren = false;
+    for (auto [key, v] : object(j)) {
+      if (key == "name") continue;
+      if (key == "shown") {
+        if (v.is_bool()) obj->SetShown(bool(v));
+        else Error(ctx + ".shown: expected true/false");
+      } else if (key == "position") {
+        ReadVec(v, "position", ctx, obj->position);
+      } else if (key == "size") {
+        ReadVec(v, "size", ctx, obj->size);
+      } else if (key == "rotation") {
+        if (IsNumber(v)) obj->rotation = AsFloat(v);
+        else Error(ctx + ".rotation: expected a number");
+      } else if (key == "components") {
+        components = v;
+        hasComponents = true;
+      } else if (key == "children") {
+        children = v;
+        hasChildren = true;
       } else {
-        for (auto& c : j["components"]) BuildComponent(c, *obj, path);
+        Error(ctx + ": unknown key '" + std::string(key) + "'");
       }
     }
-    if (j.contains("children")) {
-      if (!j["children"].is_array()) {
+    if (hasComponents) {
+      if (!components.is_array()) Error(ctx + ".components: expected an array");
+      else
+        for (element c : simdjson::dom::array(components)) BuildComponent(c, *obj, ctx);
+    }
+    if (hasChildren) {
+      if (!children.is_array()) {
         Error(ctx + ".children: expected an array");
       } else {
         std::set<std::string> childNames;
-        for (auto& c : j["children"]) BuildObject(c, obj, path, childNames);
+        for (element c : simdjson::dom::array(children)) BuildObject(c, obj, path, childNames);
       }
     }
     return owned;
   }
 
-  void BuildComponent(const json& c, SceneObject& obj, const std::string& path) {
-    std::string ctx = "object '" + path + "'";
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+  void BuildComponent(element c, SceneObject& obj, const std::string& ctx) {
+    element typeValue;
+    if (!c.is_object() || c["type"].get(typeValue) != simdjson::SUCCESS || !typeValue.is_string()) {
       Error(ctx + ": a component has no \"type\"");
       return;
     }
-    std::string type = c["type"].get<std::string>();
+    std::string_view type = typeValue;
     std::string_view stored;
     auto comp = registry_.Make(type, &stored);
     if (!comp) {
-      Error(ctx + ": unknown component type '" + type + "'");
+      Error(ctx + ": unknown component type '" + std::string(type) + "'");
       return;
     }
-    JsonFieldReader reader(c, ctx + ", " + type, engine_.assetRoot(), errors_, refs_);
+    std::string where = ctx + ", " + std::string(type);
+    JsonFieldReader reader(object(c), where, files_, errors_, refs_);
     comp->Fields(reader);
     reader.ReportUnknownKeys(type);
     obj.Attach(std::move(comp), stored, /*runCreated=*/false);
   }
 
-  void ReadVec(const json& j, const char* key, const std::string& ctx, Vec2& out) {
-    if (!j.contains(key)) return;
-    const json& v = j[key];
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-      out = {v[0].get<float>(), v[1].get<float>()};
-    else
+  void ReadVec(element v, const char* key, const std::string& ctx, Vec2& out) {
+    if (IsNumbers(v, 2)) {
+      auto c = Numbers(v);
+      out = {c[0], c[1]};
+    } else {
       Error(ctx + "." + key + ": expected [x, y]");
+    }
   }
 
   void ResolveReferences(std::vector<std::unique_ptr<SceneObject>>& roots) {
     auto find = [&](const std::string& path) -> SceneObject* {
       size_t slash = path.find('/');
-      std::string head = path.substr(0, slash);
+      std::string_view head = std::string_view(path).substr(0, slash);
       for (auto& r : roots) {
         if (r->name() != head) continue;
         if (slash == std::string::npos) return r.get();
@@ -267,6 +338,7 @@ class Builder {
   Engine& engine_;
   const ComponentRegistry& registry_;
   std::string file_;
+  AssetFiles files_;
   std::vector<std::string> errors_;
   std::vector<JsonFieldReader::PendingRef> refs_;
 };
@@ -274,9 +346,7 @@ class Builder {
 }  // namespace
 
 SceneLoadResult LoadSceneFile(Engine& engine, const ComponentRegistry& registry, const std::string& file) {
-  Builder builder(engine, registry, file);
-  SceneLoadResult r = builder.Build();
-  return r;
+  return Builder(engine, registry, file).Build();
 }
 
 }  // namespace escape

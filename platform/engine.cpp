@@ -4,14 +4,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/game_time.h"
 #include "platform/scene_loader.h"
 #include "platform/screen_layout.h"
 
 namespace escape {
 
 namespace {
-
-constexpr double kTimeEpsilon = 1e-9;
 
 // Walks down from the top, so an object under a destroyed one is never reached: each object
 // only needs its own mark checked.

@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "platform/game_time.h"
 
 namespace escape {
 
-namespace {
-// Frame times are summed in floating point: thirty frames of 1/60 s can come out a hair
-// above or below 0.5. Without this tolerance a half could end one frame early, loading the
-// next scene under an overlay that never reached full cover, and the last frame of a fade
-// could draw a not-quite-clear overlay.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
 
 void ScreenFader::FadeToScene(const std::string& scene, double interval) {
   fades_.push_back(Fade{scene, interval});

@@ -7,7 +7,6 @@
 
 namespace escape {
 
-
 void ScreenFader::FadeToScene(const std::string& scene, double interval) {
   fades_.push_back(Fade{scene, interval});
 }

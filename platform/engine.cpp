@@ -381,7 +381,7 @@ void Engine::StartSequence(Component& owner, Sequence sequence) {
   if (h.done())
     run.stopped = true;
   else
-    run.wakeAt = time_ + h.promise().wait;
+    run.wakeAt = time_ + Sequence::Innermost(h).promise().wait;
 }
 
 void Engine::StopSequencesUnder(const SceneObject& subtreeRoot) {
@@ -405,11 +405,11 @@ void Engine::ResumeSequences() {
     }
     if (time_ + kTimeEpsilon < r.wakeAt) continue;
     if (resumeObserver) resumeObserver(*r.owner);
-    r.handle.resume();
+    Sequence::Innermost(r.handle).resume();
     if (r.handle.done())
       r.stopped = true;
     else
-      r.wakeAt = time_ + r.handle.promise().wait;
+      r.wakeAt = time_ + Sequence::Innermost(r.handle).promise().wait;
   }
 }
 

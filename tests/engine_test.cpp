@@ -116,6 +116,57 @@ TEST_F(EngineFixture, FirstStepRunsInsideTheTapAndRunsOverlap) {
   EXPECT_EQ(engine.runningSequences(), 0u);
 }
 
+// A sequence that runs a sub-step twice, and a sub-step that runs another: every wait of
+// an inner step counts toward the outer run.
+class Nester : public Component {
+ public:
+  static constexpr std::string_view kType = "Nester";
+  std::vector<std::pair<std::string, double>> steps;
+  void OnTap() override { StartSequence(Outer()); }
+  Sequence Inner(std::string name) {
+    steps.push_back({name + " in", engine().time()});
+    co_await Wait(0.1);
+    steps.push_back({name + " out", engine().time()});
+  }
+  Sequence Middle() {
+    co_await Inner("a");
+    co_await Wait(0.2);
+    co_await Inner("b");
+  }
+  Sequence Instant() { steps.push_back({"instant", engine().time()}); co_return; }
+  Sequence Outer() {
+    co_await Instant();
+    co_await Middle();
+    steps.push_back({"end", engine().time()});
+  }
+};
+
+TEST_F(EngineFixture, SubStepsRunInsideTheirRunAndTheirWaitsAddUp) {
+  MakeCamera();
+  SceneObject& button = Hotspot("button", {0, 0});
+  auto& s = button.Add<Nester>();
+  engine.DeliverTap(640, 360);
+  const double t0 = engine.time();
+  Frames(60);
+  std::vector<std::pair<std::string, double>> want = {
+      {"instant", t0}, {"a in", t0}, {"a out", t0 + 0.1}, {"b in", t0 + 0.3}, {"b out", t0 + 0.4}, {"end", t0 + 0.4}};
+  ASSERT_EQ(s.steps.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(s.steps[i].first, want[i].first);
+    EXPECT_NEAR(s.steps[i].second, want[i].second, 1e-6) << want[i].first;
+  }
+  EXPECT_EQ(engine.runningSequences(), 0u);
+
+  // Hidden while a sub-step waits: neither the sub-step nor its run goes on.
+  s.steps.clear();
+  engine.DeliverTap(640, 360);
+  Frames(3);
+  button.Hide();
+  Frames(60);
+  EXPECT_EQ(s.steps.size(), 2u);  // "instant" and "a in"
+  EXPECT_EQ(engine.runningSequences(), 0u);
+}
+
 TEST_F(EngineFixture, ARunIsDroppedOnceItsObjectIsHiddenOrDestroyed) {
   MakeCamera();
   struct Case {

@@ -6,7 +6,7 @@ namespace escape {
 
 std::string Usage() {
   return "usage: escape [--scene NAME] [--lang ja|en] [--prefs FILE] [--size WxH] [--headless]\n"
-         "              [--script FILE] [--screenshot FILE.png] [--check [FILE...]] [--debug]\n";
+         "              [--script FILE] [--screenshot FILE.png] [--check [FILE...]] [--schema] [--debug]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -51,6 +51,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--check") {
       c.check = true;
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) c.checkFiles.push_back(args[++i]);
+    } else if (a == "--schema") {
+      c.schema = true;
     } else if (a == "--debug") {
       c.debug = true;
     } else if (a == "--help" || a == "-h") {

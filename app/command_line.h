@@ -1,6 +1,6 @@
 #pragma once
 // escape [--scene NAME] [--lang ja|en] [--prefs FILE] [--size WxH] [--headless]
-//        [--script FILE] [--screenshot FILE.png] [--check [FILE...]] [--debug]
+//        [--script FILE] [--screenshot FILE.png] [--check [FILE...]] [--schema] [--debug]
 
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> screenshot;
   bool check = false;
   std::vector<std::string> checkFiles;
+  bool schema = false;  // print every component type with its fields, as JSON
   bool debug = false;
   bool help = false;
 };

@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "app/command_line.h"
+#include "app/component_types.h"
 #include "app/desktop_game.h"
 #include "app/game.h"
+#include "platform/schema.h"
 
 int main(int argc, char** argv) {
   using namespace escape;
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (cmd.schema) {
+      std::cout << SchemaJson(GameComponents()) << "\n";
+      return 0;
+    }
     if (cmd.check) return CheckScenes(cmd.checkFiles, std::cout, std::cerr);
     return RunDesktop(cmd);
   } catch (const std::exception& e) {

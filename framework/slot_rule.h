@@ -6,11 +6,19 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "platform/builtins.h"
 
 namespace escape {
+
+// An item of a room as its bar holds it: its number, its icon's name, its slot (1 for bg1).
+struct RoomItem {
+  int number;
+  std::string_view name;
+  int slot;
+};
 
 struct SlotRow {
   int slot;                // 1 for bg1, 2 for bg2, ...

@@ -37,6 +37,7 @@ bool CircleCollider2D::Contains(Vec2 local) const {
 }
 
 AudioSource::~AudioSource() {
+  if (!attached()) return;
   if (auto* out = engine().audio()) out->Release(this);
 }
 

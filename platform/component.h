@@ -31,6 +31,8 @@ class Component {
   virtual void Fields(FieldVisitor&) {}
 
   SceneObject& object() const { return *object_; }
+  // False for a component made but never put on an object (the schema lists fields of such).
+  bool attached() const { return object_ != nullptr; }
   Engine& engine() const { return object_->engine(); }
   std::string_view type() const { return type_; }
 

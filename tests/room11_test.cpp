@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "rooms/room11/color_lamps.h"
+#include "rooms/room11/description.h"
 #include "rooms/room11/exit_door.h"
 #include "framework/slot_rule.h"
 #include "rooms/room11/moai_puzzle.h"
@@ -59,9 +60,8 @@ class Room11 : public ::testing::Test {
   void Look(const std::string& view) { camera() = O("view_" + view).position; }
   void Hold(const std::string& item) { O(IconOf(item)).Show(); }
   static std::string IconOf(const std::string& item) {
-    for (auto [name, slot] : {std::pair{"skey", 1}, {"knob", 2}, {"driver1", 3}, {"driver2", 4}, {"driver", 4},
-                              {"memo", 5}, {"scope", 6}, {"moai", 7}, {"key", 8}})
-      if (item == name) return "Canvas/bar/bg" + std::to_string(slot) + "/" + item;
+    for (const RoomItem& it : room11::kItems)
+      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
     return "?";
   }
   // A tap where the object stands; it must be the object that takes it.
@@ -163,7 +163,7 @@ TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
   auto tint = [&](int lamp) { return O("view_cabinet_b/color" + std::to_string(lamp)).Find<Sprite>()->tint; };
   for (int press = 1; press <= 6; ++press) {
     Press("view_cabinet_b/button3");
-    EXPECT_EQ(tint(3), Panel_box_b_r11::kCycle[press % 6]) << "press " << press;
+    EXPECT_EQ(tint(3), room11::kLampCycle[press % 6]) << "press " << press;
   }
   EXPECT_EQ(tint(3), (Color{1, 1, 1, 1}));
   Press("view_cabinet_b/button1");

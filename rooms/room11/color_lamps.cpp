@@ -1,13 +1,15 @@
 #include "rooms/room11/color_lamps.h"
 
-#include "rooms/room11/items.h"
+#include "framework/lock_kit.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
 
 namespace escape {
 
 Color Panel_box_b_r11::NextTint(const Color& tint) {
-  for (size_t i = 0; i < kCycle.size(); ++i)
-    if (tint == kCycle[i]) return kCycle[(i + 1) % kCycle.size()];
+  const auto& cycle = room11::kLampCycle;
+  for (size_t i = 0; i < cycle.size(); ++i)
+    if (tint == cycle[i]) return cycle[(i + 1) % cycle.size()];
   return tint;
 }
 
@@ -23,10 +25,7 @@ void Panel_box_b_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_box_b_r11::open() {
-  PlaySE(se1);
-  Show(button);
-  co_await Wait(room11::kPressSeconds);
-  Hide(button);
+  co_await PressFlash(se1, button, room11::kPressSeconds);
   if (color) color->tint = NextTint(color->tint);
   if (!Solved()) co_return;
   PlaySE(se2);
@@ -35,8 +34,9 @@ Sequence Panel_box_b_r11::open() {
 }
 
 bool Panel_box_b_r11::Solved() const {
-  return color1 && color2 && color3 && color1->tint == kAnswer1 && color2->tint == kAnswer2 &&
-         color3->tint == kAnswer3;
+  const auto& answer = room11::kLampAnswer;
+  return color1 && color2 && color3 && color1->tint == answer[0] && color2->tint == answer[1] &&
+         color3->tint == answer[2];
 }
 
 }  // namespace escape

@@ -2,8 +2,6 @@
 // The lamp buttons of box b. Each press moves the button's own lamp one tint along a
 // fixed cycle; the box opens when the three lamps show the three tints of the clue.
 
-#include <array>
-
 #include "platform/builtins.h"
 
 namespace escape {
@@ -11,19 +9,6 @@ namespace escape {
 class Panel_box_b_r11 : public Component {
  public:
   static constexpr std::string_view kType = "Panel_box_b_r11";
-  // White, then cyan, pink, yellow, green, blue, and round to white.
-  static constexpr std::array<Color, 6> kCycle = {{
-      {1, 1, 1, 1},
-      {0.6f, 1, 1, 1},
-      {1, 0.6f, 1, 1},
-      {1, 1, 0.6f, 1},
-      {0.6f, 1, 0.6f, 1},
-      {0.6f, 0.6f, 1, 1},
-  }};
-  static constexpr Color kAnswer1{0.6f, 1, 1, 1};
-  static constexpr Color kAnswer2{0.6f, 0.6f, 1, 1};
-  static constexpr Color kAnswer3{0.6f, 1, 0.6f, 1};
-
   // The tint after `tint` on the cycle; a tint off the cycle stays as it is.
   static Color NextTint(const Color& tint);
 

@@ -1,10 +1,9 @@
 #include "rooms/room11/exit_door.h"
 
-#include "framework/inventory.h"
+#include "framework/lock_kit.h"
 #include "framework/views.h"
-#include "rooms/room11/items.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
-#include "shell/flag_manager.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -22,9 +21,7 @@ void Open_door_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Open_door_r11::open() {
-  if (!IsSelected(engine(), room11::kKey)) co_return;
-  PlaySE(se1);
-  SpendItem(key.get(), room11::kKey);
+  if (!TakeSelectedItem(*this, room11::kKey, key.get(), se1)) co_return;
   Hide(move);
   Hide(move2);
   MoveCamera(maincamera, -60, 0);

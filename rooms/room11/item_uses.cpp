@@ -1,7 +1,8 @@
 #include "rooms/room11/item_uses.h"
 
 #include "framework/inventory.h"
-#include "rooms/room11/items.h"
+#include "framework/lock_kit.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
 
@@ -10,17 +11,13 @@ namespace escape {
 using namespace room11;
 
 void Use_skey_r11::OnTap() {
-  if (!IsSelected(engine(), kSkey)) return;
-  PlaySE(se);
-  SpendItem(skey.get(), kSkey);
+  if (!TakeSelectedItem(*this, kSkey, skey.get(), se)) return;
   Show(move_cabinet_b_open);
   object().Destroy();
 }
 
 void Use_knob_r11::OnTap() {
-  if (!IsSelected(engine(), kKnob)) return;
-  PlaySE(se);
-  SpendItem(knob.get(), kKnob);
+  if (!TakeSelectedItem(*this, kKnob, knob.get(), se)) return;
   Hide(door2);
   Show(door3);
   Show(switch3);
@@ -44,9 +41,7 @@ void Use_driver12_r11::OnTap() {
 }
 
 void Use_driver_r11::OnTap() {
-  if (!IsSelected(engine(), kDriver)) return;
-  PlaySE(se);
-  SpendItem(driver.get(), kDriver);
+  if (!TakeSelectedItem(*this, kDriver, driver.get(), se)) return;
   Show(switch2);
   Show(door2);
   Show(main_switch);

@@ -1,10 +1,9 @@
 #include "rooms/room11/moai_box.h"
 
-#include "framework/inventory.h"
+#include "framework/lock_kit.h"
 #include "framework/views.h"
-#include "rooms/room11/items.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
-#include "shell/flag_manager.h"
 
 namespace escape {
 
@@ -21,15 +20,10 @@ void Use_moai_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Use_moai_r11::use() {
-  if (!IsSelected(engine(), room11::kMoai)) {
-    PlaySE(se2);
-    Show(box_a2);
-    co_await Wait(room11::kPressSeconds);
-    Hide(box_a2);
+  if (!TakeSelectedItem(*this, room11::kMoai, moai.get(), se1)) {
+    co_await PressFlash(se2, box_a2, room11::kPressSeconds);
     co_return;
   }
-  PlaySE(se1);
-  SpendItem(moai.get(), room11::kMoai);
   Hide(move_cabinet_a_box_a);
   Show(move_cabinet_a_box_moai);
   Show(cabinet_a_moai);

@@ -1,9 +1,9 @@
 #include "rooms/room11/moai_puzzle.h"
 
 #include "framework/inventory.h"
-#include "framework/ordered_taps.h"
+#include "framework/lock_kit.h"
 #include "framework/views.h"
-#include "rooms/room11/items.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -23,14 +23,8 @@ void Panel_box_a_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_box_a_r11::open() {
-  PlaySE(se1);
-  Show(moai);
-  co_await Wait(room11::kPressSeconds);
-  Hide(moai);
-  if (!Number) co_return;
-  int& count = Number->number;
-  count = NextOrderedCount(count, {oknumber1, oknumber2, oknumber3});
-  if (count != kRightPresses) co_return;
+  co_await PressFlash(se1, moai, room11::kPressSeconds);
+  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2, oknumber3}, room11::kMoaiOrderLength)) co_return;
   // The scope has shown all it can: it goes whether or not it is the selected item.
   SpendItem(scope.get(), room11::kScope);
   PlaySE(se2);

@@ -1,9 +1,9 @@
 #include "rooms/room11/picture_puzzle.h"
 
 #include "framework/inventory.h"
-#include "framework/ordered_taps.h"
+#include "framework/lock_kit.h"
 #include "framework/views.h"
-#include "rooms/room11/items.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -22,14 +22,8 @@ void Panel_pict_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_pict_r11::open() {
-  PlaySE(se1);
-  Show(pict);
-  co_await Wait(room11::kPressSeconds);
-  Hide(pict);
-  if (!Number) co_return;
-  int& count = Number->number;
-  count = NextOrderedCount(count, {oknumber1, oknumber2});
-  if (count != kRightPresses) co_return;
+  co_await PressFlash(se1, pict, room11::kPressSeconds);
+  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room11::kPictureOrderLength)) co_return;
   SpendItem(memo.get(), room11::kMemo);
   PlaySE(se2);
   Show(move_pict_open);

@@ -9,8 +9,6 @@ namespace escape {
 class Panel_pict_r11 : public Component {
  public:
   static constexpr std::string_view kType = "Panel_pict_r11";
-  static constexpr int kRightPresses = 6;
-
   int number = 0;  // the count, on the button that Number names
   int oknumber1 = 0;
   int oknumber2 = 0;

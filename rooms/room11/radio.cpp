@@ -1,6 +1,7 @@
 #include "rooms/room11/radio.h"
 
-#include "rooms/room11/items.h"
+#include "framework/lock_kit.h"
+#include "rooms/room11/description.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -25,10 +26,7 @@ void Panel_radio_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_radio_r11::open() {
-  PlaySE(se1);
-  Show(radio);
-  co_await Wait(room11::kPressSeconds);
-  Hide(radio);
+  co_await PressFlash(se1, radio, room11::kPressSeconds);
   number += 1;
   StepMarks();
   if (!Tuned()) co_return;
@@ -61,8 +59,9 @@ void Panel_radio_r11::StepMarks() {
 }
 
 bool Panel_radio_r11::Tuned() const {
-  return Number1 && Number2 && Number3 && Number1->number == 2 && Number2->number == 3 &&
-         Number3->number == 4;
+  const auto& tuning = room11::kRadioTuning;
+  return Number1 && Number2 && Number3 && Number1->number == tuning[0] && Number2->number == tuning[1] &&
+         Number3->number == tuning[2];
 }
 
 }  // namespace escape

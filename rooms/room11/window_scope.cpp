@@ -1,7 +1,7 @@
 #include "rooms/room11/window_scope.h"
 
 #include "framework/views.h"
-#include "rooms/room11/items.h"
+#include "rooms/room11/description.h"
 #include "shell/flag_manager.h"
 
 namespace escape {

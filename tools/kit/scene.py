@@ -1,0 +1,281 @@
+"""One object model for every scene the game ships, and the pieces every room is made of.
+
+An Obj is a scene object. World objects are placed in their view's units (their `origin`
+is the view's centre); UI objects in reference pixels (1920 x 1080, origin at the centre,
+y up) relative to their parent. A field that names an object is written with the object
+itself and becomes its path when the scene is written, so a path is never typed twice.
+
+A Room lays views on the grid (a view at cell (i, j) is centred at (20 i, -10 j)), works out
+the camera shift of each arrow from the views it joins, and builds the chrome every room has
+(camera, arrows, inventory bar and slots, icons, close-up panel, home button) from the
+room's description in one call."""
+import json
+
+from kit import paths, schema
+
+# Draw order of world sprites: backgrounds, furniture shown over them, hotspots that change
+# the look of a place, pressed pictures, arrows on top of everything.
+BACK, THING, OVER, PRESSED, ARROW = 0, 10, 20, 30, 50
+
+DARK = [0.169, 0.133, 0.2, 1]
+LIGHT = [0.984, 0.969, 0.941, 1]
+VIEW_SIZE = (17.78, 10)
+
+
+class Obj:
+    def __init__(self, name, pos=(0, 0), size=(1, 1), components=(), shown=True, rotation=0,
+                 origin=None, children=()):
+        assert "/" not in name, name
+        self.name = name
+        self.origin = origin  # world objects: the centre of their view
+        self.local = tuple(pos) if pos is not None else (0, 0)
+        self.size = tuple(size) if size is not None else (1, 1)
+        self.components = list(components or [])
+        self.shown = shown
+        self.rotation = rotation or 0
+        self.children = []
+        self.parent = None
+        self.add(*children)
+
+    def add(self, *children):
+        for c in children:
+            assert all(c.name != o.name for o in self.children), "two %r under %s" % (c.name, self.path)
+            c.parent = self
+            self.children.append(c)
+        return children[0] if len(children) == 1 else children
+
+    def component(self, type_name):
+        return next(c for c in self.components if c["type"] == type_name)
+
+    @property
+    def path(self):
+        return self.name if self.parent is None else self.parent.path + "/" + self.name
+
+    def world(self):
+        """Absolute position of a world object."""
+        if self.origin is not None:
+            return (self.origin[0] + self.local[0], self.origin[1] + self.local[1])
+        if self.parent is None:
+            return self.local
+        px, py = self.parent.world()
+        return (px + self.local[0], py + self.local[1])
+
+    def walk(self):
+        yield self
+        for c in self.children:
+            yield from c.walk()
+
+    def json(self):
+        pos = self.local
+        if self.origin is not None:
+            wx, wy = self.world()
+            if self.parent is not None:
+                px, py = self.parent.world()
+                pos = (wx - px, wy - py)
+            else:
+                pos = (wx, wy)
+        d = {"name": self.name}
+        if not self.shown:
+            d["shown"] = False
+        if tuple(pos) != (0, 0):
+            d["position"] = [round(pos[0], 3), round(pos[1], 3)]
+        if self.rotation:
+            d["rotation"] = self.rotation
+        if tuple(self.size) != (1, 1):
+            d["size"] = [round(self.size[0], 3), round(self.size[1], 3)]
+        if self.components:
+            d["components"] = [{k: resolve(v) for k, v in c.items()} for c in self.components]
+        if self.children:
+            d["children"] = [c.json() for c in self.children]
+        return d
+
+
+def resolve(value):
+    if isinstance(value, Obj):
+        return value.path
+    if isinstance(value, list):
+        return [resolve(v) for v in value]
+    return value
+
+
+# --- UI pieces ----------------------------------------------------------------------------
+
+def image(picture=None, taps=False, tint=None):
+    c = {"type": "UIImage", "takesTaps": taps}
+    if picture:
+        c["picture"] = picture
+    if tint:
+        c["tint"] = tint
+    return c
+
+
+def text(t, size, color=DARK, align="center"):
+    c = {"type": "Text", "text": t, "fontSize": size, "color": color}
+    if align != "center":
+        c["align"] = align
+    return c
+
+
+def label(name, t, size, box, color=DARK, pos=(0, 0), align="center", shown=False):
+    return Obj(name, pos, box, [text(t, size, color, align)], shown=shown)
+
+
+def se(sound="press.wav"):
+    return {"type": "Sound_SE", "SE": sound}
+
+
+def backdrop(name="backdrop", alpha=0.6):
+    """A shade over the whole screen that takes taps, so nothing under an open panel reacts."""
+    return Obj(name, (0, 0), (1920, 1080), [image(taps=True, tint=[0.169, 0.133, 0.2, alpha])])
+
+
+def camera(pos=(0, 0)):
+    """The scene's camera; Camera_android fits the picture to 16:9 with bars on any screen."""
+    return Obj("Main Camera", pos, components=[{"type": "Camera"}, {"type": "Camera_android"}])
+
+
+# --- writing --------------------------------------------------------------------------------
+
+def dump(v, ind=0):
+    """JSON with short things on one line and objects' children one a line."""
+    pad = "  " * ind
+    one = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
+    if not isinstance(v, (dict, list)) or len(one) + len(pad) <= 110 and not (isinstance(v, dict) and "children" in v):
+        return one
+    if isinstance(v, list):
+        return "[\n" + ",\n".join(pad + "  " + dump(x, ind + 1) for x in v) + "\n" + pad + "]"
+    return "{\n" + ",\n".join(pad + "  " + json.dumps(k) + ": " + dump(x, ind + 1) for k, x in v.items()) + "\n" + pad + "}"
+
+
+def write_scene(name, objects, folder=("assets", "scenes")):
+    """Checks every component against the game's types, then writes <folder>/<name>.json."""
+    for root in objects:
+        for o in root.walk():
+            for c in o.components:
+                schema.check_component(name, o.path, {k: v for k, v in c.items()})
+    path = paths.out(*folder, name + ".json")
+    paths.write_text(path, dump({"objects": [o.json() for o in objects]}) + "\n")
+    return path
+
+
+# --- rooms ------------------------------------------------------------------------------------
+
+# Arrow places in a view, clear of the banner at the top and the inventory bar below.
+ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
+SLOT_PITCH = 165
+
+
+class Room:
+    """A room scene being built from its description `d`, a module or object with:
+    NUMBER, VIEWS {name: (i, j)}, MAIN (the view the camera starts on), SLOT_COUNT, ITEMS
+    (Item rows), and the room's sounds. Pictures are named without folder or ending."""
+
+    def __init__(self, d):
+        self.d = d
+        self.art_folder = "room%d" % d.NUMBER
+        self.camera = camera(self.centre(d.MAIN))
+        self.views = {}
+        for v in d.VIEWS:
+            o = Obj("view_" + v, origin=self.centre(v))
+            o.add(self.sprite(v, "bg", (0, 0), VIEW_SIZE, "bg_" + v, order=BACK))
+            self.views[v] = o
+        # Navigation arrows, one group per view, all under `move` so that the close-up panel
+        # and the exit can hide them together.
+        self.move = Obj("move")
+        self.arrows = {v: self.move.add(Obj(v, origin=self.centre(v))) for v in d.VIEWS}
+        self.ui = []
+        self.extra = []
+
+    def centre(self, view):
+        i, j = self.d.VIEWS[view]
+        return (20.0 * i, -10.0 * j)
+
+    def art(self, name):
+        return name if "/" in name else "%s/%s.svg" % (self.art_folder, name)
+
+    # world building blocks
+    def sprite(self, view, name, pos, size, picture, order=THING, shown=True, extra=(), tint=None):
+        c = {"type": "Sprite", "picture": self.art(picture), "sortingOrder": order}
+        if tint:
+            c["tint"] = tint
+        return Obj(name, pos, size, [c, *extra], shown=shown, origin=self.centre(view))
+
+    def hotspot(self, view, name, pos, size, picture=None, order=THING, shown=True, extra=()):
+        """A tappable place. Without a picture of its own it covers something the view's
+        background already draws, so it is still visibly a thing."""
+        comps = [{"type": "BoxCollider2D"}, *extra]
+        if picture:
+            comps.insert(0, {"type": "Sprite", "picture": self.art(picture), "sortingOrder": order})
+        return Obj(name, pos, size, comps, shown=shown, origin=self.centre(view))
+
+    def group(self, view, name, shown=True):
+        return Obj(name, origin=self.centre(view), shown=shown)
+
+    def move_to(self, here, there):
+        """A Move that takes the camera from view `here` to view `there`."""
+        (hx, hy), (tx, ty) = self.centre(here), self.centre(there)
+        return {"type": "Move", "maincamera": self.camera, "x": tx - hx, "y": ty - hy}
+
+    def arrow(self, here, side, there=None, component=None):
+        pos, rot = ARROW_AT[side]
+        return Obj(side, pos, (1.1, 1.1), [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
+                                           {"type": "CircleCollider2D"}, component or self.move_to(here, there)],
+                   rotation=rot, origin=self.centre(here))
+
+    def walls(self, ring):
+        """Right and left arrows round a ring of views, clockwise."""
+        for k, w in enumerate(ring):
+            self.arrows[w].add(self.arrow(w, "right", ring[(k + 1) % len(ring)]),
+                               self.arrow(w, "left", ring[(k - 1) % len(ring)]))
+
+    def backs(self, table):
+        """A back arrow in each close view, to the view it was reached from."""
+        for v, there in table.items():
+            self.arrows[v].add(self.arrow(v, "back", there))
+
+    def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
+        """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
+        return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
+                            extra=[{"type": "Get_item", "back": back, "item": self.icon[item], "itemget": sound}])
+
+    # the chrome
+    def chrome(self):
+        """The inventory bar with its slots, icons and slot rule; the close-up panel with one
+        picture an item; the magnifier, the close button and the home button."""
+        d = self.d
+        self.canvas = Obj("Canvas", components=[{"type": "Canvas", "sortOrder": 10}])
+        self.bar = self.canvas.add(Obj("bar", (0, -458), (1920, 164), [image("ui/bar.svg", True)]))
+        first = -SLOT_PITCH * (d.SLOT_COUNT - 1) / 2
+        self.slots = [self.bar.add(Obj("bg%d" % (k + 1), (first + SLOT_PITCH * k, 0), (150, 150),
+                                       [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])]))
+                      for k in range(d.SLOT_COUNT)]
+        self.bar.add(Obj("bgmanager", components=[{"type": "BgManager%d" % d.NUMBER,
+                                                   **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}}]))
+        self.icon = {}
+        for it in d.ITEMS:
+            self.icon[it.name] = self.slots[it.slot - 1].add(Obj(it.name, (0, 0), (124, 124), [
+                image(self.art(it.icon), True), {"type": "Item", "itemnumber": it.number}], shown=False))
+        # On a canvas under the bar's, so that the bar stays usable while the panel is open:
+        # an item shown large can be joined with one selected in the bar.
+        self.canvas_itemabout = Obj("canvas_itemabout", shown=False, components=[{"type": "Canvas", "sortOrder": 5}])
+        self.canvas_itemabout.add(Obj("shade", (0, 0), (1920, 1080), [image(taps=True, tint=[0.1, 0.07, 0.12, 0.6])]))
+        self.canvas_itemabout.add(Obj("panel", (0, 20), (980, 700), [image("ui/closeup_panel.svg", True)]))
+        self.closeup = {}
+        for it in d.ITEMS:
+            self.closeup[it.name] = self.canvas_itemabout.add(
+                Obj(it.name + "_b", (0, 20), (600, 600), [image(self.art(it.closeup))], shown=False))
+        self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
+            image("ui/button_close.svg", True),
+            {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
+        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [
+            image("ui/button_look.svg", True),
+            {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
+             **{it.name + "_b": self.closeup[it.name] for it in d.ITEMS}, "move": self.move}]))
+        self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
+            image("ui/button_home.svg", True), {"type": "Return_title"}]))
+        self.ui = [self.canvas_itemabout, self.canvas]
+
+    def write(self, extra_world=()):
+        music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
+        world = [self.camera, *self.views.values(), self.move, *extra_world]
+        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music])

@@ -9,6 +9,10 @@ for preset in release sanitize; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = release ]; then
+    echo "== generated files"
+    ESCAPE_BIN=build/release/escape python3 tools/generate.py --check
+  fi
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done

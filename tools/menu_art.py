@@ -1,22 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the title and room-select screens and the shared UI pieces:
-assets/art/title/, assets/art/roomselect/ and assets/art/ui/. The look follows
-docs/art-style.md. Run it after changing anything below:
-
-    python3 tools/menu_art.py
+"""Draws the pictures of the title and room-select screens and the menus' UI pieces:
+assets/art/title/, assets/art/roomselect/ and assets/art/ui/ (the rooms' chrome is drawn by
+the art kit). The look follows docs/art-style.md. tools/generate.py runs it.
 """
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
-DARK = "#2b2233"; LIGHT = "#fbf7f0"; WALL1 = "#e9dcc9"; WALL2 = "#d8c3a5"; FLOOR = "#a47e5b"
-WOOD1 = "#8c5a3c"; WOOD2 = "#b07a4f"; METAL = "#9aa5ad"; RED = "#d9534f"; TEAL = "#3aa6a0"; GOLD = "#e8b64c"
+from kit import art
+from kit.art import DARK, FLOOR, GOLD, LIGHT, METAL, RED, TEAL, WALL2, WOOD2
+from kit.art import WALL as WALL1, WOOD as WOOD1
 
 def svg(path, w, h, body):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {w} {h}" width="{w}" height="{h}">\n{body}\n</svg>\n')
+    art.svg_file(path, w, h, body)
 
 def pill(w, h, fill, stroke=DARK, sw=6, shine=True, r=None):
     r = (h - sw) / 2 if r is None else r
@@ -28,238 +22,231 @@ def pill(w, h, fill, stroke=DARK, sw=6, shine=True, r=None):
         s += f'<rect x="{r*0.8}" y="{sw+8}" width="{w-2*r*0.8}" height="{(h-sw)*0.18}" rx="{(h-sw)*0.09}" fill="#ffffff" fill-opacity="0.35"/>'
     return s
 
-# --- buttons -------------------------------------------------------------------------
-svg("ui/button_start.svg", 600, 150, pill(600, 150, TEAL))
-svg("ui/button.svg", 400, 116, pill(400, 116, LIGHT))
-svg("ui/button_small.svg", 330, 84, pill(330, 84, LIGHT, sw=5))
-svg("ui/button_danger.svg", 400, 116, pill(400, 116, RED))
-svg("ui/button_wide_danger.svg", 500, 116, pill(500, 116, RED))
+def main():
+    # --- buttons -------------------------------------------------------------------------
+    svg("ui/button_start.svg", 600, 150, pill(600, 150, TEAL))
+    svg("ui/button.svg", 400, 116, pill(400, 116, LIGHT))
+    svg("ui/button_small.svg", 330, 84, pill(330, 84, LIGHT, sw=5))
+    svg("ui/button_danger.svg", 400, 116, pill(400, 116, RED))
+    svg("ui/button_wide_danger.svg", 500, 116, pill(500, 116, RED))
 
-def panel(w, h, header=True, r=28):
-    s = f'<rect x="8" y="16" width="{w-16}" height="{h-20}" rx="{r}" fill="{DARK}" fill-opacity="0.35"/>'
-    s += f'<rect x="4" y="4" width="{w-16}" height="{h-16}" rx="{r}" fill="{LIGHT}" stroke="{DARK}" stroke-width="6"/>'
-    if header:
-        s += f'<path d="M 7 {r+4} A {r-3} {r-3} 0 0 1 {r+4} 7 L {w-16-r} 7 A {r-3} {r-3} 0 0 1 {w-15} {r+4} L {w-15} 120 L 7 120 Z" fill="{GOLD}"/>'
-        s += f'<line x1="7" y1="120" x2="{w-15}" y2="120" stroke="{DARK}" stroke-width="5"/>'
-    return s
+    def panel(w, h, header=True, r=28):
+        s = f'<rect x="8" y="16" width="{w-16}" height="{h-20}" rx="{r}" fill="{DARK}" fill-opacity="0.35"/>'
+        s += f'<rect x="4" y="4" width="{w-16}" height="{h-16}" rx="{r}" fill="{LIGHT}" stroke="{DARK}" stroke-width="6"/>'
+        if header:
+            s += f'<path d="M 7 {r+4} A {r-3} {r-3} 0 0 1 {r+4} 7 L {w-16-r} 7 A {r-3} {r-3} 0 0 1 {w-15} {r+4} L {w-15} 120 L 7 120 Z" fill="{GOLD}"/>'
+            s += f'<line x1="7" y1="120" x2="{w-15}" y2="120" stroke="{DARK}" stroke-width="5"/>'
+        return s
 
-svg("ui/panel_options.svg", 1000, 640, panel(1000, 640))
-svg("ui/panel_howto.svg", 1440, 740, panel(1440, 740))
-svg("ui/panel_confirm.svg", 920, 480, panel(920, 480))
+    svg("ui/panel_options.svg", 1000, 640, panel(1000, 640))
+    svg("ui/panel_howto.svg", 1440, 740, panel(1440, 740))
+    svg("ui/panel_confirm.svg", 920, 480, panel(920, 480))
 
-# --- icons -------------------------------------------------------------------------
-svg("ui/icon_close.svg", 100, 100,
-    f'<circle cx="50" cy="50" r="45" fill="{DARK}" fill-opacity="0.85" stroke="{LIGHT}" stroke-width="5"/>'
-    f'<path d="M 32 32 L 68 68 M 68 32 L 32 68" stroke="{LIGHT}" stroke-width="11" stroke-linecap="round"/>')
-svg("ui/toggle_box.svg", 100, 100,
-    f'<rect x="5" y="9" width="90" height="86" rx="18" fill="{DARK}"/>'
-    f'<rect x="5" y="5" width="90" height="86" rx="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="6"/>')
-svg("ui/toggle_check.svg", 100, 100,
-    f'<path d="M 20 50 L 42 72 L 82 24" fill="none" stroke="{TEAL}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>')
-svg("ui/icon_music.svg", 100, 100,
-    f'<circle cx="50" cy="50" r="46" fill="{TEAL}" stroke="{DARK}" stroke-width="5"/>'
-    f'<path d="M 40 68 L 40 28 L 70 22 L 70 62" fill="none" stroke="{LIGHT}" stroke-width="7" stroke-linejoin="round"/>'
-    f'<ellipse cx="33" cy="69" rx="10" ry="8" fill="{LIGHT}"/><ellipse cx="63" cy="63" rx="10" ry="8" fill="{LIGHT}"/>')
-svg("ui/icon_sound.svg", 100, 100,
-    f'<circle cx="50" cy="50" r="46" fill="{GOLD}" stroke="{DARK}" stroke-width="5"/>'
-    f'<path d="M 24 40 L 36 40 L 52 26 L 52 74 L 36 60 L 24 60 Z" fill="{LIGHT}" stroke="{DARK}" stroke-width="4" stroke-linejoin="round"/>'
-    f'<path d="M 62 38 Q 70 50 62 62 M 70 30 Q 84 50 70 70" fill="none" stroke="{DARK}" stroke-width="5" stroke-linecap="round"/>')
-svg("ui/icon_reset.svg", 100, 100,
-    f'<path d="M 74 34 A 30 30 0 1 0 80 56" fill="none" stroke="{LIGHT}" stroke-width="10" stroke-linecap="round"/>'
-    f'<path d="M 62 20 L 82 30 L 70 48 Z" fill="{LIGHT}"/>')
-svg("ui/icon_quit.svg", 100, 100,
-    f'<path d="M 32 30 A 27 27 0 1 0 68 30" fill="none" stroke="{DARK}" stroke-width="10" stroke-linecap="round"/>'
-    f'<line x1="50" y1="14" x2="50" y2="48" stroke="{DARK}" stroke-width="10" stroke-linecap="round"/>')
-svg("ui/icon_link.svg", 100, 100,
-    f'<path d="M 44 26 L 26 26 L 26 74 L 74 74 L 74 56" fill="none" stroke="{DARK}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
-    f'<path d="M 52 48 L 76 24 M 58 22 L 78 22 L 78 42" fill="none" stroke="{DARK}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>')
-svg("ui/icon_back.svg", 100, 100,
-    f'<path d="M 60 22 L 32 50 L 60 78" fill="none" stroke="{DARK}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>')
-svg("ui/icon_warning.svg", 120, 110,
-    f'<path d="M 60 8 L 114 102 L 6 102 Z" fill="{GOLD}" stroke="{DARK}" stroke-width="6" stroke-linejoin="round"/>'
-    f'<line x1="60" y1="40" x2="60" y2="70" stroke="{DARK}" stroke-width="10" stroke-linecap="round"/>'
-    f'<circle cx="60" cy="86" r="6" fill="{DARK}"/>')
+    # --- icons -------------------------------------------------------------------------
+    svg("ui/icon_close.svg", 100, 100,
+        f'<circle cx="50" cy="50" r="45" fill="{DARK}" fill-opacity="0.85" stroke="{LIGHT}" stroke-width="5"/>'
+        f'<path d="M 32 32 L 68 68 M 68 32 L 32 68" stroke="{LIGHT}" stroke-width="11" stroke-linecap="round"/>')
+    svg("ui/toggle_box.svg", 100, 100,
+        f'<rect x="5" y="9" width="90" height="86" rx="18" fill="{DARK}"/>'
+        f'<rect x="5" y="5" width="90" height="86" rx="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="6"/>')
+    svg("ui/toggle_check.svg", 100, 100,
+        f'<path d="M 20 50 L 42 72 L 82 24" fill="none" stroke="{TEAL}" stroke-width="16" stroke-linecap="round" stroke-linejoin="round"/>')
+    svg("ui/icon_music.svg", 100, 100,
+        f'<circle cx="50" cy="50" r="46" fill="{TEAL}" stroke="{DARK}" stroke-width="5"/>'
+        f'<path d="M 40 68 L 40 28 L 70 22 L 70 62" fill="none" stroke="{LIGHT}" stroke-width="7" stroke-linejoin="round"/>'
+        f'<ellipse cx="33" cy="69" rx="10" ry="8" fill="{LIGHT}"/><ellipse cx="63" cy="63" rx="10" ry="8" fill="{LIGHT}"/>')
+    svg("ui/icon_sound.svg", 100, 100,
+        f'<circle cx="50" cy="50" r="46" fill="{GOLD}" stroke="{DARK}" stroke-width="5"/>'
+        f'<path d="M 24 40 L 36 40 L 52 26 L 52 74 L 36 60 L 24 60 Z" fill="{LIGHT}" stroke="{DARK}" stroke-width="4" stroke-linejoin="round"/>'
+        f'<path d="M 62 38 Q 70 50 62 62 M 70 30 Q 84 50 70 70" fill="none" stroke="{DARK}" stroke-width="5" stroke-linecap="round"/>')
+    svg("ui/icon_reset.svg", 100, 100,
+        f'<path d="M 74 34 A 30 30 0 1 0 80 56" fill="none" stroke="{LIGHT}" stroke-width="10" stroke-linecap="round"/>'
+        f'<path d="M 62 20 L 82 30 L 70 48 Z" fill="{LIGHT}"/>')
+    svg("ui/icon_quit.svg", 100, 100,
+        f'<path d="M 32 30 A 27 27 0 1 0 68 30" fill="none" stroke="{DARK}" stroke-width="10" stroke-linecap="round"/>'
+        f'<line x1="50" y1="14" x2="50" y2="48" stroke="{DARK}" stroke-width="10" stroke-linecap="round"/>')
+    svg("ui/icon_link.svg", 100, 100,
+        f'<path d="M 44 26 L 26 26 L 26 74 L 74 74 L 74 56" fill="none" stroke="{DARK}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'
+        f'<path d="M 52 48 L 76 24 M 58 22 L 78 22 L 78 42" fill="none" stroke="{DARK}" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>')
+    svg("ui/icon_back.svg", 100, 100,
+        f'<path d="M 60 22 L 32 50 L 60 78" fill="none" stroke="{DARK}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>')
+    svg("ui/icon_warning.svg", 120, 110,
+        f'<path d="M 60 8 L 114 102 L 6 102 Z" fill="{GOLD}" stroke="{DARK}" stroke-width="6" stroke-linejoin="round"/>'
+        f'<line x1="60" y1="40" x2="60" y2="70" stroke="{DARK}" stroke-width="10" stroke-linecap="round"/>'
+        f'<circle cx="60" cy="86" r="6" fill="{DARK}"/>')
 
-# how-to pictograms: the same arrow, bar and magnifier the rooms use
-svg("ui/arrow.svg", 120, 120,
-    f'<circle cx="60" cy="60" r="56" fill="{DARK}" fill-opacity="0.8"/>'
-    f'<path d="M 48 32 L 76 60 L 48 88" fill="none" stroke="{LIGHT}" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/>')
-svg("ui/howto_tap.svg", 120, 120,
-    f'<circle cx="60" cy="60" r="56" fill="{TEAL}" stroke="{DARK}" stroke-width="5"/>'
-    f'<circle cx="60" cy="60" r="34" fill="none" stroke="{LIGHT}" stroke-width="5" stroke-opacity="0.6"/>'
-    f'<circle cx="60" cy="60" r="22" fill="none" stroke="{LIGHT}" stroke-width="6"/>'
-    f'<circle cx="60" cy="60" r="10" fill="{LIGHT}"/>')
-svg("ui/howto_item.svg", 120, 120,
-    f'<rect x="4" y="4" width="112" height="112" rx="16" fill="{DARK}" fill-opacity="0.85"/>'
-    f'<rect x="16" y="16" width="88" height="88" rx="10" fill="{LIGHT}" stroke="{GOLD}" stroke-width="6"/>'
-    f'<circle cx="44" cy="60" r="14" fill="none" stroke="{GOLD}" stroke-width="8"/>'
-    f'<path d="M 58 60 L 92 60 M 80 60 L 80 74 M 90 60 L 90 70" stroke="{GOLD}" stroke-width="8" stroke-linecap="round"/>'
-    f'<circle cx="44" cy="60" r="14" fill="none" stroke="{DARK}" stroke-width="2"/>')
-svg("ui/magnifier.svg", 120, 120,
-    f'<circle cx="60" cy="60" r="56" fill="{DARK}" fill-opacity="0.8"/>'
-    f'<circle cx="52" cy="52" r="22" fill="{LIGHT}" fill-opacity="0.25" stroke="{LIGHT}" stroke-width="9"/>'
-    f'<line x1="68" y1="68" x2="88" y2="88" stroke="{LIGHT}" stroke-width="13" stroke-linecap="round"/>')
-svg("ui/howto_door.svg", 120, 120,
-    f'<circle cx="60" cy="60" r="56" fill="{RED}" stroke="{DARK}" stroke-width="5"/>'
-    f'<rect x="36" y="22" width="48" height="78" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="5"/>'
-    f'<path d="M 36 22 L 64 30 L 64 92 L 36 100 Z" fill="{WOOD1}" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
-    f'<circle cx="58" cy="62" r="4" fill="{GOLD}"/>')
+    # how-to pictograms; the arrow and the magnifier are the rooms' own (the chrome)
+    svg("ui/howto_tap.svg", 120, 120,
+        f'<circle cx="60" cy="60" r="56" fill="{TEAL}" stroke="{DARK}" stroke-width="5"/>'
+        f'<circle cx="60" cy="60" r="34" fill="none" stroke="{LIGHT}" stroke-width="5" stroke-opacity="0.6"/>'
+        f'<circle cx="60" cy="60" r="22" fill="none" stroke="{LIGHT}" stroke-width="6"/>'
+        f'<circle cx="60" cy="60" r="10" fill="{LIGHT}"/>')
+    svg("ui/howto_item.svg", 120, 120,
+        f'<rect x="4" y="4" width="112" height="112" rx="16" fill="{DARK}" fill-opacity="0.85"/>'
+        f'<rect x="16" y="16" width="88" height="88" rx="10" fill="{LIGHT}" stroke="{GOLD}" stroke-width="6"/>'
+        f'<circle cx="44" cy="60" r="14" fill="none" stroke="{GOLD}" stroke-width="8"/>'
+        f'<path d="M 58 60 L 92 60 M 80 60 L 80 74 M 90 60 L 90 70" stroke="{GOLD}" stroke-width="8" stroke-linecap="round"/>'
+        f'<circle cx="44" cy="60" r="14" fill="none" stroke="{DARK}" stroke-width="2"/>')
+    svg("ui/howto_door.svg", 120, 120,
+        f'<circle cx="60" cy="60" r="56" fill="{RED}" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="36" y="22" width="48" height="78" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="5"/>'
+        f'<path d="M 36 22 L 64 30 L 64 92 L 36 100 Z" fill="{WOOD1}" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
+        f'<circle cx="58" cy="62" r="4" fill="{GOLD}"/>')
 
-# --- title -------------------------------------------------------------------------
-stripes = "".join(f'<rect x="{x}" y="0" width="40" height="700" fill="#e2d2bb"/>' for x in range(0, 1920, 120))
-door = (
-    f'<rect x="150" y="300" width="340" height="660" fill="{WOOD1}"/>'      # frame
-    f'<rect x="180" y="330" width="280" height="630" fill="#ffe6a6"/>'       # lit room beyond
-    f'<polygon points="180,330 330,360 330,980 180,960" fill="#fff4d2"/>'
-    f'<polygon points="180,960 330,980 560,1080 120,1080" fill="#ffe6a6" fill-opacity="0.45"/>'  # light on the floor
-    f'<polygon points="330,360 460,330 460,960 330,980" fill="{WOOD2}"/>'  # ajar leaf
-    f'<polygon points="350,400 440,378 440,600 350,612" fill="{WOOD1}"/>'
-    f'<polygon points="350,660 440,650 440,900 350,918" fill="{WOOD1}"/>'
-    f'<circle cx="352" cy="650" r="11" fill="{GOLD}"/>'
-)
-key_hanging = (
-    f'<rect x="1640" y="250" width="170" height="34" rx="8" fill="{WOOD1}"/>'
-    f'<circle cx="1680" cy="288" r="7" fill="{DARK}"/><circle cx="1770" cy="288" r="7" fill="{DARK}"/>'
-    f'<g transform="translate(1770,300) rotate(78) translate(-62,-60)">'
-    f'<circle cx="62" cy="60" r="46" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
-    f'<circle cx="62" cy="60" r="18" fill="{WALL1}" stroke="{DARK}" stroke-width="5"/>'
-    f'<rect x="104" y="48" width="180" height="24" rx="6" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
-    f'<rect x="220" y="66" width="20" height="36" rx="3" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
-    f'<rect x="252" y="66" width="20" height="26" rx="3" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/></g>'
-)
-plant = (
-    f'<path d="M 1690 860 Q 1600 700 1650 620 Q 1690 720 1700 860 Z" fill="#5f9e6e"/>'
-    f'<path d="M 1710 860 Q 1760 690 1850 660 Q 1790 760 1720 860 Z" fill="#4e8a5d"/>'
-    f'<path d="M 1700 860 Q 1700 650 1740 580 Q 1750 700 1715 860 Z" fill="#6fb07d"/>'
-    f'<polygon points="1630,850 1790,850 1770,960 1650,960" fill="{RED}"/>'
-    f'<rect x="1620" y="840" width="180" height="26" rx="6" fill="#b8403c"/>'
-)
-svg("title/background.svg", 1920, 1080,
-    f'<rect width="1920" height="1080" fill="{WALL1}"/>{stripes}'
-    f'<rect x="0" y="700" width="1920" height="260" fill="{WALL2}"/>'
-    f'<rect x="0" y="690" width="1920" height="22" fill="{WOOD2}"/>'
-    f'<rect x="0" y="940" width="1920" height="20" fill="{WOOD1}"/>'
-    f'<rect x="0" y="960" width="1920" height="120" fill="{FLOOR}"/>'
-    f'<rect x="0" y="1010" width="1920" height="6" fill="#8d6a4b"/>'
-    + door + key_hanging + plant)
+    # --- title -------------------------------------------------------------------------
+    stripes = "".join(f'<rect x="{x}" y="0" width="40" height="700" fill="#e2d2bb"/>' for x in range(0, 1920, 120))
+    door = (
+        f'<rect x="150" y="300" width="340" height="660" fill="{WOOD1}"/>'      # frame
+        f'<rect x="180" y="330" width="280" height="630" fill="#ffe6a6"/>'       # lit room beyond
+        f'<polygon points="180,330 330,360 330,980 180,960" fill="#fff4d2"/>'
+        f'<polygon points="180,960 330,980 560,1080 120,1080" fill="#ffe6a6" fill-opacity="0.45"/>'  # light on the floor
+        f'<polygon points="330,360 460,330 460,960 330,980" fill="{WOOD2}"/>'  # ajar leaf
+        f'<polygon points="350,400 440,378 440,600 350,612" fill="{WOOD1}"/>'
+        f'<polygon points="350,660 440,650 440,900 350,918" fill="{WOOD1}"/>'
+        f'<circle cx="352" cy="650" r="11" fill="{GOLD}"/>'
+    )
+    key_hanging = (
+        f'<rect x="1640" y="250" width="170" height="34" rx="8" fill="{WOOD1}"/>'
+        f'<circle cx="1680" cy="288" r="7" fill="{DARK}"/><circle cx="1770" cy="288" r="7" fill="{DARK}"/>'
+        f'<g transform="translate(1770,300) rotate(78) translate(-62,-60)">'
+        f'<circle cx="62" cy="60" r="46" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
+        f'<circle cx="62" cy="60" r="18" fill="{WALL1}" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="104" y="48" width="180" height="24" rx="6" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
+        f'<rect x="220" y="66" width="20" height="36" rx="3" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
+        f'<rect x="252" y="66" width="20" height="26" rx="3" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/></g>'
+    )
+    plant = (
+        f'<path d="M 1690 860 Q 1600 700 1650 620 Q 1690 720 1700 860 Z" fill="#5f9e6e"/>'
+        f'<path d="M 1710 860 Q 1760 690 1850 660 Q 1790 760 1720 860 Z" fill="#4e8a5d"/>'
+        f'<path d="M 1700 860 Q 1700 650 1740 580 Q 1750 700 1715 860 Z" fill="#6fb07d"/>'
+        f'<polygon points="1630,850 1790,850 1770,960 1650,960" fill="{RED}"/>'
+        f'<rect x="1620" y="840" width="180" height="26" rx="6" fill="#b8403c"/>'
+    )
+    svg("title/background.svg", 1920, 1080,
+        f'<rect width="1920" height="1080" fill="{WALL1}"/>{stripes}'
+        f'<rect x="0" y="700" width="1920" height="260" fill="{WALL2}"/>'
+        f'<rect x="0" y="690" width="1920" height="22" fill="{WOOD2}"/>'
+        f'<rect x="0" y="940" width="1920" height="20" fill="{WOOD1}"/>'
+        f'<rect x="0" y="960" width="1920" height="120" fill="{FLOOR}"/>'
+        f'<rect x="0" y="1010" width="1920" height="6" fill="#8d6a4b"/>'
+        + door + key_hanging + plant)
 
-svg("title/ribbon.svg", 1300, 260,
-    f'<polygon points="0,70 120,70 90,140 120,210 0,210 40,140" fill="#7a2f2d"/>'
-    f'<polygon points="1300,70 1180,70 1210,140 1180,210 1300,210 1260,140" fill="#7a2f2d"/>'
-    f'<polygon points="100,40 170,70 170,210 100,180" fill="#5a2221"/>'
-    f'<polygon points="1200,40 1130,70 1130,210 1200,180" fill="#5a2221"/>'
-    f'<rect x="100" y="20" width="1100" height="170" rx="14" fill="{RED}" stroke="{DARK}" stroke-width="6"/>'
-    f'<rect x="116" y="36" width="1068" height="138" rx="8" fill="none" stroke="{GOLD}" stroke-width="4"/>')
+    svg("title/ribbon.svg", 1300, 260,
+        f'<polygon points="0,70 120,70 90,140 120,210 0,210 40,140" fill="#7a2f2d"/>'
+        f'<polygon points="1300,70 1180,70 1210,140 1180,210 1300,210 1260,140" fill="#7a2f2d"/>'
+        f'<polygon points="100,40 170,70 170,210 100,180" fill="#5a2221"/>'
+        f'<polygon points="1200,40 1130,70 1130,210 1200,180" fill="#5a2221"/>'
+        f'<rect x="100" y="20" width="1100" height="170" rx="14" fill="{RED}" stroke="{DARK}" stroke-width="6"/>'
+        f'<rect x="116" y="36" width="1068" height="138" rx="8" fill="none" stroke="{GOLD}" stroke-width="4"/>')
 
-# --- room select -------------------------------------------------------------------
-svg("roomselect/background.svg", 1920, 1080,
-    f'<rect width="1920" height="1080" fill="{WALL2}"/>'
-    + "".join(f'<rect x="{x}" y="0" width="60" height="900" fill="#cfb898"/>' for x in range(0, 1920, 160)) +
-    f'<rect x="0" y="880" width="1920" height="30" fill="{WOOD1}"/>'
-    f'<rect x="0" y="910" width="1920" height="170" fill="{FLOOR}"/>'
-    f'<rect x="0" y="960" width="1920" height="6" fill="#8d6a4b"/>'
-    f'<rect x="0" y="262" width="1920" height="14" fill="{WOOD2}"/>')
+    # --- room select -------------------------------------------------------------------
+    svg("roomselect/background.svg", 1920, 1080,
+        f'<rect width="1920" height="1080" fill="{WALL2}"/>'
+        + "".join(f'<rect x="{x}" y="0" width="60" height="900" fill="#cfb898"/>' for x in range(0, 1920, 160)) +
+        f'<rect x="0" y="880" width="1920" height="30" fill="{WOOD1}"/>'
+        f'<rect x="0" y="910" width="1920" height="170" fill="{FLOOR}"/>'
+        f'<rect x="0" y="960" width="1920" height="6" fill="#8d6a4b"/>'
+        f'<rect x="0" y="262" width="1920" height="14" fill="{WOOD2}"/>')
 
-def card(inner, number_disc=True):
-    s = (f'<rect x="10" y="16" width="400" height="280" rx="14" fill="{DARK}" fill-opacity="0.35"/>'
-         f'<rect x="4" y="4" width="404" height="284" rx="14" fill="{WOOD1}" stroke="{DARK}" stroke-width="6"/>'
-         f'<rect x="24" y="24" width="364" height="244" rx="6" fill="{WALL1}"/>'
-         + inner +
-         f'<rect x="24" y="24" width="364" height="244" rx="6" fill="none" stroke="{DARK}" stroke-width="4"/>')
-    if number_disc:
-        s += f'<circle cx="44" cy="44" r="32" fill="{GOLD}" stroke="{DARK}" stroke-width="5"/>'
-    return s
+    def card(inner, number_disc=True):
+        s = (f'<rect x="10" y="16" width="400" height="280" rx="14" fill="{DARK}" fill-opacity="0.35"/>'
+             f'<rect x="4" y="4" width="404" height="284" rx="14" fill="{WOOD1}" stroke="{DARK}" stroke-width="6"/>'
+             f'<rect x="24" y="24" width="364" height="244" rx="6" fill="{WALL1}"/>'
+             + inner +
+             f'<rect x="24" y="24" width="364" height="244" rx="6" fill="none" stroke="{DARK}" stroke-width="4"/>')
+        if number_disc:
+            s += f'<circle cx="44" cy="44" r="32" fill="{GOLD}" stroke="{DARK}" stroke-width="5"/>'
+        return s
 
-def room_floor(wall, floor):
-    return (f'<rect x="24" y="24" width="364" height="170" fill="{wall}"/>'
-            f'<rect x="24" y="194" width="364" height="74" fill="{floor}"/>')
+    def room_floor(wall, floor):
+        return (f'<rect x="24" y="24" width="364" height="170" fill="{wall}"/>'
+                f'<rect x="24" y="194" width="364" height="74" fill="{floor}"/>')
 
-# slot 1: room 11, a moai and a radio
-r11 = room_floor("#e4e9e1", "#9b7b61") + (
-    f'<rect x="250" y="120" width="100" height="74" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-    f'<circle cx="278" cy="157" r="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="304" y="136" width="34" height="10" fill="{DARK}"/><rect x="304" y="156" width="34" height="10" fill="{DARK}"/>'
-    f'<path d="M 110 230 L 110 120 Q 110 84 140 84 L 170 84 Q 196 84 196 120 L 196 230 Z" fill="{METAL}" stroke="{DARK}" stroke-width="4"/>'
-    f'<rect x="118" y="112" width="70" height="14" fill="#6f7a82"/>'
-    f'<path d="M 150 126 L 144 168 L 160 168" fill="none" stroke="{DARK}" stroke-width="5"/>'
-    f'<rect x="132" y="184" width="40" height="8" rx="3" fill="{DARK}"/>')
-# slot 2: room 7, a tokonoma with a hanging scroll and a flower
-r7 = room_floor("#efe4cf", "#c9b27a") + (
-    f'<rect x="120" y="50" width="180" height="150" fill="#d9c9a8" stroke="{WOOD1}" stroke-width="8"/>'
-    f'<rect x="180" y="64" width="60" height="110" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="174" y="60" width="72" height="8" fill="{WOOD1}"/><rect x="174" y="172" width="72" height="8" fill="{WOOD1}"/>'
-    f'<circle cx="210" cy="104" r="14" fill="{RED}"/>'
-    f'<rect x="110" y="200" width="200" height="16" fill="{WOOD1}"/>'
-    + "".join(f'<line x1="{x}" y1="216" x2="{x}" y2="268" stroke="#b39c63" stroke-width="3"/>' for x in range(60, 388, 60)))
-# slot 3: room 8, a television and a plant
-r8 = room_floor("#e6dfef", "#a88b70") + (
-    f'<rect x="150" y="150" width="150" height="50" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
-    f'<rect x="160" y="76" width="130" height="80" rx="8" fill="{DARK}"/>'
-    f'<rect x="170" y="86" width="110" height="60" rx="4" fill="{TEAL}"/>'
-    f'<path d="M 84 230 Q 60 160 84 120 Q 96 170 92 230 Z" fill="#5f9e6e"/>'
-    f'<path d="M 96 230 Q 120 150 146 140 Q 120 190 100 230 Z" fill="#4e8a5d"/>'
-    f'<polygon points="70,222 120,222 114,258 76,258" fill="{RED}" stroke="{DARK}" stroke-width="3"/>')
-# slot 4: room 9, a desk with a lamp and books
-r9 = room_floor("#e9dcc9", "#8c6c50") + (
-    f'<rect x="110" y="160" width="220" height="18" fill="{WOOD1}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="124" y="178" width="16" height="70" fill="{WOOD1}"/><rect x="300" y="178" width="16" height="70" fill="{WOOD1}"/>'
-    f'<polygon points="250,90 300,90 316,122 234,122" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="270" y="122" width="10" height="38" fill="{DARK}"/>'
-    f'<polygon points="234,122 316,122 350,160 200,160" fill="{GOLD}" fill-opacity="0.35"/>'
-    f'<rect x="130" y="112" width="22" height="48" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="154" y="120" width="22" height="40" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="178" y="106" width="22" height="54" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>')
-# slot 5: room 10, a workshop with a toolbox and a hammer
-r10 = room_floor("#dfe3e6", "#7d6a58") + (
-    f'<rect x="60" y="60" width="300" height="110" fill="#c9a77f" stroke="{WOOD1}" stroke-width="5"/>'
-    + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD1}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
-    f'<rect x="110" y="80" width="16" height="70" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="92" y="72" width="52" height="22" rx="4" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="200" y="180" width="130" height="60" rx="6" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-    f'<path d="M 236 180 L 236 162 L 294 162 L 294 180" fill="none" stroke="{DARK}" stroke-width="6"/>'
-    f'<rect x="200" y="200" width="130" height="8" fill="#b8403c"/>')
-# slot 6: room 12, an office with a coffee machine and a printer
-r12 = room_floor("#e2ece9", "#8f8a80") + (
-    f'<rect x="90" y="170" width="230" height="20" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="110" y="96" width="70" height="74" rx="6" fill="{DARK}"/>'
-    f'<rect x="122" y="108" width="46" height="20" rx="3" fill="{TEAL}"/>'
-    f'<rect x="132" y="144" width="26" height="22" rx="3" fill="{LIGHT}"/>'
-    f'<rect x="210" y="124" width="96" height="46" rx="6" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="226" y="108" width="64" height="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-    f'<rect x="300" y="40" width="60" height="50" fill="#cfe3e0" stroke="{WOOD1}" stroke-width="5"/>')
-for name, inner in [("room11", r11), ("room7", r7), ("room8", r8), ("room9", r9), ("room10", r10), ("room12", r12)]:
-    svg(f"roomselect/{name}.svg", 412, 300, card(inner))
+    # slot 1: room 11, a moai and a radio
+    r11 = room_floor("#e4e9e1", "#9b7b61") + (
+        f'<rect x="250" y="120" width="100" height="74" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<circle cx="278" cy="157" r="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="304" y="136" width="34" height="10" fill="{DARK}"/><rect x="304" y="156" width="34" height="10" fill="{DARK}"/>'
+        f'<path d="M 110 230 L 110 120 Q 110 84 140 84 L 170 84 Q 196 84 196 120 L 196 230 Z" fill="{METAL}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="118" y="112" width="70" height="14" fill="#6f7a82"/>'
+        f'<path d="M 150 126 L 144 168 L 160 168" fill="none" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="132" y="184" width="40" height="8" rx="3" fill="{DARK}"/>')
+    # slot 2: room 7, a tokonoma with a hanging scroll and a flower
+    r7 = room_floor("#efe4cf", "#c9b27a") + (
+        f'<rect x="120" y="50" width="180" height="150" fill="#d9c9a8" stroke="{WOOD1}" stroke-width="8"/>'
+        f'<rect x="180" y="64" width="60" height="110" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="174" y="60" width="72" height="8" fill="{WOOD1}"/><rect x="174" y="172" width="72" height="8" fill="{WOOD1}"/>'
+        f'<circle cx="210" cy="104" r="14" fill="{RED}"/>'
+        f'<rect x="110" y="200" width="200" height="16" fill="{WOOD1}"/>'
+        + "".join(f'<line x1="{x}" y1="216" x2="{x}" y2="268" stroke="#b39c63" stroke-width="3"/>' for x in range(60, 388, 60)))
+    # slot 3: room 8, a television and a plant
+    r8 = room_floor("#e6dfef", "#a88b70") + (
+        f'<rect x="150" y="150" width="150" height="50" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="160" y="76" width="130" height="80" rx="8" fill="{DARK}"/>'
+        f'<rect x="170" y="86" width="110" height="60" rx="4" fill="{TEAL}"/>'
+        f'<path d="M 84 230 Q 60 160 84 120 Q 96 170 92 230 Z" fill="#5f9e6e"/>'
+        f'<path d="M 96 230 Q 120 150 146 140 Q 120 190 100 230 Z" fill="#4e8a5d"/>'
+        f'<polygon points="70,222 120,222 114,258 76,258" fill="{RED}" stroke="{DARK}" stroke-width="3"/>')
+    # slot 4: room 9, a desk with a lamp and books
+    r9 = room_floor("#e9dcc9", "#8c6c50") + (
+        f'<rect x="110" y="160" width="220" height="18" fill="{WOOD1}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="124" y="178" width="16" height="70" fill="{WOOD1}"/><rect x="300" y="178" width="16" height="70" fill="{WOOD1}"/>'
+        f'<polygon points="250,90 300,90 316,122 234,122" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="270" y="122" width="10" height="38" fill="{DARK}"/>'
+        f'<polygon points="234,122 316,122 350,160 200,160" fill="{GOLD}" fill-opacity="0.35"/>'
+        f'<rect x="130" y="112" width="22" height="48" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="154" y="120" width="22" height="40" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="178" y="106" width="22" height="54" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>')
+    # slot 5: room 10, a workshop with a toolbox and a hammer
+    r10 = room_floor("#dfe3e6", "#7d6a58") + (
+        f'<rect x="60" y="60" width="300" height="110" fill="#c9a77f" stroke="{WOOD1}" stroke-width="5"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD1}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
+        f'<rect x="110" y="80" width="16" height="70" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="92" y="72" width="52" height="22" rx="4" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="200" y="180" width="130" height="60" rx="6" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 236 180 L 236 162 L 294 162 L 294 180" fill="none" stroke="{DARK}" stroke-width="6"/>'
+        f'<rect x="200" y="200" width="130" height="8" fill="#b8403c"/>')
+    # slot 6: room 12, an office with a coffee machine and a printer
+    r12 = room_floor("#e2ece9", "#8f8a80") + (
+        f'<rect x="90" y="170" width="230" height="20" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="110" y="96" width="70" height="74" rx="6" fill="{DARK}"/>'
+        f'<rect x="122" y="108" width="46" height="20" rx="3" fill="{TEAL}"/>'
+        f'<rect x="132" y="144" width="26" height="22" rx="3" fill="{LIGHT}"/>'
+        f'<rect x="210" y="124" width="96" height="46" rx="6" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="226" y="108" width="64" height="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="300" y="40" width="60" height="50" fill="#cfe3e0" stroke="{WOOD1}" stroke-width="5"/>')
+    for name, inner in [("room11", r11), ("room7", r7), ("room8", r8), ("room9", r9), ("room10", r10), ("room12", r12)]:
+        svg(f"roomselect/{name}.svg", 412, 300, card(inner))
 
-def stripes_inside():
-    out = ""
-    for x in range(80, 560, 60):
-        t0 = max(0.0, (x - 388) / 120); t1 = min(1.0, (x - 24) / 120)
-        if t0 >= t1: continue
-        out += (f'<line x1="{x - 120*t0:.1f}" y1="{24 + 244*t0:.1f}" x2="{x - 120*t1:.1f}" y2="{24 + 244*t1:.1f}" '
-                f'stroke="#544550" stroke-width="18"/>')
-    return out
+    def stripes_inside():
+        out = ""
+        for x in range(80, 560, 60):
+            t0 = max(0.0, (x - 388) / 120); t1 = min(1.0, (x - 24) / 120)
+            if t0 >= t1: continue
+            out += (f'<line x1="{x - 120*t0:.1f}" y1="{24 + 244*t0:.1f}" x2="{x - 120*t1:.1f}" y2="{24 + 244*t1:.1f}" '
+                    f'stroke="#544550" stroke-width="18"/>')
+        return out
 
-svg("roomselect/lock.svg", 412, 300,
-    f'<rect x="10" y="16" width="400" height="280" rx="14" fill="{DARK}" fill-opacity="0.35"/>'
-    f'<rect x="4" y="4" width="404" height="284" rx="14" fill="#5b4a52" stroke="{DARK}" stroke-width="6"/>'
-    f'<rect x="24" y="24" width="364" height="244" rx="6" fill="#4a3c44"/>'
-    + stripes_inside() +
-    f'<rect x="24" y="24" width="364" height="244" rx="6" fill="none" stroke="{DARK}" stroke-width="4"/>'
-    f'<path d="M 174 142 L 174 112 A 32 32 0 0 1 238 112 L 238 142" fill="none" stroke="{METAL}" stroke-width="16"/>'
-    f'<rect x="150" y="136" width="112" height="92" rx="14" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
-    f'<circle cx="206" cy="172" r="12" fill="{DARK}"/><rect x="200" y="176" width="12" height="30" rx="4" fill="{DARK}"/>'
-    f'<circle cx="44" cy="44" r="32" fill="{METAL}" stroke="{DARK}" stroke-width="5"/>')
+    svg("roomselect/lock.svg", 412, 300,
+        f'<rect x="10" y="16" width="400" height="280" rx="14" fill="{DARK}" fill-opacity="0.35"/>'
+        f'<rect x="4" y="4" width="404" height="284" rx="14" fill="#5b4a52" stroke="{DARK}" stroke-width="6"/>'
+        f'<rect x="24" y="24" width="364" height="244" rx="6" fill="#4a3c44"/>'
+        + stripes_inside() +
+        f'<rect x="24" y="24" width="364" height="244" rx="6" fill="none" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 174 142 L 174 112 A 32 32 0 0 1 238 112 L 238 142" fill="none" stroke="{METAL}" stroke-width="16"/>'
+        f'<rect x="150" y="136" width="112" height="92" rx="14" fill="{GOLD}" stroke="{DARK}" stroke-width="6"/>'
+        f'<circle cx="206" cy="172" r="12" fill="{DARK}"/><rect x="200" y="176" width="12" height="30" rx="4" fill="{DARK}"/>'
+        f'<circle cx="44" cy="44" r="32" fill="{METAL}" stroke="{DARK}" stroke-width="5"/>')
 
-# a rosette with a check mark: the room in this slot has been cleared
-pts = []
-for i in range(32):
-    r = 52 if i % 2 == 0 else 45
-    a = math.pi * 2 * i / 32
-    pts.append(f"{60 + r*math.cos(a):.1f},{58 + r*math.sin(a):.1f}")
-svg("roomselect/cleared.svg", 120, 150,
-    f'<polygon points="34,90 22,146 44,132 58,148 62,96" fill="{RED}" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
-    f'<polygon points="86,90 98,146 76,132 62,148 58,96" fill="#b8403c" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
-    f'<polygon points="{" ".join(pts)}" fill="{GOLD}" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
-    f'<circle cx="60" cy="58" r="34" fill="#f4cf72" stroke="{DARK}" stroke-width="4"/>'
-    f'<path d="M 42 58 L 55 71 L 79 45" fill="none" stroke="{DARK}" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>')
-print("wrote the title, room-select and UI pictures")
+    # a rosette with a check mark: the room in this slot has been cleared
+    pts = []
+    for i in range(32):
+        r = 52 if i % 2 == 0 else 45
+        a = math.pi * 2 * i / 32
+        pts.append(f"{60 + r*math.cos(a):.1f},{58 + r*math.sin(a):.1f}")
+    svg("roomselect/cleared.svg", 120, 150,
+        f'<polygon points="34,90 22,146 44,132 58,148 62,96" fill="{RED}" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
+        f'<polygon points="86,90 98,146 76,132 62,148 58,96" fill="#b8403c" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
+        f'<polygon points="{" ".join(pts)}" fill="{GOLD}" stroke="{DARK}" stroke-width="5" stroke-linejoin="round"/>'
+        f'<circle cx="60" cy="58" r="34" fill="#f4cf72" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 42 58 L 55 71 L 79 45" fill="none" stroke="{DARK}" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>')

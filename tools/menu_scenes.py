@@ -4,62 +4,9 @@
 Every text comes in an English and a Japanese version, both hidden in the scene; Language and
 Language2 show one. Panels are canvases of their own, above the title's, each with a backdrop
 that takes taps so that nothing under an open panel reacts. The room-select slots hold the
-rooms in play order; Unlock opens them. Run it after changing anything below, then
-`escape --check`:
-
-    python3 tools/menu_scenes.py
+rooms in play order; Unlock opens them. tools/generate.py runs it.
 """
-import json
-import os
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "scenes")
-DARK = [0.169, 0.133, 0.2, 1]; LIGHT = [0.984, 0.969, 0.941, 1]
-
-def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):
-    o = {"name": name}
-    if not shown: o["shown"] = False
-    if pos is not None: o["position"] = pos
-    if rotation is not None: o["rotation"] = rotation
-    if size is not None: o["size"] = size
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def image(pic=None, taps=False, tint=None):
-    c = {"type": "UIImage", "takesTaps": taps}
-    if pic: c["picture"] = pic
-    if tint: c["tint"] = tint
-    return c
-
-def text(t, size, color=DARK, align="center"):
-    c = {"type": "Text", "text": t, "fontSize": size, "color": color}
-    if align != "center": c["align"] = align
-    return c
-
-def label(name, t, size, box, color=DARK, pos=(0, 0), align="center"):
-    return obj(name, list(pos), list(box), [text(t, size, color, align)], shown=False)
-
-def se(sound="press.wav"):
-    return {"type": "Sound_SE", "SE": sound}
-
-def camera():
-    return obj("Main Camera", [0, 0], None, [{"type": "Camera"}, {"type": "Camera_android"}])
-
-def backdrop(name="backdrop", alpha=0.6):
-    return obj(name, [0, 0], [1920, 1080], [image(taps=True, tint=[0.169, 0.133, 0.2, alpha])])
-
-def dump(v, ind=0):
-    pad = "  " * ind
-    one = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
-    if not isinstance(v, (dict, list)) or len(one) + len(pad) <= 110 and not (isinstance(v, dict) and "children" in v):
-        return one
-    if isinstance(v, list):
-        return "[\n" + ",\n".join(pad + "  " + dump(x, ind + 1) for x in v) + "\n" + pad + "]"
-    return "{\n" + ",\n".join(pad + "  " + json.dumps(k) + ": " + dump(x, ind + 1) for k, x in v.items()) + "\n" + pad + "}"
-
-def write(name, objects):
-    with open(os.path.join(OUT, name + ".json"), "w") as f:
-        f.write(dump({"objects": objects}) + "\n")
+from kit.scene import DARK, LIGHT, backdrop, camera, image, label, obj, se, text, write_scene
 
 # ===================================================================================== Title
 T = {
@@ -102,7 +49,7 @@ def both(name, key, size, box, color=DARK, pos=(0, 0), align="center"):
     return [label(name + "_en", T[key + "_en"], size, box, color, pos, align),
             label(name + "_jp", T[key + "_jp"], size, box, color, pos, align)]
 
-HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/magnifier.svg", "ui/howto_door.svg"]
+HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/button_look.svg", "ui/howto_door.svg"]
 ROW_Y = [150, 45, -60, -165, -270]
 
 def howto_lines(name, lines, size):
@@ -208,7 +155,7 @@ language = obj("Language", None, None, [{
           "Canvas_option/confirm/erase/label_en", "Canvas_option/confirm/erase/label_jp"),
 ])
 
-write("Title", [
+TITLE = [
     camera(),
     obj("Soundmanager", None, None, [{"type": "AudioSource", "volume": 1, "loop": False},
                                      {"type": "Soundmanager", "efxSource": "Soundmanager"}]),
@@ -219,7 +166,7 @@ write("Title", [
     obj("Banner", None, None, [{"type": "Show_banner"}]),
     language,
     title_canvas, howto_canvas, option_canvas,
-])
+]
 
 # ================================================================================ RoomSelect
 ROOMS = [11, 7, 8, 9, 10, 12]          # play order: slot k holds ROOMS[k-1]
@@ -260,7 +207,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("numbers", [0, 0], [1, 1], None, digits),
 ])
 
-write("RoomSelect", [
+ROOMSELECT = [
     camera(),
     obj("Background", [0, 0], [17.8, 10], [{"type": "Sprite", "picture": "roomselect/background.svg", "sortingOrder": -10}]),
     obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_select.wav"}]),
@@ -270,5 +217,9 @@ write("RoomSelect", [
     rs_canvas,
     obj("Language", None, None, [{"type": "Language2", "english1": "Canvas/heading/heading_en", "japanese1": "Canvas/heading/heading_jp",
                                   "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}]),
-])
-print("wrote assets/scenes/Title.json and assets/scenes/RoomSelect.json")
+]
+
+
+def main():
+    write_scene("Title", TITLE)
+    write_scene("RoomSelect", ROOMSELECT)

@@ -173,6 +173,7 @@ class Room:
     def __init__(self, d):
         self.d = d
         self.art_folder = "room%d" % d.NUMBER
+        self.number = {it.name: it.number for it in d.ITEMS}
         self.camera = camera(self.centre(d.MAIN))
         self.views = {}
         for v in d.VIEWS:
@@ -279,3 +280,8 @@ class Room:
         music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music])
+
+
+def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):
+    """An Obj written the way the menus nest their literals: children inline."""
+    return Obj(name, pos, size, comps, shown=shown, rotation=rotation, children=children or ())

@@ -1,0 +1,154 @@
+"""The art kit: one palette, SVG pictures drawn in scene units or picture units, and the
+chrome pictures every room shares, drawn once under assets/art/ui/. The look is the one
+docs/art-style.md describes: flat shapes, a dark outline on what can be tapped or picked up,
+no <text>.
+
+World pictures use 100 picture units per scene unit, so a background is 1778 x 1000 and
+a sprite of 1.5 x 0.9 units is 150 x 90. Backgrounds are drawn in view coordinates (the
+view's centre at 0, 0, y up) with the same numbers the scene places things at, so a sprite
+shown over a background lands on the place drawn for it."""
+import os
+
+from kit import paths
+
+# Palette (docs/art-style.md)
+WALL, WALL2 = "#e9dcc9", "#d8c3a5"
+FLOOR, FLOOR2 = "#a47e5b", "#8f6b4b"
+WOOD, WOOD2, WOOD3 = "#8c5a3c", "#b07a4f", "#6f4630"
+METAL, METAL2 = "#9aa5ad", "#7d8890"
+RED, RED2 = "#d9534f", "#b63f3c"
+TEAL, TEAL2 = "#3aa6a0", "#2c8580"
+GOLD, GOLD2 = "#e8b64c", "#c99a36"
+DARK, LIGHT = "#2b2233", "#fbf7f0"
+STONE, STONE2 = "#b9b2a6", "#948c80"
+SKY, SEA, SEA2 = "#bfe3ee", "#5fa8c4", "#4a8fab"
+LEAF, LEAF2 = "#6aa85a", "#4f8a44"
+GREEN = "#99ff99"
+LINE = 5  # outline width on tappable things
+
+
+class Pic:
+    """An SVG picture of w x h picture units. With `view=True` coordinates are view
+    coordinates in scene units (0, 0 at the centre, y up) for a 17.78 x 10 background."""
+
+    def __init__(self, w, h, view=False):
+        self.w, self.h, self.view = w, h, view
+        self.parts = []
+
+    # coordinate helpers for view pictures
+    def X(self, x):
+        return (x + 8.89) * 100 if self.view else x
+
+    def Y(self, y):
+        return (5 - y) * 100 if self.view else y
+
+    def S(self, d):
+        return d * 100 if self.view else d
+
+    def _style(self, fill, stroke, width, opacity):
+        s = ' fill="%s"' % (fill or "none")
+        if stroke:
+            s += ' stroke="%s" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"' % (stroke, width)
+        if opacity is not None:
+            s += ' opacity="%g"' % opacity
+        return s
+
+    def rect(self, cx, cy, w, h, fill, stroke=None, width=LINE, r=0, opacity=None):
+        """A rectangle by its centre and size."""
+        x, y = self.X(cx) - self.S(w) / 2, self.Y(cy) - self.S(h) / 2
+        self.parts.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f"%s/>' % (
+            x, y, self.S(w), self.S(h), self.S(r) if self.view else r, self._style(fill, stroke, width, opacity)))
+
+    def box(self, x0, y0, x1, y1, fill, stroke=None, width=LINE, r=0, opacity=None):
+        """A rectangle by two corners."""
+        self.rect((x0 + x1) / 2, (y0 + y1) / 2, abs(x1 - x0), abs(y1 - y0), fill, stroke, width, r, opacity)
+
+    def circle(self, cx, cy, r, fill, stroke=None, width=LINE, opacity=None):
+        self.parts.append('<circle cx="%.1f" cy="%.1f" r="%.1f"%s/>' % (
+            self.X(cx), self.Y(cy), self.S(r), self._style(fill, stroke, width, opacity)))
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke=None, width=LINE, opacity=None):
+        self.parts.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f"%s/>' % (
+            self.X(cx), self.Y(cy), self.S(rx), self.S(ry), self._style(fill, stroke, width, opacity)))
+
+    def poly(self, pts, fill, stroke=None, width=LINE, opacity=None, closed=True):
+        d = " ".join("%.1f,%.1f" % (self.X(x), self.Y(y)) for x, y in pts)
+        tag = "polygon" if closed else "polyline"
+        self.parts.append('<%s points="%s"%s/>' % (tag, d, self._style(fill, stroke, width, opacity)))
+
+    def line(self, x0, y0, x1, y1, stroke, width=LINE, opacity=None):
+        self.parts.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f"%s/>' % (
+            self.X(x0), self.Y(y0), self.X(x1), self.Y(y1), self._style(None, stroke, width, opacity)))
+
+    def path(self, d, fill, stroke=None, width=LINE, opacity=None):
+        """A raw path in picture units (not view coordinates)."""
+        self.parts.append('<path d="%s"%s/>' % (d, self._style(fill, stroke, width, opacity)))
+
+    def group(self, transform, fn):
+        self.parts.append('<g transform="%s">' % transform)
+        fn()
+        self.parts.append("</g>")
+
+    def svg(self):
+        W, H = (self.w * 100, self.h * 100) if self.view else (self.w, self.h)
+        return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %g %g" width="%g" height="%g">\n  %s\n</svg>\n'
+                % (W, H, W, H, "\n  ".join(self.parts)))
+
+
+def save(folder, name, pic):
+    """Writes assets/art/<folder>/<name>.svg."""
+    return paths.write_text(paths.out("assets", "art", folder, name + ".svg"), pic.svg())
+
+
+def svg_file(path, w, h, body):
+    """Writes a picture given as raw SVG, at assets/art/<path>."""
+    return paths.write_text(paths.out("assets", "art", path),
+                            '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %g %g" width="%g" height="%g">\n%s\n</svg>\n'
+                            % (w, h, w, h, body))
+
+
+def sprite_pic(w, h):
+    """A sprite of w x h scene units, drawn in view-like coordinates centred on the sprite."""
+    p = Pic(w * 100, h * 100)
+    p.view = True
+    p.X = lambda x: (x + w / 2) * 100
+    p.Y = lambda y: (h / 2 - y) * 100
+    p.w, p.h = w, h
+    return p
+
+
+
+def chrome():
+    """The pieces every room shows, drawn once: the bar and its slots, the close-up panel, its
+    close button, the magnifier, the home button and the arrow."""
+    p = Pic(1920, 164)
+    p.rect(960, 82, 1920, 164, DARK, None, opacity=0.82)
+    p.rect(960, 4, 1920, 8, GOLD, None, opacity=0.9)
+    save("ui", "bar", p)
+    p = Pic(150, 150)
+    p.rect(75, 75, 138, 138, LIGHT, GOLD, 8, r=18)
+    p.rect(75, 75, 118, 118, None, "#e9dcc9", 4, r=12)
+    save("ui", "slot", p)
+    p = Pic(980, 700)
+    p.rect(490, 350, 960, 680, LIGHT, DARK, 8, r=24)
+    p.rect(490, 350, 900, 620, None, WALL2, 5, r=18)
+    save("ui", "closeup_panel", p)
+    p = Pic(100, 100)
+    p.circle(50, 50, 44, RED, DARK, 6)
+    p.line(33, 33, 67, 67, LIGHT, 10)
+    p.line(67, 33, 33, 67, LIGHT, 10)
+    save("ui", "button_close", p)
+    p = Pic(132, 132)
+    p.circle(66, 66, 60, TEAL, DARK, 6)
+    p.circle(58, 58, 24, LIGHT, DARK, 8)
+    p.line(75, 75, 96, 96, DARK, 14)
+    save("ui", "button_look", p)
+    p = Pic(120, 120)
+    p.circle(60, 60, 54, DARK, LIGHT, 4, opacity=0.85)
+    p.poly([(60, 28), (92, 58), (84, 58), (84, 88), (36, 88), (36, 58), (28, 58)], LIGHT, None)
+    p.rect(60, 76, 16, 24, DARK, None)
+    save("ui", "button_home", p)
+    p = Pic(110, 110)
+    p.circle(55, 55, 50, DARK, None, opacity=0.8)
+    p.poly([(42, 28), (72, 55), (42, 82)], None, LIGHT, 12)
+    save("ui", "arrow", p)

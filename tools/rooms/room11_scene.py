@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Room11.json with the scene kit from the room's description
+(rooms/room11.py: the views, items and answers). What stays here is where each thing
+stands and what it is wired to; the story of the room is told in the description."""
+from kit.scene import ARROW, BACK, OVER, PRESSED, THING, Obj, Room
+from rooms import room11 as d
+
+PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
+
+R = Room(d)
+R.walls(d.WALLS)
+R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",
+         "box_a": "cabinet_a", "box_a_inside": "cabinet_a", "cabinet_b": "left",
+         "box_b_inside": "cabinet_b", "scope": "window", "painting": "picture",
+         "behind": "painting"})
+R.chrome()
+
+# With one driver part shown large, selecting the other and tapping the shown part joins them.
+# The joining hotspots sit on the close-ups (not on the close-up objects themselves, which
+# the close-up hotspot keeps referring to after the join).
+JOIN = {"type": "Use_driver12_r11", "driver1": R.icon["driver1"], "driver2": R.icon["driver2"],
+        "driver": R.icon["driver"], "driver1_b": R.closeup["driver1"], "driver2_b": R.closeup["driver2"],
+        "driver_b": R.closeup["driver"], "se": "join.wav"}
+for part, other in (("driver1", R.number["driver2"]), ("driver2", R.number["driver1"])):
+    R.closeup[part].add(Obj("join", (0, 0), (600, 600), [
+        {"type": "UIImage", "tint": [1, 1, 1, 0]}, {**JOIN, "flag": other}]))
+
+# --- the main view: door, switch box, cabinet a ---------------------------------------------
+
+V = R.views["main"]
+# The ways from the main view into its close views, hidden while the door opens so that
+# the last second of the room is spent watching it.
+move2 = V.add(R.group("main", "move2"))
+door_main = V.add(R.sprite("main", "main", (-3.6, 0.0), (3.3, 5.2), "door_closed"))
+main_door1 = V.add(R.sprite("main", "main_door1", (-3.6, 0.0), (3.3, 5.2), "door_opening", OVER, shown=False))
+main_door2 = V.add(R.sprite("main", "main_door2", (-3.6, 0.0), (3.3, 5.2), "door_open", OVER + 1, shown=False))
+main_switch = V.add(R.sprite("main", "main_switch", (-0.4, 0.9), (1.3, 1.6), "main_switch", OVER, shown=False))
+main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
+move2.add(R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")]),
+          R.hotspot("main", "move_switch", (-0.4, 0.9), (1.4, 1.7), extra=[R.move_to("main", "switch")]),
+          R.hotspot("main", "move_cabinet_a", (4.2, -0.65), (5.6, 3.9), extra=[R.move_to("main", "cabinet_a")]))
+
+# --- the door, close ---------------------------------------------------------------------
+
+V = R.views["door"]
+# The door itself, not under `move` or `main`: its exit sequence must outlive both.
+door = V.add(R.hotspot("door", "door", (0, 0.35), (6.2, 7.4), "door_close"))
+
+# --- cabinet a and the radio ------------------------------------------------------------
+
+V = R.views["cabinet_a"]
+move_cabinet_a_box_a = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_a", (-3.25, -1.45), (3.4, 2.3), "box_a_small",
+                                     extra=[R.move_to("cabinet_a", "box_a")]))
+move_cabinet_a_box_moai = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_moai", (-3.25, -1.45), (3.4, 2.3),
+                                        "box_a_small_lit", OVER, shown=False, extra=[R.move_to("cabinet_a", "moai")]))
+cabinet_a_moai = V.add(R.sprite("cabinet_a", "cabinet_a_moai", (-3.25, -1.055), (0.68, 0.95), "moai_small", OVER + 1, shown=False))
+V.add(R.hotspot("cabinet_a", "move_radio", (0.6, 2.0), (6.0, 3.0), extra=[R.move_to("cabinet_a", "radio")]))
+
+V = R.views["radio"]
+radio_memo = V.add(R.hotspot("radio", "radio_memo", (-3.9, -2.55), (2.2, 1.3), "memo_slip", OVER, shown=False))
+# The memo as seen from the other views hangs under the pick-up, so it goes when it is taken.
+cabinet_a_memo = radio_memo.add(R.sprite("cabinet_a", "cabinet_a_memo", (-1.35, 0.575), (1.1, 0.65), "memo_slip", OVER))
+main_memo = radio_memo.add(R.sprite("main", "main_memo", (3.264, -0.334), (0.528, 0.312), "memo_slip", OVER))
+radio_memo.components.append({"type": "Get_item", "back": None, "item": R.icon["memo"], "itemget": "paper.wav"})
+
+CHANNEL_X = [-0.2, 2.3, 4.8]
+MARK_Y = [-0.05, 0.45, 0.95, 1.45]
+channels = []
+for k, x in enumerate(CHANNEL_X):
+    marks = [V.add(R.sprite("radio", "radio%d_%d" % (k + 1, m + 1), (x, MARK_Y[m]), (1.3, 0.36),
+                          "radio_mark", OVER, shown=False)) for m in range(4)]
+    push = V.add(R.hotspot("radio", "push%d" % (k + 1), (x, -1.25), (1.5, 1.0), "radio_button"))
+    pressed = push.add(R.sprite("radio", "pressed", (x, -1.25), (1.5, 1.0), "radio_button_down", PRESSED, shown=False))
+    channels.append((push, pressed, marks))
+for k, (push, pressed, marks) in enumerate(channels):
+    others = [channels[n][0] for n in range(3) if n != k]
+    push.components.append({
+        "type": "Panel_radio_r11", "number": 0,
+        "Number1": channels[0][0], "Number2": channels[1][0], "Number3": channels[2][0],
+        "radio": pressed, "radio_memo": radio_memo, "push1": others[0], "push2": others[1],
+        "radio_1": marks[0], "radio_2": marks[1], "radio_3": marks[2], "radio_4": marks[3],
+        "cabinet_a_memo": cabinet_a_memo, "main_memo": main_memo, "se1": "dial.wav", "se2": "radio.wav"})
+
+# --- box a: the hollow, the moai buttons, the drawer ---------------------------------------
+
+V = R.views["box_a"]
+box_a2 = V.add(R.sprite("box_a", "box_a2", (0, 1.35), (2.3, 3.2), "hollow_flash", PRESSED, shown=False))
+V.add(R.hotspot("box_a", "hollow", (0, 1.35), (2.0, 2.8), "hollow", extra=[{
+    "type": "Use_moai_r11", "moai": R.icon["moai"], "maincamera": R.camera, "box_a2": box_a2,
+    "move_cabinet_a_box_a": move_cabinet_a_box_a, "move_cabinet_a_box_moai": move_cabinet_a_box_moai,
+    "cabinet_a_moai": cabinet_a_moai, "main_moai": main_moai, "se1": "place.wav", "se2": "wrong.wav"}]))
+
+V = R.views["moai"]
+move_box_a_open = V.add(R.hotspot("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER,
+                                shown=False, extra=[R.move_to("moai", "box_a_inside")]))
+# The only way out of the buttons, and it wipes a half-entered order. Once the box opens
+# the drawer is the way on, and this button goes.
+leave = R.arrows["moai"].add(R.arrow("moai", "back", "cabinet_a"))
+# Each button's positions in the statues' order; -1 pads a button with fewer than three
+# (the count is never -1).
+MOAI_BUTTONS = [("red", -2.6), ("teal", 0), ("gold", 2.6)]
+moai_buttons = {}
+for colour, x in MOAI_BUTTONS:
+    positions = (d.positions(d.MOAI_ORDER, colour) + [-1, -1, -1])[:3]
+    b = V.add(R.hotspot("moai", "button_" + colour, (x, -1.35), (1.7, 1.7), "moai_button_" + colour))
+    b.add(R.sprite("moai", "pressed", (x, -1.35), (1.7, 1.7), "moai_button_%s_down" % colour, PRESSED, shown=False))
+    moai_buttons[colour] = (b, positions)
+# The count lives on a button that never presses last: the last one destroys itself.
+COUNTER = moai_buttons["teal"][0]
+for colour, (b, positions) in moai_buttons.items():
+    b.components.append({
+        "type": "Panel_box_a_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
+        "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "arrow": leave,
+        "scope": R.icon["scope"], "move_box_a_open": move_box_a_open, "se1": PRESS, "se2": SUCCESS})
+leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER}
+
+V = R.views["box_a_inside"]
+V.add(R.pickup("box_a_inside", "key", (0, -0.5), (2.6, 2.6)))
+
+# --- the switch box -------------------------------------------------------------------------
+
+V = R.views["switch"]
+switch2 = V.add(R.sprite("switch", "switch2", (-1.9, 0.5), (2.4, 2.4), "switch_bare", THING, shown=False))
+switch3 = V.add(R.sprite("switch", "switch3", (-1.9, 0.5), (2.4, 2.4), "switch_on", THING, shown=False))
+door2 = V.add(R.sprite("switch", "door2", (2.0, 0.4), (2.8, 3.6), "hatch_closed", THING, shown=False))
+door3 = V.add(R.sprite("switch", "door3", (2.0, 0.4), (2.8, 3.6), "hatch_open", THING, shown=False))
+door3.add(R.pickup("switch", "skey", (2.1, -0.5), (1.2, 1.2)))
+switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
+    "type": "Use_knob_r11", "knob": R.icon["knob"], "door2": door2, "door3": door3,
+    "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
+V.add(R.hotspot("switch", "cover", (0, 0.45), (7.6, 5.3), "switch_cover", OVER, extra=[{
+    "type": "Use_driver_r11", "driver": R.icon["driver"], "switch2": switch2, "door2": door2,
+    "main_switch": main_switch, "se": "unlock.wav"}]))
+
+# --- the left wall and cabinet b ----------------------------------------------------------------
+
+V = R.views["left"]
+move_cabinet_b_open = V.add(R.hotspot("left", "move_cabinet_b_open", (-3.2, 0.1), (4.2, 5.4), "cabinet_b_open", OVER,
+                                    shown=False, extra=[R.move_to("left", "cabinet_b")]))
+V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabinet_b_closed", THING, extra=[{
+    "type": "Use_skey_r11", "skey": R.icon["skey"], "move_cabinet_b_open": move_cabinet_b_open, "se": "unlock.wav"}]))
+V.add(R.pickup("left", "driver1", (3.0, 0.75), (1.3, 1.3)))
+
+V = R.views["cabinet_b"]
+move_box_b_open = V.add(R.hotspot("cabinet_b", "move_box_b_open", (-0.6, -0.55), (7.6, 4.2), "box_b_open", OVER,
+                                shown=False, extra=[R.move_to("cabinet_b", "box_b_inside")]))
+LAMP_X = [-3.0, -0.6, 1.8]
+lamps = [V.add(R.sprite("cabinet_b", "color%d" % (k + 1), (x, 0.25), (1.5, 1.5), "lamp", THING, tint=[1, 1, 1, 1]))
+         for k, x in enumerate(LAMP_X)]
+for k, x in enumerate(LAMP_X):
+    b = V.add(R.hotspot("cabinet_b", "button%d" % (k + 1), (x, -1.5), (1.5, 0.9), "lamp_button"))
+    pressed = b.add(R.sprite("cabinet_b", "pressed", (x, -1.5), (1.5, 0.9), "lamp_button_down", PRESSED, shown=False))
+    b.components.append({
+        "type": "Panel_box_b_r11", "button": pressed, "color": lamps[k], "color1": lamps[0],
+        "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
+        "se1": "lamp.wav", "se2": SUCCESS})
+V.add(R.pickup("cabinet_b", "scope", (5.0, -1.95), (1.6, 1.6)))
+
+V = R.views["box_b_inside"]
+V.add(R.pickup("box_b_inside", "moai", (0, -0.4), (2.6, 2.6)))
+
+# --- the window and the scope -------------------------------------------------------------------
+
+V = R.views["window"]
+V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope", "maincamera": R.camera}]))
+
+# --- the picture wall, the picture and what lies behind it -------------------------------------
+
+V = R.views["picture"]
+V.add(R.hotspot("picture", "move_painting", (0, 1.1), (5.0, 3.6), extra=[R.move_to("picture", "painting")]))
+V.add(R.pickup("picture", "driver2", (5.5, -0.3), (1.1, 1.1)))
+
+V = R.views["painting"]
+move_pict_open = V.add(R.hotspot("painting", "move_pict_open", (0, 0.6), (10.4, 6.4), "painting_open", OVER,
+                               shown=False, extra=[R.move_to("painting", "behind")]))
+# Each gem's positions in the memo's order.
+GEMS = [("triangle", -2.6), ("circle", 0), ("square", 2.6)]
+gems = {}
+for shape, x in GEMS:
+    positions = d.positions(d.GEM_ORDER, shape)
+    g = V.add(R.hotspot("painting", "gem_" + shape, (x, -1.8), (1.25, 1.25), "gem_" + shape))
+    g.add(R.sprite("painting", "pressed", (x, -1.8), (1.25, 1.25), "gem_%s_down" % shape, PRESSED, shown=False))
+    gems[shape] = (g, positions)
+PICT_COUNTER = gems["triangle"][0]  # the square presses last and destroys itself
+for shape, (g, positions) in gems.items():
+    g.components.append({
+        "type": "Panel_pict_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
+        "Number": PICT_COUNTER, "pict": g.children[0], "memo": R.icon["memo"],
+        "move_pict_open": move_pict_open, "maincamera": R.camera, "se1": PRESS, "se2": SUCCESS})
+
+V = R.views["behind"]
+V.add(R.pickup("behind", "knob", (0, -1.3), (1.8, 1.8)))
+
+# --- the exit ------------------------------------------------------------------------------
+
+door.components.append({
+    "type": "Open_door_r11", "maincamera": R.camera, "move": R.move, "move2": move2, "key": R.icon["key"],
+    "main": door_main, "main_door1": main_door1, "main_door2": main_door2,
+    "se1": "unlock.wav", "se2": "door.wav"})
+
+
+def main():
+    return R.write()

@@ -1,6 +1,7 @@
 #include "app/component_types.h"
 
 #include "framework/inventory.h"
+#include "framework/puzzle_widgets.h"
 #include "framework/views.h"
 #include "rooms/room10/bg_manager.h"
 #include "rooms/room10/item_about.h"
@@ -66,6 +67,10 @@ const ComponentRegistry& GameComponents() {
     r.Register<Change_item>();
     r.Register<Move>();
     r.Register<Close_itemabout>();
+    r.Register<Panel_alp_az>();
+    r.Register<Panel_alp_za>();
+    r.Register<Panel_number>();
+    r.Register<Panel_color>();
     // Rooms
     r.Register<BgManager7>();
     r.Register<ItemAbout7>();

@@ -1,6 +1,7 @@
 #include "framework/register.h"
 
 #include "framework/inventory.h"
+#include "framework/puzzle_widgets.h"
 #include "framework/views.h"
 
 namespace escape {
@@ -12,6 +13,10 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Change_item>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<Panel_alp_az>();
+  r.Register<Panel_alp_za>();
+  r.Register<Panel_number>();
+  r.Register<Panel_color>();
 }
 
 }  // namespace escape

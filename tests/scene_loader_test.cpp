@@ -112,6 +112,12 @@ TEST_F(BrokenScenes, CheckCommandExitsNonZeroOnBrokenScenesAndZeroOnSoundOnes) {
   EXPECT_EQ(RunCheck("", dir.path().string()), 1);
 }
 
+// The scenes the tests play on are sound too, so a test never fails for a broken fixture.
+TEST(FixtureScenes, AllPassTheCheck) {
+  EXPECT_EQ(RunCheck("", test::FixtureRoot()), 0);
+  EXPECT_EQ(RunCheck("", test::FixtureAssets("flow")), 0);
+}
+
 TEST(ShippedScenes, AllPassTheCheck) {
   std::ostringstream out, err;
   EXPECT_EQ(CheckScenes({}, out, err), 0) << out.str() << err.str();

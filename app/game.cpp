@@ -22,7 +22,11 @@ Settings LoadSettings(const std::string& assetRoot) {
 }
 
 int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
-  std::string assets = AssetRoot();
+  return CheckScenes(files, out, err, GameComponents(), AssetRoot());
+}
+
+int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
+                const ComponentRegistry& registry, const std::string& assets) {
   std::vector<std::string> list = files;
   if (list.empty()) {
     std::error_code ec;
@@ -36,10 +40,10 @@ int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::o
   }
   HeadlessDevice device;
   PreferenceStore prefs;
-  Engine engine(Platform{nullptr, nullptr, &device, nullptr}, GameComponents(), assets, prefs);
+  Engine engine(Platform{nullptr, nullptr, &device, nullptr}, registry, assets, prefs);
   int bad = 0;
   for (auto& f : list) {
-    SceneLoadResult r = LoadSceneFile(engine, GameComponents(), f);
+    SceneLoadResult r = LoadSceneFile(engine, registry, f);
     if (r.errors.empty()) {
       out << "ok    " << f << "\n";
     } else {

@@ -19,6 +19,9 @@ Settings LoadSettings(const std::string& assetRoot);
 // Checks scene files (every scene under assets/scenes/ when `files` is empty); prints each
 // problem and returns the exit status, 0 only when all are sound.
 int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+// The same against another list of component types and assets folder (a test room's own).
+int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err,
+                const ComponentRegistry& registry, const std::string& assets);
 
 // A game on the no-window back end, stepped by the caller. Tests use it directly.
 class NoWindowGame : public ScriptDriver {

@@ -21,9 +21,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import art, header, paths, schema  # noqa: E402
 
 ROOMS = ["room11"]
+# The kit's fixture room, generated into its test folder against the test's own types.
+FIXTURE = ("tests", "fixtures", "kitroom")
 # Folders whose every file is generated: a file there that no generator makes is stale.
 GENERATED_FOLDERS = ["assets/scenes", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
-    ["assets/art/" + r for r in ROOMS]
+    ["assets/art/" + r for r in ROOMS] + ["/".join(FIXTURE) + "/" + f for f in ("art", "scenes")]
 
 
 def generate():
@@ -35,6 +37,24 @@ def generate():
         header.write(d, "tools/rooms/%s.py" % room)
         importlib.import_module("rooms.%s_art" % room).main()
         importlib.import_module("rooms.%s_scene" % room).main()
+    generate_fixture()
+
+
+def generate_fixture():
+    folder = os.path.join(paths.REPO, *FIXTURE)
+    sys.path.insert(0, folder)
+    room = importlib.import_module("room90")
+    schema.use(os.path.join(folder, "schema.json"))
+    art.ART = FIXTURE + ("art",)
+    try:
+        header.write(room, "/".join(FIXTURE) + "/room90.py", FIXTURE)
+        art.chrome()
+        room.draw()
+        room.build()
+    finally:
+        art.ART = ("assets", "art")
+        schema.use(None)
+        sys.path.remove(folder)
 
 
 def files_under(root):

@@ -95,14 +95,17 @@ class Pic:
                 % (W, H, W, H, "\n  ".join(self.parts)))
 
 
+ART = ("assets", "art")  # where pictures go, under the output root
+
+
 def save(folder, name, pic):
     """Writes assets/art/<folder>/<name>.svg."""
-    return paths.write_text(paths.out("assets", "art", folder, name + ".svg"), pic.svg())
+    return paths.write_text(paths.out(*ART, folder, name + ".svg"), pic.svg())
 
 
 def svg_file(path, w, h, body):
     """Writes a picture given as raw SVG, at assets/art/<path>."""
-    return paths.write_text(paths.out("assets", "art", path),
+    return paths.write_text(paths.out(*ART, path),
                             '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %g %g" width="%g" height="%g">\n%s\n</svg>\n'
                             % (w, h, w, h, body))
 

@@ -35,7 +35,8 @@ def cpp_constant(name, v):
     return "inline constexpr %s %s = %s;" % (kind, name, cpp_value(v))
 
 
-def write(d, source):
+def write(d, source, folder=None):
+    """Writes the header into rooms/roomN/, or into `folder` (a path under the output root)."""
     n = d.NUMBER
     slots = {}
     for it in d.ITEMS:
@@ -81,5 +82,5 @@ def write(d, source):
     for name, v in d.ANSWERS.items():
         lines.append(cpp_constant(name, v))
     lines += ["", "}  // namespace escape::room%d" % n, ""]
-    path = paths.out("rooms", "room%d" % n, "description.h")
+    path = paths.out(*(folder or ("rooms", "room%d" % n)), "description.h")
     return paths.write_text(path, "\n".join(lines))

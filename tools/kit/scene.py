@@ -170,8 +170,9 @@ class Room:
     NUMBER, VIEWS {name: (i, j)}, MAIN (the view the camera starts on), SLOT_COUNT, ITEMS
     (Item rows), and the room's sounds. Pictures are named without folder or ending."""
 
-    def __init__(self, d):
+    def __init__(self, d, scenes=("assets", "scenes")):
         self.d = d
+        self.scenes = scenes
         self.art_folder = "room%d" % d.NUMBER
         self.number = {it.name: it.number for it in d.ITEMS}
         self.camera = camera(self.centre(d.MAIN))
@@ -279,7 +280,7 @@ class Room:
     def write(self, extra_world=()):
         music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
         world = [self.camera, *self.views.values(), self.move, *extra_world]
-        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music])
+        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music], self.scenes)
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

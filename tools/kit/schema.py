@@ -38,6 +38,16 @@ def load():
     return _schema
 
 
+def use(schema_file):
+    """Checks the following scenes against the types listed in `schema_file` (a test's own)."""
+    global _schema
+    _schema = None
+    if schema_file:
+        os.environ["ESCAPE_SCHEMA"] = schema_file
+    else:
+        os.environ.pop("ESCAPE_SCHEMA", None)
+
+
 def check_component(scene, path, component):
     """Raises SchemaError naming the scene, the object and the field."""
     types = load()

@@ -3,12 +3,15 @@
 
 class Item:
     """One item of a room: its number (its flag), name (the icon's object and the close-up's
-    `<name>_b`), inventory slot (1 for bg1), and the pictures of its icon and close-up."""
+    `<name>_b`), inventory slot (1 for bg1), the pictures of its icon and close-up, and the
+    close-up's caption: its `title` and one `line` about it, each (English, Japanese)."""
 
-    def __init__(self, number, name, slot, icon=None, closeup=None):
+    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None):
         self.number, self.name, self.slot = number, name, slot
         self.icon = icon or "icon_" + name
         self.closeup = closeup or self.icon
+        self.title = title  # ("Small key", "小さな鍵")
+        self.line = line    # ("It might fit a cabinet lock.", "戸棚の鍵穴に合いそうだ。")
 
 
 class Colour(tuple):
@@ -20,3 +23,44 @@ class Colour(tuple):
     def hex(self):
         """The tint over white, as the pictures draw it."""
         return "#" + "".join("%02x" % round(c * 255) for c in self[:3])
+
+
+# --- hints -------------------------------------------------------------------------------
+# A room's HINTS list its chain of steps in order. The hint button shows the hint of the
+# first step whose condition does not hold yet; a condition only reads the scene's state.
+
+
+class Condition:
+    """What makes a step done, judged from one scene object: `target` is an object of the
+    scene (an Obj) or, for the item conditions, an item's name."""
+
+    def __init__(self, when, target):
+        self.when, self.target = when, target
+
+
+def Shown(obj):
+    """Done once this object is shown (a place opened, a memo pushed out)."""
+    return Condition("shown", obj)
+
+
+def Gone(obj):
+    """Done once this object is hidden or destroyed (a pick-up taken, a lock that retired)."""
+    return Condition("gone", obj)
+
+
+def Held(item):
+    """Done once the item's icon is in the bar."""
+    return Condition("held", item)
+
+
+def Spent(item):
+    """Done once the item has been used up (its icon dimmed)."""
+    return Condition("spent", item)
+
+
+class Hint:
+    """One step of the room's chain: done when `done` holds; `nudge` first, then `answer`,
+    each (English, Japanese)."""
+
+    def __init__(self, done, nudge, answer):
+        self.done, self.nudge, self.answer = done, nudge, answer

@@ -31,21 +31,22 @@ class Colour(tuple):
 
 
 class Condition:
-    """What makes a step done, judged from one scene object: `target` is an object of the
-    scene (an Obj) or, for the item conditions, an item's name."""
+    """What makes a step done, judged from one scene object: `target` is the path of an
+    object of the room's scene ("view_left/move_cabinet_b_open") or, for the item
+    conditions, an item's name. The scene kit refuses a path that names nothing."""
 
     def __init__(self, when, target):
         self.when, self.target = when, target
 
 
-def Shown(obj):
+def Shown(path):
     """Done once this object is shown (a place opened, a memo pushed out)."""
-    return Condition("shown", obj)
+    return Condition("shown", path)
 
 
-def Gone(obj):
+def Gone(path):
     """Done once this object is hidden or destroyed (a pick-up taken, a lock that retired)."""
-    return Condition("gone", obj)
+    return Condition("gone", path)
 
 
 def Held(item):

@@ -98,4 +98,10 @@ void Animator::Update() {
   turnLeft_ -= step;
 }
 
+void ShowWith::LateUpdate() {
+  if (!target || !source || target->destroyed()) return;
+  bool shown = source->IsShown();
+  if (target->shownSelf() != shown) target->SetShown(shown);
+}
+
 }  // namespace escape

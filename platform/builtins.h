@@ -137,6 +137,22 @@ class AudioSource : public Component {
   int playCount = 0;  // how many times Play started a sound
 };
 
+// Scene data's way of keeping views in agreement: `target` is shown exactly while `source`
+// is, so the room view shows what a close view has opened (the lit radio, the open
+// painting) without the puzzle that opened it knowing of the room view. It lives on an
+// object that stays shown, and follows at the end of every frame.
+class ShowWith : public Component {
+ public:
+  static constexpr std::string_view kType = "ShowWith";
+  SceneObject* source = nullptr;
+  SceneObject* target = nullptr;
+  void Fields(FieldVisitor& f) override {
+    f.Field("source", source);
+    f.Field("target", target);
+  }
+  void LateUpdate() override;
+};
+
 // Named triggers that play short rotations of the object (a dial turning).
 class Animator : public Component {
  public:

@@ -14,6 +14,7 @@ ComponentRegistry::ComponentRegistry() {
   Register<CircleCollider2D>();
   Register<AudioSource>();
   Register<Animator>();
+  Register<ShowWith>();
 }
 
 void ComponentRegistry::Add(std::string_view type, Factory factory) {

@@ -167,6 +167,26 @@ TEST_F(EngineFixture, SubStepsRunInsideTheirRunAndTheirWaitsAddUp) {
   EXPECT_EQ(engine.runningSequences(), 0u);
 }
 
+TEST_F(EngineFixture, ShowWithKeepsItsTargetShownExactlyWhileItsSourceIs) {
+  SceneObject& room = engine.CreateObject("room");
+  SceneObject& source = room.AddChild("radio_lit");
+  SceneObject& target = engine.CreateObject("main_radio_lit");
+  SceneObject& holder = engine.CreateObject("show_with");
+  auto& rule = holder.Add<ShowWith>();
+  rule.source = &source;
+  rule.target = &target;
+  for (auto [step, sourceShown, roomShown] : {std::tuple{"both shown", true, true}, {"source hidden", false, true},
+                                               {"source shown again", true, true}, {"its parent hidden", true, false}}) {
+    source.SetShown(sourceShown);
+    room.SetShown(roomShown);
+    Frames(1);
+    EXPECT_EQ(target.shownSelf(), sourceShown && roomShown) << step;
+  }
+  source.Destroy();
+  Frames(1);
+  EXPECT_FALSE(target.shownSelf());
+}
+
 TEST_F(EngineFixture, ARunIsDroppedOnceItsObjectIsHiddenOrDestroyed) {
   MakeCamera();
   struct Case {

@@ -186,7 +186,8 @@ class Room:
         self.move = Obj("move")
         self.arrows = {v: self.move.add(Obj(v, origin=self.centre(v))) for v in d.VIEWS}
         self.ui = []
-        self.extra = []
+        # Objects that show while another does, so every view shows what has been solved.
+        self.show_with_group = Obj("show_with")
 
     def centre(self, view):
         i, j = self.d.VIEWS[view]
@@ -235,6 +236,11 @@ class Room:
         for v, there in table.items():
             self.arrows[v].add(self.arrow(v, "back", there))
 
+    def show_with(self, source, target):
+        """`target` shows exactly while `source` does."""
+        n = len(self.show_with_group.children) + 1
+        self.show_with_group.add(Obj("rule%d" % n, components=[{"type": "ShowWith", "source": source, "target": target}]))
+
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
         return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
@@ -280,6 +286,8 @@ class Room:
     def write(self, extra_world=()):
         music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
         world = [self.camera, *self.views.values(), self.move, *extra_world]
+        if self.show_with_group.children:
+            world.append(self.show_with_group)
         return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music], self.scenes)
 
 

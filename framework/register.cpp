@@ -1,5 +1,6 @@
 #include "framework/register.h"
 
+#include "framework/hints.h"
 #include "framework/inventory.h"
 #include "framework/puzzle_widgets.h"
 #include "framework/views.h"
@@ -13,6 +14,9 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Change_item>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<HintStep>();
+  r.Register<HintButton>();
+  r.Register<HintMore>();
   r.Register<Panel_alp_az>();
   r.Register<Panel_alp_za>();
   r.Register<Panel_number>();

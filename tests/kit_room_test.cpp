@@ -28,10 +28,13 @@ const ComponentRegistry& KitRoomComponents() {
   return registry;
 }
 
-// The schema file the generator checks the fixture room against is this test's own types.
-// ESCAPE_UPDATE_FIXTURES=1 rewrites it after a change to them.
+// The generator checks the fixture room against the game's types and, from this file, the
+// test's own. ESCAPE_UPDATE_FIXTURES=1 rewrites it after a change to them.
 TEST(KitRoom, ItsSchemaFileListsTheTestsOwnTypes) {
-  std::string now = SchemaJson(KitRoomComponents()) + "\n";
+  nlohmann::json all = nlohmann::json::parse(SchemaJson(KitRoomComponents())), own = nlohmann::json::array();
+  for (auto& t : all["types"])
+    if (std::string(t["name"]).ends_with("90")) own.push_back(t);
+  std::string now = nlohmann::json{{"types", own}}.dump(1) + "\n";
   if (std::getenv("ESCAPE_UPDATE_FIXTURES")) test::WriteFile(kRoom + "/schema.json", now);
   EXPECT_EQ(test::ReadFile(kRoom + "/schema.json"), now)
       << "run the tests with ESCAPE_UPDATE_FIXTURES=1, then python3 tools/generate.py";

@@ -155,3 +155,11 @@ def chrome():
     p.circle(55, 55, 50, DARK, None, opacity=0.8)
     p.poly([(42, 28), (72, 55), (42, 82)], None, LIGHT, 12)
     save("ui", "arrow", p)
+    # the hint button: a light bulb in a gold disc
+    p = Pic(104, 104)
+    p.circle(52, 52, 48, GOLD, DARK, 5)
+    p.circle(52, 44, 20, LIGHT, DARK, 5)
+    p.rect(52, 70, 18, 12, METAL, DARK, 4, r=3)
+    p.line(46, 48, 52, 56, DARK, 3)
+    p.line(58, 48, 52, 56, DARK, 3)
+    save("ui", "button_hint", p)

@@ -109,7 +109,7 @@ def image(picture=None, taps=False, tint=None):
     return c
 
 
-def text(t, size, color=DARK, align="center"):
+def text_component(t, size, color=DARK, align="center"):
     c = {"type": "Text", "text": t, "fontSize": size, "color": color}
     if align != "center":
         c["align"] = align
@@ -117,7 +117,7 @@ def text(t, size, color=DARK, align="center"):
 
 
 def label(name, t, size, box, color=DARK, pos=(0, 0), align="center", shown=False):
-    return Obj(name, pos, box, [text(t, size, color, align)], shown=shown)
+    return Obj(name, pos, box, [text_component(t, size, color, align)], shown=shown)
 
 
 def se(sound="press.wav"):
@@ -132,6 +132,9 @@ def backdrop(name="backdrop", alpha=0.6):
 def camera(pos=(0, 0)):
     """The scene's camera; Camera_android fits the picture to 16:9 with bars on any screen."""
     return Obj("Main Camera", pos, components=[{"type": "Camera"}, {"type": "Camera_android"}])
+
+
+text = text_component  # the menus' name for it
 
 
 # --- writing --------------------------------------------------------------------------------
@@ -149,10 +152,12 @@ def dump(v, ind=0):
 
 def write_scene(name, objects, folder=("assets", "scenes")):
     """Checks every component against the game's types, then writes <folder>/<name>.json."""
+    every_path = {o.path for root in objects for o in root.walk()}
     for root in objects:
         for o in root.walk():
             for c in o.components:
-                schema.check_component(name, o.path, {k: v for k, v in c.items()})
+                schema.check_component(name, o.path, c)
+                schema.check_paths(name, o.path, c, every_path)
     path = paths.out(*folder, name + ".json")
     paths.write_text(path, dump({"objects": [o.json() for o in objects]}) + "\n")
     return path
@@ -163,6 +168,7 @@ def write_scene(name, objects, folder=("assets", "scenes")):
 # Arrow places in a view, clear of the banner at the top and the inventory bar below.
 ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
 SLOT_PITCH = 165
+CLOSEUP_AT, CLOSEUP_SIZE = (0, 90), (470, 470)  # the close-up picture, its caption below it
 
 
 class Room:
@@ -186,6 +192,7 @@ class Room:
         self.move = Obj("move")
         self.arrows = {v: self.move.add(Obj(v, origin=self.centre(v))) for v in d.VIEWS}
         self.ui = []
+        self.languages = []  # (English, Japanese) text objects; Language2 shows one of each
         # Objects that show while another does, so every view shows what has been solved.
         self.show_with_group = Obj("show_with")
 
@@ -249,19 +256,28 @@ class Room:
     # the chrome
     def chrome(self):
         """The inventory bar with its slots, icons and slot rule; the close-up panel with one
-        picture an item; the magnifier, the close button and the home button."""
+        picture an item and its caption; the magnifier, the close button, the home button;
+        the hint button and its panel when the description has hints."""
         d = self.d
         self.canvas = Obj("Canvas", components=[{"type": "Canvas", "sortOrder": 10}])
         self.bar = self.canvas.add(Obj("bar", (0, -458), (1920, 164), [image("ui/bar.svg", True)]))
-        first = -SLOT_PITCH * (d.SLOT_COUNT - 1) / 2
-        self.slots = [self.bar.add(Obj("bg%d" % (k + 1), (first + SLOT_PITCH * k, 0), (150, 150),
-                                       [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])]))
-                      for k in range(d.SLOT_COUNT)]
+        # Slots laid out left to right in the order the player meets their items (the
+        # description's SLOT_ORDER); the slot numbers, and so the slot table, stay as they are.
+        order = list(getattr(d, "SLOT_ORDER", range(1, d.SLOT_COUNT + 1)))
+        assert sorted(order) == list(range(1, d.SLOT_COUNT + 1)), "SLOT_ORDER must name every slot once"
+        pitch = min(SLOT_PITCH, 1340 / d.SLOT_COUNT)
+        box = min(150, pitch - 10)
+        first = -pitch * (d.SLOT_COUNT - 1) / 2
+        self.slots = [None] * d.SLOT_COUNT
+        for place, slot in enumerate(order):
+            self.slots[slot - 1] = Obj("bg%d" % slot, (round(first + pitch * place, 2), 0), (box, box),
+                                       [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])])
+        self.bar.add(*self.slots)
         self.bar.add(Obj("bgmanager", components=[{"type": "BgManager%d" % d.NUMBER,
                                                    **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}}]))
         self.icon = {}
         for it in d.ITEMS:
-            self.icon[it.name] = self.slots[it.slot - 1].add(Obj(it.name, (0, 0), (124, 124), [
+            self.icon[it.name] = self.slots[it.slot - 1].add(Obj(it.name, (0, 0), (box - 26, box - 26), [
                 image(self.art(it.icon), True), {"type": "Item", "itemnumber": it.number}], shown=False))
         # On a canvas under the bar's, so that the bar stays usable while the panel is open:
         # an item shown large can be joined with one selected in the bar.
@@ -270,8 +286,11 @@ class Room:
         self.canvas_itemabout.add(Obj("panel", (0, 20), (980, 700), [image("ui/closeup_panel.svg", True)]))
         self.closeup = {}
         for it in d.ITEMS:
-            self.closeup[it.name] = self.canvas_itemabout.add(
-                Obj(it.name + "_b", (0, 20), (600, 600), [image(self.art(it.closeup))], shown=False))
+            pic = self.canvas_itemabout.add(
+                Obj(it.name + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(it.closeup))], shown=False))
+            self.closeup[it.name] = pic
+            if it.title:
+                self.caption(pic, it)
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
@@ -282,13 +301,68 @@ class Room:
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]
+        if getattr(d, "HINTS", None):
+            self.hints()
+
+    def caption(self, pic, it):
+        """The item's name and a line about it, under its picture, in the player's language."""
+        h = CLOSEUP_SIZE[1] / 2
+        texts = {}
+        for lang, k in (("en", 0), ("ja", 1)):
+            texts["title_" + lang] = pic.add(label("title_" + lang, it.title[k], 46, (900, 64), DARK, (0, -h - 40)))
+            texts["line_" + lang] = pic.add(label("line_" + lang, it.line[k], 32, (900, 50), DARK, (0, -h - 95)))
+        self.languages += [(texts["title_en"], texts["title_ja"]), (texts["line_en"], texts["line_ja"])]
+
+    def hints(self):
+        """The hint button in the bar and its panel: the nudge of the first step not done,
+        and the answer on "more"."""
+        d = self.d
+        canvas = Obj("canvas_hint", shown=False, components=[{"type": "Canvas", "sortOrder": 20}])
+        canvas.add(backdrop("shade", 0.6))
+        canvas.add(Obj("panel", (0, 10), (1100, 560), [image("ui/panel_confirm.svg", True)]))
+        heading = (canvas.add(label("heading_en", "Hint", 56, (600, 80), DARK, (0, 205))),
+                   canvas.add(label("heading_ja", "ヒント", 56, (600, 80), DARK, (0, 205))))
+        text = canvas.add(Obj("text", (0, 20), (960, 240), [text_component("", 40)]))
+        more = canvas.add(Obj("more", (-190, -175), (360, 104), [image("ui/button.svg", True), se()]))
+        more_label = (more.add(label("label_en", "Tell me more", 40, (330, 80), DARK, (0, 4))),
+                      more.add(label("label_ja", "答えを見る", 40, (330, 80), DARK, (0, 4))))
+        close = canvas.add(Obj("close", (190, -175), (360, 104), [image("ui/button.svg", True), se(),
+                                                                 {"type": "Set_active", "obje": canvas, "state": False}]))
+        close_label = (close.add(label("label_en", "Back to the room", 36, (330, 80), DARK, (0, 4))),
+                       close.add(label("label_ja", "部屋に戻る", 40, (330, 80), DARK, (0, 4))))
+        steps = canvas.add(Obj("steps"))
+        for k, h in enumerate(d.HINTS):
+            c = h.done
+            if c.when in ("held", "spent"):
+                target, when = self.icon[c.target], ("shown" if c.when == "held" else "spent")
+            else:
+                target, when = c.target, c.when
+            steps.add(Obj("step%d" % (k + 1), components=[{
+                "type": "HintStep", "target": target, "when": when, "nudge_en": h.nudge[0], "nudge_ja": h.nudge[1],
+                "answer_en": h.answer[0], "answer_ja": h.answer[1]}]))
+        button = self.bar.add(Obj("hint", (-735, 0), (104, 104), [
+            image("ui/button_hint.svg", True), se()]))
+        button.components.append({
+            "type": "HintButton", "panel": canvas, "steps": steps, "text": text, "more": more,
+            "done_en": "Everything is open: the way out is waiting.",
+            "done_ja": "すべての仕掛けが解けた。出口へ向かおう。"})
+        more.components.append({"type": "HintMore", "hint": button})
+        self.languages += [heading, more_label, close_label]
+        self.ui.insert(0, canvas)
 
     def write(self, extra_world=()):
         music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         if self.show_with_group.children:
             world.append(self.show_with_group)
-        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music], self.scenes)
+        lang = Obj("language")
+        pairs = self.languages + self.languages[-1:] * (len(self.languages) % 2)  # Language2 takes two
+        for k in range(0, len(pairs), 2):
+            (e1, j1), (e2, j2) = pairs[k], pairs[k + 1]
+            lang.add(Obj("pair%d" % (k // 2 + 1), components=[{"type": "Language2", "english1": e1, "japanese1": j1,
+                                                                "english2": e2, "japanese2": j2}]))
+        extra = [lang] if self.languages else []
+        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + extra + [music], self.scenes)
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

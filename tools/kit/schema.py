@@ -34,18 +34,22 @@ def load():
                               "(cmake --preset release && cmake --build --preset release --target escape), "
                               "or set ESCAPE_BIN or ESCAPE_SCHEMA" % binary)
         text = subprocess.run([binary, "--schema"], check=True, capture_output=True, text=True).stdout
-    _schema = {t["name"]: {f["name"]: f for f in t["fields"]} for t in json.loads(text)["types"]}
+    types = json.loads(text)["types"]
+    if _extra:
+        with open(_extra, encoding="utf-8") as f:
+            types += json.load(f)["types"]
+    _schema = {t["name"]: {f["name"]: f for f in t["fields"]} for t in types}
     return _schema
 
 
-def use(schema_file):
-    """Checks the following scenes against the types listed in `schema_file` (a test's own)."""
-    global _schema
-    _schema = None
-    if schema_file:
-        os.environ["ESCAPE_SCHEMA"] = schema_file
-    else:
-        os.environ.pop("ESCAPE_SCHEMA", None)
+_extra = None
+
+
+def use(extra_file):
+    """Checks the following scenes against the game's types and, from `extra_file`, a test's
+    own; use(None) drops the extra types again."""
+    global _schema, _extra
+    _schema, _extra = None, extra_file
 
 
 def check_component(scene, path, component):
@@ -62,3 +66,14 @@ def check_component(scene, path, component):
     for name, f in fields.items():
         if f["required"] and name not in component:
             raise SchemaError("%s: component %s needs field %r" % (where, kind, name))
+
+
+def check_paths(scene, path, component, every_path):
+    """A field that names an object by a path written as text must name one of the scene."""
+    fields = load()[component["type"]]
+    for name, value in component.items():
+        if name == "type" or not isinstance(value, str) or "object path" not in fields[name]["kind"]:
+            continue
+        if value not in every_path:
+            raise SchemaError("%s: object %s: %s.%s names %r, which is not in the scene"
+                              % (scene, path, component["type"], name, value))

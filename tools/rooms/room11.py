@@ -21,7 +21,7 @@ The story of the room, first tap to the door:
      the statues' order they open its drawer: the key.
   7. The key opens the door.
 """
-from kit.description import Colour, Item
+from kit.description import Colour, Gone, Held, Hint, Item, Shown, Spent
 
 NUMBER = 11
 MUSIC = "bgm_room.wav"
@@ -52,18 +52,29 @@ VIEWS = {
 MAIN = "main"
 WALLS = ["main", "window", "picture", "left"]  # clockwise
 
-# The inventory bar: eight slots; the bit and the joined driver share the fourth.
+# The inventory bar: eight slots; the bit and the joined driver share the fourth. Left to
+# right the bar shows them in the order a player meets the items.
 SLOT_COUNT = 8
+SLOT_ORDER = [3, 4, 5, 2, 1, 6, 7, 8]
 ITEMS = [
-    Item(1, "skey", 1),
-    Item(2, "knob", 2),
-    Item(3, "driver1", 3),   # the handle
-    Item(4, "driver2", 4),   # the bit
-    Item(5, "driver", 4),    # handle and bit joined
-    Item(6, "memo", 5, closeup="closeup_memo"),
-    Item(7, "scope", 6),
-    Item(8, "moai", 7),
-    Item(9, "key", 8),
+    Item(1, "skey", 1, title=("Small key", "小さな鍵"),
+         line=("Small enough for a cabinet lock.", "戸棚の鍵穴に合いそうな小ささだ。")),
+    Item(2, "knob", 2, title=("Switch knob", "スイッチのつまみ"),
+         line=("It would fit onto a bare switch.", "むき出しのスイッチにはまりそうだ。")),
+    Item(3, "driver1", 3, title=("Screwdriver handle", "ドライバーの持ち手"),
+         line=("Its socket is empty: it needs a bit.", "先の穴が空いている。ビットが要る。")),
+    Item(4, "driver2", 4, title=("Screwdriver bit", "ドライバーのビット"),
+         line=("No use without a handle.", "持ち手がないと使えない。")),
+    Item(5, "driver", 4, title=("Screwdriver", "ドライバー"),
+         line=("Handle and bit joined: ready for screws.", "持ち手とビットがつながった。ネジが回せる。")),
+    Item(6, "memo", 5, closeup="closeup_memo", title=("Memo", "メモ"),
+         line=("Six shapes in a row, read left to right.", "六つの形が左から右へ並んでいる。")),
+    Item(7, "scope", 6, title=("Telescope", "望遠鏡"),
+         line=("Far things look near through it.", "遠くのものが近くに見える。")),
+    Item(8, "moai", 7, title=("Moai figure", "モアイ像"),
+         line=("A small stone head. Where does it belong?", "小さな石の頭。どこかにはまりそうだ。")),
+    Item(9, "key", 8, title=("Door key", "ドアの鍵"),
+         line=("A heavy brass key.", "重い真鍮の鍵。")),
 ]
 
 # --- the answers ---------------------------------------------------------------------------
@@ -98,6 +109,81 @@ def positions(order, key):
     """The 0-based places of `key` in `order`: the ordered lock's positions of one button."""
     return [k for k, v in enumerate(order) if v == key]
 
+
+# --- hints: the room's chain, in order ---------------------------------------------------------
+
+LAMP_NAMES = {LAMP_CYCLE[1]: ("cyan", "水色"), LAMP_CYCLE[5]: ("blue", "青"), LAMP_CYCLE[4]: ("green", "緑")}
+SHAPE_NAMES = {"triangle": ("triangle", "三角"), "circle": ("circle", "丸"), "square": ("square", "四角")}
+MOAI_NAMES = {"red": ("red", "赤"), "teal": ("teal", "青緑"), "gold": ("gold", "金")}
+
+
+def _say(names, order, k):
+    return (", " if k == 0 else "・").join(names[v][k] for v in order)
+
+
+HINTS = [
+    Hint(Gone("view_left/get_driver1"),
+         ("Something useful lies on the bookshelf.", "本棚に使えそうな物がある。"),
+         ("Go to the wall with the bookshelf and take the red handle on its middle shelf.",
+          "本棚の壁へ行き、中段の赤い持ち手を取ろう。")),
+    Hint(Gone("view_picture/get_driver2"),
+         ("Look at the plant pot beside the picture.", "絵の横の植木鉢をよく見よう。"),
+         ("Take the metal bit standing in the plant pot.", "植木鉢に刺さった金属のビットを取ろう。")),
+    Hint(Held("driver"),
+         ("The handle and the bit belong together.", "持ち手とビットは一つの道具だ。"),
+         ("Select the handle and tap the magnifier to see it large; then select the bit in the bar and tap the handle.",
+          "持ち手を選んで虫めがねで大きく表示し、バーでビットを選んでから持ち手をタップ。")),
+    Hint(Spent("driver"),
+         ("The metal box beside the door is screwed shut.", "ドアの横の金属の箱はネジで留められている。"),
+         ("Select the screwdriver, then tap the cover of the switch box next to the door.",
+          "ドライバーを選んで、ドアの横のスイッチ箱のふたをタップ。")),
+    Hint(Gone("view_radio/push1"),
+         ("The poster on the door shows the radio.", "ドアのポスターにラジオが描かれている。"),
+         ("Press the radio's three buttons until its meters show %d, %d and %d bars, as on the poster." % RADIO_TUNING,
+          "ポスターの通り、ラジオのメーターが%d・%d・%d本になるようにボタンを押そう。" % RADIO_TUNING)),
+    Hint(Held("memo"),
+         ("The radio pushed something out.", "ラジオから何かが出てきた。"),
+         ("Take the memo from under the radio's speaker.", "ラジオのスピーカーの下のメモを取ろう。")),
+    Hint(Spent("memo"),
+         ("The memo's shapes match the gems on the picture's frame.", "メモの形は絵の額の宝石と同じだ。"),
+         ("Look closely at the picture and press its gems in the memo's order: %s." % _say(SHAPE_NAMES, GEM_ORDER, 0),
+          "絵に近づき、メモの順に宝石を押そう：%s。" % _say(SHAPE_NAMES, GEM_ORDER, 1))),
+    Hint(Held("knob"),
+         ("Something was hidden behind the picture.", "絵の裏に何か隠されていた。"),
+         ("Take the knob in the hole behind the picture.", "絵の裏の穴にあるつまみを取ろう。")),
+    Hint(Spent("knob"),
+         ("The switch in the switch box is bare.", "スイッチ箱のスイッチはむき出しだ。"),
+         ("Select the knob and tap the bare switch in the switch box.", "つまみを選んで、スイッチ箱のスイッチをタップ。")),
+    Hint(Held("skey"),
+         ("The hatch beside the switch has opened.", "スイッチの横の小扉が開いた。"),
+         ("Take the small key from the open hatch.", "開いた小扉から小さな鍵を取ろう。")),
+    Hint(Spent("skey"),
+         ("Which lock is small enough for that key?", "その鍵に合う小さな鍵穴は？"),
+         ("Select the small key and tap the cabinet on the bookshelf's wall.", "小さな鍵を選んで、本棚の壁の戸棚をタップ。")),
+    Hint(Held("scope"),
+         ("Look inside the cabinet.", "戸棚の中を見よう。"),
+         ("Take the telescope in the cabinet.", "戸棚の中の望遠鏡を取ろう。")),
+    Hint(Shown("view_cabinet_b/move_box_b_open"),
+         ("The card in the hatch shows three colours.", "小扉のカードに三つの色が描かれている。"),
+         ("Press the lamp buttons until the lamps show %s, left to right." % _say(LAMP_NAMES, LAMP_ANSWER, 0),
+          "ランプが左から%sになるようにボタンを押そう。" % _say(LAMP_NAMES, LAMP_ANSWER, 1))),
+    Hint(Held("moai"),
+         ("The box in the cabinet is open.", "戸棚の箱が開いた。"),
+         ("Take the moai figure out of the open box.", "開いた箱からモアイ像を取ろう。")),
+    Hint(Spent("moai"),
+         ("The stone box under the radio has a hollow of a familiar shape.", "ラジオの下の石の箱に、見覚えのある形のくぼみがある。"),
+         ("Select the moai and tap the hollow of the stone box under the radio.", "モアイ像を選んで、石の箱のくぼみをタップ。")),
+    Hint(Spent("scope"),
+         ("The statues on the island far away give the order.", "遠くの島の像が順番を教えてくれる。"),
+         ("Select the telescope and tap the window; then press the moai buttons %s." % _say(MOAI_NAMES, MOAI_ORDER, 0),
+          "望遠鏡を選んで窓をタップ。それからモアイのボタンを%sの順に押そう。" % _say(MOAI_NAMES, MOAI_ORDER, 1))),
+    Hint(Held("key"),
+         ("The stone box's drawer is open.", "石の箱の引き出しが開いた。"),
+         ("Take the key from the drawer.", "引き出しから鍵を取ろう。")),
+    Hint(Spent("key"),
+         ("The key fits the door.", "その鍵はドアに合う。"),
+         ("Select the key and tap the door up close.", "鍵を選んで、近くで見たドアをタップ。")),
+]
 
 # What the game's code is given (rooms/room11/description.h), by C++ name.
 ANSWERS = {

@@ -2,7 +2,7 @@
 """Builds assets/scenes/Room11.json with the scene kit from the room's description
 (rooms/room11.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import ARROW, BACK, OVER, PRESSED, THING, Obj, Room
+from kit.scene import ARROW, BACK, CLOSEUP_SIZE, OVER, PRESSED, THING, Obj, Room
 from rooms import room11 as d
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
@@ -22,7 +22,7 @@ JOIN = {"type": "Use_driver12_r11", "driver1": R.icon["driver1"], "driver2": R.i
         "driver": R.icon["driver"], "driver1_b": R.closeup["driver1"], "driver2_b": R.closeup["driver2"],
         "driver_b": R.closeup["driver"], "se": "join.wav"}
 for part, other in (("driver1", R.number["driver2"]), ("driver2", R.number["driver1"])):
-    R.closeup[part].add(Obj("join", (0, 0), (600, 600), [
+    R.closeup[part].add(Obj("join", (0, 0), CLOSEUP_SIZE, [
         {"type": "UIImage", "tint": [1, 1, 1, 0]}, {**JOIN, "flag": other}]))
 
 # --- the main view: door, switch box, cabinet a ---------------------------------------------

@@ -1,0 +1,40 @@
+#include "framework/hints.h"
+
+#include "shell/language.h"
+
+namespace escape {
+
+bool HintStep::Done() const {
+  if (when == "shown") return target && !target->destroyed() && target->IsShown();
+  if (when == "gone") return !target || target->destroyed() || !target->IsShown();
+  if (when == "spent") {
+    const UIImage* icon = target ? target->Find<UIImage>() : nullptr;
+    return icon && !target->destroyed() && !icon->takesTaps;
+  }
+  return false;
+}
+
+const HintStep* HintButton::FirstUndone() const {
+  if (!steps) return nullptr;
+  for (const auto& child : steps->children()) {
+    const HintStep* step = child->Find<HintStep>();
+    if (step && !step->Done()) return step;
+  }
+  return nullptr;
+}
+
+void HintButton::OnTap() {
+  shown_ = FirstUndone();
+  bool ja = DeviceIsJapanese(engine());
+  if (text) text->SetText(shown_ ? (ja ? shown_->nudge_ja : shown_->nudge_en) : (ja ? done_ja : done_en));
+  SetShown(more, shown_ != nullptr);
+  Show(panel);
+}
+
+void HintButton::ShowAnswer() {
+  if (!shown_) return;
+  if (text) text->SetText(DeviceIsJapanese(engine()) ? shown_->answer_ja : shown_->answer_en);
+  Hide(more);
+}
+
+}  // namespace escape

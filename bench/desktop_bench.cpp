@@ -100,7 +100,8 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   std::filesystem::remove(png);
 }
 
-// One frame of a room's view: a step, the scene drawn, the banner, shown.
+// One frame of a room's view: a step, the scene drawn, the banner, shown. A still view
+// is not drawn again, so each frame is told to draw.
 void BM_Frame1280x720(benchmark::State& state) {
   Scene scene = SceneFor(state.range(0));
   state.SetLabel(scene.name);
@@ -108,7 +109,10 @@ void BM_Frame1280x720(benchmark::State& state) {
   game.engine().LoadSceneNow(scene.name);
   game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
   game.Frame();
-  for (auto _ : state) game.Frame();
+  for (auto _ : state) {
+    game.host().Invalidate();
+    game.Frame();
+  }
 }
 
 BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -69,7 +69,6 @@ TEST(DesktopInput, ScriptThroughSdlEventsMatchesTheNoWindowRun) {
 // Each case presses and releases somewhere (by object path, or "" for the empty backdrop
 // at the window's top-left) and lists the taps that reach the game.
 TEST(DesktopInput, PressAndReleaseOnTheSameTargetMakeATap) {
-  using sdl::Pointer;
   struct Step {
     bool press;
     Pointer pointer;

@@ -3,6 +3,7 @@
 // Japanese text, the banner on top and the debug overlay's outlines.
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -279,6 +280,31 @@ TEST(DesktopDebugOverlay, DrawsOutlinesOnlyWhenShown) {
   Pixels p = game->backend().Capture();
   EXPECT_FALSE(Near(p.At(136, ry), kRed, 40)) << "the left edge of the collider is outlined";
   EXPECT_PRED2(Close, p.At(rx, ry + 30), kRed) << "inside stays as drawn";
+}
+
+// The window keeps what it shows until something changes: what the scene, the banner or
+// the overlay would draw, or a screen that lost its picture.
+TEST(DesktopRender, AStillFrameIsNotDrawnAgain) {
+  auto game = StartDesktop("SdlPixels");
+  sdl::Backend& backend = game->backend();
+  auto* red = game->engine().FindObject("World/red")->Find<Sprite>();
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a tint", [&] { red->tint.g = 0.5f; }},
+      {"the overlay", [&] { backend.overlay().Toggle(); }},
+      {"the banner", [&] { backend.banner().ShowBanner(BannerRequest{"test", {}, {}, {}}); }},
+      {"a lost picture", [&] { backend.Invalidate(); }},
+  };
+  EXPECT_FALSE(backend.Present()) << "the first frame is on screen already";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_TRUE(backend.Present());
+    EXPECT_FALSE(backend.Present());
+  }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class Backend : public Host {
   // F1 also shows or hides the debug overlay; a window that loses the pointer forgets
   // the press it held.
   void PumpInput() override;
-  // Through SDL's event queue, touches from a touch device of their own.
+  // Through SDL's event queue; fingers come from a touch device of their own.
   void PushPress(Pointer pointer, float px, float py) override;
   void PushRelease(Pointer pointer, float px, float py) override;
 

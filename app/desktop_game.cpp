@@ -1,9 +1,7 @@
 #include "app/desktop_game.h"
 
-#include <algorithm>
 #include <iostream>
 
-#include "app/component_types.h"
 #include "platform/sdl/libraries.h"
 
 namespace escape {
@@ -25,38 +23,7 @@ std::unique_ptr<sdl::Backend> OpenBackend(const DesktopOptions& o) {
 }  // namespace
 
 DesktopGame::DesktopGame(const DesktopOptions& options)
-    : backend_(OpenBackend(options)),
-      prefs_(options.prefsPath ? *options.prefsPath : backend_->device().DataFolder() + "progress.json"),
-      engine_(backend_->platform(), GameComponents(), options.assetRoot, prefs_, LoadSettings(options.assetRoot)) {
-  backend_->Attach(engine_);
-}
-
-void DesktopGame::Frame() {
-  backend_->PumpEvents();
-  engine_.Step(kFrameSeconds);
-  engine_.Draw();
-  backend_->Present();
-  if (!backend_->offscreen()) backend_->PaceFrame(kFrameSeconds);
-}
-
-bool DesktopGame::Screenshot(const std::string& file, std::string& error) {
-  return backend_->SaveScreenshot(file, error);
-}
-
-void DesktopGame::Play() {
-  double last = backend_->Seconds();
-  while (!backend_->device().quitRequested()) {
-    backend_->PumpEvents();
-    if (backend_->device().quitRequested()) break;
-    double now = backend_->Seconds();
-    double dt = std::clamp(now - last, 0.0, kMaxStep);
-    last = now;
-    engine_.Step(dt);
-    engine_.Draw();
-    backend_->Present();
-    backend_->PaceFrame(kFrameSeconds);
-  }
-}
+    : HostedGame(OpenBackend(options), options.prefsPath, options.assetRoot) {}
 
 int RunDesktop(const CommandLine& cmd) {
   DesktopOptions options;

@@ -58,15 +58,9 @@ int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::o
 
 NoWindowGame::NoWindowGame(int width, int height, const std::string& language, const std::string& prefsPath,
                            const std::string& assetRoot)
-    : device(width, height, language),
-      prefs(prefsPath),
-      engine_(Platform{nullptr, &audio, &device, &banner}, GameComponents(), assetRoot, prefs,
-              LoadSettings(assetRoot)) {}
-
-bool NoWindowGame::Screenshot(const std::string& file, std::string& error) {
-  error = "screenshots need the desktop back end; run escape --headless, not the test harness";
-  return false;
-}
+    : HostedGame(std::make_unique<HeadlessHost>(width, height, language), prefsPath, assetRoot),
+      device(headless().device),
+      audio(headless().audio),
+      banner(headless().banner) {}
 
 }  // namespace escape
-

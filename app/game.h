@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/script.h"
+#include "app/hosted_game.h"
 #include "platform/engine.h"
-#include "platform/headless.h"
+#include "platform/headless_host.h"
 
 namespace escape {
 
@@ -24,25 +24,18 @@ int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::o
                 const ComponentRegistry& registry, const std::string& assets);
 
 // A game on the no-window back end, stepped by the caller. Tests use it directly.
-class NoWindowGame : public ScriptDriver {
+class NoWindowGame : public HostedGame {
  public:
   NoWindowGame(int width, int height, const std::string& language, const std::string& prefsPath,
                const std::string& assetRoot = AssetRoot());
-  Engine& engine() override { return engine_; }
-  void Tap(float px, float py) override { engine_.QueueTap(px, py); }
-  void Frame() override {
-    engine_.Step(kFrameSeconds);
-    engine_.Draw();
-  }
-  bool Screenshot(const std::string& file, std::string& error) override;
 
-  HeadlessDevice device;
-  HeadlessAudio audio;
-  HeadlessBanner banner;
-  PreferenceStore prefs;
+  // The no-window services, for tests to look at.
+  HeadlessDevice& device;
+  HeadlessAudio& audio;
+  HeadlessBanner& banner;
 
  private:
-  Engine engine_;
+  HeadlessHost& headless() { return static_cast<HeadlessHost&>(host()); }
 };
 
 }  // namespace escape

@@ -20,8 +20,8 @@ namespace escape {
 
 class Engine;
 
-// How a script reaches the game: the no-window back end queues taps on the engine, the
-// desktop back end sends them through its event queue like real touches.
+// How a script reaches the game: HostedGame (hosted_game.h) on any back end, whose input
+// takes script taps like a player's (the desktop's through SDL's event queue).
 class ScriptDriver {
  public:
   virtual ~ScriptDriver() = default;

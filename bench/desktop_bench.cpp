@@ -1,6 +1,6 @@
 // The desktop back end on SDL's offscreen driver with the software renderer, as on a
 // machine without a graphics card: how long until the first frame is drawn, and what one
-// frame of a room's view costs at 1280 x 720.
+// frame of a room's view costs at 1280 x 720, drawn and still.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -100,7 +100,8 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   std::filesystem::remove(png);
 }
 
-// One frame of a room's view: a step, the scene drawn, the banner, shown.
+// One frame of a room's view: a step, the scene drawn, the banner, shown. A still view
+// is not drawn again, so each frame is told to draw.
 void BM_Frame1280x720(benchmark::State& state) {
   Scene scene = SceneFor(state.range(0));
   state.SetLabel(scene.name);
@@ -108,12 +109,29 @@ void BM_Frame1280x720(benchmark::State& state) {
   game.engine().LoadSceneNow(scene.name);
   game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
   game.Frame();
+  for (auto _ : state) {
+    game.host().Invalidate();
+    game.Frame();
+  }
+}
+
+// A frame of the same view when nothing changed: the step and the frame's signature,
+// which finds nothing new to draw.
+void BM_StillFrame1280x720(benchmark::State& state) {
+  Scene scene = SceneFor(state.range(0));
+  state.SetLabel(scene.name);
+  DesktopGame game(Headless(scene));
+  game.engine().LoadSceneNow(scene.name);
+  game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
+  game.Frame();
+  game.Frame();
   for (auto _ : state) game.Frame();
 }
 
 BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillFrame1280x720)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace escape

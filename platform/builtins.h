@@ -170,6 +170,7 @@ class Animator : public Component {
   }
   void SetTrigger(const std::string& name);
   void Update() override;
+  bool Animating() const override { return turnLeft_ != 0; }
   std::vector<std::string> fired;  // every trigger set, in order
 
  private:

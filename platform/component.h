@@ -29,6 +29,10 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnTap() {}
   virtual void Fields(FieldVisitor&) {}
+  // Whether Update is still changing what is drawn frame after frame by itself (a dial
+  // turning). Update is otherwise expected to change nothing while no input comes and no
+  // timed sequence resumes, so that a still window can wait for input instead of drawing.
+  virtual bool Animating() const { return false; }
 
   SceneObject& object() const { return *object_; }
   // False for a component made but never put on an object (the schema lists fields of such).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "platform/game_time.h"
 #include "platform/scene_loader.h"
@@ -298,6 +299,23 @@ void Engine::SweepDestroyed() {
 
 void Engine::Retire(std::unique_ptr<Component> component) { retired_.push_back(std::move(component)); }
 
+double Engine::TimeToNextChange() const {
+  // The fader's own opacity trails its clock by a frame, so a fade that has just ended
+  // still has one frame to clear the screen.
+  if (!pendingTaps_.empty() || pendingLoad_ || startHooksDue_ || fader_.fading() || fader_.opacity() > 0) return 0;
+  bool animating = false;
+  ForEachObject([&](SceneObject& o) {
+    if (animating || !o.IsShown()) return;
+    for (auto& c : o.components())
+      if (c->enabled && c->started() && c->Animating()) animating = true;
+  });
+  if (animating) return 0;
+  double next = std::numeric_limits<double>::infinity();
+  for (const Run& r : runs_)
+    if (!r.stopped) next = std::min(next, std::max(0.0, r.wakeAt - time_));
+  return next;
+}
+
 // --- taps ---------------------------------------------------------------------------
 
 void Engine::QueueTap(float px, float py) { pendingTaps_.push_back({px, py}); }
@@ -426,23 +444,25 @@ void Engine::PurgeRuns() {
 // --- drawing ------------------------------------------------------------------------
 
 void Engine::Draw() {
-  Renderer* r = platform_.renderer;
-  if (!r) return;
+  if (platform_.renderer) Draw(*platform_.renderer);
+}
+
+void Engine::Draw(Renderer& r) {
   int w = screenWidth(), h = screenHeight();
-  r->BeginFrame(w, h);
+  r.BeginFrame(w, h);
   if (Camera* cam = MainCamera()) {
     ScreenLayout layout = ScreenLayout::For(w, h, cam);
-    r->SetClip(&layout.viewport);
-    DrawWorld(*r, *cam);
-    DrawCanvases(*r, *cam);
-    r->SetClip(nullptr);
+    r.SetClip(&layout.viewport);
+    DrawWorld(r, *cam);
+    DrawCanvases(r, *cam);
+    r.SetClip(nullptr);
   }
   if (fader_.opacity() > 0) {
     Color c = fader_.color;
     c.a *= fader_.opacity();
-    r->DrawImage({}, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, c);
+    r.DrawImage({}, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, 0, c);
   }
-  r->EndFrame();
+  r.EndFrame();
 }
 
 void Engine::DrawWorld(Renderer& r, const Camera& cam) {

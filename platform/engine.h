@@ -74,7 +74,14 @@ class Engine {
   double time() const { return time_; }
   double frameDelta() const { return frameDelta_; }
   long frameCount() const { return frameCount_; }
+  // Draws through the platform's renderer, if there is one, or through the given one.
   void Draw();
+  void Draw(Renderer& renderer);
+  // Game time until the first frame that may change something on its own, without input:
+  // 0 when the very next one may (a tap or a scene load waiting, start hooks due, a fade, a
+  // component still animating), else the end of the nearest timed sequence's wait, else
+  // infinity. A window that has drawn its current state waits this long for input.
+  double TimeToNextChange() const;
 
   // --- taps -------------------------------------------------------------------------
   // A tap at a window pixel, handled in the input phase of the next frame.

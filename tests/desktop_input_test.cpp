@@ -67,9 +67,9 @@ TEST(DesktopInput, ScriptThroughSdlEventsMatchesTheNoWindowRun) {
 }
 
 // Each case presses and releases somewhere (by object path, or "" for the empty backdrop
-// at the window's top-left) and lists the taps that reach the game.
+// at the window's top-left) and lists the taps that reach the game. Both hosts share the
+// tap gesture, so both give the same answers.
 TEST(DesktopInput, PressAndReleaseOnTheSameTargetMakeATap) {
-  using sdl::Pointer;
   struct Step {
     bool press;
     Pointer pointer;
@@ -103,26 +103,30 @@ TEST(DesktopInput, PressAndReleaseOnTheSameTargetMakeATap) {
         {false, Pointer::Finger, "World/red"}},
        {"World/red"}},
   };
-  auto game = StartDesktop("SdlPixels");
-  Engine& e = game->engine();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> taps;
-    e.tapObserver = [&](SceneObject& o) { taps.push_back(o.Path()); };
-    for (const Step& s : c.steps) {
-      auto [x, y] = s.at.empty() ? std::pair{10, 10} : PixelOf(e, s.at);
-      float px = static_cast<float>(x) + s.dx, py = static_cast<float>(y);
-      if (s.press)
-        game->backend().PushPress(s.pointer, px, py);
-      else
-        game->backend().PushRelease(s.pointer, px, py);
+  std::unique_ptr<HostedGame> desktop = StartDesktop("SdlPixels");
+  std::unique_ptr<HostedGame> noWindow = StartGame("SdlPixels");
+  for (HostedGame* game : {desktop.get(), noWindow.get()}) {
+    SCOPED_TRACE(game == desktop.get() ? "desktop" : "no window");
+    Engine& e = game->engine();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::vector<std::string> taps;
+      e.tapObserver = [&](SceneObject& o) { taps.push_back(o.Path()); };
+      for (const Step& s : c.steps) {
+        auto [x, y] = s.at.empty() ? std::pair{10, 10} : PixelOf(e, s.at);
+        float px = static_cast<float>(x) + s.dx, py = static_cast<float>(y);
+        if (s.press)
+          game->host().PushPress(s.pointer, px, py);
+        else
+          game->host().PushRelease(s.pointer, px, py);
+      }
+      game->Frame();
+      EXPECT_EQ(taps, c.taps);
+      e.tapObserver = nullptr;
     }
-    game->Frame();
-    EXPECT_EQ(taps, c.taps);
-    e.tapObserver = nullptr;
+    // The UI tap above reached the icon's own reaction: item 3 is selected.
+    EXPECT_TRUE(IsSelected(e, 3));
   }
-  // The UI tap above reached the icon's own reaction: item 3 is selected.
-  EXPECT_TRUE(IsSelected(e, 3));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Japanese text, the banner on top and the debug overlay's outlines.
 
 #include <chrono>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -13,15 +14,13 @@
 namespace escape::test {
 namespace {
 
-using sdl::Rgba;
-
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
     kBlack{0, 0, 0, 255}, kBackdrop{64, 64, 64, 255};
 
 TEST(DesktopRender, PicturesStandWhereTheSceneLaysThemOut) {
   auto game = StartDesktop("SdlPixels");
   Engine& e = game->engine();
-  sdl::Pixels p = game->backend().Capture();
+  Pixels p = game->backend().Capture();
   ASSERT_EQ(p.width, 1280);
   ASSERT_EQ(p.height, 720);
 
@@ -52,7 +51,7 @@ TEST(DesktopRender, PicturesStandWhereTheSceneLaysThemOut) {
 
 TEST(DesktopRender, DimmedSlotIsDrawnAtHalfBrightness) {
   auto game = StartDesktop("SdlPixels");
-  sdl::Pixels p = game->backend().Capture();
+  Pixels p = game->backend().Capture();
   auto [lx, ly] = PixelOf(game->engine(), "Canvas/slot_lit");
   auto [dx, dy] = PixelOf(game->engine(), "Canvas/slot_dim");
   Rgba lit = p.At(lx, ly), dim = p.At(dx, dy);
@@ -76,7 +75,7 @@ TEST(DesktopRender, BlackBarsOutsideTheViewport) {
     auto game = StartDesktop("SdlPixels", c.w, c.h);
     Rect vp = Letterbox(c.w, c.h);
     game->engine().MainCamera()->viewport = vp;
-    sdl::Pixels p = game->backend().Capture();
+    Pixels p = game->backend().Capture();
     int left = static_cast<int>(std::lround(vp.x * c.w)), top = static_cast<int>(std::lround(vp.y * c.h));
     int right = static_cast<int>(std::lround((vp.x + vp.w) * c.w)),
         bottom = static_cast<int>(std::lround((vp.y + vp.h) * c.h));
@@ -102,14 +101,14 @@ TEST(DesktopRender, BlackBarsOutsideTheViewport) {
   }
 }
 
-int Differing(const sdl::Pixels& a, const sdl::Pixels& b, Rect box) {
+int Differing(const Pixels& a, const Pixels& b, Rect box) {
   int n = 0;
   for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y)
     for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) n += !Near(a.At(x, y), b.At(x, y), 8);
   return n;
 }
 
-int Inked(const sdl::Pixels& p, Rect box) {
+int Inked(const Pixels& p, Rect box) {
   int n = 0;
   for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y)
     for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) n += !Near(p.At(x, y), kBackdrop, 8);
@@ -123,12 +122,12 @@ TEST(DesktopRender, JapaneseTextIsDrawnWhenTheLanguageIsJapanese) {
   ASSERT_EQ(game->engine().device()->SystemLanguage(), "ja");
   auto [cx, cy] = PixelOf(game->engine(), "Canvas/label");
   Rect box{cx - 300.0f, cy - 40.0f, 600, 80};
-  sdl::Pixels escape = game->backend().Capture();
+  Pixels escape = game->backend().Capture();
   EXPECT_GT(Inked(escape, box), 2000);
 
   Text* label = game->engine().FindObject("Canvas/label")->Find<Text>();
   label->SetText("部屋を出る");
-  sdl::Pixels leave = game->backend().Capture();
+  Pixels leave = game->backend().Capture();
   EXPECT_GT(Inked(leave, box), 2000);
   EXPECT_GT(Differing(escape, leave, box), 1000);
 
@@ -144,7 +143,7 @@ TEST(DesktopRender, PicturesFollowTheirSizeAndOtherViewsAreDrawnAhead) {
   EXPECT_TRUE(backend.PictureReady("sdl/halves.svg", 144, 72));
   SceneObject* halves = game->engine().FindObject("World/halves");
   halves->size = Vec2{4, 2};
-  sdl::Pixels p = backend.Capture();
+  Pixels p = backend.Capture();
   EXPECT_TRUE(backend.PictureReady("sdl/halves.svg", 288, 144));
   auto [hx, hy] = PixelOf(game->engine(), "World/halves");
   EXPECT_PRED2(Close, p.At(hx, hy - 140), kBlue);
@@ -205,7 +204,7 @@ TEST(DesktopBanner, HouseBannerCoversTheTopOnceRequested) {
   auto game = StartDesktop("SdlPixels", 960, 720);
   game->engine().MainCamera()->viewport = Letterbox(960, 720);  // bars above and below
   auto& banner = game->backend().banner();
-  sdl::Pixels before = game->backend().Capture();
+  Pixels before = game->backend().Capture();
   EXPECT_EQ(before.At(480, 3), kBlack);
   EXPECT_TRUE(banner.Area(960, 720).w == 0);
 
@@ -213,7 +212,7 @@ TEST(DesktopBanner, HouseBannerCoversTheTopOnceRequested) {
       BannerRequest{"house-unit-1", BannerSize::AdaptiveFullWidth, BannerPosition::Top, AdRequest{}});
   EXPECT_EQ(banner.adUnitId(), "house-unit-1");
   int height = sdl::HouseBanner::HeightFor(960, 720);
-  sdl::Pixels after = game->backend().Capture();
+  Pixels after = game->backend().Capture();
   for (int x : {0, 480, 959}) {
     EXPECT_NE(after.At(x, 3), kBlack) << x;
     EXPECT_NE(after.At(x, height - 3), before.At(x, height - 3)) << x;
@@ -228,8 +227,8 @@ TEST(DesktopBanner, HouseBannerCoversTheTopOnceRequested) {
 
 TEST(DesktopDebugOverlay, MarksExactlyWhatWouldTakeATap) {
   auto game = StartDesktop("SdlPixels");
-  auto marks = sdl::DebugOverlay::Marks(game->engine(), 1280, 720);
-  std::map<std::string, sdl::DebugOverlay::Mark> byPath;
+  auto marks = DebugOverlay::Marks(game->engine(), 1280, 720);
+  std::map<std::string, DebugOverlay::Mark> byPath;
   for (auto& m : marks) byPath.emplace(m.label, m);
   // Not the hidden collider, the switched-off one, the image that takes no taps or the
   // image on the canvas that takes none.
@@ -259,7 +258,7 @@ TEST(DesktopDebugOverlay, MarksExactlyWhatWouldTakeATap) {
   shield.Add<UIImage>();
   shield.position = Vec2{-6 * 108, 2.5f * 108};  // over World/red, in reference pixels
   shield.size = Vec2{400, 400};
-  for (auto& m : sdl::DebugOverlay::Marks(game->engine(), 1280, 720))
+  for (auto& m : DebugOverlay::Marks(game->engine(), 1280, 720))
     if (m.label == "World/red" || m.label == "Canvas/shield") {
       EXPECT_EQ(m.reachable, m.label == "Canvas/shield");
     }
@@ -267,7 +266,7 @@ TEST(DesktopDebugOverlay, MarksExactlyWhatWouldTakeATap) {
   // Hiding a hotspot takes it off the overlay, and so does moving it out of sight.
   game->engine().FindObject("World/red")->Hide();
   game->engine().FindObject("World/plain")->position.x += 20;
-  for (auto& m : sdl::DebugOverlay::Marks(game->engine(), 1280, 720)) {
+  for (auto& m : DebugOverlay::Marks(game->engine(), 1280, 720)) {
     EXPECT_NE(m.label, "World/red");
     EXPECT_NE(m.label, "World/plain");
   }
@@ -278,9 +277,34 @@ TEST(DesktopDebugOverlay, DrawsOutlinesOnlyWhenShown) {
   auto [rx, ry] = PixelOf(game->engine(), "World/red");
   EXPECT_PRED2(Close, game->backend().Capture().At(136, ry), kRed);
   game->backend().overlay().Toggle();
-  sdl::Pixels p = game->backend().Capture();
+  Pixels p = game->backend().Capture();
   EXPECT_FALSE(Near(p.At(136, ry), kRed, 40)) << "the left edge of the collider is outlined";
   EXPECT_PRED2(Close, p.At(rx, ry + 30), kRed) << "inside stays as drawn";
+}
+
+// The window keeps what it shows until something changes: what the scene, the banner or
+// the overlay would draw, or a screen that lost its picture.
+TEST(DesktopRender, AStillFrameIsNotDrawnAgain) {
+  auto game = StartDesktop("SdlPixels");
+  sdl::Backend& backend = game->backend();
+  auto* red = game->engine().FindObject("World/red")->Find<Sprite>();
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a tint", [&] { red->tint.g = 0.5f; }},
+      {"the overlay", [&] { backend.overlay().Toggle(); }},
+      {"the banner", [&] { backend.banner().ShowBanner(BannerRequest{"test", {}, {}, {}}); }},
+      {"a lost picture", [&] { backend.Invalidate(); }},
+  };
+  EXPECT_FALSE(backend.Present()) << "the first frame is on screen already";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_TRUE(backend.Present());
+    EXPECT_FALSE(backend.Present());
+  }
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "app/desktop_game.h"
 #include "test_support.h"
 
-namespace escape::sdl {
+namespace escape {
 inline void PrintTo(const Rgba& c, std::ostream* os) {
   *os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }
-}  // namespace escape::sdl
+}  // namespace escape
 
 namespace escape::test {
 
@@ -43,11 +43,11 @@ inline Rect Letterbox(int w, int h) {
   return Rect{0, (1 - 0.5625f / a) / 2, 1, 0.5625f / a};
 }
 
-inline bool Near(sdl::Rgba a, sdl::Rgba b, int tolerance) {
+inline bool Near(Rgba a, Rgba b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 // The same colour but for rounding.
-inline bool Close(sdl::Rgba a, sdl::Rgba b) { return Near(a, b, 2); }
+inline bool Close(Rgba a, Rgba b) { return Near(a, b, 2); }
 
 // Where an object's centre stands on screen, as whole pixels.
 inline std::pair<int, int> PixelOf(Engine& engine, const std::string& path) {

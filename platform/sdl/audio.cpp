@@ -138,6 +138,13 @@ void SdlAudio::Update() {
   }
 }
 
+bool SdlAudio::loopsPending() const {
+  if (silent_) return false;
+  for (auto& [source, c] : channels_)
+    if (c.loopWhenDone) return true;
+  return false;
+}
+
 bool SdlAudio::IsPlaying(const void* source) const {
   if (silent_) return false;
   auto it = channels_.find(source);

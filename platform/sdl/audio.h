@@ -37,6 +37,8 @@ class SdlAudio : public AudioOutput {
   // Once a frame: a source told to loop while it played a sound once picks the loop up
   // when that sound ends.
   void Update();
+  // Whether Update has a loop still to pick up.
+  bool loopsPending() const;
 
   bool silent() const { return silent_; }
   int channelCount() const { return static_cast<int>(channels_.size()); }

@@ -2,16 +2,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "platform/frame_signature.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/device.h"
 #include "platform/sdl/font_choice.h"
 #include "platform/sdl/house_banner.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/renderer.h"
-#include "platform/sdl/tap_gesture.h"
 #include "platform/sdl/window.h"
 
 namespace escape::sdl {
@@ -57,7 +59,7 @@ DeviceServices& Backend::device() { return *device_; }
 HouseBanner& Backend::banner() { return *banner_; }
 SdlAudio& Backend::audio() { return *audio_; }
 
-void Backend::PumpEvents() {
+void Backend::PumpInput() {
   float scale = window_->pixelsPerPoint();
   float w = static_cast<float>(window_->width()), h = static_cast<float>(window_->height());
   SDL_Event e;
@@ -88,6 +90,12 @@ void Backend::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && gesture_) gesture_->Cancel();
+        // Uncovered or resized, the window may have lost what was shown in it.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Invalidate();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        Invalidate();
         break;
       default:
         break;
@@ -125,30 +133,42 @@ void Backend::PushPointer(Pointer pointer, bool down, float px, float py) {
 void Backend::PushPress(Pointer pointer, float px, float py) { PushPointer(pointer, true, px, py); }
 void Backend::PushRelease(Pointer pointer, float px, float py) { PushPointer(pointer, false, px, py); }
 
-void Backend::PushTap(float px, float py) {
-  PushPress(Pointer::Finger, px, py);
-  PushRelease(Pointer::Finger, px, py);
-}
-
-void Backend::DrawOverlays() {
+void Backend::DrawFrame(Renderer& renderer) {
   int w = window_->width(), h = window_->height();
-  banner_->Draw(*renderer_, w, h);
-  if (engine_) overlay_.Draw(*engine_, *renderer_, w, h);
+  if (engine_) engine_->Draw(renderer);
+  banner_->Draw(renderer, w, h);
+  if (engine_) overlay_.Draw(*engine_, renderer, w, h);
 }
 
-void Backend::Present() {
-  DrawOverlays();
+// The frame is drawn once into the signature and once for real, by the same code, so the
+// signature can never miss what the real drawing shows.
+std::uint64_t Backend::FrameSignatureNow() {
+  FrameSignature signature;
+  DrawFrame(signature);
+  return signature.value();
+}
+
+void Backend::Show(std::uint64_t signature) {
   window_->Present();
   renderer_->FrameShown();
+  shownSignature_ = signature;
+  mustDraw_ = false;
+}
+
+bool Backend::Present() {
+  std::uint64_t signature = FrameSignatureNow();
+  if (!mustDraw_ && shownSignature_ == signature) return false;
+  DrawFrame(*renderer_);
+  Show(signature);
+  return true;
 }
 
 Pixels Backend::Capture() {
-  if (engine_) engine_->Draw();
-  DrawOverlays();
+  std::uint64_t signature = FrameSignatureNow();
+  DrawFrame(*renderer_);
   // Read before showing: once shown, what the renderer holds is no longer defined.
   Pixels pixels = window_->ReadPixels();
-  window_->Present();
-  renderer_->FrameShown();
+  Show(signature);
   return pixels;
 }
 
@@ -176,6 +196,18 @@ void Backend::PaceFrame(double seconds) {
     }
   }
   lastPace_ = now;
+}
+
+void Backend::WaitForInput(double seconds) {
+  // A sound told to loop once it ends is picked up by PumpInput, so that wait is kept short.
+  if (audio_->loopsPending()) seconds = std::min(seconds, 0.01);
+  if (std::isinf(seconds)) {
+    SDL_WaitEvent(nullptr);
+  } else if (seconds > 0) {
+    // Rounded up: woken a hair early, the frame would find its timed sequence not yet due.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000)));
+  }
+  lastPace_ = -1;
 }
 
 }  // namespace escape::sdl

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop back end, whole: a window (or an offscreen one for --headless), drawing,
 // taps from touch and mouse, sound, device services, the banner and the debug overlay.
-// Whoever drives the engine makes one Backend, builds the Engine on platform(), attaches
-// it, and then runs frames: PumpEvents, Engine::Step, Engine::Draw, Present.
+// It is a Host (platform/host.h): whoever drives the engine makes one Backend, builds the
+// Engine on platform(), attaches it, and runs frames through the Host interface.
 //
 // This header keeps SDL out of sight, so that app/ and the tests can use the back end
 // without including SDL themselves.
@@ -13,9 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/debug_overlay.h"
 #include "platform/engine.h"
-#include "platform/sdl/debug_overlay.h"
-#include "platform/sdl/pixels.h"
+#include "platform/host.h"
+#include "platform/pixels.h"
+#include "platform/tap_gesture.h"
 
 namespace escape::sdl {
 
@@ -25,7 +27,6 @@ class SdlRenderer;
 class SdlAudio;
 class SdlDevice;
 class HouseBanner;
-class TapGesture;
 
 struct BackendOptions {
   int width = 1280;
@@ -39,40 +40,37 @@ struct BackendOptions {
   std::function<bool(const std::string&)> urlLauncher;
 };
 
-enum class Pointer { Finger, Mouse };
-
-class Backend {
+class Backend : public Host {
  public:
   // Throws NoDisplay (libraries.h) when a window is wanted and there is no display, and
   // std::runtime_error when SDL cannot start at all.
   explicit Backend(const BackendOptions& options);
-  ~Backend();
+  ~Backend() override;
   Backend(const Backend&) = delete;
   Backend& operator=(const Backend&) = delete;
 
-  Platform platform();
-  // The engine that taps go to and that the overlay shows.
-  void Attach(Engine& engine);
+  Platform platform() override;
+  void Attach(Engine& engine) override;
 
-  // Handles what happened since the last frame: presses and releases become taps on the
-  // engine, F1 shows or hides the debug overlay, closing the window asks to quit.
-  void PumpEvents();
-  // A tap as a touch screen sends it: a finger down and up at this window pixel, through
-  // SDL's event queue, so that the next PumpEvents treats it like a player's.
-  void PushTap(float px, float py);
-  void PushPress(Pointer pointer, float px, float py);
-  void PushRelease(Pointer pointer, float px, float py);
+  // F1 also shows or hides the debug overlay; a window that loses the pointer forgets
+  // the press it held.
+  void PumpInput() override;
+  // Through SDL's event queue; fingers come from a touch device of their own.
+  void PushPress(Pointer pointer, float px, float py) override;
+  void PushRelease(Pointer pointer, float px, float py) override;
 
-  // Shows the frame the engine has just drawn, with the banner and the overlay over it.
-  void Present();
-  // Draws the current state with everything over it, shows it and returns its pixels.
-  Pixels Capture();
-  bool SaveScreenshot(const std::string& file, std::string& error);
+  double Seconds() const override;
 
-  // The real clock, in seconds.
-  double Seconds() const;
-  // Sleeps until `seconds` have passed since the last call, if they have not.
-  void PaceFrame(double seconds);
+  // The banner and the overlay are drawn over the engine's frame.
+  bool Present() override;
+  void Invalidate() override { mustDraw_ = true; }
+
+  bool realTime() const override { return !offscreen_; }
+  void PaceFrame(double seconds) override;
+  void WaitForInput(double seconds) override;
+
+  Pixels Capture() override;
+  bool SaveScreenshot(const std::string& file, std::string& error) override;
 
   bool offscreen() const { return offscreen_; }
   // Whether a picture has been drawn at this size and is at hand; how many are still
@@ -85,7 +83,10 @@ class Backend {
   DebugOverlay& overlay() { return overlay_; }
 
  private:
-  void DrawOverlays();
+  // The whole frame: the engine's, the banner, the overlay.
+  void DrawFrame(Renderer& renderer);
+  std::uint64_t FrameSignatureNow();
+  void Show(std::uint64_t signature);
   void PushPointer(Pointer pointer, bool down, float px, float py);
 
   bool offscreen_;
@@ -99,6 +100,8 @@ class Backend {
   DebugOverlay overlay_;
   Engine* engine_ = nullptr;
   double lastPace_ = -1;
+  std::optional<std::uint64_t> shownSignature_;  // of the frame on screen
+  bool mustDraw_ = false;                        // the screen lost its picture
 };
 
 }  // namespace escape::sdl

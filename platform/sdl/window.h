@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sdl/pixels.h"
+#include "platform/pixels.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace escape::sdl {
+namespace escape {
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -18,4 +18,4 @@ struct Pixels {
   Rgba At(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
 };
 
-}  // namespace escape::sdl
+}  // namespace escape

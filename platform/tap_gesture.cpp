@@ -1,8 +1,8 @@
-#include "platform/sdl/tap_gesture.h"
+#include "platform/tap_gesture.h"
 
 #include "platform/engine.h"
 
-namespace escape::sdl {
+namespace escape {
 
 void TapGesture::Press(std::int64_t pointer, float px, float py) {
   if (press_) return;
@@ -19,4 +19,4 @@ void TapGesture::Release(std::int64_t pointer, float px, float py) {
   if (target == pressed.target && target->Path() == pressed.path) engine_.QueueTap(px, py);
 }
 
-}  // namespace escape::sdl
+}  // namespace escape

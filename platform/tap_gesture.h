@@ -8,11 +8,9 @@
 #include <string>
 
 namespace escape {
+
 class Engine;
 class SceneObject;
-}  // namespace escape
-
-namespace escape::sdl {
 
 class TapGesture {
  public:
@@ -35,4 +33,4 @@ class TapGesture {
   std::optional<Pressed> press_;
 };
 
-}  // namespace escape::sdl
+}  // namespace escape

@@ -16,11 +16,9 @@
 #include "platform/types.h"
 
 namespace escape {
+
 class Engine;
 class SceneObject;
-}  // namespace escape
-
-namespace escape::sdl {
 
 class DebugOverlay {
  public:
@@ -41,4 +39,4 @@ class DebugOverlay {
   void Draw(const Engine& engine, Renderer& renderer, int width, int height) const;
 };
 
-}  // namespace escape::sdl
+}  // namespace escape

@@ -1,4 +1,4 @@
-#include "platform/sdl/debug_overlay.h"
+#include "platform/debug_overlay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/screen_layout.h"
 
-namespace escape::sdl {
+namespace escape {
 
 namespace {
 
@@ -173,4 +173,4 @@ void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height
   }
 }
 
-}  // namespace escape::sdl
+}  // namespace escape

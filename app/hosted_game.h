@@ -1,0 +1,49 @@
+#pragma once
+// The game on a host (platform/host.h): the engine with its saved progress, and the frame
+// loop, written once for every back end. Script taps go through the host's input like a
+// player's.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/script.h"
+#include "platform/engine.h"
+#include "platform/host.h"
+
+namespace escape {
+
+class HostedGame : public ScriptDriver {
+ public:
+  // Progress is kept in `prefsPath`, else in progress.json of the device's data folder
+  // (an empty path keeps it in memory).
+  HostedGame(std::unique_ptr<Host> host, const std::optional<std::string>& prefsPath, const std::string& assetRoot);
+  HostedGame(const HostedGame&) = delete;
+  HostedGame& operator=(const HostedGame&) = delete;
+
+  Engine& engine() override { return engine_; }
+  void Tap(float px, float py) override { host_->PushTap(px, py); }
+  // One frame of exactly 1/60 s; on the real clock it also waits for the frame's time to
+  // pass, so that a script plays at the speed a player would see it.
+  void Frame() override;
+  bool Screenshot(const std::string& file, std::string& error) override;
+
+  // Play on the real clock until the player quits. A frame is drawn only when it would show
+  // something new; while the screen is still, the loop sleeps until input comes or the
+  // next timed sequence is due.
+  void Play();
+
+  Host& host() { return *host_; }
+  PreferenceStore& prefs() { return prefs_; }
+
+  // Longest step the real clock may take in one frame, so that a stall (a dragged
+  // window, a breakpoint) does not make the game jump ahead.
+  static constexpr double kMaxStep = 0.1;
+
+ private:
+  std::unique_ptr<Host> host_;
+  PreferenceStore prefs_;
+  Engine engine_;
+};
+
+}  // namespace escape

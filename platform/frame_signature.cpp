@@ -1,0 +1,54 @@
+#include "platform/frame_signature.h"
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+void FrameSignature::Mix(const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    hash_ ^= bytes[i];
+    hash_ *= 1099511628211ull;  // FNV-1a's prime
+  }
+}
+
+// With its length, so that two texts cannot run into each other.
+void FrameSignature::Mix(const std::string& s) {
+  Mix(s.size());
+  Mix(s.data(), s.size());
+}
+
+void FrameSignature::BeginFrame(int width, int height) {
+  Mix(Call::Begin);
+  Mix(width);
+  Mix(height);
+}
+
+void FrameSignature::SetClip(const Rect* pixels) {
+  if (!pixels) return Mix(Call::NoClip);
+  Mix(Call::Clip);
+  Mix(*pixels);
+}
+
+void FrameSignature::DrawImage(const Picture& picture, const Rect& dst, float rotation, const Color& tint) {
+  Mix(Call::Image);
+  Mix(picture.file);
+  Mix(dst);
+  Mix(rotation);
+  Mix(tint);
+}
+
+void FrameSignature::DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color,
+                              TextAlign align, float rotation) {
+  Mix(Call::Text);
+  Mix(utf8);
+  Mix(box);
+  Mix(pixelSize);
+  Mix(color);
+  Mix(align);
+  Mix(rotation);
+}
+
+void FrameSignature::EndFrame() { Mix(Call::End); }
+
+}  // namespace escape

@@ -376,6 +376,7 @@ std::optional<Vec2> Engine::ScreenPointOf(const SceneObject& object) const {
 }
 
 void Engine::DeliverTap(float px, float py) {
+  if (deliveredTaps_.size() < 64) deliveredTaps_.push_back({px, py});
   SceneObject* hit = HitTest(px, py);
   if (!hit) return;
   if (tapObserver) tapObserver(*hit);

@@ -92,6 +92,9 @@ class Engine {
   std::optional<Vec2> ScreenPointOf(const SceneObject& object) const;
   // Runs a tap now (outside the frame), as the input phase would.
   void DeliverTap(float px, float py);
+  // Every tap delivered since the last call, hit or not, at window pixels (for the back
+  // end's touch feedback).
+  std::vector<Vec2> TakeDeliveredTaps() { return std::exchange(deliveredTaps_, {}); }
 
   // --- services ---------------------------------------------------------------------
   PreferenceStore& prefs() { return prefs_; }
@@ -149,6 +152,7 @@ class Engine {
   bool inFrame_ = false;
 
   std::vector<Vec2> pendingTaps_;
+  std::vector<Vec2> deliveredTaps_;
   std::deque<Run> runs_;
   std::vector<std::unique_ptr<Component>> retired_;
   std::vector<std::unique_ptr<SceneObject>> destroyed_;  // freed when the scene unloads

@@ -49,6 +49,27 @@ TEST(DesktopRender, PicturesStandWhereTheSceneLaysThemOut) {
   EXPECT_PRED2(Close, p.At(bx, by), kBlue);
 }
 
+TEST(DesktopRender, ATapThatChangesNothingIsAnsweredWithARingWhereItLanded) {
+  ResetProcessState();
+  DesktopOptions o;
+  o.headless = true;
+  o.assetRoot = AssetRoot();
+  DesktopGame game(o);
+  ASSERT_EQ(game.engine().LoadSceneNow("Room11"), "");
+  game.Frame();
+  auto ringBand = [](const Pixels& p) {
+    std::vector<Rgba> band;
+    for (int dx = -30; dx <= 30; dx += 3) band.push_back(p.At(640 + dx, 216));
+    return band;
+  };
+  const auto before = ringBand(game.backend().Capture());
+  game.Tap(640, 216);  // the bare wall above the switch box
+  for (int i = 0; i < 6; ++i) game.Frame();
+  EXPECT_NE(ringBand(game.backend().Capture()), before) << "a ring shows where the tap landed";
+  for (int i = 0; i < 30; ++i) game.Frame();
+  EXPECT_EQ(ringBand(game.backend().Capture()), before) << "and fades away";
+}
+
 TEST(DesktopRender, DimmedSlotIsDrawnAtHalfBrightness) {
   auto game = StartDesktop("SdlPixels");
   Pixels p = game->backend().Capture();

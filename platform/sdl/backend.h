@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/debug_overlay.h"
+#include "platform/touch_feedback.h"
 #include "platform/engine.h"
 #include "platform/host.h"
 #include "platform/pixels.h"
@@ -98,6 +99,9 @@ class Backend : public Host {
   std::unique_ptr<HouseBanner> banner_;
   std::unique_ptr<TapGesture> gesture_;
   DebugOverlay overlay_;
+  TouchFeedback touchFeedback_;
+  std::optional<std::uint64_t> contentSignature_;  // of the last frame, without the touch feedback
+  std::uint64_t NoticeTapsAndSign();
   Engine* engine_ = nullptr;
   double lastPace_ = -1;
   std::optional<std::uint64_t> shownSignature_;  // of the frame on screen

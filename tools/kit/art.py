@@ -163,3 +163,9 @@ def chrome():
     p.line(46, 48, 52, 56, DARK, 3)
     p.line(58, 48, 52, 56, DARK, 3)
     save("ui", "button_hint", p)
+    # the touch feedback's ring, drawn by the back end where a tap changed nothing
+    p = Pic(100, 100)
+    p.circle(50, 50, 42, LIGHT, None, opacity=0.3)
+    p.circle(50, 50, 42, None, DARK, 12, opacity=0.6)
+    p.circle(50, 50, 42, None, LIGHT, 6)
+    save("ui", "ripple", p)

@@ -38,7 +38,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 
 TEST(DesktopBinary, HeadlessScreenshotOfTheStartSceneWithoutADisplay) {
   TempDir dir;
-  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '' --screenshot '" + dir.File("start.png") + "'",
+  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '" + dir.File("progress.json") +
+                      "' --screenshot '" + dir.File("start.png") + "'",
                   dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(PngSize(dir.File("start.png")), (std::pair{640, 360}));
@@ -48,20 +49,24 @@ TEST(DesktopBinary, HeadlessScriptTakesShotsAndNamesTheFailingLine) {
   TempDir dir;
   WriteFile(dir.File("ok.txt"), "expect scene TestRoom\ntap Room/get_skey\nshot " + dir.File("after.png") +
                                     "\nexpect shown Canvas/bar/skey\n");
-  Exit ok = Escape("--headless --scene TestRoom --prefs '' --script '" + dir.File("ok.txt") + "'", dir);
+  Exit ok = Escape(
+      "--headless --scene TestRoom --prefs '" + dir.File("progress.json") + "' --script '" + dir.File("ok.txt") + "'",
+      dir);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_NE(ok.out.find("4 steps passed"), std::string::npos) << ok.out;
   EXPECT_EQ(PngSize(dir.File("after.png")), (std::pair{1280, 720}));
 
   WriteFile(dir.File("bad.txt"), "expect scene TestRoom\n\nexpect scene Title\n");
-  Exit bad = Escape("--headless --scene TestRoom --prefs '' --script '" + dir.File("bad.txt") + "'", dir);
+  Exit bad = Escape(
+      "--headless --scene TestRoom --prefs '" + dir.File("progress.json") + "' --script '" + dir.File("bad.txt") + "'",
+      dir);
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("bad.txt:3: expect scene Title"), std::string::npos) << bad.err;
 }
 
 TEST(DesktopBinary, WithoutADisplayOrHeadlessItSaysHowToRunAndExits) {
   TempDir dir;
-  Exit r = Escape("--scene SdlPixels --prefs ''", dir);
+  Exit r = Escape("--scene SdlPixels --prefs '" + dir.File("progress.json") + "'", dir);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "escape: no display found: run with --headless, or set DISPLAY\n");
 }

@@ -42,8 +42,8 @@ ScriptResult RunScript(const std::string& text, const std::string& fileName, Scr
 ScriptResult RunScriptFile(const std::string& path, ScriptDriver& driver);
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Ten minutes: far past any timing in the game, and still a few minutes to play through
-// headless at 60 frames a second of game time.
+// Ten minutes: far past any timing in the game, and still about a minute to play through
+// headless, where each 1/60 s of game time is a frame drawn as fast as it goes.
 constexpr double kMaxWaitSeconds = 600;
 // A walkthrough is a few kilobytes.
 constexpr size_t kMaxScriptBytes = 1 << 20;

@@ -161,10 +161,11 @@ TEST(Prefs, APathThatCannotHoldProgressIsNamedAsSuch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::string why = PreferenceStore::Unusable(c.path);
-    if (*c.why == 0)
+    if (*c.why == 0) {
       EXPECT_EQ(why, "");
-    else
+    } else {
       EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
   }
   // A missing folder is not made by a save either.
   PreferenceStore p(dir.File("missing/progress.json"));

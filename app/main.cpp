@@ -1,5 +1,6 @@
 // The escape binary: parses the command line and hands over to the chosen back end.
 
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
@@ -7,10 +8,14 @@
 #include "app/component_types.h"
 #include "app/desktop_game.h"
 #include "app/game.h"
+#include "platform/prefs.h"
 #include "platform/schema.h"
 
 int main(int argc, char** argv) {
   using namespace escape;
+  // Past a file-size limit (ulimit -f) the kernel would kill the game mid-save without a
+  // word; ignored, the write fails with EFBIG and is reported like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   CommandLine cmd;
   try {
     cmd = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -21,6 +26,12 @@ int main(int argc, char** argv) {
   if (cmd.help) {
     std::cout << Usage();
     return 0;
+  }
+  if (cmd.prefs) {
+    if (std::string why = PreferenceStore::Unusable(*cmd.prefs); !why.empty()) {
+      std::cerr << "escape: --prefs " << why << "\n";
+      return 2;
+    }
   }
   try {
     if (cmd.schema) {

@@ -1,10 +1,11 @@
 #include "app/script.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "shell/flag_manager.h"
 
 namespace escape {
@@ -37,6 +38,10 @@ bool ParseInt(const std::string& s, int& out) {
   }
 }
 
+// A signal (SIGTERM, SIGINT: the desktop back end turns them into a quit) or the game's
+// own quit button ends the script where it stands.
+bool QuitAsked(Engine& e) { return e.device() && e.device()->quitRequested(); }
+
 // Runs one step; an empty string means it passed.
 std::string Step(const std::vector<std::string>& w, ScriptDriver& d) {
   Engine& e = d.engine();
@@ -66,8 +71,13 @@ std::string Step(const std::vector<std::string>& w, ScriptDriver& d) {
   if (verb == "wait") {
     double seconds;
     if (w.size() != 2 || !ParseNumber(w[1], seconds) || seconds < 0) return "expected 'wait <seconds>'";
+    if (seconds > kMaxWaitSeconds)
+      return "a wait lasts at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds";
     long frames = std::lround(seconds / kFrameSeconds);
-    for (long i = 0; i < frames; ++i) d.Frame();
+    for (long i = 0; i < frames; ++i) {
+      if (QuitAsked(e)) return "the game was told to quit during this wait";
+      d.Frame();
+    }
     return {};
   }
   if (verb == "shot") {
@@ -125,13 +135,17 @@ std::string Step(const std::vector<std::string>& w, ScriptDriver& d) {
 
 ScriptResult RunScript(const std::string& text, const std::string& fileName, ScriptDriver& driver) {
   ScriptResult result;
-  std::istringstream in(text);
+  // Some editors begin a UTF-8 file with a byte-order mark; it is no part of the first step.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                            ? text.substr(kByteOrderMark.size())
+                            : text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     std::string code = line.substr(0, line.find('#'));
     auto words = Words(code);
     if (words.empty()) continue;
-    std::string why = Step(words, driver);
+    std::string why = QuitAsked(driver.engine()) ? "the game was told to quit before this step" : Step(words, driver);
     ++result.stepsRun;
     if (!why.empty()) {
       size_t first = code.find_first_not_of(" \t");
@@ -146,11 +160,9 @@ ScriptResult RunScript(const std::string& text, const std::string& fileName, Scr
 }
 
 ScriptResult RunScriptFile(const std::string& path, ScriptDriver& driver) {
-  std::ifstream in(path);
-  if (!in) return ScriptResult{false, path + ": cannot be read", 0};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return RunScript(ss.str(), path, driver);
+  FileRead file = ReadRegularFile(path, kMaxScriptBytes);
+  if (!file.ok()) return ScriptResult{false, path + ": " + file.problem, 0};
+  return RunScript(file.bytes, path, driver);
 }
 
 }  // namespace escape

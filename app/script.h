@@ -4,7 +4,7 @@
 //   tap <object path>     tap the centre of that object where it stands on screen; fails
 //                         if it is not on screen or another object would take the tap
 //   tap <x> <y>           tap a point given in fractions of the window (0 to 1)
-//   wait <seconds>        let game time pass
+//   wait <seconds>        let game time pass, at most kMaxWaitSeconds
 //   shot <file.png>       save a picture of the screen
 //   expect shown|hidden <object path>
 //   expect scene <name>
@@ -13,6 +13,7 @@
 //
 // A failing step stops the script; the message names the file and line.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,10 @@ ScriptResult RunScript(const std::string& text, const std::string& fileName, Scr
 ScriptResult RunScriptFile(const std::string& path, ScriptDriver& driver);
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Ten minutes: far past any timing in the game, and still about a minute to play through
+// headless, where each 1/60 s of game time is a frame drawn as fast as it goes.
+constexpr double kMaxWaitSeconds = 600;
+// A walkthrough is a few kilobytes.
+constexpr size_t kMaxScriptBytes = 1 << 20;
 
 }  // namespace escape

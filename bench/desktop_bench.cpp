@@ -65,6 +65,9 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   state.SetLabel(scene.name);
   std::string png =
       (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".png")).string();
+  // A file of its own that is never written: a screenshot run saves no progress.
+  std::string prefs =
+      (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".json")).string();
   std::string assets = "ESCAPE_ASSETS=" + scene.assets;
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {
@@ -75,7 +78,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   env.push_back(assets.data());
   env.push_back(nullptr);
   std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene",      scene.name,
-                                   "--prefs",     "",           "--screenshot", png};
+                                   "--prefs",     prefs,        "--screenshot", png};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -1,11 +1,16 @@
 #pragma once
 // Saved progress: integers by string key, in a JSON file.
 //
-// Saving writes a temporary file beside the real one, flushes it to disk and renames it
-// over the old file, so a crash at any moment leaves either the old or the new state. A
-// file that cannot be read is moved aside (its name gains ".broken-<time>"), reported on
-// standard error, and play starts with no progress; it is never overwritten.
+// Saving writes a temporary file of its own beside the real one, flushes it to disk and
+// renames it over the old file, so a crash at any moment leaves either the old or the new
+// state, and two copies of the game saving to one file leave the last one's whole state.
+// A file whose content cannot be read (not JSON, a value that is not a 32-bit integer,
+// larger than kMaxFileBytes) is moved aside (its name gains ".broken-<time>"), reported
+// on standard error, and play starts with no progress; it is never overwritten. A folder
+// or a device in the file's place is neither moved nor read, and a read-only file is
+// left as it is; either way the run saves nothing and says so.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -25,6 +30,13 @@ class PreferenceStore {
   // written. The values in memory are kept either way.
   bool Save();
 
+  // Why `path` cannot hold saved progress, for the user after the option's name ("names
+  // a folder, not a file"); empty when it can. A missing file is fine, a missing folder
+  // is not: it is never made.
+  static std::string Unusable(const std::string& path);
+  // The game's own file holds a few dozen keys; anything near this is no file it wrote.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
+
   const std::map<std::string, int>& values() const { return values_; }
   const std::string& path() const { return path_; }
   // Where an unreadable file was moved to at start-up, if it was.
@@ -34,6 +46,7 @@ class PreferenceStore {
   void Load();
   std::string path_;
   std::string setAside_;
+  std::string unsaveable_;  // why every save of this run fails, when one must
   std::map<std::string, int> values_;
 };
 

@@ -3,13 +3,13 @@
 #include <simdjson.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 
 namespace escape {
 namespace {
@@ -175,15 +175,12 @@ class Builder {
 
   SceneLoadResult Build() {
     SceneLoadResult result;
-    std::string text;
-    {
-      std::ifstream in(file_, std::ios::binary);
-      if (!in) {
-        Error("cannot be read (no such scene file?)");
-        return Finish(std::move(result));
-      }
-      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    FileRead file = ReadRegularFile(file_, kMaxSceneFileBytes);
+    if (!file.ok()) {
+      Error(file.status == FileRead::Status::Missing ? "cannot be read (no such scene file?)" : file.problem);
+      return Finish(std::move(result));
     }
+    const std::string& text = file.bytes;
     simdjson::dom::parser parser;
     element doc;
     if (parser.parse(text).get(doc) != simdjson::SUCCESS) {

@@ -13,6 +13,7 @@
 // of the scene ("Canvas/bar/skey"), or null for none. Sibling names must differ, so that
 // every path names one object.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct SceneLoadResult {
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::vector<std::string> errors;
 };
+
+// A room of a thousand objects is 200 KB; a scene file past this is no scene.
+inline constexpr size_t kMaxSceneFileBytes = 16 << 20;
 
 // Builds the scene without running any hook; the engine installs it.
 SceneLoadResult LoadSceneFile(Engine& engine, const ComponentRegistry& registry,

@@ -1,17 +1,18 @@
 #include "platform/settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/files.h"
 
 namespace escape {
 
 Settings Settings::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
+  FileRead file = ReadRegularFile(path, kMaxFileBytes);
+  if (!file.ok()) throw std::runtime_error(path + ": " + file.problem);
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(in);
+    j = nlohmann::json::parse(file.bytes);
   } catch (const nlohmann::json::exception& e) {
     throw std::runtime_error(path + ": not valid JSON: " + e.what());
   }

@@ -2,6 +2,7 @@
 // Game settings from assets/settings.json: plain strings by key (the ad unit identifier,
 // link addresses, font choices). Nothing in code carries these values.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -12,6 +13,8 @@ class Settings {
   Settings() = default;
   // Reads a JSON object of strings; throws std::runtime_error naming the file on bad input.
   static Settings Load(const std::string& path);
+  // A few names and addresses; a settings file past this is no settings file.
+  static constexpr size_t kMaxFileBytes = 64 << 10;
   std::string Get(const std::string& key, const std::string& fallback = "") const;
   void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 

@@ -2,7 +2,11 @@
 // screenshots through SDL's offscreen driver; without --headless it says in one line how
 // to run it and exits.
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "test_support.h"
 
@@ -38,7 +42,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 
 TEST(DesktopBinary, HeadlessScreenshotOfTheStartSceneWithoutADisplay) {
   TempDir dir;
-  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '' --screenshot '" + dir.File("start.png") + "'",
+  Exit r = Escape("--headless --scene SdlPixels --size 640x360 --prefs '" + dir.File("progress.json") +
+                      "' --screenshot '" + dir.File("start.png") + "'",
                   dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(PngSize(dir.File("start.png")), (std::pair{640, 360}));
@@ -48,22 +53,80 @@ TEST(DesktopBinary, HeadlessScriptTakesShotsAndNamesTheFailingLine) {
   TempDir dir;
   WriteFile(dir.File("ok.txt"), "expect scene TestRoom\ntap Room/get_skey\nshot " + dir.File("after.png") +
                                     "\nexpect shown Canvas/bar/skey\n");
-  Exit ok = Escape("--headless --scene TestRoom --prefs '' --script '" + dir.File("ok.txt") + "'", dir);
+  Exit ok = Escape(
+      "--headless --scene TestRoom --prefs '" + dir.File("progress.json") + "' --script '" + dir.File("ok.txt") + "'",
+      dir);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_NE(ok.out.find("4 steps passed"), std::string::npos) << ok.out;
   EXPECT_EQ(PngSize(dir.File("after.png")), (std::pair{1280, 720}));
 
   WriteFile(dir.File("bad.txt"), "expect scene TestRoom\n\nexpect scene Title\n");
-  Exit bad = Escape("--headless --scene TestRoom --prefs '' --script '" + dir.File("bad.txt") + "'", dir);
+  Exit bad = Escape(
+      "--headless --scene TestRoom --prefs '" + dir.File("progress.json") + "' --script '" + dir.File("bad.txt") + "'",
+      dir);
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("bad.txt:3: expect scene Title"), std::string::npos) << bad.err;
 }
 
 TEST(DesktopBinary, WithoutADisplayOrHeadlessItSaysHowToRunAndExits) {
   TempDir dir;
-  Exit r = Escape("--scene SdlPixels --prefs ''", dir);
+  Exit r = Escape("--scene SdlPixels --prefs '" + dir.File("progress.json") + "'", dir);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "escape: no display found: run with --headless, or set DISPLAY\n");
+}
+
+TEST(DesktopBinary, APrefsPathThatCannotHoldProgressIsRefusedBeforeAnythingRuns) {
+  TempDir dir;
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"", "escape: --prefs is empty, so progress would be saved nowhere\n"},
+      {dir.path().string(), "escape: --prefs names a folder, not a file\n"},
+      {dir.File("no/such/progress.json"),
+       "escape: --prefs names a file in " + dir.File("no/such") + ", a folder that does not exist\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Exit r = Escape("--headless --scene SdlPixels --prefs '" + c.path + "'", dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.message);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("no")));  // never made
+}
+
+// Under a file-size limit (here none at all) the kernel would kill the game at its first
+// write. The save says it failed and play goes on; the screenshot fails the run.
+TEST(DesktopBinary, AFileSizeLimitFailsSavesAndScreenshotsWithAMessage) {
+  TempDir dir;
+  std::string prefs = dir.File("progress.json");
+  WriteFile(prefs, "{\"main11\": 1}\n");
+  // Reset from the options: the shipped Title saves the empty state at once.
+  WriteFile(dir.File("reset.txt"),
+            "tap Canvas/option\ntap Canvas_option/reset\ntap Canvas_option/confirm/erase\nwait 0.5\n");
+  // Output through a pipe, which the limit does not reach, unlike a file.
+  std::string command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u ESCAPE_ASSETS sh -c 'ulimit -f 0; exec \"" +
+      std::string(ESCAPE_BINARY) + "\" --headless --prefs \"" + prefs + "\" --script \"" + dir.File("reset.txt") +
+      "\" --screenshot \"" + dir.File("shot.png") + "\"' 2>&1";
+  std::string output;
+  FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) output += buf;
+  int raw = pclose(p);
+  ASSERT_TRUE(WIFEXITED(raw)) << output;  // not killed by SIGXFSZ
+  EXPECT_EQ(WEXITSTATUS(raw), 1) << output;
+  EXPECT_NE(output.find("progress could not be saved to " + prefs + ": it could not be written whole (File too large)"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("4 steps passed"), std::string::npos) << output;
+  EXPECT_NE(output.find("the screenshot could not be saved to " + dir.File("shot.png")), std::string::npos) << output;
+  EXPECT_EQ(ReadFile(prefs), "{\"main11\": 1}\n");
+  for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  EXPECT_FALSE(std::filesystem::exists(dir.File("shot.png")));
 }
 
 }  // namespace

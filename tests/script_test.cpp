@@ -1,8 +1,16 @@
-// Scripts through the real binary: a failing step exits 1 and names its line.
+// Scripts through the real binary: a failing step exits 1 and names its line, and a signal
+// ends a run cleanly; and the script reader's own rules, in the no-window game.
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -56,6 +64,101 @@ TEST(Scripts, APassingScriptExitsZeroAndAFailingStepExitsOneNamingItsLine) {
     EXPECT_NE(r.output.find(file + ":" + std::to_string(c.line) + ":"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(c.why), std::string::npos) << r.output;
   }
+}
+
+TEST(Scripts, AByteOrderMarkIsNoPartOfTheFirstStep) {
+  auto game = test::StartGame("TestRoom");
+  ScriptResult r = RunScriptFile(test::FixtureRoot() + "/scripts/byte_order_mark.txt", *game);
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.stepsRun, 3);
+}
+
+TEST(Scripts, AWaitPastTenMinutesIsRefusedAtOnce) {
+  auto game = test::StartGame("TestRoom");
+  struct Case {
+    const char* step;
+    const char* why;  // empty: passes
+  };
+  const Case cases[] = {
+      {"wait 0.5", ""},
+      {"wait 0", ""},
+      {"wait 600.1", "a wait lasts at most 600 seconds"},
+      {"wait 1e17", "a wait lasts at most 600 seconds"},  // ran for ever
+      {"wait 1e20", "a wait lasts at most 600 seconds"},  // returned at once
+      {"wait -1", "expected 'wait <seconds>'"},
+      {"wait inf", "expected 'wait <seconds>'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ScriptResult r = RunScript(c.step, "s.txt", *game);
+    EXPECT_EQ(r.ok, *c.why == 0) << r.message;
+    if (*c.why) {
+      EXPECT_NE(r.message.find(std::string("s.txt:1: ") + c.step + ": " + c.why), std::string::npos) << r.message;
+    }
+  }
+}
+
+// Starts escape with `args`, sends it `signal` after half a second, and returns its exit
+// status and all it printed. Started straight from here, not from a shell, which would
+// start it with SIGINT ignored.
+Outcome SignalledEscape(std::vector<std::string> args, int signal) {
+  int out[2];
+  if (pipe(out) != 0) return {-1, "no pipe"};
+  std::string assets = "ESCAPE_ASSETS=" + test::FixtureRoot();
+  args.insert(args.begin(), ESCAPE_BINARY);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    close(out[0]);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    putenv(assets.data());
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  usleep(500000);
+  kill(child, signal);
+  Outcome r{-1, ""};
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) r.output.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// SDL turns SIGTERM and SIGINT into a quit; a headless script stops at it, says where,
+// and exits like a failed script instead of running on till SIGKILL.
+TEST(Scripts, ASignalEndsAHeadlessRunCleanly) {
+  test::TempDir dir;
+  std::string script = dir.File("long.txt");
+  // Long enough that the signal comes during a wait, however fast still frames step.
+  std::string steps = "expect scene TestRoom\n";
+  for (int i = 0; i < 200; ++i) steps += "wait 590\n";
+  test::WriteFile(script, steps + "expect scene TestRoom\n");
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    auto start = std::chrono::steady_clock::now();
+    Outcome r = SignalledEscape(
+        {"--headless", "--scene", "TestRoom", "--prefs", dir.File("progress.json"), "--script", script}, signal);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(": wait 590: the game was told to quit during this wait"), std::string::npos)
+        << r.output;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  }
+}
+
+TEST(Scripts, AFolderIsNoScript) {
+  test::TempDir dir;
+  Outcome r = Escape("--headless --scene TestRoom --prefs '" + dir.File("progress.json") + "' --script '" +
+                     dir.path().string() + "'");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find(dir.path().string() + ": is a folder, not a file"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("steps passed"), std::string::npos) << r.output;
 }
 
 }  // namespace

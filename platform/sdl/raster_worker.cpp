@@ -1,5 +1,7 @@
 #include "platform/sdl/raster_worker.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "platform/sdl/raster.h"
@@ -45,6 +47,8 @@ void RasterWorker::Run(std::stop_token stop) {
     --inHand_;
     finished_.push_back(Done{std::move(job), std::move(surface)});
   }
+  // SDL keeps the error text of a thread it did not start until told to let it go.
+  SDL_TLSCleanup();
 }
 
 }  // namespace escape::sdl

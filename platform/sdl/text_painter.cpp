@@ -45,16 +45,20 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
   }
   TTF_Font* font = Font(key.size);
   if (!font) return nullptr;
+  ++renders_;
+  // A text that cannot be rendered (nothing visible in it, or too large for a texture)
+  // is remembered as such, like one that can, and not tried again every frame.
+  Entry& e = texts_[key] = Entry{nullptr, 0, 0, frame_};
   TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                 : TTF_WRAPPED_ALIGN_CENTER);
   SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
                                                     static_cast<Uint32>(key.wrap)));
-  if (!surface) return nullptr;  // nothing visible, such as a string of spaces
+  if (!surface) return &e;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!texture) return nullptr;
+  if (!texture) return &e;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  Entry& e = texts_[key] = Entry{std::move(texture), surface->w, surface->h, frame_};
+  e = Entry{std::move(texture), surface->w, surface->h, frame_};
   return &e;
 }
 
@@ -64,7 +68,7 @@ void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize
   Key key{utf8, std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 1000),
           std::max(0, static_cast<int>(std::lround(box.w))), align};
   const Entry* e = Rendered(key);
-  if (!e) return;
+  if (!e || !e->texture) return;
   float x = align == TextAlign::Left    ? box.x
             : align == TextAlign::Right ? box.x + box.w - e->width
                                         : box.x + (box.w - e->width) / 2;

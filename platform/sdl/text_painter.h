@@ -23,6 +23,8 @@ class TextPainter {
             float rotation);
   // Marks the end of a frame; texts not drawn for a while are let go.
   void NextFrame();
+  // How many times a text was handed to SDL_ttf, for tests.
+  long renders() const { return renders_; }
 
  private:
   struct Key {
@@ -33,7 +35,7 @@ class TextPainter {
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
-    TexturePtr texture;
+    TexturePtr texture;  // null for a text that could not be rendered
     int width;
     int height;
     long lastUsed;
@@ -51,6 +53,7 @@ class TextPainter {
   std::map<int, SizedFont> fonts_;  // by pixel size; a window being resized asks for many
   std::map<Key, Entry> texts_;
   long frame_ = 0;
+  long renders_ = 0;
 };
 
 }  // namespace escape::sdl

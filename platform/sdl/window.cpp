@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace escape::sdl {
 
 Window::Window(int width, int height, bool offscreen, const std::string& title) {
@@ -61,8 +63,29 @@ bool SavePng(const Pixels& pixels, const std::string& file, std::string& error) 
     error = std::string("could not hold the screenshot: ") + SDL_GetError();
     return false;
   }
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    error = "could not write " + file + ": " + IMG_GetError();
+  // Encoded in memory and written by the rule every file follows, so a full disk or a
+  // size limit shows as a failure and never leaves half a picture under the name.
+  std::string png;
+  SDL_RWops* out = SDL_AllocRW();
+  if (!out) {
+    error = std::string("could not hold the screenshot: ") + SDL_GetError();
+    return false;
+  }
+  out->hidden.unknown.data1 = &png;
+  out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  out->close = [](SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(surface.get(), out, 1) != 0) {
+    error = "could not encode the screenshot for " + file + ": " + IMG_GetError();
+    return false;
+  }
+  if (std::string why = WriteFileWhole(file, png); !why.empty()) {
+    error = "the screenshot could not be saved to " + file + ": " + why;
     return false;
   }
   return true;

@@ -1,0 +1,98 @@
+// Work the desktop back end does on content is bounded: a picture too large or too busy
+// to draw in good time is refused before the rasteriser sees it, and a text that cannot
+// be rendered is not tried again every frame.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "desktop_support.h"
+#include "platform/sdl/font_choice.h"
+#include "platform/sdl/libraries.h"
+#include "platform/sdl/raster.h"
+#include "platform/sdl/raster_worker.h"
+#include "platform/sdl/text_painter.h"
+
+namespace escape::test {
+namespace {
+
+std::vector<char> Bytes(const std::string& text) { return std::vector<char>(text.begin(), text.end()); }
+
+std::vector<char> Art(const std::string& name) { return Bytes(ReadFile(FixtureRoot() + "/art/sdl/" + name)); }
+
+TEST(DesktopPictureLimits, APictureTooLargeOrTooBusyIsRefusedBeforeItIsDrawn) {
+  std::string huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">" +
+                     std::string(sdl::kMaxSvgBytes, ' ') + "<rect width=\"10\" height=\"10\"/></svg>";
+  struct Case {
+    const char* what;
+    std::vector<char> bytes;
+    int width, height;
+    const char* why;  // empty: drawn
+  };
+  const Case cases[] = {
+      {"the game's busiest view", Bytes(ReadFile(AssetRoot() + "/art/room11/bg_main.svg")), 3840, 2160, ""},
+      {"500 shapes, window size", Art("busy.svg"), 1920, 1080, ""},
+      // As many elements at a far larger size: each sweeps every row of the picture.
+      {"500 shapes, largest size", Art("busy.svg"), 8192, 8192, "the SVG has 501 elements, more than the 308"},
+      {"more than 1 MiB", Bytes(huge), 64, 64, "larger than 1 MiB"},
+      {"no size of its own", Art("no_size.svg"), 64, 64, "gives itself no size"},
+      {"not SVG at all", Bytes("garbage"), 64, 64, "gives itself no size"},
+      {"empty", {}, 64, 64, "the file is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto start = std::chrono::steady_clock::now();
+    sdl::SurfacePtr s = sdl::Rasterise(c.bytes, true, c.width, c.height);
+    if (*c.why == 0) {
+      ASSERT_NE(s, nullptr) << SDL_GetError();
+      EXPECT_EQ(s->w, c.width);
+    } else {
+      EXPECT_EQ(s, nullptr);
+      EXPECT_NE(std::string(SDL_GetError()).find(c.why), std::string::npos) << SDL_GetError();
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    }
+  }
+}
+
+// The drawing thread reports what it cannot draw and lets go of everything it used for it
+// (the sanitizer build fails on a leak at exit).
+TEST(DesktopPictureLimits, TheDrawingThreadReportsAPictureItCannotDraw) {
+  auto garbage = std::make_shared<const std::vector<char>>(Bytes("<svg><g/></svg>"));
+  auto busy = std::make_shared<const std::vector<char>>(Art("busy.svg"));
+  std::vector<sdl::RasterWorker::Done> done;
+  {
+    sdl::RasterWorker worker;
+    worker.Request({"broken.svg", 64, 64, garbage});
+    worker.Request({"busy.svg", 8192, 8192, busy});
+    for (int i = 0; i < 500 && worker.pending() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    done = worker.TakeFinished();
+  }
+  ASSERT_EQ(done.size(), 2u);
+  for (auto& d : done) EXPECT_EQ(d.surface, nullptr) << d.job.file;
+}
+
+TEST(DesktopTextPainter, ATextThatCannotBeRenderedIsNotTriedEveryFrame) {
+  sdl::Libraries libraries(/*offscreen=*/true);
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+  ASSERT_NE(renderer, nullptr);
+  {
+    sdl::TextPainter painter(renderer, sdl::kFallbackFont);
+    ASSERT_TRUE(painter.hasFont());
+    // Nothing visible to render: SDL_ttf gives no surface for it.
+    for (int frame = 0; frame < 120; ++frame) {
+      painter.Draw("   ", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0);
+      painter.NextFrame();
+    }
+    EXPECT_EQ(painter.renders(), 1);
+    painter.Draw("door", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0);
+    painter.Draw("door", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0);
+    EXPECT_EQ(painter.renders(), 2);
+  }
+  SDL_DestroyRenderer(renderer);
+}
+
+}  // namespace
+}  // namespace escape::test

@@ -1,0 +1,95 @@
+// Hints in Room 11, played along its walkthrough: at each point the hint button names the
+// first step of the room's chain that is not yet done, and asking for a hint (the nudge,
+// then the answer, then back) leaves the game exactly as it was.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "framework/hints.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+// Everything a hint must not touch: every object's shown and destroyed state, tints and
+// whether icons take taps, the camera, the selection flags and the saved progress.
+std::string GameState(Engine& e, const std::string& prefsFile) {
+  std::ostringstream s;
+  e.ForEachObject([&](SceneObject& o) {
+    std::string path = o.Path();
+    if (path.rfind("canvas_hint", 0) == 0) return;  // the hint's own panel
+    s << path << " " << o.shownSelf() << o.destroyed() << " " << o.position.x << "," << o.position.y;
+    if (auto* sp = o.Find<Sprite>()) s << " tint " << sp->tint.r << sp->tint.g << sp->tint.b << sp->tint.a;
+    if (auto* im = o.Find<UIImage>()) s << " tint " << im->tint.r << im->tint.g << im->tint.b << im->tint.a << im->takesTaps;
+    s << "\n";
+  });
+  for (bool f : Flags(e)) s << f;
+  return s.str() + "\n" + test::ReadFile(prefsFile);
+}
+
+TEST(Room11Hints, NameTheFirstStepNotYetDoneAndChangeNothing) {
+  test::TempDir dir;
+  const std::string prefs = dir.File("progress.json");
+  auto game = test::StartGame("RoomSelect", prefs, AssetRoot());
+  std::istringstream walkthrough(test::ReadFile(AssetRoot() + "/walkthroughs/Room11.txt"));
+  // After the walkthrough line that contains the first text, the hint is for the step
+  // numbered second (0-based, in the room's chain).
+  const std::vector<std::pair<std::string, int>> checkpoints = {
+      {"expect scene Room11", 0},           {"tap view_left/get_driver1", 1},
+      {"tap view_picture/get_driver2", 2},  {"expect selected none", 3},
+      {"tap view_behind/get_knob", 3},      {"tap view_switch/cover", 8},
+      {"tap view_switch/door3/get_skey", 10}, {"tap view_cabinet_b/get_scope", 12},
+      {"tap view_box_b_inside/get_moai", 14}, {"expect shown view_moai/move_box_a_open", 16},
+      {"tap view_box_a_inside/get_key", 17},
+  };
+  std::string line;
+  int lineNumber = 0;
+  for (const auto& [after, expected] : checkpoints) {
+    std::string chunk;
+    while (std::getline(walkthrough, line)) {
+      ++lineNumber;
+      chunk += line + "\n";
+      if (line.find(after) != std::string::npos) break;
+    }
+    ScriptResult r = RunScript(chunk, "walkthrough up to line " + std::to_string(lineNumber), *game);
+    ASSERT_TRUE(r.ok) << r.message;
+    SCOPED_TRACE("after walkthrough line " + std::to_string(lineNumber) + ": " + after);
+    Engine& e = game->engine();
+    auto* hint = e.FindObject("Canvas/bar/hint")->Find<HintButton>();
+    auto& steps = e.FindObject("canvas_hint/steps")->children();
+    ASSERT_LT(expected, static_cast<int>(steps.size()));
+    const HintStep* want = steps[expected]->Find<HintStep>();
+    EXPECT_EQ(hint->FirstUndone(), want) << "expected " << steps[expected]->name();
+
+    const std::string before = GameState(e, prefs);
+    test::TapObject(*game, "Canvas/bar/hint");
+    EXPECT_EQ(e.FindObject("canvas_hint/text")->Find<Text>()->text, want->nudge_en);
+    test::TapObject(*game, "canvas_hint/more");
+    EXPECT_EQ(e.FindObject("canvas_hint/text")->Find<Text>()->text, want->answer_en);
+    test::TapObject(*game, "canvas_hint/close");
+    test::Advance(*game, 0.2);
+    EXPECT_FALSE(e.FindObject("canvas_hint")->IsShown());
+    EXPECT_EQ(GameState(e, prefs), before);
+  }
+  // The rest of the walkthrough still clears the room.
+  std::string rest;
+  while (std::getline(walkthrough, line)) rest += line + "\n";
+  ScriptResult r = RunScript(rest, "rest of the walkthrough", *game);
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST(Room11Hints, SpeakThePlayersLanguage) {
+  auto game = test::StartGame("Room11", "", AssetRoot(), "ja");
+  test::TapObject(*game, "Canvas/bar/hint");
+  Engine& e = game->engine();
+  const HintStep* first = e.FindObject("canvas_hint/steps")->children()[0]->Find<HintStep>();
+  EXPECT_EQ(e.FindObject("canvas_hint/text")->Find<Text>()->text, first->nudge_ja);
+  EXPECT_TRUE(e.FindObject("canvas_hint/heading_ja")->IsShown());
+  EXPECT_FALSE(e.FindObject("canvas_hint/heading_en")->IsShown());
+}
+
+}  // namespace
+}  // namespace escape

@@ -13,6 +13,9 @@ class Settings {
   // Reads a JSON object of strings; throws std::runtime_error naming the file on bad input.
   static Settings Load(const std::string& path);
   std::string Get(const std::string& key, const std::string& fallback = "") const;
+  // A setting that holds a number ("24"); throws std::runtime_error naming the key when it
+  // holds anything else.
+  double Number(const std::string& key, double fallback) const;
   void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
  private:

@@ -32,7 +32,8 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   libraries_ = std::make_unique<Libraries>(options.offscreen);
   window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, "Escape");
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
-                                            ChooseFont(options.settings, options.assetRoot));
+                                            ChooseFont(options.settings, options.assetRoot),
+                                            PictureBudgetBytes(options.settings));
   // A headless run makes no noise, but still sends every sound through the mixer.
   const char* chosenDriver = std::getenv("SDL_AUDIODRIVER");
   bool userChoseDriver = chosenDriver && *chosenDriver;
@@ -139,7 +140,7 @@ void Backend::DrawOverlays() {
 void Backend::Present() {
   DrawOverlays();
   window_->Present();
-  renderer_->FrameShown();
+  renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
 }
 
 Pixels Backend::Capture() {
@@ -148,7 +149,7 @@ Pixels Backend::Capture() {
   // Read before showing: once shown, what the renderer holds is no longer defined.
   Pixels pixels = window_->ReadPixels();
   window_->Present();
-  renderer_->FrameShown();
+  renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
   return pixels;
 }
 

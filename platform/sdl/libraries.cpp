@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace escape::sdl {
 
 namespace {
@@ -25,6 +29,12 @@ bool ShowsNothing(const char* driver) {
 }  // namespace
 
 Libraries::Libraries(bool offscreen) {
+#ifdef __GLIBC__
+  // Pictures come and go in buffers of megabytes. glibc would otherwise raise its mmap
+  // threshold after the first such buffer is freed and take later ones from the heap,
+  // where freed pictures stay resident; mapped, each goes back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   if (offscreen) {
     // Overrides SDL_VIDEODRIVER too: --headless must never reach for a real display.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/sdl/raster.h"
 
 namespace escape::sdl {
 
@@ -20,6 +19,11 @@ void RasterWorker::Request(Job job) {
     queue_.push_back(std::move(job));
   }
   wake_.notify_one();
+}
+
+void RasterWorker::DropQueued() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
 }
 
 std::vector<RasterWorker::Done> RasterWorker::TakeFinished() {
@@ -40,10 +44,10 @@ void RasterWorker::Run(std::stop_token stop) {
     queue_.pop_front();
     ++inHand_;
     lock.unlock();
-    SurfacePtr surface = Rasterise(*job.bytes, IsSvg(job.file), job.width, job.height);
+    Raster raster = Rasterise(*job.bytes, IsSvg(job.file), job.width, job.height);
     lock.lock();
     --inHand_;
-    finished_.push_back(Done{std::move(job), std::move(surface)});
+    finished_.push_back(Done{std::move(job), std::move(raster)});
   }
 }
 

@@ -13,29 +13,24 @@ constexpr long kKeepFrames = 300;  // a text unseen for five seconds is rendered
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& fontFile)
     : renderer_(renderer), fontFile_(fontFile) {
-  std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
-  if (in) {
-    fontBytes_.resize(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(fontBytes_.data(), static_cast<std::streamsize>(fontBytes_.size()));
-    if (!in) fontBytes_.clear();
-  }
-  if (fontBytes_.empty()) std::cerr << "escape: the font " << fontFile << " cannot be read; texts are not drawn\n";
+  usable_ = std::ifstream(fontFile, std::ios::binary).good();
+  if (!usable_) std::cerr << "escape: the font " << fontFile << " cannot be read; texts are not drawn\n";
 }
 
 TTF_Font* TextPainter::Font(int size) {
-  if (auto it = fonts_.find(size); it != fonts_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.font.get();
+  if (!font_) {
+    font_.reset(TTF_OpenFont(fontFile_.c_str(), size));
+    fontSize_ = size;
+  } else if (size != fontSize_ && TTF_SetFontSize(font_.get(), size) == 0) {
+    fontSize_ = size;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
-  FontPtr font(TTF_OpenFontRW(rw, 1, size));
-  if (!font) {
+  if (!font_ || fontSize_ != size) {
     std::cerr << "escape: the font " << fontFile_ << " cannot be used: " << TTF_GetError() << "\n";
-    fontBytes_.clear();
+    usable_ = false;
+    font_.reset();
     return nullptr;
   }
-  return (fonts_[size] = SizedFont{std::move(font), frame_}).font.get();
+  return font_.get();
 }
 
 const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
@@ -86,7 +81,6 @@ void TextPainter::NextFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-  std::erase_if(fonts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace escape::sdl

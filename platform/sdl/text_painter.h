@@ -2,6 +2,10 @@
 // Text through SDL_ttf. One font file serves every size; each line of text is rendered
 // once in white and tinted when drawn, so a colour change costs nothing. The font must
 // hold Japanese as well as Latin letters: the game's texts come in both.
+//
+// The font is read from its file as glyphs are needed, not copied into memory (a
+// Japanese font is several megabytes), and it is opened once: a text of another size
+// sets the size on that one open font, since texts are rendered once and kept.
 
 #include <map>
 #include <string>
@@ -15,7 +19,7 @@ namespace escape::sdl {
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, const std::string& fontFile);
-  bool hasFont() const { return !fontBytes_.empty(); }
+  bool hasFont() const { return usable_; }
 
   // Lines wrap at the box's width and are aligned in it; the block is centred vertically.
   // Rotation is in degrees counter-clockwise about the box's centre.
@@ -38,17 +42,14 @@ class TextPainter {
     int height;
     long lastUsed;
   };
-  TTF_Font* Font(int size);
+  TTF_Font* Font(int size);  // the open font, set to this size
   const Entry* Rendered(const Key& key);
 
   SDL_Renderer* renderer_;
   std::string fontFile_;
-  std::vector<char> fontBytes_;  // the fonts read from memory, so each size costs no file read
-  struct SizedFont {
-    FontPtr font;
-    long lastUsed;
-  };
-  std::map<int, SizedFont> fonts_;  // by pixel size; a window being resized asks for many
+  bool usable_ = false;
+  FontPtr font_;  // opened with the first text
+  int fontSize_ = 0;
   std::map<Key, Entry> texts_;
   long frame_ = 0;
 };

@@ -43,8 +43,9 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
   TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(key.wrap)));
+  SDL_Color colour{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb),
+                   255};
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, static_cast<Uint32>(key.wrap)));
   if (!surface) return nullptr;  // nothing visible, such as a string of spaces
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) return nullptr;
@@ -56,8 +57,11 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
 void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                        float rotation) {
   if (!hasFont() || utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return;
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   Key key{utf8, std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 1000),
-          std::max(0, static_cast<int>(std::lround(box.w))), align};
+          std::max(0, static_cast<int>(std::lround(box.w))), align,
+          static_cast<std::uint32_t>(byte(color.r)) << 16 | static_cast<std::uint32_t>(byte(color.g)) << 8 |
+              byte(color.b)};
   const Entry* e = Rendered(key);
   if (!e) return;
   float x = align == TextAlign::Left    ? box.x
@@ -65,8 +69,6 @@ void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize
                                         : box.x + (box.w - e->width) / 2;
   float y = box.y + (box.h - e->height) / 2;
   SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e->width, e->height};
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  SDL_SetTextureColorMod(e->texture.get(), byte(color.r), byte(color.g), byte(color.b));
   SDL_SetTextureAlphaMod(e->texture.get(), byte(color.a));
   if (rotation == 0) {
     SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &dst);

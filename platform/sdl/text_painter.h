@@ -1,12 +1,14 @@
 #pragma once
-// Text through SDL_ttf. One font file serves every size; each line of text is rendered
-// once in white and tinted when drawn, so a colour change costs nothing. The font must
+// Text through SDL_ttf. One font file serves every size; each text is rendered once in
+// its colour and kept, since a texture drawn with a colour tint takes the software
+// renderer's slow general path, several times the cost of a plain blend. The font must
 // hold Japanese as well as Latin letters: the game's texts come in both.
 //
 // The font is read from its file as glyphs are needed, not copied into memory (a
 // Japanese font is several megabytes), and it is opened once: a text of another size
 // sets the size on that one open font, since texts are rendered once and kept.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@ class TextPainter {
     int size;
     int wrap;
     TextAlign align;
+    std::uint32_t rgb;  // 0xRRGGBB
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {

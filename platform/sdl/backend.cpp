@@ -29,8 +29,9 @@ std::int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger) {
 }  // namespace
 
 Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) {
-  libraries_ = std::make_unique<Libraries>(options.offscreen);
-  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, "Escape");
+  bool accelerated = AcceleratedRenderer(options.settings);
+  libraries_ = std::make_unique<Libraries>(options.offscreen, accelerated);
+  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, accelerated, "Escape");
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
                                             ChooseFont(options.settings, options.assetRoot),
                                             PictureBudgetBytes(options.settings));

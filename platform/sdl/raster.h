@@ -2,10 +2,10 @@
 // Turns a picture file's bytes into pixels for a box on screen: SVG through SDL_image's
 // built-in SVG reader, anything else (PNG) loaded as it is. Safe to call from any thread.
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/raster_plan.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {
@@ -15,28 +15,6 @@ bool IsSvg(const std::string& file);
 // What pictures come out as: the layout of the window's pixels, in which the software
 // renderer copies and blends with its fast routines.
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
-
-// A box may differ from its drawing's proportions by this many pixels for rounding, as
-// a background 17.8 units wide in a view 17.78 units wide does; the picture is then
-// drawn at its own proportions, centred in the box, rather than stretched.
-inline constexpr int kRoundingSlack = 2;
-
-// The size an SVG's drawing declares (its width and height, or its viewBox).
-struct DrawingSize {
-  float width;
-  float height;
-};
-std::optional<DrawingSize> SvgDrawingSize(const std::vector<char>& bytes);
-
-// The size to rasterise a drawing at for a box: its own proportions, within the box when
-// the two differ only by rounding, and covering the box (to be stretched onto it) when
-// the scene asks for other proportions.
-struct RasterPlan {
-  int width;
-  int height;
-  bool stretch;  // onto the box, after rasterising
-};
-RasterPlan PlanRaster(DrawingSize drawing, int boxWidth, int boxHeight);
 
 // Pixels in kPixelFormat, rows of `pitch` bytes; `memory` owns them.
 struct Raster {

@@ -63,11 +63,16 @@ bool MakeOpaque(Raster& r, bool roundedEdge) {
   return true;
 }
 
-Raster Wrap(SurfacePtr s, bool roundedEdge) {
+// `width` x `height` from the top left: SDL_image rounds a drawing's size up, so that one
+// asked for at 865 x 173 may come out a pixel larger, which would then be scaled on every
+// frame it is drawn.
+Raster Wrap(SurfacePtr s, bool roundedEdge, int width = 0, int height = 0) {
   Raster r;
   if (!s) return r;
-  r.width = s->w;
-  r.height = s->h;
+  bool crop = width > 0 && height > 0 && s->w >= width && s->h >= height && s->w - width <= kRoundingSlack &&
+              s->h - height <= kRoundingSlack;
+  r.width = crop ? width : s->w;
+  r.height = crop ? height : s->h;
   r.pitch = s->pitch;
   r.pixels = s->pixels;
   r.memory = std::move(s);
@@ -92,12 +97,9 @@ Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height
   SurfacePtr s = LoadSvg(bytes, plan.width, plan.height);
   if (s && plan.stretch && (s->w != width || s->h != height)) s = Stretch(std::move(s), width, height);
   if (!s) return {};
-  if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
-    s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));
-    return Wrap(std::move(s), true);
-  }
-  ToPixelFormat(s.get());
-  return Wrap(std::move(s), true);
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));
+  else ToPixelFormat(s.get());
+  return plan.stretch ? Wrap(std::move(s), true) : Wrap(std::move(s), true, plan.width, plan.height);
 }
 
 }  // namespace escape::sdl

@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <charconv>
+#include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -28,6 +31,17 @@ Settings Settings::Load(const std::string& path) {
 std::string Settings::Get(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
   return it == values_.end() ? fallback : it->second;
+}
+
+double Settings::Number(const std::string& key, double fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const std::string& text = it->second;
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    throw std::runtime_error("setting '" + key + "' must be a number, not '" + text + "'");
+  return value;
 }
 
 }  // namespace escape

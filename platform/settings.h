@@ -16,6 +16,9 @@ class Settings {
   // A few names and addresses; a settings file past this is no settings file.
   static constexpr size_t kMaxFileBytes = 64 << 10;
   std::string Get(const std::string& key, const std::string& fallback = "") const;
+  // A setting that holds a number ("24"); throws std::runtime_error naming the key when it
+  // holds anything else.
+  double Number(const std::string& key, double fallback) const;
   void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
  private:

@@ -35,6 +35,8 @@ class DesktopAudio : public ::testing::Test {
     WriteWav(dir.File("short.wav"), 60);
     WriteWav(dir.File("long.wav"), 3000);
     WriteWav(dir.File("other.wav"), 3000);
+    WriteWav(dir.File("music.wav"), 6000);
+    WriteWav(dir.File("music2.wav"), 6000);
   }
   // Lets real time pass, with the once-a-frame upkeep a game would run meanwhile.
   static void Pass(sdl::SdlAudio& audio, int ms) {
@@ -95,6 +97,35 @@ TEST_F(DesktopAudio, OneShotsEndLoopsGoOnAndALoopChangeTakesEffect) {
   Pass(audio, 300);
   EXPECT_FALSE(audio.IsPlaying(&b));
   EXPECT_FALSE(audio.IsPlaying(&c));
+}
+
+// Music is streamed from its file, not decoded whole; it starts at the next once-a-frame
+// upkeep, after the frame that asked for it is on screen, and one source streams at a time.
+TEST_F(DesktopAudio, LongSoundsStreamOneAtATimeFromTheNextUpdate) {
+  sdl::SdlAudio audio(dir.path().string(), "dummy");
+  audio.Play(&a, Sound{"music.wav"}, 1, true);
+  audio.Play(&c, Sound{"long.wav"}, 1, false);
+  EXPECT_TRUE(audio.Streamed("music.wav"));
+  EXPECT_FALSE(audio.Streamed("long.wav")) << "a three-second effect is held decoded";
+  EXPECT_TRUE(audio.IsPlaying(&a)) << "asked for, it counts as playing before it starts";
+  Pass(audio, 100);
+  EXPECT_TRUE(audio.IsPlaying(&a));
+
+  audio.Play(&b, Sound{"music2.wav"}, 1, false);
+  Pass(audio, 50);
+  EXPECT_TRUE(audio.IsPlaying(&b));
+  EXPECT_FALSE(audio.IsPlaying(&a)) << "the stream went to the source that asked last";
+  EXPECT_TRUE(audio.IsPlaying(&c)) << "effects play on beside the stream";
+
+  audio.SetLoop(&b, true);  // restarts the stream where it stands, looping
+  Pass(audio, 50);
+  EXPECT_TRUE(audio.IsPlaying(&b));
+  audio.Stop(&b);
+  EXPECT_FALSE(audio.IsPlaying(&b));
+  audio.Play(&a, Sound{"music.wav"}, 1, false);
+  audio.Release(&a);
+  Pass(audio, 20);
+  EXPECT_FALSE(audio.IsPlaying(&a));
 }
 
 TEST_F(DesktopAudio, WithoutASoundDeviceTheGameGoesOnSilentlyAndSaysSoOnce) {

@@ -43,12 +43,12 @@ TEST(DesktopPictureLimits, APictureTooLargeOrTooBusyIsRefusedBeforeItIsDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto start = std::chrono::steady_clock::now();
-    sdl::SurfacePtr s = sdl::Rasterise(c.bytes, true, c.width, c.height);
+    sdl::Raster r = sdl::Rasterise(c.bytes, true, c.width, c.height);
     if (*c.why == 0) {
-      ASSERT_NE(s, nullptr) << SDL_GetError();
-      EXPECT_EQ(s->w, c.width);
+      ASSERT_TRUE(r) << SDL_GetError();
+      EXPECT_GT(r.width, 0);
     } else {
-      EXPECT_EQ(s, nullptr);
+      EXPECT_FALSE(r);
       EXPECT_NE(std::string(SDL_GetError()).find(c.why), std::string::npos) << SDL_GetError();
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     }
@@ -69,11 +69,11 @@ TEST(DesktopPictureLimits, TheDrawingThreadReportsAPictureItCannotDraw) {
     done = worker.TakeFinished();
   }
   ASSERT_EQ(done.size(), 2u);
-  for (auto& d : done) EXPECT_EQ(d.surface, nullptr) << d.job.file;
+  for (auto& d : done) EXPECT_FALSE(d.raster) << d.job.file;
 }
 
 TEST(DesktopTextPainter, ATextThatCannotBeRenderedIsNotTriedEveryFrame) {
-  sdl::Libraries libraries(/*offscreen=*/true);
+  sdl::Libraries libraries(/*offscreen=*/true, /*accelerated=*/false);
   sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888));
   ASSERT_NE(target, nullptr);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());

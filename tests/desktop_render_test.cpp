@@ -183,6 +183,20 @@ TEST(DesktopRender, PicturesFollowTheirSizeAndOtherViewsAreDrawnAhead) {
   EXPECT_EQ(p.At(640 - 150, 360), kBlack) << "the view has nothing else in it";
 }
 
+// A scene that is left takes its pictures with it; the next scene's stay.
+TEST(DesktopRender, LeavingASceneLetsGoOfItsPictures) {
+  auto game = StartDesktop("SdlPixels");
+  sdl::Backend& backend = game->backend();
+  ASSERT_TRUE(backend.PictureReady("sdl/halves.svg", 144, 72));
+  ASSERT_EQ(game->engine().LoadSceneNow("TestRoom"), "");
+  game->Frame();
+  EXPECT_FALSE(backend.PictureReady("sdl/halves.svg", 144, 72));
+  ASSERT_EQ(game->engine().LoadSceneNow("SdlPixels"), "");
+  game->Frame();
+  game->Frame();
+  EXPECT_TRUE(backend.PictureReady("sdl/halves.svg", 144, 72));
+}
+
 // settings.json may name the font, beside the assets or anywhere; a font that is not
 // there is reported and the system's Japanese font serves instead.
 TEST(DesktopRender, TheFontSettingChoosesTheFont) {

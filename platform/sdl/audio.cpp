@@ -3,12 +3,34 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {
 
-void SdlAudio::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+namespace {
+// What the effects are made at (tools/make_sounds.py). Mixing at their own rate and
+// channel count keeps every decoded effect at its file's size; SDL converts the mix to
+// whatever the device wants, a buffer at a time.
+constexpr int kMixRate = 44100;
+constexpr int kMixChannels = 1;
+}  // namespace
+
+struct SdlAudio::Loaded {
+  ChunkPtr chunk;              // a short sound, decoded
+  Mix_Music* music = nullptr;  // a long one, read from `stream` as it plays
+  SDL_RWops* stream = nullptr;
+  Loaded() = default;
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+  ~Loaded();
+};
+
+SdlAudio::Loaded::~Loaded() {
+  if (music) Mix_FreeMusic(music);
+  if (stream) SDL_RWclose(stream);
+}
 
 SdlAudio::SdlAudio(std::string soundFolder, const std::string& driver) : soundFolder_(std::move(soundFolder)) {
   if (driver.empty())
@@ -20,8 +42,7 @@ SdlAudio::SdlAudio(std::string soundFolder, const std::string& driver) : soundFo
     why = SDL_GetError();
   } else {
     subsystemStarted_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, 1024, nullptr, 0) != 0)
       why = Mix_GetError();
     else
       silent_ = false;
@@ -33,7 +54,8 @@ SdlAudio::SdlAudio(std::string soundFolder, const std::string& driver) : soundFo
 SdlAudio::~SdlAudio() {
   if (!silent_) {
     Mix_HaltChannel(-1);
-    chunks_.clear();
+    Mix_HaltMusic();
+    sounds_.clear();
     Mix_CloseAudio();
   }
   if (subsystemStarted_) {
@@ -56,20 +78,35 @@ SdlAudio::Channel& SdlAudio::ChannelOf(const void* source) {
   return channels_.emplace(source, c).first->second;
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& file) {
-  if (auto it = chunks_.find(file); it != chunks_.end()) return it->second.get();
+SdlAudio::Loaded* SdlAudio::Load(const std::string& file) {
+  if (auto it = sounds_.find(file); it != sounds_.end()) return it->second.get();
   if (unreadable_.count(file)) return nullptr;
   // The file is closed here rather than by SDL_mixer, which leaves it open when it cannot
   // make out the format.
+  auto loaded = std::make_unique<Loaded>();
   SDL_RWops* rw = SDL_RWFromFile((soundFolder_ + "/" + file).c_str(), "rb");
-  std::unique_ptr<Mix_Chunk, FreeChunk> chunk(rw ? Mix_LoadWAV_RW(rw, 0) : nullptr);
-  if (rw) SDL_RWclose(rw);
-  if (!chunk) {
+  if (rw) {
+    // Opening as music reads only the header, which tells the length.
+    loaded->music = Mix_LoadMUSType_RW(rw, MUS_NONE, SDL_FALSE);
+    if (loaded->music && Mix_MusicDuration(loaded->music) >= kStreamSeconds) {
+      loaded->stream = rw;
+    } else {
+      if (loaded->music) Mix_FreeMusic(std::exchange(loaded->music, nullptr));
+      if (SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) loaded->chunk.reset(Mix_LoadWAV_RW(rw, 0));
+      SDL_RWclose(rw);
+    }
+  }
+  if (!loaded->music && !loaded->chunk) {
     std::cerr << "escape: sound " << file << " cannot be played: " << Mix_GetError() << "\n";
     unreadable_.insert(file);
     return nullptr;
   }
-  return (chunks_[file] = std::move(chunk)).get();
+  return (sounds_[file] = std::move(loaded)).get();
+}
+
+bool SdlAudio::Streamed(const std::string& file) const {
+  auto it = sounds_.find(file);
+  return it != sounds_.end() && it->second->music;
 }
 
 int SdlAudio::ChunkMilliseconds(const Mix_Chunk* chunk) const {
@@ -80,18 +117,35 @@ int SdlAudio::ChunkMilliseconds(const Mix_Chunk* chunk) const {
   return bytesPerSecond > 0 ? static_cast<int>(1000L * chunk->alen / bytesPerSecond) : 0;
 }
 
+void SdlAudio::HaltStream() {
+  if (!streamOwner_) return;
+  Mix_HaltMusic();
+  if (auto it = channels_.find(streamOwner_); it != channels_.end()) {
+    it->second.streamPending = false;
+    it->second.loopWhenDone = false;
+  }
+  streamOwner_ = nullptr;
+}
+
 void SdlAudio::Play(const void* source, const Sound& sound, float volume, bool loop) {
   if (silent_) return;
   Channel& c = ChannelOf(source);
   c.loop = loop;
   c.loopWhenDone = false;
   Mix_HaltChannel(c.index);
-  c.chunk = sound.empty() ? nullptr : Chunk(sound.file);
-  if (!c.chunk) return;
+  if (OwnsStream(source)) HaltStream();
+  c.sound = sound.empty() ? nullptr : Load(sound.file);
+  if (!c.sound) return;
   SetVolume(source, volume);
   c.playingLooped = loop;
+  if (c.sound->music) {
+    HaltStream();
+    streamOwner_ = source;
+    c.streamPending = true;
+    return;
+  }
   c.startedMs = SDL_GetTicks64();
-  Mix_PlayChannel(c.index, c.chunk, loop ? -1 : 0);
+  Mix_PlayChannel(c.index, c.sound->chunk.get(), loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(const void* source) {
@@ -99,24 +153,38 @@ void SdlAudio::Stop(const void* source) {
   auto it = channels_.find(source);
   if (it == channels_.end()) return;
   it->second.loopWhenDone = false;
+  if (OwnsStream(source)) HaltStream();
   Mix_HaltChannel(it->second.index);
 }
 
 void SdlAudio::SetVolume(const void* source, float volume) {
   if (silent_) return;
-  int v = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_Volume(ChannelOf(source).index, v);
+  Channel& c = ChannelOf(source);
+  c.volume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Mix_Volume(c.index, c.volume);
+  if (OwnsStream(source)) Mix_VolumeMusic(c.volume);
 }
 
 void SdlAudio::SetLoop(const void* source, bool loop) {
   if (silent_) return;
   Channel& c = ChannelOf(source);
   c.loop = loop;
-  if (!Mix_Playing(c.index) || !c.chunk) return;
+  if (!c.sound) return;
+  if (c.sound->music) {
+    if (!OwnsStream(source) || c.playingLooped == loop) return;
+    c.playingLooped = loop;
+    // A stream's repeats are fixed when it starts, so it starts again where it stands.
+    if (!c.streamPending && Mix_PlayingMusic()) {
+      double at = Mix_GetMusicPosition(c.sound->music);
+      Mix_FadeInMusicPos(c.sound->music, loop ? -1 : 0, 0, at > 0 ? at : 0);
+    }
+    return;
+  }
+  if (!Mix_Playing(c.index)) return;
   // SDL_mixer fixes the repeats when a sound starts, so a change while it plays takes
   // effect where the current pass ends, as the loop setting of a playing source should.
   if (!loop && c.playingLooped) {
-    int length = ChunkMilliseconds(c.chunk);
+    int length = ChunkMilliseconds(c.sound->chunk.get());
     if (length > 0) {
       auto elapsed = static_cast<int>((SDL_GetTicks64() - c.startedMs) % static_cast<Uint64>(length));
       Mix_ExpireChannel(c.index, std::max(1, length - elapsed));
@@ -129,12 +197,18 @@ void SdlAudio::SetLoop(const void* source, bool loop) {
 
 void SdlAudio::Update() {
   if (silent_) return;
+  if (auto it = channels_.find(streamOwner_); it != channels_.end() && it->second.streamPending) {
+    Channel& c = it->second;
+    c.streamPending = false;
+    Mix_VolumeMusic(c.volume);
+    if (Mix_PlayMusic(c.sound->music, c.playingLooped ? -1 : 0) != 0) streamOwner_ = nullptr;
+  }
   for (auto& [source, c] : channels_) {
     if (!c.loopWhenDone || Mix_Playing(c.index)) continue;
     c.loopWhenDone = false;
     c.playingLooped = true;
     c.startedMs = SDL_GetTicks64();
-    Mix_PlayChannel(c.index, c.chunk, -1);
+    Mix_PlayChannel(c.index, c.sound->chunk.get(), -1);
   }
 }
 
@@ -148,13 +222,16 @@ bool SdlAudio::loopsPending() const {
 bool SdlAudio::IsPlaying(const void* source) const {
   if (silent_) return false;
   auto it = channels_.find(source);
-  return it != channels_.end() && Mix_Playing(it->second.index) != 0;
+  if (it == channels_.end()) return false;
+  if (OwnsStream(source)) return it->second.streamPending || Mix_PlayingMusic() != 0;
+  return Mix_Playing(it->second.index) != 0;
 }
 
 void SdlAudio::Release(const void* source) {
   if (silent_) return;
   auto it = channels_.find(source);
   if (it == channels_.end()) return;
+  if (OwnsStream(source)) HaltStream();
   Mix_HaltChannel(it->second.index);
   Mix_Volume(it->second.index, MIX_MAX_VOLUME);
   freeChannels_.push_back(it->second.index);

@@ -31,10 +31,12 @@ std::int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger) {
 }  // namespace
 
 Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) {
-  libraries_ = std::make_unique<Libraries>(options.offscreen);
-  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, "Escape");
+  bool accelerated = AcceleratedRenderer(options.settings);
+  libraries_ = std::make_unique<Libraries>(options.offscreen, accelerated);
+  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, accelerated, "Escape");
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
-                                            ChooseFont(options.settings, options.assetRoot));
+                                            ChooseFont(options.settings, options.assetRoot),
+                                            PictureBudgetBytes(options.settings));
   // A headless run makes no noise, but still sends every sound through the mixer.
   const char* chosenDriver = std::getenv("SDL_AUDIODRIVER");
   bool userChoseDriver = chosenDriver && *chosenDriver;
@@ -166,7 +168,7 @@ std::uint64_t Backend::FrameSignatureNow() {
 
 void Backend::Show(std::uint64_t signature) {
   window_->Present();
-  renderer_->FrameShown();
+  renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
   shownSignature_ = signature;
   mustDraw_ = false;
 }

@@ -35,7 +35,7 @@ struct BackendOptions {
   bool offscreen = false;               // SDL's offscreen video driver and the software renderer
   std::optional<std::string> language;  // overrides the system language
   std::string assetRoot;                // art/ and sounds/ below it
-  Settings settings;                    // "font"
+  Settings settings;                    // "font", "picture_budget_mib", "renderer"
   bool debug = false;                   // the debug overlay from the start
   // How an accepted web address is opened; empty: the system's browser.
   std::function<bool(const std::string&)> urlLauncher;

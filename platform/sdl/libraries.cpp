@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace escape::sdl {
 
 namespace {
@@ -24,18 +28,25 @@ bool ShowsNothing(const char* driver) {
 
 }  // namespace
 
-Libraries::Libraries(bool offscreen) {
+Libraries::Libraries(bool offscreen, bool accelerated) {
+#ifdef __GLIBC__
+  // Pictures come and go in buffers of megabytes. glibc would otherwise raise its mmap
+  // threshold after the first such buffer is freed and take later ones from the heap,
+  // where freed pictures stay resident; mapped, each goes back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   if (offscreen) {
     // Overrides SDL_VIDEODRIVER too: --headless must never reach for a real display.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // The software renderer draws straight into the window's pixels; left alone, SDL would
-    // first load a GPU driver to hold them, which costs a tenth of a second at start-up.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else if (!IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
     // With no desktop session only the console's own display can be had; asking the
     // desktop drivers first would only have them complain on standard error.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
   }
+  // The software renderer draws straight into the window's pixels; left alone, SDL would
+  // first load a GPU driver to hold them, which costs a tenth of a second at start-up and
+  // tens of megabytes for as long as the window is open.
+  if (offscreen || !accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Touch screens send both finger and mouse events; taps come from the finger events.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -15,8 +15,9 @@ class NoDisplay : public std::runtime_error {
 
 class Libraries {
  public:
-  // `offscreen`: SDL's offscreen video driver, which needs no display.
-  explicit Libraries(bool offscreen);
+  // `offscreen`: SDL's offscreen video driver, which needs no display. `accelerated`:
+  // the window is drawn by the GPU renderer rather than the software one.
+  Libraries(bool offscreen, bool accelerated);
   ~Libraries();
   Libraries(const Libraries&) = delete;
   Libraries& operator=(const Libraries&) = delete;

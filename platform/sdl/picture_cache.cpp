@@ -3,30 +3,20 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "platform/sdl/raster.h"
 
 namespace escape::sdl {
 
-namespace {
-
-bool Opaque(SDL_Surface* s) {
-  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return SDL_HasColorKey(s) == SDL_FALSE;
-  if (s->format->BytesPerPixel != 4) return false;  // not worth a look: pictures come as 32 bits
-  const Uint32 alpha = s->format->Amask;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & alpha) != alpha) return false;
-  }
-  return true;
+size_t PictureBudgetBytes(const Settings& settings) {
+  double mib = settings.Number("picture_budget_mib", kDefaultPictureBudgetMiB);
+  if (mib < 0) throw std::runtime_error("setting 'picture_budget_mib' must not be negative");
+  return static_cast<size_t>(mib * 1024 * 1024);
 }
 
-}  // namespace
-
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder)
-    : renderer_(renderer), artFolder_(std::move(artFolder)) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes)
+    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)) {}
 
 PictureCache::Key PictureCache::KeyFor(const std::string& file, int width, int height) const {
   if (!IsSvg(file)) return Key{file, 0, 0};  // one size, scaled when drawn
@@ -44,14 +34,16 @@ std::shared_ptr<const std::vector<char>> PictureCache::FileBytes(const std::stri
   return files_[file] = std::move(bytes);
 }
 
-std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(const Key& key, SurfacePtr surface) {
-  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-  if (!texture) return entries_.end();
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  size_t bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(const Key& key, const Raster& raster) {
+  if (!raster) return entries_.end();
+  // The pixels go straight into the texture: no surface in between.
+  TexturePtr texture(
+      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster.pixels, raster.pitch) != 0) return entries_.end();
+  SDL_SetTextureBlendMode(texture.get(), raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  size_t bytes = static_cast<size_t>(raster.width) * raster.height * 4;
   auto it =
-      entries_.emplace(key, Entry{std::move(texture), surface->w, surface->h, bytes, frame_, Opaque(surface.get())})
-          .first;
+      entries_.emplace(key, Entry{std::move(texture), raster.width, raster.height, bytes, frame_, raster.opaque}).first;
   bytes_ += bytes;
   Trim(key);
   return it;
@@ -80,27 +72,56 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
 }
 
 void PictureCache::Prefetch(const std::string& file, int width, int height) {
+  if (unreadable_.count(file)) return;
   Key key = KeyFor(file, width, height);
-  if (unreadable_.count(file) || entries_.count(key) || requested_.count(key)) return;
-  if (bytes_ + static_cast<size_t>(key.width) * key.height * 4 > budget / 4 * 3) return;
-  auto bytes = FileBytes(file);
-  if (!bytes) return;
-  requested_.insert(key);
-  worker_.Request(RasterWorker::Job{file, key.width, key.height, std::move(bytes)});
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return;
+  }
+  if (!requested_.count(key)) wanted_.push_back(std::move(key));
 }
 
 void PictureCache::AdoptFinished() {
   for (RasterWorker::Done& done : worker_.TakeFinished()) {
     Key key{done.job.file, done.job.width, done.job.height};
-    requested_.erase(key);
+    // One dropped with its scene meanwhile is not wanted any more.
+    if (!requested_.erase(key)) continue;
+    requestedBytes_ -= std::min(requestedBytes_, BytesFor(key));
     // One drawn on the main thread meanwhile stays; a failure is reported when it is drawn.
-    if (done.surface && !entries_.count(key)) Insert(key, std::move(done.surface));
+    if (done.raster && !entries_.count(key)) Insert(key, done.raster);
   }
 }
 
 void PictureCache::NextFrame() {
   AdoptFinished();
+  KeepToBudget();
+  for (Key& key : wanted_) {
+    if (entries_.count(key) || requested_.count(key)) continue;
+    if (bytes_ + requestedBytes_ + BytesFor(key) > budget) break;
+    auto bytes = FileBytes(key.file);
+    if (!bytes) continue;
+    requestedBytes_ += BytesFor(key);
+    worker_.Request(RasterWorker::Job{key.file, key.width, key.height, std::move(bytes)});
+    requested_.insert(std::move(key));
+  }
+  wanted_.clear();
   ++frame_;
+}
+
+void PictureCache::DropUnused() {
+  worker_.DropQueued();
+  requested_.clear();
+  requestedBytes_ = 0;
+  wanted_.clear();
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.lastUsed < frame_) {
+      bytes_ -= it->second.bytes;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  files_.clear();
 }
 
 bool PictureCache::Has(const std::string& file, int width, int height) const {
@@ -118,7 +139,11 @@ void PictureCache::Trim(const Key& added) {
     bytes_ -= sizes[i]->second.bytes;
     entries_.erase(sizes[i]);
   }
-  // Then the whole cache, oldest first, sparing what this frame has drawn (the new one too).
+  KeepToBudget();
+}
+
+void PictureCache::KeepToBudget() {
+  // Oldest first, sparing what this frame has drawn or asked for (the new one too).
   while (bytes_ > budget) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)

@@ -4,12 +4,14 @@
 // once and are scaled when drawn. A picture that cannot be read is reported once and then
 // left out of the frame.
 //
-// Pictures out of sight (the room's other views) can be asked for ahead of time; they are
-// drawn on a worker thread and are ready when the camera gets there.
+// What the cache holds is what the current view shows and what the views next to it
+// show: those are asked for ahead of time (Prefetch) and drawn on a worker thread, ready
+// when the camera gets there with one tap. Beyond a memory budget the least recently used
+// textures go, sparing the ones the last frame drew or asked for; a scene that is left
+// takes its pictures with it (DropUnused).
 //
 // Each file keeps the sizes it was drawn at most recently (an icon may stand in the bar
-// and in a close-up at once); older sizes, and the least recently used textures beyond a
-// memory budget, are dropped.
+// and in a close-up at once); older sizes are dropped.
 
 #include <map>
 #include <memory>
@@ -17,14 +19,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings.h"
 #include "platform/sdl/raster_worker.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {
 
+// settings.json's "picture_budget_mib" in bytes. The default holds a full-screen view at
+// 1280 x 720 (3.5 MiB for its background) with its neighbours and what stands in them.
+inline constexpr double kDefaultPictureBudgetMiB = 24;
+size_t PictureBudgetBytes(const Settings& settings);
+
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, std::string artFolder);
+  PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes);
 
   struct Found {
     SDL_Texture* texture = nullptr;
@@ -34,19 +42,20 @@ class PictureCache {
   };
   // The picture for a box of width x height pixels, drawn now if it is not at hand.
   Found Get(const std::string& file, int width, int height);
-  // The same picture will be wanted soon: drawn meanwhile on the worker thread.
+  // The same picture will be wanted soon: kept if at hand, else drawn on the worker
+  // thread after this frame, if the budget has room for it.
   void Prefetch(const std::string& file, int width, int height);
-  // Marks the end of a frame: takes in what the worker has drawn, and counts frames for
-  // the least-recently-used bookkeeping.
+  // Marks the end of a frame: takes in what the worker has drawn, keeps to the budget,
+  // and sends the worker what this frame asked for ahead.
   void NextFrame();
+  // Before NextFrame, when the scene has changed: lets go of every picture this frame
+  // neither drew nor asked for, and of the drawing ahead still queued.
+  void DropUnused();
 
   bool Has(const std::string& file, int width, int height) const;
   size_t bytes() const { return bytes_; }
   size_t prefetchesPending() const { return worker_.pending(); }
-  // Textures beyond this many bytes are dropped, least recently used first; drawing
-  // ahead stops well short of it. A room's sixteen full-screen views at 1280x720 take
-  // about 60 MiB, so this keeps a whole room ready without crowding a phone's memory.
-  size_t budget = size_t{96} << 20;
+  size_t budget;
   static constexpr int kSizesPerFile = 4;
 
  private:
@@ -66,17 +75,21 @@ class PictureCache {
   };
   Key KeyFor(const std::string& file, int width, int height) const;
   std::shared_ptr<const std::vector<char>> FileBytes(const std::string& file);
-  std::map<Key, Entry>::iterator Insert(const Key& key, SurfacePtr surface);
+  std::map<Key, Entry>::iterator Insert(const Key& key, const Raster& raster);
   void AdoptFinished();
   void Trim(const Key& added);
+  void KeepToBudget();
+  static size_t BytesFor(const Key& key) { return static_cast<size_t>(key.width) * key.height * 4; }
 
   SDL_Renderer* renderer_;
   std::string artFolder_;
   std::map<Key, Entry> entries_;
   std::map<std::string, std::shared_ptr<const std::vector<char>>> files_;
   std::set<std::string> unreadable_;
-  std::set<Key> requested_;
+  std::set<Key> requested_;  // with the worker
+  std::vector<Key> wanted_;  // asked for ahead this frame
   size_t bytes_ = 0;
+  size_t requestedBytes_ = 0;
   long frame_ = 0;
   RasterWorker worker_;  // last: its thread stops before the rest goes
 };

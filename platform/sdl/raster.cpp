@@ -18,12 +18,13 @@ namespace {
 
 // A surface of exactly width x height from one that differs, stretched with filtering.
 SurfacePtr Stretch(SurfacePtr from, int width, int height) {
-  SurfacePtr source(SDL_ConvertSurfaceFormat(from.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (from->format->format != SDL_PIXELFORMAT_RGBA32)
+    from.reset(SDL_ConvertSurfaceFormat(from.get(), SDL_PIXELFORMAT_RGBA32, 0));
   SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!source || !to) return nullptr;
-  if (SDL_SoftStretchLinear(source.get(), nullptr, to.get(), nullptr) != 0) {
-    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitScaled(source.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
+  if (!from || !to) return nullptr;
+  if (SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
+    SDL_SetSurfaceBlendMode(from.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitScaled(from.get(), nullptr, to.get(), nullptr) != 0) return nullptr;
   }
   return to;
 }
@@ -89,48 +90,87 @@ SurfacePtr LoadSvg(const std::vector<char>& bytes, int width, int height) {
   return s;
 }
 
+// Pixels as ARGB words, from the r, g, b, a bytes SDL_image rasterises into, in place.
+void ToPixelFormat(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 v = row[x];
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+      row[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+#else
+      row[x] = (v >> 8) | (v << 24);
+#endif
+    }
+  }
+}
+
+// Whether every pixel is opaque. With `roundedEdge`, the last row and column, which a
+// drawing only partly covers when its size was rounded up to whole pixels, are made
+// opaque where everything else is: a background then stays opaque and is copied, not
+// blended, when drawn.
+bool MakeOpaque(Raster& r, bool roundedEdge) {
+  auto alpha = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(r.memory->pixels) + static_cast<size_t>(y) * r.pitch)[x];
+  };
+  bool edge = roundedEdge && r.width > 2 && r.height > 2;
+  int innerW = edge ? r.width - 1 : r.width, innerH = edge ? r.height - 1 : r.height;
+  for (int y = 0; y < innerH; ++y)
+    for (int x = 0; x < innerW; ++x)
+      if ((alpha(x, y) & 0xff000000u) != 0xff000000u) return false;
+  if (!edge) return true;
+  for (int y = 0; y < r.height; ++y) alpha(r.width - 1, y) |= 0xff000000u;
+  for (int x = 0; x < r.width; ++x) alpha(x, r.height - 1) |= 0xff000000u;
+  return true;
+}
+
+// `width` x `height` from the top left: SDL_image rounds a drawing's size up, so that one
+// asked for at 865 x 173 may come out a pixel larger, which would then be scaled on every
+// frame it is drawn.
+Raster Wrap(SurfacePtr s, bool roundedEdge, int width = 0, int height = 0) {
+  Raster r;
+  if (!s) return r;
+  bool crop = width > 0 && height > 0 && s->w >= width && s->h >= height && s->w - width <= kRoundingSlack &&
+              s->h - height <= kRoundingSlack;
+  r.width = crop ? width : s->w;
+  r.height = crop ? height : s->h;
+  r.pitch = s->pitch;
+  r.pixels = s->pixels;
+  r.memory = std::move(s);
+  r.opaque = MakeOpaque(r, roundedEdge);
+  return r;
+}
+
 }  // namespace
 
 bool IsSvg(const std::string& file) {
   return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 
-SurfacePtr Rasterise(const std::vector<char>& bytes, bool svg, int width, int height) {
-  SurfacePtr s;
+Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height) {
   if (bytes.empty()) {
     SDL_SetError("the file is empty");
-    return nullptr;
-  }
-  if (svg) {
-    if (std::string why = SvgRefusal(std::string_view(bytes.data(), bytes.size()), width, height); !why.empty()) {
-      SDL_SetError("%s", why.c_str());
-      return nullptr;
-    }
+    return {};
   }
   if (!svg) {
-    s.reset(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  } else {
-    s = LoadSvg(bytes, width, height);
-    if (s && (s->w != width || s->h != height)) {
-      // SDL_image keeps the drawing's proportions inside the box; the scene gives the box,
-      // so draw it large enough to cover the box and stretch it to fit.
-      float cover = std::max(static_cast<float>(width) / s->w, static_cast<float>(height) / s->h);
-      int coverWidth = static_cast<int>(std::ceil(s->w * cover));
-      int coverHeight = static_cast<int>(std::ceil(s->h * cover));
-      // A drawing of far other proportions than its box is drawn far larger: bounded too.
-      if (std::string why = SvgRefusal(std::string_view(bytes.data(), bytes.size()), coverWidth, coverHeight);
-          !why.empty()) {
-        SDL_SetError("%s", why.c_str());
-        return nullptr;
-      }
-      SurfacePtr large = LoadSvg(bytes, coverWidth, 0);
-      s = Stretch(large ? std::move(large) : std::move(s), width, height);
-    }
+    SurfacePtr s(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (s && s->format->format != kPixelFormat) s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));
+    return Wrap(std::move(s), false);
   }
-  // In the layout of the screen's own pixels, the software renderer copies and blends
-  // with its fast routines; in any other, with a slow general one.
-  if (s && s->format->format != kPixelFormat) s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));
-  return s;
+  auto drawing = SvgDrawingSize(bytes);
+  RasterPlan plan = drawing ? PlanRaster(*drawing, width, height) : RasterPlan{width, height, false};
+  // Bounded at the size it is drawn at: the drawing time grows with shapes times rows.
+  if (std::string why = SvgRefusal(std::string_view(bytes.data(), bytes.size()), plan.width, plan.height);
+      !why.empty()) {
+    SDL_SetError("%s", why.c_str());
+    return {};
+  }
+  SurfacePtr s = LoadSvg(bytes, plan.width, plan.height);
+  if (s && plan.stretch && (s->w != width || s->h != height)) s = Stretch(std::move(s), width, height);
+  if (!s) return {};
+  if (s->format->format != SDL_PIXELFORMAT_RGBA32) s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));
+  else ToPixelFormat(s.get());
+  return plan.stretch ? Wrap(std::move(s), true) : Wrap(std::move(s), true, plan.width, plan.height);
 }
 
 }  // namespace escape::sdl

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/sdl/raster.h"
 
 namespace escape::sdl {
 
@@ -22,6 +21,11 @@ void RasterWorker::Request(Job job) {
     queue_.push_back(std::move(job));
   }
   wake_.notify_one();
+}
+
+void RasterWorker::DropQueued() {
+  std::lock_guard lock(mutex_);
+  queue_.clear();
 }
 
 std::vector<RasterWorker::Done> RasterWorker::TakeFinished() {
@@ -42,10 +46,10 @@ void RasterWorker::Run(std::stop_token stop) {
     queue_.pop_front();
     ++inHand_;
     lock.unlock();
-    SurfacePtr surface = Rasterise(*job.bytes, IsSvg(job.file), job.width, job.height);
+    Raster raster = Rasterise(*job.bytes, IsSvg(job.file), job.width, job.height);
     lock.lock();
     --inHand_;
-    finished_.push_back(Done{std::move(job), std::move(surface)});
+    finished_.push_back(Done{std::move(job), std::move(raster)});
   }
   // SDL keeps the error text of a thread it did not start until told to let it go.
   SDL_TLSCleanup();

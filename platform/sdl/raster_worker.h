@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/raster.h"
 
 namespace escape::sdl {
 
@@ -25,7 +25,7 @@ class RasterWorker {
   };
   struct Done {
     Job job;
-    SurfacePtr surface;  // null when the picture could not be read
+    Raster raster;  // empty when the picture could not be read
   };
 
   RasterWorker();
@@ -34,6 +34,8 @@ class RasterWorker {
   RasterWorker& operator=(const RasterWorker&) = delete;
 
   void Request(Job job);
+  // Forgets the jobs not yet begun; the one in hand still finishes.
+  void DropQueued();
   std::vector<Done> TakeFinished();
   // Jobs queued or in hand, for tests.
   size_t pending() const;

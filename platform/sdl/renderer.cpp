@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/raster.h"
+
 namespace escape::sdl {
 
 namespace {
@@ -20,8 +22,9 @@ SDL_Rect Pixels(const Rect& r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile)
-    : renderer_(renderer), pictures_(renderer, artFolder), text_(renderer, fontFile) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile,
+                         size_t pictureBudgetBytes)
+    : renderer_(renderer), pictures_(renderer, artFolder, pictureBudgetBytes), text_(renderer, fontFile) {
   white_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
     const Uint32 pixel = 0xffffffff;
@@ -73,13 +76,23 @@ bool SdlRenderer::Visible(const Rect& dst, float rotation) const {
          cy - halfH < visible_.y + visible_.h;
 }
 
+bool SdlRenderer::Near(const Rect& dst) const {
+  // Views sit on a grid 20 units across and 10 down, and a view shows 17.78 x 10: the
+  // next view across starts an eighth of a screen past this one's edge, the next one
+  // down right at it. Only views beside or above and below count, not the corners.
+  float gapX = std::max({0.0f, dst.x - (visible_.x + visible_.w), visible_.x - (dst.x + dst.w)});
+  float gapY = std::max({0.0f, dst.y - (visible_.y + visible_.h), visible_.y - (dst.y + dst.h)});
+  constexpr float kInLine = 0.5f;  // pixels: a box that only touches the screen's edge
+  return (gapY <= kInLine && gapX < visible_.w * 1.2f) || (gapX <= kInLine && gapY < visible_.h * 0.99f);
+}
+
 void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotation, const Color& tint) {
   if (tint.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
   SDL_Rect box = Pixels(dst);
   if (!Visible(dst, rotation)) {
-    // The room's other views are drawn too, out of sight: have them ready for when the
-    // camera gets there.
-    if (!picture.empty() && box.w > 0 && box.h > 0) pictures_.Prefetch(picture.file, box.w, box.h);
+    // The room's other views are drawn too, out of sight: have the ones next to this
+    // one ready for when the camera gets there.
+    if (!picture.empty() && box.w > 0 && box.h > 0 && Near(dst)) pictures_.Prefetch(picture.file, box.w, box.h);
     return;
   }
   if (picture.empty()) return Fill(dst, rotation, tint);
@@ -90,6 +103,11 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   SDL_SetTextureAlphaMod(found.texture, Byte(tint.a));
   // Backgrounds cover everything under them; copying them is much faster than blending.
   SDL_SetTextureBlendMode(found.texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // A picture kept at its own proportions in a box that is off by rounding stands at its
+  // own size in the box's middle: an unscaled copy.
+  int slackW = box.w - found.width, slackH = box.h - found.height;
+  if ((slackW || slackH) && slackW >= 0 && slackH >= 0 && slackW <= kRoundingSlack && slackH <= kRoundingSlack)
+    box = SDL_Rect{box.x + slackW / 2, box.y + slackH / 2, found.width, found.height};
   // SDL turns clockwise on screen; the engine counts counter-clockwise.
   if (rotation == 0)
     SDL_RenderCopy(renderer_, found.texture, nullptr, &box);
@@ -102,7 +120,11 @@ void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixel
   text_.Draw(utf8, box, pixelSize, color, align, rotation);
 }
 
-void SdlRenderer::FrameShown() {
+void SdlRenderer::FrameShown(const std::string& scene) {
+  if (scene != scene_) {
+    if (!scene_.empty()) pictures_.DropUnused();
+    scene_ = scene;
+  }
   pictures_.NextFrame();
   text_.NextFrame();
 }

@@ -10,7 +10,8 @@ namespace escape::sdl {
 
 class SdlRenderer : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile);
+  SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile,
+              size_t pictureBudgetBytes);
 
   void BeginFrame(int width, int height) override;
   void SetClip(const Rect* pixels) override;
@@ -18,8 +19,9 @@ class SdlRenderer : public Renderer {
   void DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                 float rotation) override;
   void EndFrame() override {}
-  // After the frame is shown: lets the caches age what this frame did not draw.
-  void FrameShown();
+  // After the frame is shown: lets the caches age what this frame did not draw, and
+  // drop what it did not draw at all when it is the first frame of another scene.
+  void FrameShown(const std::string& scene);
 
   PictureCache& pictures() { return pictures_; }
   const PictureCache& pictures() const { return pictures_; }
@@ -29,12 +31,15 @@ class SdlRenderer : public Renderer {
   void Fill(const Rect& dst, float rotation, const Color& tint);
   // Whether any of the box, turned about its centre, falls inside the clip.
   bool Visible(const Rect& dst, float rotation) const;
+  // Whether the box stands in a view next to the one on screen, one tap away.
+  bool Near(const Rect& dst) const;
   SDL_Renderer* renderer_;
   Rect frame_;
   Rect visible_;  // the frame, or the clip within it
   PictureCache pictures_;
   TextPainter text_;
   TexturePtr white_;  // one white pixel, stretched and turned for rotated boxes
+  std::string scene_;
 };
 
 }  // namespace escape::sdl

@@ -13,29 +13,24 @@ constexpr long kKeepFrames = 300;  // a text unseen for five seconds is rendered
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& fontFile)
     : renderer_(renderer), fontFile_(fontFile) {
-  std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
-  if (in) {
-    fontBytes_.resize(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(fontBytes_.data(), static_cast<std::streamsize>(fontBytes_.size()));
-    if (!in) fontBytes_.clear();
-  }
-  if (fontBytes_.empty()) std::cerr << "escape: the font " << fontFile << " cannot be read; texts are not drawn\n";
+  usable_ = std::ifstream(fontFile, std::ios::binary).good();
+  if (!usable_) std::cerr << "escape: the font " << fontFile << " cannot be read; texts are not drawn\n";
 }
 
 TTF_Font* TextPainter::Font(int size) {
-  if (auto it = fonts_.find(size); it != fonts_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.font.get();
+  if (!font_) {
+    font_.reset(TTF_OpenFont(fontFile_.c_str(), size));
+    fontSize_ = size;
+  } else if (size != fontSize_ && TTF_SetFontSize(font_.get(), size) == 0) {
+    fontSize_ = size;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
-  FontPtr font(TTF_OpenFontRW(rw, 1, size));
-  if (!font) {
+  if (!font_ || fontSize_ != size) {
     std::cerr << "escape: the font " << fontFile_ << " cannot be used: " << TTF_GetError() << "\n";
-    fontBytes_.clear();
+    usable_ = false;
+    font_.reset();
     return nullptr;
   }
-  return (fonts_[size] = SizedFont{std::move(font), frame_}).font.get();
+  return font_.get();
 }
 
 const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
@@ -52,8 +47,9 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
   TTF_SetFontWrappedAlign(font, key.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                 : TTF_WRAPPED_ALIGN_CENTER);
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(key.wrap)));
+  SDL_Color colour{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb),
+                   255};
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, static_cast<Uint32>(key.wrap)));
   if (!surface) return &e;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) return &e;
@@ -65,8 +61,11 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
 void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                        float rotation) {
   if (!hasFont() || utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return;
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   Key key{utf8, std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 1000),
-          std::max(0, static_cast<int>(std::lround(box.w))), align};
+          std::max(0, static_cast<int>(std::lround(box.w))), align,
+          static_cast<std::uint32_t>(byte(color.r)) << 16 | static_cast<std::uint32_t>(byte(color.g)) << 8 |
+              byte(color.b)};
   const Entry* e = Rendered(key);
   if (!e || !e->texture) return;
   float x = align == TextAlign::Left    ? box.x
@@ -74,8 +73,6 @@ void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize
                                         : box.x + (box.w - e->width) / 2;
   float y = box.y + (box.h - e->height) / 2;
   SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e->width, e->height};
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  SDL_SetTextureColorMod(e->texture.get(), byte(color.r), byte(color.g), byte(color.b));
   SDL_SetTextureAlphaMod(e->texture.get(), byte(color.a));
   if (rotation == 0) {
     SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &dst);
@@ -90,7 +87,6 @@ void TextPainter::NextFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(texts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-  std::erase_if(fonts_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace escape::sdl

@@ -1,8 +1,14 @@
 #pragma once
-// Text through SDL_ttf. One font file serves every size; each line of text is rendered
-// once in white and tinted when drawn, so a colour change costs nothing. The font must
+// Text through SDL_ttf. One font file serves every size; each text is rendered once in
+// its colour and kept, since a texture drawn with a colour tint takes the software
+// renderer's slow general path, several times the cost of a plain blend. The font must
 // hold Japanese as well as Latin letters: the game's texts come in both.
+//
+// The font is read from its file as glyphs are needed, not copied into memory (a
+// Japanese font is several megabytes), and it is opened once: a text of another size
+// sets the size on that one open font, since texts are rendered once and kept.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +21,7 @@ namespace escape::sdl {
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, const std::string& fontFile);
-  bool hasFont() const { return !fontBytes_.empty(); }
+  bool hasFont() const { return usable_; }
 
   // Lines wrap at the box's width and are aligned in it; the block is centred vertically.
   // Rotation is in degrees counter-clockwise about the box's centre.
@@ -32,6 +38,7 @@ class TextPainter {
     int size;
     int wrap;
     TextAlign align;
+    std::uint32_t rgb;  // 0xRRGGBB
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
@@ -40,17 +47,14 @@ class TextPainter {
     int height;
     long lastUsed;
   };
-  TTF_Font* Font(int size);
+  TTF_Font* Font(int size);  // the open font, set to this size
   const Entry* Rendered(const Key& key);
 
   SDL_Renderer* renderer_;
   std::string fontFile_;
-  std::vector<char> fontBytes_;  // the fonts read from memory, so each size costs no file read
-  struct SizedFont {
-    FontPtr font;
-    long lastUsed;
-  };
-  std::map<int, SizedFont> fonts_;  // by pixel size; a window being resized asks for many
+  bool usable_ = false;
+  FontPtr font_;  // opened with the first text
+  int fontSize_ = 0;
   std::map<Key, Entry> texts_;
   long frame_ = 0;
   long renders_ = 0;

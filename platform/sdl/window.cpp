@@ -8,11 +8,18 @@
 
 namespace escape::sdl {
 
-Window::Window(int width, int height, bool offscreen, const std::string& title) {
+bool AcceleratedRenderer(const Settings& settings) {
+  std::string chosen = settings.Get("renderer", "software");
+  if (chosen != "software" && chosen != "accelerated")
+    throw std::runtime_error("setting 'renderer' must be \"software\" or \"accelerated\", not \"" + chosen + "\"");
+  return chosen == "accelerated";
+}
+
+Window::Window(int width, int height, bool offscreen, bool accelerated, const std::string& title) {
   Uint32 flags = offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) throw std::runtime_error(std::string("could not open a window: ") + SDL_GetError());
-  if (!offscreen) {
+  if (!offscreen && accelerated) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));

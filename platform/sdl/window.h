@@ -7,13 +7,20 @@
 #include <string>
 
 #include "platform/pixels.h"
+#include "platform/settings.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {
 
+// settings.json's "renderer": "software" (the default) or "accelerated". The game's
+// frames are a few flat pictures, which the software renderer draws in a millisecond or
+// two, while a GPU renderer costs about 90 MiB more and a slower start.
+bool AcceleratedRenderer(const Settings& settings);
+
 class Window {
  public:
-  Window(int width, int height, bool offscreen, const std::string& title);
+  // `accelerated`: a GPU renderer for the window where one is to be had.
+  Window(int width, int height, bool offscreen, bool accelerated, const std::string& title);
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   std::uint32_t id() const;

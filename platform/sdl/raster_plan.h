@@ -1,0 +1,32 @@
+#pragma once
+// The size a picture is rasterised at for a box on screen, from the size its SVG declares.
+// No SDL here, so that the choice can be checked on its own.
+
+#include <optional>
+#include <vector>
+
+namespace escape::sdl {
+
+// A box may differ from its drawing's proportions by this many pixels for rounding, as
+// a background 17.8 units wide in a view 17.78 units wide does; the picture is then
+// drawn at its own proportions, centred in the box, rather than stretched.
+inline constexpr int kRoundingSlack = 2;
+
+// The size an SVG's drawing declares (its width and height, or its viewBox).
+struct DrawingSize {
+  float width;
+  float height;
+};
+std::optional<DrawingSize> SvgDrawingSize(const std::vector<char>& bytes);
+
+// The size to rasterise a drawing at for a box: its own proportions, within the box when
+// the two differ only by rounding, and covering the box (to be stretched onto it) when
+// the scene asks for other proportions.
+struct RasterPlan {
+  int width;
+  int height;
+  bool stretch;  // onto the box, after rasterising
+};
+RasterPlan PlanRaster(DrawingSize drawing, int boxWidth, int boxHeight);
+
+}  // namespace escape::sdl

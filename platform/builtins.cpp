@@ -99,8 +99,9 @@ void Animator::Update() {
 }
 
 void ShowWith::LateUpdate() {
-  if (!target || !source || target->destroyed()) return;
-  bool shown = source->IsShown();
+  if (!target || target->destroyed()) return;
+  bool sourceShown = source && !source->destroyed() && source->IsShown();
+  bool shown = whileGone ? !sourceShown : sourceShown;
   if (target->shownSelf() != shown) target->SetShown(shown);
 }
 

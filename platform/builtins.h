@@ -139,16 +139,20 @@ class AudioSource : public Component {
 
 // Scene data's way of keeping views in agreement: `target` is shown exactly while `source`
 // is, so the room view shows what a close view has opened (the lit radio, the open
-// painting) without the puzzle that opened it knowing of the room view. It lives on an
-// object that stays shown, and follows at the end of every frame.
+// painting) without the puzzle that opened it knowing of the room view. With `whileGone`
+// the target shows instead once the source is hidden or destroyed (a pick-up taken, a
+// button that retired). It lives on an object that stays shown, and follows at the end of
+// every frame.
 class ShowWith : public Component {
  public:
   static constexpr std::string_view kType = "ShowWith";
   SceneObject* source = nullptr;
   SceneObject* target = nullptr;
+  bool whileGone = false;
   void Fields(FieldVisitor& f) override {
     f.Field("source", source);
     f.Field("target", target);
+    f.Optional("whileGone", whileGone);
   }
   void LateUpdate() override;
 };

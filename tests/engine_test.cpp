@@ -182,9 +182,18 @@ TEST_F(EngineFixture, ShowWithKeepsItsTargetShownExactlyWhileItsSourceIs) {
     Frames(1);
     EXPECT_EQ(target.shownSelf(), sourceShown && roomShown) << step;
   }
+  SceneObject& afterwards = engine.CreateObject("main_memo_gone");
+  auto& gone = holder.Add<ShowWith>();
+  gone.source = &source;
+  gone.target = &afterwards;
+  gone.whileGone = true;
+  room.Show();
+  Frames(1);
+  EXPECT_FALSE(afterwards.shownSelf()) << "the source still stands";
   source.Destroy();
   Frames(1);
   EXPECT_FALSE(target.shownSelf());
+  EXPECT_TRUE(afterwards.shownSelf()) << "the source is gone";
 }
 
 TEST_F(EngineFixture, ARunIsDroppedOnceItsObjectIsHiddenOrDestroyed) {

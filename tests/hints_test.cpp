@@ -42,8 +42,8 @@ TEST(Room11Hints, NameTheFirstStepNotYetDoneAndChangeNothing) {
       {"tap view_picture/get_driver2", 2},  {"expect selected none", 3},
       {"tap view_behind/get_knob", 3},      {"tap view_switch/cover", 8},
       {"tap view_switch/door3/get_skey", 10}, {"tap view_cabinet_b/get_scope", 12},
-      {"tap view_box_b_inside/get_moai", 14}, {"expect shown view_moai/move_box_a_open", 16},
-      {"tap view_box_a_inside/get_key", 17},
+      {"tap view_cabinet_b/move_box_b_open/get_moai", 14}, {"expect shown view_moai/move_box_a_open", 16},
+      {"tap view_moai/move_box_a_open/get_key", 17},
   };
   std::string line;
   int lineNumber = 0;

@@ -126,9 +126,12 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   EXPECT_FALSE(scope->takesTaps);
   EXPECT_EQ(scope->tint, (Color{1, 1, 1, 0.5f}));
   EXPECT_TRUE(Selected(6));
-  // The buttons left behind sit under the open drawer, and its tap leads inside.
-  Tap("view_moai/move_box_a_open");
-  EXPECT_EQ(camera(), O("view_box_a_inside").position);
+  // The key lies in the open drawer, a tap away, and a plain back button leads out.
+  game->Frame();
+  Tap("view_moai/move_box_a_open/get_key");
+  EXPECT_TRUE(Shown(e(), IconOf("key")));
+  Tap("move/moai/back_open");
+  EXPECT_EQ(camera(), O("view_cabinet_a").position);
 }
 
 TEST_F(Room11, RadioChannelsStepToFourAndRoundToNothing) {

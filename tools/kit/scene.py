@@ -243,10 +243,13 @@ class Room:
         for v, there in table.items():
             self.arrows[v].add(self.arrow(v, "back", there))
 
-    def show_with(self, source, target):
-        """`target` shows exactly while `source` does."""
+    def show_with(self, source, target, while_gone=False):
+        """`target` shows exactly while `source` does, or once it is gone."""
         n = len(self.show_with_group.children) + 1
-        self.show_with_group.add(Obj("rule%d" % n, components=[{"type": "ShowWith", "source": source, "target": target}]))
+        rule = {"type": "ShowWith", "source": source, "target": target}
+        if while_gone:
+            rule["whileGone"] = True
+        self.show_with_group.add(Obj("rule%d" % n, components=[rule]))
 
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""

@@ -42,9 +42,7 @@ VIEWS = {
     "cabinet_a": (0, 1),     # cabinet a: radio on top, box a inside
     "box_a": (0, 2),         # box a and its moai-shaped hollow
     "moai": (0, 3),          # box a with the moai standing in it: the moai buttons
-    "box_a_inside": (0, 4),  # box a's drawer, open
-    "cabinet_b": (-1, 1),    # inside cabinet b: box b with its lamps, the scope
-    "box_b_inside": (-1, 2), # box b, open
+        "cabinet_b": (-1, 1),    # inside cabinet b: box b with its lamps, the scope
     "scope": (1, 1),         # the island through the scope
     "painting": (2, 1),      # the picture, close: its frame gems
     "behind": (2, 2),        # the hole behind the picture
@@ -169,7 +167,7 @@ HINTS = [
           "ランプが左から%sになるようにボタンを押そう。" % _say(LAMP_NAMES, LAMP_ANSWER, 1))),
     Hint(Held("moai"),
          ("The box in the cabinet is open.", "戸棚の箱が開いた。"),
-         ("Take the moai figure out of the open box.", "開いた箱からモアイ像を取ろう。")),
+         ("Take the moai figure lying in the open box.", "開いた箱の中のモアイ像を取ろう。")),
     Hint(Spent("moai"),
          ("The stone box under the radio has a hollow of a familiar shape.", "ラジオの下の石の箱に、見覚えのある形のくぼみがある。"),
          ("Select the moai and tap the hollow of the stone box under the radio.", "モアイ像を選んで、石の箱のくぼみをタップ。")),

@@ -41,6 +41,9 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
     for k in range(6):
         yy = gy + (1.5 - 0.6 * k) * s
         p.line(gx - 1.4 * s, yy, gx + 1.4 * s, yy, METAL2, max(1.5, 12 * s))
+    # the power lamp, dark until the radio is tuned
+    lx, ly = T(5.2, 2.7)
+    p.circle(lx, ly, 0.28 * s, GREEN if tuned else "#4a4152", DARK, w)
     # memo slot under the speaker
     sx, sy = T(-3.9, -2.0)
     p.rect(sx, sy, 2.6 * s, 0.28 * s, DARK)
@@ -237,16 +240,6 @@ def bg_box_a(with_moai=False):
     save("bg_moai" if with_moai else "bg_box_a", p)
 
 
-def bg_box_a_inside():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.rect(0, 0, 14, 7.4, STONE, DARK, 6, r=0.4)
-    p.rect(0, -0.2, 12.4, 5.8, "#5d564e", None, r=0.3)
-    p.rect(0, -0.5, 11.6, 4.6, RED2, None, r=0.3)       # lining
-    p.rect(0, -0.5, 11.0, 4.0, RED, None, r=0.3)
-    save("bg_box_a_inside", p)
-
-
 def bg_left():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
@@ -291,15 +284,6 @@ def bg_cabinet_b():
     p.box(-6.8, 2.2, -5.6, 3.4, LIGHT, DARK, 3)
     p.box(-5.5, 2.2, -4.9, 3.1, RED, DARK, 3)
     save("bg_cabinet_b", p)
-
-
-def bg_box_b_inside():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, "#5a3a28")
-    p.rect(0, -0.2, 13, 7.2, WOOD2, DARK, 6, r=0.3)
-    p.rect(0, -0.4, 11.6, 5.8, TEAL2, None, r=0.3)
-    p.rect(0, -0.4, 11.0, 5.2, TEAL, None, r=0.3)
-    save("bg_box_b_inside", p)
 
 
 def bg_window():
@@ -524,8 +508,7 @@ def box_a_sprites():
     p.rect(0, 0.35, 8.0, 1.3, "#5d564e", None, r=0.1)
     p.rect(0, 0.25, 7.4, 0.9, RED, None, r=0.1)
     p.rect(0, -0.75, 1.6, 0.3, STONE2, DARK, 4, r=0.1)
-    key_shape(p, 0.2, 0.3, 1.1, angle=0)
-    save("box_a_drawer", p)
+    save("box_a_drawer", p)  # the key in it is a pick-up of its own
 
 
 def radio_sprites():
@@ -621,8 +604,7 @@ def lamp_sprites():
     p.rect(0, 0.1, 6.6, 2.6, "#3b2a22", None, r=0.15)
     p.rect(0, -0.05, 6.2, 2.1, TEAL, None, r=0.15)
     p.poly([(-3.8, 1.6), (3.8, 1.6), (3.4, 2.05), (-3.4, 2.05)], WOOD, DARK, LINE)
-    moai_figure(p, 0, -0.95, 1.7)  # the moai lying in wait
-    save("box_b_open", p)
+    save("box_b_open", p)  # the moai lying in it is a pick-up of its own
 
 
 def gem_sprites():
@@ -640,8 +622,9 @@ def gem_sprites():
     p.poly([(-4.7, 2.9), (-3.5, 2.5), (-3.5, -1.7), (-4.7, -2.1)], SKY)
     # the plate below, its gems all lit
     p.rect(0, -2.4, 8.2, 1.3, WOOD2, DARK, 6)
-    for x, col in ((-2.6, RED), (0, TEAL), (2.6, GOLD)):
-        p.circle(x, -2.4, 0.45, col, DARK, 4)
+    for x, s in ((-2.6, "triangle"), (0, "circle"), (2.6, "square")):
+        p.circle(x, -2.4, 0.5, GOLD2, DARK, 4)
+        shape(p, s, x, -2.42, 0.6, width=4)
     save("painting_open", p)
 
 
@@ -671,37 +654,49 @@ def item_drawings():
     icon("key", lambda p: key_shape(p, 0.04, 0.03, 0.64))
 
     def knob(p):
-        p.circle(0, -0.03, 0.36, DARK, DARK, 3)
-        p.circle(0, 0.0, 0.33, "#4a4152", DARK, 3)
-        p.line(0, 0.0, 0.2, 0.2, LIGHT, 6)
-        p.rect(0, -0.38, 0.2, 0.1, METAL, DARK, 3)
+        # A fluted control knob seen from the front: a grip of ridges round a metal cap,
+        # with the white mark that shows which way it points.
+        ridges = [(0.38 if k % 2 == 0 else 0.32) for k in range(24)]
+        pts = [(r * math.cos(2 * math.pi * k / 24), r * math.sin(2 * math.pi * k / 24)) for k, r in enumerate(ridges)]
+        p.poly(pts, "#4a4152", DARK, 4)
+        p.circle(0, 0, 0.22, METAL, DARK, 4)
+        p.circle(0, 0, 0.13, METAL2, None)
+        p.line(0, 0.06, 0, 0.3, LIGHT, 9)
     icon("knob", knob)
 
     def handle(p, x0=0.0):
-        pts = [(-0.42, 0.1), (0.1, 0.12), (0.16, 0.08), (0.16, -0.08), (0.1, -0.12), (-0.42, -0.1)]
-        p.group("rotate(-35 50 50)", lambda: (
-            p.poly([(x + x0, y) for x, y in pts], RED, DARK, 4),
-            p.line(-0.35 + x0, 0.0, 0.05 + x0, 0.0, RED2, 5),
-            p.rect(0.22 + x0, 0, 0.12, 0.16, METAL, DARK, 3)))
+        """A screwdriver's grip along x: ridged red plastic, a dark collar and a metal ferrule
+        whose front face is at x0 + 0.33."""
+        def draw():
+            p.rect(x0 - 0.1, 0, 0.52, 0.26, RED, DARK, 4, r=0.11)
+            for y in (-0.065, 0.0, 0.065):
+                p.line(x0 - 0.3, y, x0 + 0.08, y, RED2, 5)
+            p.rect(x0 + 0.2, 0, 0.07, 0.2, DARK, None, r=0.02)
+            p.rect(x0 + 0.285, 0, 0.1, 0.13, METAL, DARK, 3, r=0.02)
+        p.group("rotate(-35 50 50)", draw)
 
-    def bit(p, x0=0.0):
-        p.group("rotate(-35 50 50)", lambda: (
-            p.rect(0.05 + x0, 0, 0.5, 0.08, METAL, DARK, 3),
-            p.poly([(0.3 + x0, 0.04), (0.42 + x0, 0.0), (0.3 + x0, -0.04)], METAL2, DARK, 2),
-            p.rect(-0.24 + x0, 0, 0.12, 0.14, METAL2, DARK, 3)))
+    def shaft(p, x_from, x_to):
+        """The bit's steel shaft from x_from to x_to, its flat blade at x_to."""
+        def draw():
+            p.rect((x_from + x_to) / 2 - 0.02, 0, x_to - x_from - 0.04, 0.06, METAL, DARK, 3)
+            p.poly([(x_to - 0.05, 0.04), (x_to, 0.025), (x_to, -0.025), (x_to - 0.05, -0.04)], METAL2, DARK, 2)
+        p.group("rotate(-35 50 50)", draw)
 
     def driver1(p):
         handle(p, 0.05)
         # the empty socket the bit fits in
-        p.group("rotate(-35 50 50)", lambda: p.rect(0.27, 0, 0.05, 0.08, DARK, None))
+        p.group("rotate(-35 50 50)", lambda: p.rect(0.385, 0, 0.02, 0.06, DARK, None))
     icon("driver1", driver1)
-    icon("driver2", lambda p: bit(p, -0.02))
+
+    def driver2(p):
+        shaft(p, -0.3, 0.4)
+        # the hexagonal end that goes into the handle
+        p.group("rotate(-35 50 50)", lambda: p.rect(-0.32, 0, 0.08, 0.09, METAL2, DARK, 3))
+    icon("driver2", driver2)
 
     def driver(p):
-        handle(p, -0.12)
-        p.group("rotate(-35 50 50)", lambda: (
-            p.rect(0.38, 0, 0.34, 0.07, METAL, DARK, 3),
-            p.poly([(0.55, 0.035), (0.62, 0.0), (0.55, -0.035)], METAL2, DARK, 2)))
+        handle(p, -0.18)
+        shaft(p, 0.15, 0.5)
     icon("driver", driver)
 
     def memo(p):
@@ -738,7 +733,44 @@ def item_drawings():
 
 def main():
     bg_main(); bg_door(); bg_radio(); bg_switch(); bg_cabinet_a(); bg_box_a(); bg_box_a(True)
-    bg_box_a_inside(); bg_left(); bg_cabinet_b(); bg_box_b_inside(); bg_window(); bg_scope()
+    bg_left(); bg_cabinet_b(); bg_window(); bg_scope()
     bg_picture(); bg_painting(); bg_behind()
     door_pictures(); small_sprites(); box_a_sprites(); radio_sprites(); switch_sprites()
-    cabinet_b_sprites(); lamp_sprites(); gem_sprites(); item_drawings()
+    cabinet_b_sprites(); lamp_sprites(); gem_sprites(); item_drawings(); solved_states()
+
+
+# --- what the room views show once a place is solved ------------------------------------------
+
+def solved_states():
+    # the radio, tuned, as seen from cabinet a and from the main wall
+    for view, scale in (("cabinet_a", 0.5), ("main", 0.24)):
+        p = sprite_pic(12.4 * scale, 7.3 * scale)
+        radio_drawing(p, 0, -0.42 * scale, scale, meters=d.RADIO_TUNING, tuned=True)
+        save("radio_lit_" + view, p)
+    p = sprite_pic(0.7, 0.7)
+    p.circle(0, 0, 0.3, GREEN, DARK, 5)
+    p.circle(-0.08, 0.08, 0.08, LIGHT)
+    save("radio_lamp_on", p)
+    # the picture swung open, from across the room
+    p = sprite_pic(5.0, 3.6)
+    p.rect(0, 0, 5.0, 3.6, WALL2)
+    p.rect(0.25, 0, 3.9, 2.5, "#3b3040", DARK, 4)
+    p.poly([(-2.5, 1.8), (-1.6, 1.5), (-1.6, -1.1), (-2.5, -1.5)], GOLD, DARK, 4)
+    p.poly([(-2.35, 1.55), (-1.75, 1.35), (-1.75, -0.95), (-2.35, -1.25)], SKY)
+    save("picture_open_small", p)
+    # box b open, small, in the cabinet seen from the wall
+    p = sprite_pic(2.4, 1.1)
+    p.rect(0, -0.1, 2.3, 0.8, WOOD2, DARK, 3, r=0.06)
+    p.rect(0, -0.05, 2.0, 0.55, TEAL, None, r=0.05)
+    p.poly([(-1.15, 0.3), (1.15, 0.3), (1.0, 0.5), (-1.0, 0.5)], WOOD, DARK, 3)
+    save("box_b_small_open", p)
+    # the empty place on the shelf where the scope lay
+    p = sprite_pic(1.0, 0.36)
+    p.rect(0, 0, 1.0, 0.36, "#5a3a28")
+    save("cabinet_shelf", p)
+    # a drawer of cabinet a pulled out: empty
+    p = sprite_pic(6.0, 1.7)
+    p.rect(0, -0.05, 5.9, 1.5, WOOD2, DARK, LINE, r=0.1)
+    p.rect(0, 0.2, 5.3, 0.8, "#3b2a22", None, r=0.08)
+    p.rect(0, -0.5, 1.0, 0.18, GOLD)
+    save("drawer_open", p)

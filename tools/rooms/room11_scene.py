@@ -10,8 +10,7 @@ PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 R = Room(d)
 R.walls(d.WALLS)
 R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",
-         "box_a": "cabinet_a", "box_a_inside": "cabinet_a", "cabinet_b": "left",
-         "box_b_inside": "cabinet_b", "scope": "window", "painting": "picture",
+         "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture",
          "behind": "painting"})
 R.chrome()
 
@@ -55,6 +54,14 @@ move_cabinet_a_box_moai = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_moai"
                                         "box_a_small_lit", OVER, shown=False, extra=[R.move_to("cabinet_a", "moai")]))
 cabinet_a_moai = V.add(R.sprite("cabinet_a", "cabinet_a_moai", (-3.25, -1.055), (0.68, 0.95), "moai_small", OVER + 1, shown=False))
 V.add(R.hotspot("cabinet_a", "move_radio", (0.6, 2.0), (6.0, 3.0), extra=[R.move_to("cabinet_a", "radio")]))
+# The drawers of cabinet a open and shut on a tap; there is nothing in them.
+for k, y in enumerate((-0.65, -2.0)):
+    opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y - 0.25), (6.0, 1.7), "drawer_open",
+                            OVER + 2, shown=False))
+    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
+                          {"type": "Set_active", "obje": opened, "state": False}]
+    V.add(R.hotspot("cabinet_a", "drawer%d" % (k + 1), (3.6, y), (5.6, 1.15), extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
 
 V = R.views["radio"]
 radio_memo = V.add(R.hotspot("radio", "radio_memo", (-3.9, -2.55), (2.2, 1.3), "memo_slip", OVER, shown=False))
@@ -72,6 +79,17 @@ for k, x in enumerate(CHANNEL_X):
     push = V.add(R.hotspot("radio", "push%d" % (k + 1), (x, -1.25), (1.5, 1.0), "radio_button"))
     pressed = push.add(R.sprite("radio", "pressed", (x, -1.25), (1.5, 1.0), "radio_button_down", PRESSED, shown=False))
     channels.append((push, pressed, marks))
+# Tuned, the radio lights up, here and wherever it is seen from.
+tuned_from = channels[0][0]  # the channel buttons go once it is tuned
+for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER),
+                                     ("cabinet_a", "cabinet_a_radio_lit", 0.5, (0.6, 2.0), OVER - 1),
+                                     ("main", "main_radio_lit", 0.24, (4.2, 0.35), OVER - 1)):
+    if view == "radio":
+        lit = R.sprite(view, name, (x, y), (0.7, 0.7), "radio_lamp_on", order, shown=False)
+    else:
+        lit = R.sprite(view, name, (x, y + 0.42 * s), (12.4 * s, 7.3 * s), "radio_lit_%s" % view, order, shown=False)
+    R.views[view].add(lit)
+    R.show_with(tuned_from, lit, while_gone=True)
 for k, (push, pressed, marks) in enumerate(channels):
     others = [channels[n][0] for n in range(3) if n != k]
     push.components.append({
@@ -91,8 +109,9 @@ V.add(R.hotspot("box_a", "hollow", (0, 1.35), (2.0, 2.8), "hollow", extra=[{
     "cabinet_a_moai": cabinet_a_moai, "main_moai": main_moai, "se1": "place.wav", "se2": "wrong.wav"}]))
 
 V = R.views["moai"]
-move_box_a_open = V.add(R.hotspot("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER,
-                                shown=False, extra=[R.move_to("moai", "box_a_inside")]))
+# The drawer slides open right here, the key in it, so the key takes one tap.
+move_box_a_open = V.add(R.sprite("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER, shown=False))
+move_box_a_open.add(R.pickup("moai", "key", (0.2, -1.1), (1.4, 1.4), order=OVER + 2))
 # The only way out of the buttons, and it wipes a half-entered order. Once the box opens
 # the drawer is the way on, and this button goes.
 leave = R.arrows["moai"].add(R.arrow("moai", "back", "cabinet_a"))
@@ -113,9 +132,11 @@ for colour, (b, positions) in moai_buttons.items():
         "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "arrow": leave,
         "scope": R.icon["scope"], "move_box_a_open": move_box_a_open, "se1": PRESS, "se2": SUCCESS})
 leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER}
-
-V = R.views["box_a_inside"]
-V.add(R.pickup("box_a_inside", "key", (0, -0.5), (2.6, 2.6)))
+# Once the box is open its buttons' back button is gone; a plain one takes its place.
+back_after = R.arrow("moai", "back", "cabinet_a")
+back_after.name, back_after.shown = "back_open", False
+R.arrows["moai"].add(back_after)
+R.show_with(move_box_a_open, back_after)
 
 # --- the switch box -------------------------------------------------------------------------
 
@@ -142,8 +163,10 @@ V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabinet_b_closed"
 V.add(R.pickup("left", "driver1", (3.0, 0.75), (1.3, 1.3)))
 
 V = R.views["cabinet_b"]
-move_box_b_open = V.add(R.hotspot("cabinet_b", "move_box_b_open", (-0.6, -0.55), (7.6, 4.2), "box_b_open", OVER,
-                                shown=False, extra=[R.move_to("cabinet_b", "box_b_inside")]))
+# The box opens right here with the moai lying in it, so the moai takes one tap.
+move_box_b_open = V.add(R.sprite("cabinet_b", "move_box_b_open", (-0.6, -0.55), (7.6, 4.2), "box_b_open", OVER, shown=False))
+get_moai = move_box_b_open.add(R.pickup("cabinet_b", "moai", (-0.6, -0.6), (1.25, 1.75), picture="moai_small",
+                                        order=OVER + 2))
 LAMP_X = [-3.0, -0.6, 1.8]
 lamps = [V.add(R.sprite("cabinet_b", "color%d" % (k + 1), (x, 0.25), (1.5, 1.5), "lamp", THING, tint=[1, 1, 1, 1]))
          for k, x in enumerate(LAMP_X)]
@@ -154,10 +177,15 @@ for k, x in enumerate(LAMP_X):
         "type": "Panel_box_b_r11", "button": pressed, "color": lamps[k], "color1": lamps[0],
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
         "se1": "lamp.wav", "se2": SUCCESS})
-V.add(R.pickup("cabinet_b", "scope", (5.0, -1.95), (1.6, 1.6)))
+get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -1.95), (1.6, 1.6)))
 
-V = R.views["box_b_inside"]
-V.add(R.pickup("box_b_inside", "moai", (0, -0.4), (2.6, 2.6)))
+# Cabinet b seen from the wall shows what has happened inside it.
+V = R.views["left"]
+box_b_small_open = V.add(R.sprite("left", "box_b_small_open", (-3.45, -0.45), (2.4, 1.1), "box_b_small_open",
+                                  OVER + 1, shown=False))
+scope_gone = V.add(R.sprite("left", "scope_gone", (-2.0, -0.9), (1.0, 0.36), "cabinet_shelf", OVER + 1, shown=False))
+R.show_with(move_box_b_open, box_b_small_open)
+R.show_with(get_scope, scope_gone, while_gone=True)
 
 # --- the window and the scope -------------------------------------------------------------------
 
@@ -187,6 +215,11 @@ for shape, (g, positions) in gems.items():
         "type": "Panel_pict_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
         "Number": PICT_COUNTER, "pict": g.children[0], "memo": R.icon["memo"],
         "move_pict_open": move_pict_open, "maincamera": R.camera, "se1": PRESS, "se2": SUCCESS})
+
+# The picture wall shows the picture swung open once it is.
+V = R.views["picture"]
+picture_open = V.add(R.sprite("picture", "picture_open", (0, 1.1), (5.0, 3.6), "picture_open_small", OVER + 1, shown=False))
+R.show_with(move_pict_open, picture_open)
 
 V = R.views["behind"]
 V.add(R.pickup("behind", "knob", (0, -1.3), (1.8, 1.8)))

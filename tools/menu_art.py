@@ -87,6 +87,20 @@ def main():
         f'<circle cx="44" cy="60" r="14" fill="none" stroke="{GOLD}" stroke-width="8"/>'
         f'<path d="M 58 60 L 92 60 M 80 60 L 80 74 M 90 60 L 90 70" stroke="{GOLD}" stroke-width="8" stroke-linecap="round"/>'
         f'<circle cx="44" cy="60" r="14" fill="none" stroke="{DARK}" stroke-width="2"/>')
+    # using an item: the selected key going into a keyhole
+    svg("ui/howto_use.svg", 120, 120,
+        f'<circle cx="60" cy="60" r="56" fill="{TEAL}" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="66" y="30" width="34" height="60" rx="6" fill="{LIGHT}" stroke="{DARK}" stroke-width="5"/>'
+        f'<circle cx="83" cy="54" r="7" fill="{DARK}"/><path d="M 79 56 L 87 56 L 89 72 L 77 72 Z" fill="{DARK}"/>'
+        f'<circle cx="26" cy="60" r="11" fill="{GOLD}" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 37 60 L 60 60 M 52 60 L 52 69" stroke="{DARK}" stroke-width="6" stroke-linecap="round"/>')
+    # joining two items: two halves and the whole
+    svg("ui/howto_join.svg", 120, 120,
+        f'<circle cx="60" cy="60" r="56" fill="{GOLD}" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="16" y="48" width="34" height="24" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="62" y="55" width="42" height="10" rx="3" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<path d="M 54 36 L 54 48 M 48 42 L 60 42" stroke="{DARK}" stroke-width="5" stroke-linecap="round"/>'
+        f'<path d="M 40 88 L 60 80 L 80 88" fill="none" stroke="{DARK}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
     svg("ui/howto_door.svg", 120, 120,
         f'<circle cx="60" cy="60" r="56" fill="{RED}" stroke="{DARK}" stroke-width="5"/>'
         f'<rect x="36" y="22" width="48" height="78" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="5"/>'

@@ -19,18 +19,22 @@ T = {
     "walk_en": "Walkthrough", "walk_jp": "攻略ヒント",
     "text3en": "How to play", "text3jp": "遊び方",
     "howto_lines_en": [
-        "Tap the arrows to look around the room.",
-        "Tap anything that looks odd: drawers, boxes, locks.",
-        "Select an item in the bar, then tap where it goes.",
-        "Tap the magnifier to see the selected item up close.",
-        "Open every lock and the door to clear the room.",
+        "Look around: tap the arrows.",
+        "Pick up: tap an item where it lies; it goes into the bar.",
+        "Select: tap an item in the bar; its slot lights up.",
+        "Look closer: the magnifier shows the selected item large.",
+        "Use: with an item selected, tap where it should go.",
+        "Join: show one item large, select the other, tap the large one.",
+        "Stuck? The bulb gives a hint. Open the door to clear the room.",
     ],
     "howto_lines_jp": [
-        "矢印をタップして部屋を見回そう。",
-        "引き出しや箱、鍵など気になる所をタップして調べよう。",
-        "バーのアイテムを選んで、使う場所をタップ。",
-        "虫めがねで、選んだアイテムを大きく見られる。",
-        "仕掛けを解いて扉を開ければ、部屋をクリア！",
+        "見回す：矢印をタップ。",
+        "拾う：アイテムをタップするとバーに入る。",
+        "選ぶ：バーのアイテムをタップ。枠が光る。",
+        "よく見る：虫めがねで選んだアイテムを大きく表示。",
+        "使う：アイテムを選んだまま、使う場所をタップ。",
+        "組み合わせる：一つを大きく表示し、もう一つを選んでタップ。",
+        "困ったら電球でヒント。扉を開ければクリア！",
     ],
     "more_en": "More games", "more_jp": "ほかのゲーム",
     "privacy_en": "Privacy", "privacy_jp": "プライバシー",
@@ -49,12 +53,13 @@ def both(name, key, size, box, color=DARK, pos=(0, 0), align="center"):
     return [label(name + "_en", T[key + "_en"], size, box, color, pos, align),
             label(name + "_jp", T[key + "_jp"], size, box, color, pos, align)]
 
-HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/button_look.svg", "ui/howto_door.svg"]
-ROW_Y = [150, 45, -60, -165, -270]
+HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/button_look.svg", "ui/howto_use.svg",
+               "ui/howto_join.svg", "ui/button_hint.svg"]
+ROW_Y = [172, 94, 16, -62, -140, -218, -296]
 
 def howto_lines(name, lines, size):
     return obj(name, [0, 0], [1, 1], None,
-               [obj(f"line{i+1}", [125, ROW_Y[i]], [1170, 90], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
+               [obj(f"line{i+1}", [85, ROW_Y[i]], [1230, 76], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
                shown=False)
 
 title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
@@ -86,9 +91,9 @@ howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 
     label("text3en", T["text3en"], 62, [900, 100], DARK, (0, 290)),
     label("text3jp", T["text3jp"], 62, [900, 100], DARK, (0, 290)),
     obj("icons", [0, 0], [1, 1], None,
-        [obj(f"icon{i+1}", [-560, ROW_Y[i]], [84, 84], [image(p)]) for i, p in enumerate(HOWTO_ICONS)]),
-    howto_lines("text2en", T["howto_lines_en"], 40),
-    howto_lines("text2jp", T["howto_lines_jp"], 40),
+        [obj(f"icon{i+1}", [-620, ROW_Y[i]], [72, 72], [image(p)]) for i, p in enumerate(HOWTO_ICONS)]),
+    howto_lines("text2en", T["howto_lines_en"], 36),
+    howto_lines("text2jp", T["howto_lines_jp"], 36),
     obj("close", [640, 290], [96, 96], [image("ui/icon_close.svg", True), se(),
                                        {"type": "Set_active", "obje": "Canvas_howto", "state": False}]),
 ], shown=False)

@@ -30,7 +30,7 @@ GLYPHS = {
     "0": [[(0, 0), (1, 0), (1, 1.6), (0, 1.6), (0, 0)]],
     "1": [[(0.25, 1.25), (0.55, 1.6), (0.55, 0)], [(0.2, 0), (0.9, 0)]],
     "2": [[(0, 1.6), (1, 1.6), (1, 0.8), (0, 0.8), (0, 0), (1, 0)]],
-    "3": [[(0, 1.6), (1, 1.6), (1, 0), (0, 0)], [(0.3, 0.8), (1, 0.8)]],
+    "3": [[(0, 1.6), (1, 1.6), (0.35, 0.9), (0.75, 0.9), (1, 0.6), (1, 0.3), (0.75, 0), (0, 0)]],
     "4": [[(0.8, 0), (0.8, 1.6), (0, 0.5), (1, 0.5)]],
     "5": [[(1, 1.6), (0, 1.6), (0, 0.85), (1, 0.85), (1, 0), (0, 0)]],
     "6": [[(1, 1.6), (0, 1.6), (0, 0), (1, 0), (1, 0.8), (0, 0.8)]],
@@ -478,8 +478,8 @@ def sprites():
         for dy in (1.45, -1.45):                    # the pressed key left under each key
             p.rect(lx, ly + dy, 1.3, 0.7, "#1f3325", None, r=0.12)
     # a padlock: the terminal is locked
-    p.rect(3.05, 1.2, 0.8, 0.65, GLOW, None, r=0.08)
-    p.path("M%.1f %.1f a 28 28 0 0 1 56 0" % (p.X(2.77), p.Y(1.55)), None, GLOW, 8)
+    p.rect(3.2, -1.75, 0.7, 0.55, GLOW, None, r=0.08)
+    p.path("M%.1f %.1f a 22 22 0 0 1 44 0" % (p.X(2.98), p.Y(-1.47)), None, GLOW, 7)
     save("pc_locked", p)
     p = sprite_pic(w, h)
     p.rect(0, 0, w, h, "#24402e", None)
@@ -740,11 +740,11 @@ def items():
     icon("cup1", lambda p: mug(p, -0.06, -0.04, 0.56, LIGHT))
 
     def cup2(p):
-        mug(p, -0.06, -0.08, 0.56, LIGHT, steam=True, coffee=True)
+        mug(p, -0.08, -0.1, 0.66, LIGHT, steam=True, coffee=True)
         turns = d.SAFE_TURNS
-        for k, t in enumerate(turns):  # two rows on the mug, read left to right, top first
-            row, col = divmod(k, 5)
-            arrow(p, -0.25 + col * 0.095, 0.06 - row * 0.14, 0.075, t == "R", RED, 2.5)
+        for k, t in enumerate(turns):  # rows of three on the mug, read left to right, top first
+            row, col = divmod(k, 3)
+            arrow(p, -0.23 + col * 0.15, 0.1 - row * 0.16, 0.1, t == "R", RED, 4)
     icon("cup2", cup2)
 
 

@@ -207,7 +207,7 @@ door2 = V.add(R.sprite("coffee", "door2", *at("bay"), "bay_open", OVER, shown=Fa
 door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False))
 (bx, by), _ = at("bay")
 coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.0, 2.5), "cup_running", OVER + 2, shown=False))
-coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.55), (1.8, 1.5), "icon_cup2", OVER + 2, shown=False,
+coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
     "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/game.h"
 
@@ -25,15 +26,18 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
   state.counters["objects"] = objects;
 }
 
-// Plays a walkthrough from the room-select screen to the room's exit.
+// Plays a walkthrough from the room-select screen to the room's exit, with every clear key
+// stored so that each room's slot is open whatever its place in the play order.
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
   long frames = 0;
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
+    for (int room = 7; room <= 11; ++room) game.engine().prefs().SetInt("main" + std::to_string(room), 1);
     if (!game.engine().LoadSceneNow("RoomSelect").empty()) {
       state.SkipWithError("RoomSelect does not load");
       break;
     }
+    game.Frame();  // the screen's first frame opens the slots
     long before = game.engine().frameCount();
     ScriptResult r = RunScriptFile(file, game);
     if (!r.ok) {

@@ -13,6 +13,20 @@ Sequence PressFlash(Sound se, SceneObject* pressed, double seconds) {
   Hide(pressed);
 }
 
+namespace {
+void TintOwnPicture(Component& button, const Color& tint) {
+  if (auto* sprite = button.object().Find<Sprite>()) sprite->tint = tint;
+  if (auto* image = button.object().Find<UIImage>()) image->tint = tint;
+}
+}  // namespace
+
+Sequence BlinkFlash(Sound se, Component& button, double seconds) {
+  PlaySE(se);
+  TintOwnPicture(button, {1, 1, 1, 0});
+  co_await Wait(seconds);
+  TintOwnPicture(button, {1, 1, 1, 1});
+}
+
 bool TakeSelectedItem(Component& taker, int k, UIImage* icon, const Sound& se) {
   if (!IsSelected(taker.engine(), k)) return false;
   PlaySE(se);

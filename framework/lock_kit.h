@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "platform/builtins.h"
 
@@ -29,6 +30,14 @@ inline int NextOrderedCount(int count, std::initializer_list<int> positions) {
   return *positions.begin() == 0 ? 1 : 0;
 }
 
+// The same rule for positions held in an array (a lock whose order is written in the
+// room's description, as two arrays of the places of its two buttons).
+template <class Positions>
+int NextOrderedCount(int count, const Positions& positions) {
+  if (std::find(std::begin(positions), std::end(positions), count) != std::end(positions)) return count + 1;
+  return *std::begin(positions) == 0 ? 1 : 0;
+}
+
 // Advances the count kept in `counter->number` (the lock's component that holds it) and
 // tells whether the lock now opens: the count has reached `length`. A counter that is gone
 // (its button destroyed) opens nothing.
@@ -38,6 +47,10 @@ bool AdvanceOrder(Lock* counter, std::initializer_list<int> positions, int lengt
   counter->number = NextOrderedCount(counter->number, positions);
   return counter->number == length;
 }
+
+// A press that blinks the button itself: plays `se`, makes the button's own picture (its
+// sprite or UI image) see-through for `seconds`, then fully drawn again.
+Sequence BlinkFlash(Sound se, Component& button, double seconds = kPressSeconds);
 
 // Taking the selected item: when item `k` is selected, plays `se`, spends the item (its
 // icon dims and stops taking taps) and returns true; otherwise does nothing.

@@ -20,6 +20,11 @@ TextAlign Text::alignment() const {
   return TextAlign::Center;
 }
 
+bool Canvas::InView(Vec2 camera) const {
+  // Views sit whole units apart; a hundredth absorbs the sums of float camera moves.
+  return !pinned || (std::abs(camera.x - view.x) < 0.01f && std::abs(camera.y - view.y) < 0.01f);
+}
+
 void Camera::MoveBy(float dx, float dy) {
   object().position.x += dx;
   object().position.y += dy;

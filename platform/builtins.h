@@ -69,10 +69,18 @@ class Canvas : public Component {
   static constexpr float kReferenceHeight = 1080;
   int sortOrder = 0;
   bool takesTaps = true;  // off: nothing on this canvas takes taps
+  // A canvas that belongs to one view of the room (a keypad's digits, a screen's letters):
+  // drawn and tapped only while the camera looks at `view`, the centre of that view.
+  bool pinned = false;
+  Vec2 view{0, 0};
   void Fields(FieldVisitor& f) override {
     f.Optional("sortOrder", sortOrder);
     f.Optional("takesTaps", takesTaps);
+    f.Optional("pinned", pinned);
+    f.Optional("view", view);
   }
+  // Whether the canvas is to be seen with the camera centred at `camera`.
+  bool InView(Vec2 camera) const;
 };
 
 // The scene's camera: its object's position is the centre of the view; it shows

@@ -41,8 +41,10 @@ std::vector<Placed> PlacedObjects(const std::vector<std::unique_ptr<SceneObject>
 }
 
 // The shown canvases in drawing order: lowest sort order first, then tree order. Taps try
-// them the other way round, from the top.
-std::vector<SceneObject*> CanvasesInDrawingOrder(const std::vector<Placed>& all) {
+// them the other way round, from the top. A canvas pinned to a view the camera is not on
+// is left out of both.
+std::vector<SceneObject*> CanvasesInDrawingOrder(const std::vector<Placed>& all, const Camera* cam) {
+  Vec2 at = cam ? cam->object().WorldPosition() : Vec2{};
   struct Entry {
     SceneObject* object;
     int sortOrder;
@@ -50,7 +52,8 @@ std::vector<SceneObject*> CanvasesInDrawingOrder(const std::vector<Placed>& all)
   };
   std::vector<Entry> canvases;
   for (size_t i = 0; i < all.size(); ++i)
-    if (all[i].canvas == all[i].object && all[i].object->IsShown())
+    if (all[i].canvas == all[i].object && all[i].object->IsShown() &&
+        all[i].object->Find<Canvas>()->InView(at))
       canvases.push_back({all[i].object, all[i].object->Find<Canvas>()->sortOrder, i});
   std::stable_sort(canvases.begin(), canvases.end(), [](const Entry& a, const Entry& b) {
     return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.order < b.order;
@@ -327,7 +330,7 @@ SceneObject* Engine::HitTest(float px, float py) const {
   std::vector<Placed> all = PlacedObjects(roots_);
 
   // UI first: canvases from the top; on a canvas, the image drawn last is on top.
-  std::vector<SceneObject*> canvases = CanvasesInDrawingOrder(all);
+  std::vector<SceneObject*> canvases = CanvasesInDrawingOrder(all, MainCamera());
   Vec2 ref = layout.ScreenToCanvas({px, py});
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     SceneObject* canvasObject = *it;
@@ -367,10 +370,13 @@ std::optional<Vec2> Engine::ScreenPointOf(const SceneObject& object) const {
   if (!object.IsShown()) return std::nullopt;
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), MainCamera());
   Vec2 p;
-  if (SceneObject* canvas = CanvasOf(object))
+  if (SceneObject* canvas = CanvasOf(object)) {
+    const Camera* cam = MainCamera();
+    if (cam && !canvas->Find<Canvas>()->InView(cam->object().WorldPosition())) return std::nullopt;
     p = layout.CanvasToScreen(CanvasPosition(object, *canvas, nullptr));
-  else
+  } else {
     p = layout.WorldToScreen(object.WorldPosition());
+  }
   if (!layout.viewport.Contains(p.x, p.y)) return std::nullopt;
   return p;
 }
@@ -495,7 +501,7 @@ void Engine::DrawWorld(Renderer& r, const Camera& cam) {
 void Engine::DrawCanvases(Renderer& r, const Camera& cam) {
   ScreenLayout layout = ScreenLayout::For(screenWidth(), screenHeight(), &cam);
   std::vector<Placed> all = PlacedObjects(roots_);
-  for (SceneObject* canvas : CanvasesInDrawingOrder(all)) {
+  for (SceneObject* canvas : CanvasesInDrawingOrder(all, &cam)) {
     for (auto [o, on] : all) {
       if (on != canvas || !o->IsShown()) continue;
       float rot = 0;

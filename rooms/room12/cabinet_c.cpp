@@ -1,0 +1,45 @@
+#include "rooms/room12/cabinet_c.h"
+
+#include "framework/inventory.h"
+#include "framework/value_steps.h"
+#include "rooms/room12/description.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+void Panel_cabinet_c_r12::Fields(FieldVisitor& f) {
+  f.Field("number", number);
+  f.Field("number_text", number_text);
+  f.Field("Number_a", Number_a);
+  f.Field("Number_b", Number_b);
+  f.Field("Number_c", Number_c);
+  f.Field("Number_d", Number_d);
+  f.Field("move_door_cabinet_c_panel", move_door_cabinet_c_panel);
+  f.Field("move_door_cabinet_c_open", move_door_cabinet_c_open);
+  f.Field("move_cabinet_c_panel_open", move_cabinet_c_panel_open);
+  f.Field("memo_a3", memo_a3);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Panel_cabinet_c_r12::open() {
+  PlaySE(se1);
+  co_await Wait(room12::kPressSeconds);
+  number = NextDigit(number);
+  if (number_text) number_text->SetNumber(number);
+  if (!Solved()) co_return;
+  PlaySE(se2);
+  Hide(move_door_cabinet_c_panel);
+  Show(move_door_cabinet_c_open);
+  Show(move_cabinet_c_panel_open);
+  SpendItem(memo_a3.get(), room12::kMemoA3);
+  object().Destroy();
+}
+
+bool Panel_cabinet_c_r12::Solved() const {
+  const auto& code = room12::kCabinetCCode;
+  return Number_a && Number_b && Number_c && Number_d && Number_a->number == code[0] &&
+         Number_b->number == code[1] && Number_c->number == code[2] && Number_d->number == code[3];
+}
+
+}  // namespace escape

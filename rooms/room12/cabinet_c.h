@@ -1,0 +1,34 @@
+#pragma once
+// Cabinet c's keypad: four digit wheels, each stepping 0 to 9 and round a moment after its
+// tap. The wheels at the memo's digits open the cabinet; the wheel that completes the code
+// goes, the others stay and go on stepping while the player is still there.
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+class Panel_cabinet_c_r12 : public Component {
+ public:
+  static constexpr std::string_view kType = "Panel_cabinet_c_r12";
+  int number = 0;
+  Ref<Text> number_text;
+  Ref<Panel_cabinet_c_r12> Number_a;
+  Ref<Panel_cabinet_c_r12> Number_b;
+  Ref<Panel_cabinet_c_r12> Number_c;
+  Ref<Panel_cabinet_c_r12> Number_d;
+  SceneObject* move_door_cabinet_c_panel = nullptr;
+  SceneObject* move_door_cabinet_c_open = nullptr;
+  SceneObject* move_cabinet_c_panel_open = nullptr;
+  Ref<UIImage> memo_a3;
+  Sound se1;
+  Sound se2;
+
+  void Fields(FieldVisitor& f) override;
+  void OnTap() override { StartSequence(open()); }
+
+ private:
+  Sequence open();
+  bool Solved() const;
+};
+
+}  // namespace escape

@@ -1,0 +1,377 @@
+// Room 12 as shipped: its walkthrough end to end, and the rules of its locks where a slip
+// would show, played on the real scene with time stepped one 1/60 s frame at a time.
+
+#include <gtest/gtest.h>
+
+#include "framework/slot_rule.h"
+#include "rooms/room12/cabinet_c.h"
+#include "rooms/room12/coffee.h"
+#include "rooms/room12/description.h"
+#include "rooms/room12/exit_door.h"
+#include "rooms/room12/safe_dial.h"
+#include "rooms/room12/terminal.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room12.txt";
+const std::string kRoom10Cleared = "{\"main10\": 1}";
+
+TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresNothing) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
+  auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
+  ScriptResult r = RunScriptFile(kWalkthrough, *game);
+  EXPECT_TRUE(r.ok) << r.message;
+  // The last room has no clear key: the saved progress is as it was.
+  EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
+  EXPECT_EQ(game->engine().prefs().GetInt("main12"), 0);
+}
+
+TEST(Room12Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+// The real room, with shortcuts a player has not: looking at any view, and holding an item
+// without fetching it first.
+class Room12 : public ::testing::Test {
+ protected:
+  void SetUp() override { game = test::StartGame("Room12", "", AssetRoot()); }
+
+  Engine& e() { return game->engine(); }
+  SceneObject& O(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o ? *o : *e().FindObject("Main Camera");
+  }
+  bool Shown(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    return o && o->IsShown();
+  }
+  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
+  Vec2& camera() { return O("Main Camera").position; }
+  void Look(const std::string& view) {
+    camera() = O("view_" + view).position;
+    game->Frame();
+  }
+  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
+  void Select(const std::string& item) {
+    Hold(item);
+    Tap(IconOf(item));
+  }
+  static std::string IconOf(const std::string& item) {
+    for (const RoomItem& it : room12::kItems)
+      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
+    return "?";
+  }
+  // A tap where the object stands; it must be the object that takes it.
+  void Tap(const std::string& path) {
+    SceneObject& o = O(path);
+    auto point = e().ScreenPointOf(o);
+    ASSERT_TRUE(point) << path << " is not on screen";
+    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
+    game->Tap(point->x, point->y);
+    game->Frame();
+  }
+  void Press(const std::string& path, double seconds = 0.2) {
+    Tap(path);
+    test::Advance(*game, seconds);
+  }
+  bool Spent(const std::string& item) {
+    auto* icon = O(IconOf(item)).Find<UIImage>();
+    return !icon->takesTaps && icon->tint == Color{1, 1, 1, 0.5f};
+  }
+  bool Selected(int k) { return IsSelected(e(), k); }
+  std::string TextOf(const std::string& path) { return O(path).Find<Text>()->text; }
+  int DialCount() { return O("view_kinko/turn_r").Find<Panel_kinko_r_r12>()->number; }
+
+  std::unique_ptr<NoWindowGame> game;
+};
+
+TEST_F(Room12, SharedSlotsLightForEitherStateAndOthersStayDim) {
+  // Items 3, 4 and 5 light bg3; 12 and 13 light bg8; 6 and 7 bg4; 10 and 11 bg7.
+  const std::pair<int, int> cases[] = {{3, 3}, {4, 3}, {5, 3}, {6, 4}, {7, 4}, {10, 7}, {11, 7}, {12, 8}, {13, 8}};
+  for (auto [item, slot] : cases) {
+    FlagManager::Instance(e()).ResetFlags();
+    Flags(e())[item] = true;
+    game->Frame();
+    for (int s = 1; s <= room12::kSlotCount; ++s)
+      EXPECT_EQ(O("Canvas/bar/bg" + std::to_string(s)).Find<UIImage>()->tint, s == slot ? SlotRule::kLit : SlotRule::kDim)
+          << "item " << item << ", slot " << s;
+  }
+}
+
+TEST_F(Room12, TheEraserTurnsTheMemoOnTheOpenPanelAndLeavesItUnselected) {
+  Hold("memo_a1");
+  Hold("eraser");
+  Tap(IconOf("memo_a1"));
+  Tap("Canvas/bar/itemabout");
+  Tap("canvas_itemabout/memo_a1_b/unfold");
+  EXPECT_TRUE(Selected(room12::kMemoA2));
+  EXPECT_TRUE(Shown("canvas_itemabout/memo_a2_b"));
+  // The wrong item on the memo does nothing.
+  Tap(IconOf("memo_a2"));
+  Tap("canvas_itemabout/memo_a2_b/erase");
+  EXPECT_TRUE(Shown("canvas_itemabout/memo_a2_b"));
+  Tap(IconOf("eraser"));
+  Tap("canvas_itemabout/memo_a2_b/erase");
+  EXPECT_TRUE(Shown("canvas_itemabout/memo_a3_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/memo_a2_b"));
+  EXPECT_TRUE(Shown(IconOf("memo_a3")));
+  EXPECT_FALSE(Shown(IconOf("memo_a2")));
+  EXPECT_TRUE(Spent("eraser"));
+  for (int k = 1; k <= 13; ++k) EXPECT_FALSE(Selected(k)) << k;
+  // Memo a3 selected, the magnifier shows it alone.
+  Tap(IconOf("memo_a3"));
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/memo_a3_b"));
+  EXPECT_FALSE(Shown("move"));
+}
+
+TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
+  Look("cabinet_c_panel");
+  // 9 rounds to 0, a moment after the tap, not at it.
+  O("canvas_cabinet_c/wheel_a").Find<Panel_cabinet_c_r12>()->number = 9;
+  Tap("canvas_cabinet_c/wheel_a");
+  EXPECT_EQ(O("canvas_cabinet_c/wheel_a").Find<Panel_cabinet_c_r12>()->number, 9);
+  test::Advance(*game, room12::kPressSeconds);
+  EXPECT_EQ(TextOf("canvas_cabinet_c/wheel_a/digit"), "0");
+  const char* wheels[] = {"a", "b", "c", "d"};
+  for (int k = 0; k < 4; ++k)
+    for (int n = 0; n < room12::kCabinetCCode[k]; ++n) {
+      ASSERT_FALSE(Shown("view_cabinets/move_door_cabinet_c_open"));
+      Press(std::string("canvas_cabinet_c/wheel_") + wheels[k]);
+    }
+  EXPECT_TRUE(Shown("view_cabinets/move_door_cabinet_c_open"));
+  EXPECT_TRUE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
+  EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_panel"));
+  EXPECT_TRUE(Gone("canvas_cabinet_c/wheel_d"));
+  // Opened before memo a3 was found: it enters the bar spent.
+  Hold("memo_a3");
+  EXPECT_TRUE(Spent("memo_a3"));
+  // The other wheels still step while the player is there.
+  Press("canvas_cabinet_c/wheel_a");
+  EXPECT_EQ(TextOf("canvas_cabinet_c/wheel_a/digit"), "5");
+}
+
+TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
+  Look("coffee_panel");
+  auto count = [&] { return O("view_coffee_panel/button_red").Find<Panel_coffee_r12>()->number; };
+  Press("view_coffee_panel/button_red");
+  Press("view_coffee_panel/button_teal");
+  Press("view_coffee_panel/button_gold");  // wrong, and gold is no first button
+  EXPECT_EQ(count(), 0);
+  Press("view_coffee_panel/button_red");
+  Press("view_coffee_panel/button_red");   // wrong, but red is the first button
+  EXPECT_EQ(count(), 1);
+  EXPECT_FALSE(Shown("view_coffee/use_cup1"));
+  for (const char* b : {"teal", "red", "gold", "teal"}) Press(std::string("view_coffee_panel/button_") + b);
+  EXPECT_TRUE(Shown("view_coffee/use_cup1"));
+  EXPECT_TRUE(Shown("view_coffee/door2"));
+  EXPECT_TRUE(Shown("view_kitchen/coffee2"));
+  EXPECT_TRUE(Shown("view_coffee/panel_lit"));  // the machine's view agrees
+  EXPECT_FALSE(Shown("view_coffee/move_coffee_panel"));
+  EXPECT_TRUE(Gone("view_coffee_panel/button_teal"));
+}
+
+TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileDoesNothing) {
+  O("view_coffee/use_cup1").Show();
+  Select("cup1");
+  Look("coffee");
+  Tap("view_coffee/use_cup1");
+  EXPECT_TRUE(Spent("cup1"));
+  EXPECT_TRUE(Shown("view_coffee/coffee_cup2"));
+  EXPECT_TRUE(Shown("view_kitchen/kitchen_cup_running"));
+  // The hotspot still takes taps, and finds the mug spent.
+  test::Advance(*game, 3);
+  Tap("view_coffee/use_cup1");
+  test::Advance(*game, room12::kCoffeeSeconds - 3 - 2 * kFrameSeconds);
+  EXPECT_FALSE(Shown("view_coffee/coffee_cup1"));
+  test::Advance(*game, 2 * kFrameSeconds);
+  EXPECT_TRUE(Shown("view_coffee/coffee_cup1"));
+  EXPECT_FALSE(Shown("view_coffee/coffee_cup2"));
+  EXPECT_TRUE(Gone("view_coffee/use_cup1"));
+  // The full mug is cup 2, in the cup's slot.
+  Tap("view_coffee/coffee_cup1");
+  EXPECT_TRUE(Shown(IconOf("cup2")));
+  EXPECT_EQ(IconOf("cup2").substr(0, 14), IconOf("cup1").substr(0, 14));
+}
+
+TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
+  Look("kinko");
+  auto turn = [&](char t) { Press(t == 'R' ? "view_kinko/turn_r" : "view_kinko/turn_l", 0.55); };
+  // While the dial turns both buttons are gone and deaf.
+  Tap("view_kinko/turn_r");
+  for (const char* b : {"view_kinko/turn_r", "view_kinko/turn_l"}) {
+    EXPECT_EQ(O(b).Find<Sprite>()->tint.a, 0.0f);
+    EXPECT_FALSE(O(b).Find<BoxCollider2D>()->enabled);
+  }
+  test::Advance(*game, 0.55);
+  EXPECT_EQ(O("view_kinko/turn_l").Find<Sprite>()->tint, (Color{1, 1, 1, 0.56f}));
+  EXPECT_EQ(DialCount(), 1);
+  EXPECT_NE(O("view_kinko/dial").rotation, 0.0f);
+  // Right, left, right, then a wrong left: back to nothing. Rights at 1 stay at 1.
+  for (char t : std::string("LRL")) turn(t);
+  EXPECT_EQ(DialCount(), 0);
+  for (char t : std::string("RR")) turn(t);
+  EXPECT_EQ(DialCount(), 1);
+  // A wrong right in the run of lefts restarts at the first step.
+  for (char t : std::string("LRRRLLR")) turn(t);
+  EXPECT_EQ(DialCount(), 1);
+  for (char t : std::string("LRRRLLL")) turn(t);
+  EXPECT_FALSE(Shown("view_kinko/move_kinko_open"));
+  turn('L');
+  EXPECT_TRUE(Shown("view_kinko/move_kinko_open"));
+  EXPECT_TRUE(Shown("view_kitchen/move_a_b_kinko_open"));
+  EXPECT_FALSE(Shown("view_kitchen/move_a_b_kinko"));
+  EXPECT_TRUE(Gone("view_kinko/turn_r"));
+  EXPECT_TRUE(Gone("view_kinko/turn_l"));
+  Hold("cup2");
+  EXPECT_TRUE(Spent("cup2"));
+}
+
+TEST_F(Room12, TerminalLettersWrapBothWaysAndOnlyTheNoteUnlocksIt) {
+  Look("pc");
+  auto& first = *O("view_pc/pc1/az1").Find<Panel_pc_az_r12>();
+  first.alp = 'Z';
+  Press("view_pc/pc1/az1");
+  EXPECT_EQ(TextOf("canvas_pc/keys/letter1"), "A");
+  Press("view_pc/pc1/za1");
+  EXPECT_EQ(first.alp, 'Z');
+  EXPECT_EQ(TextOf("canvas_pc/keys/letter1"), "Z");
+  // The press blinks the button out and back.
+  Tap("view_pc/pc1/za2");
+  EXPECT_EQ(O("view_pc/pc1/za2").Find<Sprite>()->tint.a, 0.0f);
+  test::Advance(*game, 0.2);
+  EXPECT_EQ(O("view_pc/pc1/za2").Find<Sprite>()->tint.a, 1.0f);
+  // A wrong word: only the blink.
+  Hold("memo_b2");
+  Press("canvas_pc/keys/ok");
+  EXPECT_TRUE(Shown("view_pc/pc1"));
+  EXPECT_FALSE(Spent("memo_b2"));
+  const char* pos[] = {"az1", "az2", "az3"};
+  for (int k = 0; k < 3; ++k) {
+    O(std::string("view_pc/pc1/") + pos[k]).Find<Panel_pc_az_r12>()->alp = room12::kTerminalCode[k] - 1;
+    Press(std::string("view_pc/pc1/") + pos[k]);
+  }
+  Press("canvas_pc/keys/ok");
+  EXPECT_FALSE(Shown("view_pc/pc1"));
+  EXPECT_TRUE(Shown("view_pc/pc2"));
+  EXPECT_TRUE(Spent("memo_b2"));
+  EXPECT_FALSE(Shown("canvas_pc/keys/ok"));
+  EXPECT_TRUE(Shown("view_desk/desk_screen_on"));
+}
+
+TEST_F(Room12, PrintingWithoutPaperSaysErrorAndCanBeTriedAgainWithPaper) {
+  O("view_pc/pc1").Hide();
+  O("view_pc/pc2").Show();
+  Look("pc");
+  Tap("view_pc/pc2/print");
+  EXPECT_TRUE(Shown("canvas_pc/pc3"));
+  const char* expected[] = {"Now Printing", "Now Printing .", "Now Printing . .", "Now Printing . . .", "Error"};
+  for (const char* message : expected) {
+    EXPECT_EQ(TextOf("canvas_pc/pc3/message"), message);
+    EXPECT_FALSE(O("view_pc/pc2/print").Find<BoxCollider2D>()->enabled);
+    test::Advance(*game, 0.5);
+  }
+  EXPECT_EQ(TextOf("canvas_pc/pc3/message"), "Now Printing");
+  EXPECT_FALSE(Shown("canvas_pc/pc3"));
+  EXPECT_TRUE(Shown("view_pc/printer1"));
+  // Paper put in the tray while the next printing runs still counts.
+  Tap("view_pc/pc2/print");
+  test::Advance(*game, 1.0);
+  Select("paper_a");
+  Tap("view_pc/printer1/tray");
+  EXPECT_TRUE(Spent("paper_a"));
+  test::Advance(*game, 1.0);
+  EXPECT_EQ(TextOf("canvas_pc/pc3/message"), "Finish");
+  EXPECT_TRUE(Shown("view_pc/printer_open1"));
+  EXPECT_TRUE(Shown("view_desk/main_printer1"));
+  EXPECT_FALSE(Shown("view_pc/printer1"));
+  test::Advance(*game, 0.5);
+  EXPECT_FALSE(Shown("canvas_pc/pc3"));
+  EXPECT_TRUE(Gone("view_pc/pc2/print"));
+}
+
+TEST_F(Room12, AKeyholeRattlesWithoutItsKeyAndOpensWithIt) {
+  Select("skey_b");
+  Look("cabinets");
+  Tap("view_cabinets/use_skey_a");
+  EXPECT_TRUE(Shown("view_cabinets/rattle_a"));
+  test::Advance(*game, 0.1);
+  EXPECT_FALSE(Shown("view_cabinets/rattle_a"));
+  EXPECT_TRUE(Selected(room12::kSkeyB));
+  EXPECT_FALSE(Spent("skey_b"));
+  EXPECT_FALSE(Shown("view_cabinets/move_cabinet_b_a"));
+  Tap("view_cabinets/use_skey_b");
+  EXPECT_TRUE(Spent("skey_b"));
+  EXPECT_TRUE(Shown("view_cabinets/move_cabinet_b_b"));
+  EXPECT_TRUE(Gone("view_cabinets/use_skey_b"));
+}
+
+TEST_F(Room12, UsesIgnoreTheWrongItemAndTheEmptyHand) {
+  Select("eraser");
+  Tap("view_main/aircon");
+  EXPECT_FALSE(Shown("view_main/main_aircon"));
+  Tap(IconOf("eraser"));
+  Tap("view_main/aircon");
+  EXPECT_FALSE(Shown("view_main/main_aircon"));
+  Select("remocon");
+  Tap("view_main/aircon");
+  EXPECT_TRUE(Shown("view_main/main_aircon"));
+  EXPECT_TRUE(Shown("view_main/aircon_anime"));
+  Tap("view_main/move2/move_aircon_mark");
+  EXPECT_EQ(camera(), O("view_aircon_mark").position);
+}
+
+TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
+  game = test::StartGame("Room12", dir.File("progress.json"), AssetRoot());
+  // Pinned to its view: from the door wall the panel's wheels are not there to tap.
+  EXPECT_FALSE(e().ScreenPointOf(O("canvas_door_panel/wheel_blue")));
+  Look("door_panel");
+  Select("remocon");  // the door opens whatever is selected
+  auto wheel = [&](const char* c) { return O(std::string("canvas_door_panel/wheel_") + c).Find<Panel_door_r12>(); };
+  wheel("red")->number = 9;
+  Tap("canvas_door_panel/wheel_red");  // 9 rounds to 0, at the tap
+  EXPECT_EQ(TextOf("canvas_door_panel/wheel_red/digit"), "0");
+  wheel("blue")->number = room12::kDoorCode[0];
+  wheel("green")->number = room12::kDoorCode[2] - 1;
+  Tap("canvas_door_panel/wheel_green");
+  EXPECT_TRUE(Shown("move"));  // red is 0 yet
+  Tap("canvas_door_panel/wheel_red");
+  EXPECT_FALSE(Shown("move"));
+  EXPECT_FALSE(O("canvas_door_panel").Find<Canvas>()->takesTaps);
+  // Paper b goes even though it never entered the bar.
+  EXPECT_FALSE(O(IconOf("paper_b")).Find<UIImage>()->takesTaps);
+  auto point = e().ScreenPointOf(O("canvas_door_panel/wheel_red"));
+  ASSERT_TRUE(point);
+  EXPECT_NE(e().HitTest(point->x, point->y), &O("canvas_door_panel/wheel_red"));
+  game->Tap(point->x, point->y);
+  game->Frame();
+  EXPECT_EQ(wheel("red")->number, room12::kDoorCode[1]);
+  test::Advance(*game, 0.8);
+  EXPECT_EQ(camera(), O("view_exit").position);
+  test::Advance(*game, 0.6);
+  EXPECT_TRUE(Shown("view_exit/main_door"));
+  EXPECT_FALSE(Shown("view_exit/main"));
+  for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
+  test::Advance(*game, 2.1);
+  EXPECT_EQ(e().sceneName(), "RoomSelect");
+  EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
+}
+
+}  // namespace
+}  // namespace escape

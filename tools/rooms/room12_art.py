@@ -1,0 +1,758 @@
+#!/usr/bin/env python3
+"""Draws Room 12's pictures into assets/art/room12/ with the art kit. The clues are drawn from
+the room's description (rooms/room12.py): the memo's digits, the sticker's beans, the mug's
+arrows, the note's letters and the printed page's coloured digits are the answers the locks
+test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
+from kit import art
+from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
+from rooms import room12 as d
+from rooms.room12_scene import COFFEE_X, COFFEE_Y, DOOR_WHEEL_X, LETTER_X, LETTER_Y, PLACE, WHEEL_X
+
+SCREEN, SCREEN2 = "#263238", "#1b2429"
+GLOW = "#99ff99"
+BEAN = {"red": RED, "teal": TEAL, "gold": GOLD}
+BEAN2 = {"red": RED2, "teal": TEAL2, "gold": GOLD2}
+INK = {k: c.hex() for k, c in d.DOOR_COLOUR.items()}
+PENCIL = "#6b6670"
+
+
+def save(name, pic):
+    art.save("room12", name, pic)
+
+
+def where(name):
+    return PLACE[name][1], PLACE[name][2]
+
+
+# --- strokes for the clues: digits and letters drawn as lines, no <text> ----------------------
+
+GLYPHS = {
+    "0": [[(0, 0), (1, 0), (1, 1.6), (0, 1.6), (0, 0)]],
+    "1": [[(0.25, 1.25), (0.55, 1.6), (0.55, 0)], [(0.2, 0), (0.9, 0)]],
+    "2": [[(0, 1.6), (1, 1.6), (1, 0.8), (0, 0.8), (0, 0), (1, 0)]],
+    "3": [[(0, 1.6), (1, 1.6), (0.35, 0.9), (0.75, 0.9), (1, 0.6), (1, 0.3), (0.75, 0), (0, 0)]],
+    "4": [[(0.8, 0), (0.8, 1.6), (0, 0.5), (1, 0.5)]],
+    "5": [[(1, 1.6), (0, 1.6), (0, 0.85), (1, 0.85), (1, 0), (0, 0)]],
+    "6": [[(1, 1.6), (0, 1.6), (0, 0), (1, 0), (1, 0.8), (0, 0.8)]],
+    "7": [[(0, 1.6), (1, 1.6), (0.4, 0)]],
+    "8": [[(0, 0), (1, 0), (1, 1.6), (0, 1.6), (0, 0)], [(0, 0.8), (1, 0.8)]],
+    "9": [[(1, 0.8), (0, 0.8), (0, 1.6), (1, 1.6), (1, 0), (0, 0)]],
+    "L": [[(0, 1.6), (0, 0), (1, 0)]],
+    "H": [[(0, 1.6), (0, 0)], [(1, 1.6), (1, 0)], [(0, 0.8), (1, 0.8)]],
+    "T": [[(0, 1.6), (1, 1.6)], [(0.5, 1.6), (0.5, 0)]],
+}
+
+
+def glyph(p, ch, cx, cy, h, colour, width):
+    """One character of height h centred at (cx, cy), in a picture's y-up coordinates."""
+    s = h / 1.6
+    for stroke in GLYPHS[str(ch)]:
+        p.poly([(cx + (x - 0.5) * s, cy + (y - 0.8) * s) for x, y in stroke], None, colour, width, closed=False)
+
+
+def glyph_row(p, chars, cx, cy, h, gap, colours, width):
+    n = len(chars)
+    for k, ch in enumerate(chars):
+        glyph(p, ch, cx + (k - (n - 1) / 2) * gap, cy, h, colours[k] if isinstance(colours, (list, tuple)) else colours,
+              width)
+
+
+def arrow(p, cx, cy, size, right, colour, width):
+    sgn = 1 if right else -1
+    p.line(cx - sgn * size / 2, cy, cx + sgn * size / 2, cy, colour, width)
+    p.poly([(cx + sgn * size * 0.1, cy + size * 0.32), (cx + sgn * size / 2, cy), (cx + sgn * size * 0.1, cy - size * 0.32)],
+           None, colour, width, closed=False)
+
+
+# --- shared furniture ---------------------------------------------------------------------
+
+def room_walls(p, floor_y=-2.7, wall=WALL, wall2=WALL2):
+    p.box(-9, 5.1, 9, floor_y, wall)
+    p.box(-9, -1.0, 9, floor_y, wall2)
+    p.box(-9, -0.92, 9, -1.08, WOOD2)
+    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    for k in range(-9, 10, 2):
+        p.line(k, floor_y, k - 1.2, -5.1, FLOOR2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+
+
+def printer_drawing(p, cx, cy, s, opened=False, tray_paper=False):
+    """The printer: body 5.4 x 2.4 at scale 1 around (cx, cy), an input tray up behind it,
+    the output slot in front."""
+    w = max(2.0, LINE * s)
+    if tray_paper:
+        p.rect(cx, cy + 2.05 * s, 2.6 * s, 1.3 * s, LIGHT, DARK, w * 0.7)
+    p.poly([(cx - 1.8 * s, cy + 1.0 * s), (cx - 1.5 * s, cy + 1.9 * s), (cx + 1.5 * s, cy + 1.9 * s),
+            (cx + 1.8 * s, cy + 1.0 * s)], METAL2, DARK, w)
+    p.rect(cx, cy + 0.1 * s, 5.4 * s, 2.4 * s, LIGHT, DARK, w, r=0.3 * s)
+    p.rect(cx, cy + 1.1 * s, 5.4 * s, 0.4 * s, METAL, DARK, w, r=0.15 * s)
+    p.rect(cx + 1.9 * s, cy + 0.35 * s, 0.9 * s, 0.45 * s, SCREEN, None, r=0.08 * s)
+    p.circle(cx + 1.9 * s, cy - 0.4 * s, 0.15 * s, GREEN if opened else METAL2)
+    p.rect(cx - 0.3 * s, cy - 0.75 * s, 3.6 * s, 0.28 * s, DARK, None, r=0.1 * s)
+    if opened:
+        # the lid up, the printed page out in front
+        p.poly([(cx - 2.6 * s, cy + 1.3 * s), (cx - 2.2 * s, cy + 2.6 * s), (cx + 2.2 * s, cy + 2.6 * s),
+                (cx + 2.6 * s, cy + 1.3 * s)], METAL, DARK, w)
+
+
+def monitor_drawing(p, cx, cy, s, screen=SCREEN):
+    w = max(2.0, LINE * s)
+    p.rect(cx, cy - 2.15 * s, 1.0 * s, 0.9 * s, METAL2, DARK, w)
+    p.rect(cx, cy - 2.6 * s, 2.8 * s, 0.25 * s, METAL, DARK, w, r=0.1 * s)
+    p.rect(cx, cy, 8.6 * s, 5.6 * s, DARK, DARK, w, r=0.3 * s)
+    p.rect(cx, cy + 0.1 * s, 7.8 * s, 4.8 * s, screen, None, r=0.1 * s)
+
+
+def machine_drawing(p, cx, cy, s):
+    """The coffee machine, 7 x 7.4 at scale 1 around (cx, cy): a tank on top, a panel at
+    the upper right, the cup bay below."""
+    w = max(2.0, LINE * s)
+    p.rect(cx, cy, 7.0 * s, 7.4 * s, METAL2, DARK, w, r=0.4 * s)
+    p.rect(cx - 0.3 * s, cy + 3.1 * s, 6.0 * s, 1.0 * s, RED2, DARK, w, r=0.3 * s)
+    p.rect(cx + 2.3 * s, cy + 1.3 * s, 2.6 * s, 1.7 * s, DARK, None, r=0.2 * s)
+    for k, c in enumerate((RED, TEAL, GOLD)):
+        p.circle(cx + (1.55 + 0.75 * k) * s, cy + 1.05 * s, 0.22 * s, c)
+    p.rect(cx + 2.3 * s, cy + 1.75 * s, 2.0 * s, 0.5 * s, SCREEN2, None, r=0.1 * s)
+    p.circle(cx + 2.3 * s, cy - 0.05 * s, 0.3 * s, "#4a4152", DARK, w * 0.6)
+    # the bay, its door closed
+    p.rect(cx - 1.0 * s, cy - 1.6 * s, 3.4 * s, 2.9 * s, "#4a4152", DARK, w, r=0.2 * s)
+    p.rect(cx - 1.0 * s, cy - 1.6 * s, 3.0 * s, 2.5 * s, METAL, DARK, w * 0.6, r=0.15 * s)
+    p.rect(cx - 1.0 * s, cy - 1.6 * s, 1.4 * s, 0.22 * s, METAL2, None, r=0.1 * s)
+    p.rect(cx, cy - 3.45 * s, 6.6 * s, 0.4 * s, DARK, None, r=0.1 * s)
+
+
+def safe_drawing(p, cx, cy, s, dial=True):
+    w = max(2.0, LINE * s)
+    p.rect(cx, cy, 8.4 * s, 6.6 * s, METAL2, DARK, w, r=0.3 * s)
+    p.rect(cx, cy, 7.4 * s, 5.6 * s, METAL, DARK, w * 0.6, r=0.2 * s)
+    p.rect(cx + 2.9 * s, cy - 1.6 * s, 0.35 * s, 1.4 * s, DARK, None, r=0.1 * s)
+    for sy in (2.3, -2.3):
+        p.rect(cx - 3.9 * s, cy + sy * s, 0.3 * s, 0.9 * s, DARK, None)
+    if dial:
+        dial_drawing(p, cx, cy + 0.3 * s, s * 1.7)
+
+
+def dial_drawing(p, cx, cy, r):
+    w = max(2.0, LINE * r / 1.7)
+    p.circle(cx, cy, r, DARK, DARK, w)
+    p.circle(cx, cy, r * 0.88, "#5d6870", None)
+    for k in range(12):
+        import math
+        a = math.radians(90 - 30 * k)
+        p.line(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, cx + math.cos(a) * r * 0.84,
+               cy + math.sin(a) * r * 0.84, LIGHT, w * 0.8)
+    p.circle(cx, cy, r * 0.4, METAL, DARK, w)
+
+
+def cabinet_b_drawing(p, cx, cy, s):
+    w = max(2.0, LINE * s)
+    p.rect(cx, cy, 5.8 * s, 3.2 * s, WOOD, DARK, w, r=0.15 * s)
+    p.rect(cx, cy + 1.7 * s, 6.2 * s, 0.3 * s, WOOD3, DARK, w, r=0.1 * s)
+    for dy, col in ((0.75, RED), (-0.7, TEAL)):
+        p.rect(cx, cy + dy * s, 5.2 * s, 1.25 * s, WOOD2, DARK, w, r=0.1 * s)
+        p.rect(cx - 1.3 * s, cy + dy * s, 1.4 * s, 0.2 * s, GOLD, DARK, w * 0.5)
+        p.circle(cx + 1.3 * s, cy + dy * s, 0.3 * s, col, DARK, w * 0.6)
+        p.rect(cx + 1.3 * s, cy + (dy - 0.05) * s, 0.08 * s, 0.22 * s, DARK, None)
+
+
+def cabinet_c_drawing(p, cx, cy, s):
+    w = max(2.0, LINE * s)
+    p.rect(cx, cy, 4.2 * s, 6.6 * s, WOOD3, DARK, w, r=0.15 * s)
+    p.rect(cx + 0.3 * s, cy - 0.1 * s, 3.2 * s, 6.0 * s, WOOD, DARK, w * 0.7, r=0.1 * s)
+    p.rect(cx - 1.55 * s, cy + 0.4 * s, 0.7 * s, 1.0 * s, METAL, DARK, w * 0.7, r=0.08 * s)
+    for k in range(4):
+        p.rect(cx - 1.55 * s, cy + (0.75 - 0.22 * k) * s, 0.45 * s, 0.12 * s, SCREEN, None)
+    p.rect(cx + 1.55 * s, cy - 0.1 * s, 0.15 * s, 0.9 * s, GOLD, None)
+
+
+def side_table(p, cx, cy, s=1.0):
+    p.rect(cx, cy + 0.9 * s, 3.0 * s, 0.3 * s, WOOD2, DARK, 4, r=0.08)
+    p.rect(cx - 1.2 * s, cy - 0.15 * s, 0.22 * s, 1.9 * s, WOOD, DARK, 3)
+    p.rect(cx + 1.2 * s, cy - 0.15 * s, 0.22 * s, 1.9 * s, WOOD, DARK, 3)
+
+
+def door_drawing(p, cx, cy, w, h, lw=5):
+    p.rect(cx, cy, w + 0.4, h + 0.3, WOOD3, None)
+    p.rect(cx, cy - 0.1, w, h, TEAL2, DARK, lw, r=0.08)
+    p.rect(cx, cy + h * 0.2, w * 0.7, h * 0.32, TEAL, None, r=0.08)
+    p.rect(cx, cy - h * 0.22, w * 0.7, h * 0.32, TEAL, None, r=0.08)
+    p.circle(cx + w * 0.36, cy - 0.1, w * 0.07, GOLD, DARK, lw * 0.6)
+
+
+def plant(p, cx, base, s=1.0):
+    p.poly([(cx - 0.5 * s, base), (cx - 0.65 * s, base + 0.9 * s), (cx + 0.65 * s, base + 0.9 * s), (cx + 0.5 * s, base)],
+           RED2, DARK, 4)
+    for dx, top in ((-0.6, 2.0), (0, 2.5), (0.6, 1.9), (-0.25, 2.2), (0.3, 2.3)):
+        p.poly([(cx, base + 0.9 * s), (cx + dx * s - 0.2 * s, base + top * s * 0.8), (cx + dx * s, base + top * s),
+                (cx + dx * s + 0.2 * s, base + top * s * 0.8)], LEAF if dx <= 0 else LEAF2, None)
+
+
+# --- backgrounds ------------------------------------------------------------------------
+
+def bg_main():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    (x, y), (w, h) = where("door")
+    door_drawing(p, x, y, w, h)
+    (x, y), (w, h) = where("side_table")
+    side_table(p, x, y)
+    p.rect(x + 0.8, y + 1.45, 0.5, 0.8, GOLD, DARK, 3)      # a lamp on the table
+    p.poly([(x + 0.35, y + 1.85), (x + 1.25, y + 1.85), (x + 1.05, y + 2.45), (x + 0.55, y + 2.45)], LIGHT, DARK, 3)
+    plant(p, 7.2, -2.7, 1.1)
+    p.rect(-7.6, 1.0, 1.6, 2.2, GOLD, WOOD, 6)              # a small framed print
+    p.circle(-7.6, 1.2, 0.45, TEAL)
+    p.ellipse(0.5, -4.0, 5.0, 0.7, TEAL2, None, opacity=0.5)
+    save("bg_main", p)
+
+
+def bg_desk():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    p.rect(0.2, -0.95, 14.6, 0.4, WOOD2, DARK, 5, r=0.1)   # desk top at y = -0.75
+    p.box(-6.6, -1.15, -6.2, -3.6, WOOD, DARK, 4)
+    p.box(6.6, -1.15, 7.0, -3.6, WOOD, DARK, 4)
+    p.box(2.8, -1.15, 6.6, -3.0, WOOD, DARK, 4)
+    for yy in (-1.7, -2.45):
+        p.rect(4.7, yy, 3.4, 0.6, WOOD2, WOOD3, 3)
+    (x, y), _ = where("monitor")
+    monitor_drawing(p, x, y, 0.5)
+    (x, y), _ = where("printer")
+    printer_drawing(p, x, y, 0.62)
+    (x, y), _ = where("pencil_cup")
+    for dx, col in ((-0.2, GOLD), (0.1, RED), (0.3, TEAL)):
+        p.line(x + dx, y + 0.3, x + dx * 1.6, y + 1.2, col, 10)
+    p.rect(x, y, 0.9, 1.0, TEAL, DARK, 4, r=0.1)
+    p.rect(-6.6, 2.4, 2.4, 1.6, LIGHT, DARK, 4)            # a wall calendar, no dates
+    p.rect(-6.6, 3.0, 2.4, 0.4, RED, None)
+    save("bg_desk", p)
+
+
+def bg_kitchen():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    p.box(-8.0, -0.6, 8.0, -3.4, WOOD, DARK, 5)           # counter
+    p.box(-8.2, -0.4, 8.2, -0.7, LIGHT, DARK, 5)
+    for x0 in (-7.6, -3.6):
+        p.rect(x0 + 1.9, -2.0, 3.6, 2.3, WOOD2, WOOD3, 4, r=0.1)
+        p.rect(x0 + 1.9, -1.2, 0.9, 0.14, GOLD)
+    (x, y), _ = where("machine")
+    machine_drawing(p, x, y, 0.46)
+    (x, y), _ = where("safe")
+    p.rect(x, y, 3.0, 2.7, "#5a3a28", None)
+    safe_drawing(p, x, y, 0.32)
+    # shelf of jars
+    p.box(1.0, 2.3, 7.0, 2.1, WOOD2, DARK, 4)
+    for k, col in enumerate((RED, GOLD, TEAL, LIGHT)):
+        p.rect(1.8 + 1.45 * k, 2.8, 0.9, 1.0, col, DARK, 4, r=0.15)
+        p.rect(1.8 + 1.45 * k, 3.35, 0.7, 0.15, WOOD3, None)
+    save("bg_kitchen", p)
+
+
+def bg_cabinets():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    (x, y), _ = where("cabinet_b")
+    cabinet_b_drawing(p, x, y, 1.0)
+    p.rect(x - 1.2, y + 2.2, 1.6, 0.9, GOLD, DARK, 4, r=0.1)  # a box of tissues, a clock
+    p.circle(x + 1.4, y + 2.35, 0.55, LIGHT, DARK, 4)
+    p.line(x + 1.4, y + 2.35, x + 1.4, y + 2.7, DARK, 5)
+    (x, y), _ = where("cabinet_c")
+    cabinet_c_drawing(p, x, y, 1.0)
+    p.rect(-7.8, 1.5, 1.0, 3.0, WOOD3, None)
+    save("bg_cabinets", p)
+
+
+def bg_door_panel():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, -3.2, 9, -5.1, WALL2)
+    p.box(-9, 5.1, -6.6, -5.1, WOOD3)                      # the door frame at the left
+    p.box(-9, 5.1, -7.0, -5.1, TEAL2)
+    (x, y), (w, h) = where("panel_box")
+    p.rect(x, y, w, h, METAL2, DARK, 8, r=0.4)
+    p.rect(x, y, w - 0.6, h - 0.6, "#4a4152", None, r=0.3)
+    for colour, wx in zip(d.DOOR_WHEELS, DOOR_WHEEL_X):
+        p.rect(wx, 0.5, 2.9, 3.5, INK[colour], DARK, 5, r=0.25)
+    save("bg_door_panel", p)
+
+
+def bg_exit():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p, floor_y=-3.9)
+    (x, y), (w, h) = where("exit_door")
+    p.rect(x, y, w + 0.9, h + 0.5, WOOD3, DARK, 5)
+    p.rect(x, y - 0.05, w, h, "#fff3c4", None)
+    p.rect(6.0, 0.3, 1.4, 2.0, METAL2, DARK, 5, r=0.15)   # the panel beside it, small
+    for k, colour in enumerate(d.DOOR_WHEELS):
+        p.rect(5.6 + 0.4 * k, 0.4, 0.3, 0.5, INK[colour], None)
+    save("bg_exit", p)
+
+
+def bg_aircon_mark():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, LIGHT)
+    p.rect(0, 0.2, 16.0, 6.4, "#e3e6e8", DARK, 8, r=0.5)
+    p.rect(0, 0.2, 14.6, 5.0, "#3b4246", None, r=0.3)   # inside the open flap
+    for k in range(7):
+        p.line(-6.8 + 2.27 * k, 2.4, -6.8 + 2.27 * k, -2.0, "#2d3336", 10)
+    (x, y), (w, h) = where("sticker")
+    p.rect(x, y, w, h, LIGHT, DARK, 6, r=0.3)
+    for k, colour in enumerate(d.COFFEE_ORDER):
+        bx = x + (k - 2) * 2.0
+        p.ellipse(bx, y + 0.1, 0.72, 0.95, BEAN[colour], DARK, 6)
+        p.path("M%.1f %.1f q 22 60 0 150" % (p.X(bx) - 4, p.Y(y + 0.85)), None, BEAN2[colour], 12)
+        if k < len(d.COFFEE_ORDER) - 1:
+            arrow(p, bx + 1.0, y + 0.1, 0.36, True, DARK, 6)
+    # a small cup drawn on the sticker: the beans are for the coffee machine
+    p.rect(x - 4.9, y + 1.15, 0.6, 0.5, LIGHT, DARK, 4)
+    save("bg_aircon_mark", p)
+
+
+def bg_pc():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, -2.8, 9, -5.1, WOOD2)
+    p.box(-9, -2.8, 9, -3.0, WOOD)
+    (x, y), _ = where("screen")
+    monitor_drawing(p, x, y - 0.1, 1.0)
+    save("bg_pc", p)
+
+
+def bg_coffee():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, -3.3, 9, -5.1, LIGHT)
+    p.box(-9, -3.3, 9, -3.5, DARK)
+    machine_drawing(p, 0, 0.2, 1.0)
+    save("bg_coffee", p)
+
+
+def bg_coffee_panel():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, METAL2)
+    p.rect(0, 0.35, 13.0, 7.0, DARK, None, r=0.5)
+    (x, y), (w, h) = where("display")
+    p.rect(x, y, w, h, SCREEN2, METAL, 8, r=0.2)
+    for colour, bx in COFFEE_X.items():
+        p.circle(bx, COFFEE_Y, 1.15, "#1c1622")
+    save("bg_coffee_panel", p)
+
+
+def bg_kinko():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, "#5a3a28")
+    (x, y), _ = where("safe_door")
+    safe_drawing(p, x, y, 1.0, dial=False)
+    (dx, dy), (dw, _) = where("dial")
+    p.circle(dx, dy, dw / 2 + 0.2, DARK)
+    for sx in (-3.4, 3.4):
+        p.circle(sx, 0.6, 1.0, "#4a5258")
+    save("bg_kinko", p)
+
+
+def bg_kinko_inside():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, "#5a3a28")
+    p.rect(0, 0.2, 12, 7.0, METAL2, DARK, 8, r=0.3)
+    p.rect(0, 0.0, 10.6, 5.8, "#4a5258", None, r=0.2)
+    p.box(-5.3, -1.9, 5.3, -2.9, "#3d4449")
+    save("bg_kinko_inside", p)
+
+
+def bg_cabinet_c_panel():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.box(-9, -3.6, 9, -5.1, FLOOR)
+    (x, y), (w, h) = where("keypad")
+    p.rect(x, y, w, h, METAL, DARK, 8, r=0.3)
+    p.rect(x, y + 0.1, w - 0.7, 2.7, "#4a4152", None, r=0.2)
+    p.circle(x + 2.6, y - 1.65, 0.22, RED, DARK, 4)
+    (x, y), (w, h) = where("cupboard_door")
+    p.rect(x, y, w, h, WOOD, DARK, 6, r=0.15)
+    p.rect(x, y, w - 1.0, h - 1.0, WOOD2, WOOD3, 4, r=0.1)
+    p.rect(x - w / 2 + 0.5, y, 0.2, 1.4, GOLD, None)
+    save("bg_cabinet_c_panel", p)
+
+
+def bg_cabinet_c_inside():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, 0, 13, 8.4, "#5a3a28", DARK, 6)
+    for yy in (-0.45, -2.7):
+        p.box(-6.5, yy, 6.5, yy - 0.3, WOOD2, DARK, 4)
+    p.rect(4.6, 0.75, 1.4, 2.0, LIGHT, DARK, 3)             # a box of paper clips, folders
+    p.rect(-4.9, -1.8, 1.2, 1.5, TEAL, DARK, 3)
+    p.rect(-3.6, -1.8, 1.0, 1.5, GOLD, DARK, 3)
+    save("bg_cabinet_c_inside", p)
+
+
+def bg_drawer(name, lining, lining2):
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, -0.2, 14, 7.6, WOOD2, DARK, 8, r=0.2)
+    p.rect(0, -0.4, 12.6, 6.4, lining2, None, r=0.15)
+    p.rect(0, -0.5, 12.0, 5.8, lining, None, r=0.15)
+    save(name, p)
+
+
+# --- sprites ------------------------------------------------------------------------------
+
+def sprites():
+    _, (w, h) = where("door_box")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w, h, METAL2, DARK, 5, r=0.12)
+    for k, colour in enumerate(d.DOOR_WHEELS):
+        p.rect(-0.3 + 0.3 * k, 0.2, 0.22, 0.42, INK[colour], DARK, 2)
+    p.rect(0, -0.4, 0.6, 0.18, DARK, None)
+    save("door_box", p)
+
+    _, (w, h) = where("aircon")
+    for name, opened in (("aircon", False), ("aircon_open", True)):
+        p = sprite_pic(w, h)
+        p.rect(0, 0.1, w - 0.1, h - 0.3, "#f2f4f5", DARK, 5, r=0.3)
+        if opened:
+            p.rect(0, -0.45, w - 0.7, 0.4, "#3b4246", DARK, 4, r=0.1)
+            p.poly([(-(w - 0.7) / 2, -0.65), ((w - 0.7) / 2, -0.65), ((w - 0.9) / 2, -0.9), (-(w - 0.9) / 2, -0.9)],
+                   "#dfe3e5", DARK, 4)
+            p.rect(0, -0.45, 1.6, 0.3, LIGHT, None)  # the sticker in there, too far to read
+            p.circle(1.8, 0.35, 0.08, GREEN)
+        else:
+            p.line(-(w - 0.8) / 2, -0.35, (w - 0.8) / 2, -0.35, METAL2, 6)
+            p.circle(1.8, 0.35, 0.08, RED)
+        save(name, p)
+    p = sprite_pic(4.2, 1.0)
+    for k in range(5):
+        x = -1.6 + 0.8 * k
+        p.path("M%.1f 10 q 18 20 0 40 q -18 20 0 40" % p.X(x), None, SKY, 8)
+    save("aircon_wind", p)
+
+    _, (w, h) = where("exit_door")
+    p = sprite_pic(w, h)
+    door_drawing(p, 0, 0, w - 0.4, h - 0.3, 6)
+    save("exit_closed", p)
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w - 0.4, h - 0.3, "#fff3c4", None)
+    p.poly([(-(w - 0.4) / 2, (h - 0.3) / 2), (-(w - 0.4) / 2 + 1.3, (h - 0.3) / 2 - 0.5),
+            (-(w - 0.4) / 2 + 1.3, -(h - 0.3) / 2 + 0.5), (-(w - 0.4) / 2, -(h - 0.3) / 2)], TEAL2, DARK, 6)
+    p.ellipse(0.6, -(h - 0.3) / 2 + 0.5, 1.6, 0.35, "#ffe9a0", None)
+    save("exit_open", p)
+
+    # the door's wheels (UI, 280 x 340) and cabinet c's (140 x 210)
+    for colour in d.DOOR_WHEELS:
+        p = Pic(280, 340)
+        p.rect(140, 170, 264, 324, LIGHT, DARK, 8, r=24)
+        p.rect(140, 22, 200, 18, INK[colour], None, r=8)
+        p.rect(140, 318, 200, 18, INK[colour], None, r=8)
+        p.rect(140, 170, 232, 260, None, INK[colour], 10, r=18)
+        save("door_wheel_" + colour, p)
+    p = Pic(140, 210)
+    p.rect(70, 105, 128, 198, LIGHT, DARK, 6, r=14)
+    p.line(20, 20, 120, 20, WALL2, 6)
+    p.line(20, 190, 120, 190, WALL2, 6)
+    save("keypad_wheel", p)
+
+    # the desk from afar
+    p = sprite_pic(3.8, 2.5)
+    p.rect(0, 0, 3.8, 2.5, "#24402e", None)
+    p.rect(0, -0.55, 1.5, 0.5, GREEN, DARK, 3, r=0.1)
+    p.rect(0, 0.45, 2.6, 0.25, GREEN, None)
+    save("desk_screen_on", p)
+    p = sprite_pic(1.9, 0.8)
+    p.rect(0, 0, 1.6, 0.8, LIGHT, DARK, 3)
+    save("paper_small", p)
+    _, (w, h) = where("printer")
+    p = sprite_pic(w, h + 0.9)
+    printer_drawing(p, 0, -0.3, 0.62, opened=True)
+    p.rect(-0.2, -0.95, 1.4, 0.6, LIGHT, DARK, 3)
+    save("printer_open_small", p)
+
+    # the terminal, close: the screens fill the monitor's glass
+    _, (w, h) = where("screen")
+    (sx, sy), _ = where("screen")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w, h, SCREEN, None)
+    for x in LETTER_X:
+        lx = x - sx
+        ly = LETTER_Y - sy
+        p.rect(lx, ly, 1.5, 1.75, SCREEN2, GLOW, 4, r=0.1)
+        for dy in (1.45, -1.45):                    # the pressed key left under each key
+            p.rect(lx, ly + dy, 1.3, 0.7, "#1f3325", None, r=0.12)
+    # a padlock: the terminal is locked
+    p.rect(3.2, -1.75, 0.7, 0.55, GLOW, None, r=0.08)
+    p.path("M%.1f %.1f a 22 22 0 0 1 44 0" % (p.X(2.98), p.Y(-1.47)), None, GLOW, 7)
+    save("pc_locked", p)
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w, h, "#24402e", None)
+    p.rect(0, 1.5, w - 0.8, 0.5, GREEN, None, r=0.1)        # a title bar
+    # a page with lines: the document ready to print
+    p.rect(0, 0.4, 2.2, 1.6, LIGHT, DARK, 3)
+    for k in range(3):
+        p.line(-0.7, 0.8 - 0.35 * k, 0.7, 0.8 - 0.35 * k, METAL2, 6)
+    save("pc_unlocked", p)
+    for name, up in (("key_up", True), ("key_down", False)):
+        p = sprite_pic(1.5, 0.85)
+        p.rect(0, 0, 1.4, 0.75, "#3f6b4d", GLOW, 4, r=0.15)
+        s = 0.22 if up else -0.22
+        p.poly([(-0.32, -s * 0.8), (0, s), (0.32, -s * 0.8)], GLOW, None)
+        save(name, p)
+    p = Pic(300, 110)
+    p.rect(150, 55, 290, 100, "#3f6b4d", GLOW, 6, r=30)
+    p.poly([(95, 58), (130, 85), (200, 28)], None, GLOW, 12, closed=False)  # a tick
+    save("key_ok", p)
+    p = Pic(round(w * 108), round(h * 108))
+    p.rect(p.w / 2, p.h / 2, p.w, p.h, SCREEN, None)
+    cx = p.w / 2
+    p.rect(cx, 140, 150, 110, LIGHT, GLOW, 6, r=8)           # a printer icon over the message
+    p.rect(cx, 110, 110, 60, LIGHT, GLOW, 6)
+    save("pc_printing", p)
+    p = sprite_pic(3.4, 1.3)
+    p.rect(0, 0, 3.3, 1.2, GREEN, DARK, 5, r=0.3)
+    printer_drawing(p, 0, -0.1, 0.14)
+    save("print_button", p)
+
+    _, (w, h) = where("big_printer")
+    (px_, py_), _ = where("big_printer")
+    p = sprite_pic(w, h)
+    printer_drawing(p, 0, -0.3, 0.95)
+    save("printer_closed", p)
+    p = sprite_pic(w, h)
+    printer_drawing(p, 0, -0.5, 0.95, opened=True)
+    save("printer_open", p)
+    _, (w, h) = where("paper_in")
+    p = sprite_pic(w, h)
+    p.rect(0, 0.1, 2.5, 1.2, LIGHT, DARK, 4)
+    save("paper_in_tray", p)
+    _, (w, h) = where("page_out")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, 2.4, 1.1, LIGHT, DARK, 4)
+    for k, colour in enumerate(d.DOOR_WHEELS):
+        p.rect(-0.7 + 0.7 * k, 0, 0.4, 0.55, INK[colour], None)
+    save("page_out", p)
+
+    # the coffee machine
+    _, (w, h) = where("machine")
+    p = sprite_pic(w, h)
+    p.rect(0.62, 0.6, 1.1, 0.7, GREEN, None, r=0.08)          # the lit panel from afar
+    p.rect(-0.46, -0.74, 1.5, 1.25, "#fff3c4", DARK, 3, r=0.08)  # the bay open and lit
+    save("machine_small_on", p)
+    p = sprite_pic(0.3, 0.3)
+    p.circle(0, 0, 0.13, RED, DARK, 2)
+    save("lamp_small", p)
+    _, (w, h) = where("mini_panel")
+    p = sprite_pic(w, h)
+    p.rect(0, 0.45, 2.0, 0.5, GREEN, None, r=0.1)
+    save("mini_panel_on", p)
+    _, (w, h) = where("bay")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w, h, "#4a4152", DARK, 5, r=0.2)
+    p.rect(0, 0.1, w - 0.4, h - 0.5, "#fff3c4", None, r=0.15)
+    p.rect(0, 1.05, 0.6, 0.45, METAL2, DARK, 4)               # the spout
+    p.rect(0, -1.15, w - 0.3, 0.3, METAL, DARK, 4)            # the drip tray
+    save("bay_open", p)
+    _, (w, h) = where("brew_lamp")
+    p = sprite_pic(w, h)
+    p.circle(0, 0, 0.3, RED, DARK, 4)
+    p.circle(-0.08, 0.08, 0.08, LIGHT)
+    save("lamp_on", p)
+    _, (w, h) = where("display")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w - 0.3, h - 0.3, "#24402e", None, r=0.1)
+    mug(p, 0, -0.2, 0.9, LIGHT, steam=True, colour=GLOW)
+    save("display_on", p)
+    p = sprite_pic(2.0, 2.5)
+    p.rect(0, 0.55, 0.22, 1.4, "#6f4630", None, r=0.1)       # the coffee running
+    mug(p, 0, -0.6, 1.6, LIGHT)
+    save("cup_running", p)
+    for colour in d.COFFEE_BUTTONS:
+        for down in (False, True):
+            p = sprite_pic(2.0, 2.0)
+            p.circle(0, -0.06 if down else 0.05, 0.92, BEAN2[colour] if down else BEAN[colour], DARK, 6)
+            p.ellipse(0, 0, 0.35, 0.5, BEAN2[colour] if not down else BEAN[colour], None)
+            p.path("M%.1f %.1f q 10 30 0 70" % (p.X(0) - 2, p.Y(0.35)), None, LIGHT, 6)
+            save("coffee_button_%s%s" % (colour, "_down" if down else ""), p)
+
+    # the safe
+    p = sprite_pic(2.8, 2.5)
+    safe_open(p, 0, 0, 0.32)
+    save("safe_small_open", p)
+    _, (w, h) = where("safe_door")
+    p = sprite_pic(w, h)
+    safe_open(p, 0, 0, 1.0)
+    save("safe_open", p)
+    _, (w, h) = where("dial")
+    p = sprite_pic(w, h)
+    dial_drawing(p, 0, 0, w / 2 - 0.05)
+    p.poly([(0, w / 2 - 0.05), (-0.18, w / 2 - 0.45), (0.18, w / 2 - 0.45)], RED, None)
+    save("dial", p)
+    for name, right in (("turn_right", True), ("turn_left", False)):
+        p = sprite_pic(1.8, 1.8)
+        p.circle(0, 0, 0.85, LIGHT, DARK, 6)
+        arrow(p, 0, 0, 0.95, right, DARK, 14)
+        save(name, p)
+
+    # the cabinets
+    for drawer, lining, lining2 in (("drawer_a", RED, RED2), ("drawer_b", TEAL, TEAL2)):
+        _, (w, h) = where(drawer)
+        p = sprite_pic(w, h + 0.5)
+        p.poly([(-w / 2 + 0.2, 0.0), (-w / 2 + 0.5, 0.65), (w / 2 - 0.5, 0.65), (w / 2 - 0.2, 0.0)], lining2, DARK, 4)
+        p.rect(0, -0.35, w, h, WOOD2, DARK, 5, r=0.1)
+        p.rect(-1.3, -0.35, 1.4, 0.2, GOLD, DARK, 3)
+        save(drawer + "_out", p)
+        p = sprite_pic(w, h)
+        p.circle(1.3, 0, 0.42, None, lining, 8)
+        p.line(1.7, 0.35, 2.0, 0.55, DARK, 6)
+        p.line(1.75, 0.0, 2.1, 0.0, DARK, 6)
+        p.line(1.7, -0.35, 2.0, -0.55, DARK, 6)
+        save(drawer + "_rattle", p)
+    _, (w, h) = where("cabinet_c")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
+    for yy in (1.0, -1.4):
+        p.box(-1.9, yy, 1.9, yy - 0.15, WOOD2)
+    p.poly([(w / 2, h / 2 - 0.3), (w / 2 + 0.0, -h / 2 + 0.3), (w / 2 - 1.0, -h / 2 - 0.05), (w / 2 - 1.0, h / 2 + 0.05)],
+           WOOD, DARK, 4)
+    save("cabinet_c_open", p)
+    _, (w, h) = where("cupboard_door")
+    p = sprite_pic(w, h)
+    p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
+    for yy in (1.2, -1.2):
+        p.box(-w / 2 + 0.2, yy, w / 2 - 0.2, yy - 0.18, WOOD2)
+    p.poly([(w / 2 - 0.1, h / 2), (w / 2 - 0.1, -h / 2), (w / 2 - 1.4, -h / 2 - 0.0), (w / 2 - 1.4, h / 2)], WOOD, DARK, 5)
+    save("cupboard_open", p)
+
+
+def safe_open(p, cx, cy, s):
+    w = max(2.0, LINE * s)
+    p.rect(cx, cy, 8.4 * s, 6.6 * s, METAL2, DARK, w, r=0.3 * s)
+    p.rect(cx + 0.4 * s, cy, 6.8 * s, 5.6 * s, "#3d4449", None, r=0.2 * s)
+    p.poly([(cx - 3.8 * s, cy + 2.9 * s), (cx - 5.2 * s, cy + 3.3 * s), (cx - 5.2 * s, cy - 3.3 * s),
+            (cx - 3.8 * s, cy - 2.9 * s)], METAL, DARK, w)
+    p.rect(cx + 0.4 * s, cy - 1.2 * s, 5.8 * s, 1.0 * s, LIGHT, DARK, w * 0.6)  # papers inside
+
+
+def mug(p, cx, cy, h, body, steam=False, colour=None, arrows=False, coffee=False):
+    """A mug of height h, centred at (cx, cy), handle to the right."""
+    w = h * 0.8
+    lw = max(2.0, 6 * h)
+    st = colour or DARK
+    p.path("M%.1f %.1f c %.1f 0 %.1f %.1f 0 %.1f" % (p.X(cx + w / 2 - 0.02), p.Y(cy + h * 0.25), p.S(h * 0.42),
+                                                    p.S(h * 0.42), p.S(h * 0.5), p.S(h * 0.5)), None, st, lw)
+    p.rect(cx, cy, w, h, body if not colour else None, st, lw, r=h * 0.12)
+    if coffee:
+        p.ellipse(cx, cy + h / 2 - h * 0.02, w / 2 - 0.03, h * 0.08, "#6f4630", None)
+    if steam:
+        for k in (-1, 0, 1):
+            x = cx + k * w * 0.28
+            p.path("M%.1f %.1f q %.1f %.1f 0 %.1f q %.1f %.1f 0 %.1f" % (
+                p.X(x), p.Y(cy + h / 2 + 0.05), p.S(h * 0.12), -p.S(h * 0.15), -p.S(h * 0.3), -p.S(h * 0.12),
+                -p.S(h * 0.15), -p.S(h * 0.3)), None, st if colour else METAL, max(2.0, 4 * h))
+
+
+# --- the items: each on a 100 x 100 square, reused at every size -----------------------------
+
+def key(p, tag):
+    p.group("rotate(-30 50 50)", lambda: (
+        p.circle(-0.22, 0, 0.17, GOLD, DARK, 4),
+        p.circle(-0.22, 0, 0.06, LIGHT),
+        p.rect(0.12, 0, 0.5, 0.08, GOLD, DARK, 3),
+        p.rect(0.3, -0.07, 0.06, 0.1, GOLD, DARK, 2),
+        p.rect(0.2, -0.07, 0.06, 0.08, GOLD, DARK, 2)))
+    p.rect(-0.22, 0.3, 0.22, 0.28, tag, DARK, 3, r=0.04)
+    p.line(-0.22, 0.16, -0.16, 0.09, DARK, 3)
+
+
+def memo_base(p):
+    p.rect(0, 0, 0.78, 0.86, "#fdf3a8", DARK, 3, r=0.02)
+    p.rect(0, 0.36, 0.78, 0.14, "#f2e07a", None)
+
+
+def items():
+    def icon(name, draw):
+        p = sprite_pic(1.0, 1.0)
+        draw(p)
+        save("icon_" + name, p)
+
+    icon("skey_a", lambda p: key(p, RED))
+    icon("skey_b", lambda p: key(p, TEAL))
+
+    def memo_a1(p):  # a crumpled ball of the same yellow paper
+        p.poly([(-0.3, -0.2), (-0.36, 0.1), (-0.18, 0.32), (0.1, 0.36), (0.34, 0.18), (0.36, -0.12), (0.16, -0.34),
+                (-0.12, -0.36)], "#fdf3a8", DARK, 3)
+        for a, b in (((-0.2, 0.1), (0.05, -0.05)), ((0.05, -0.05), (0.2, 0.15)), ((-0.05, -0.25), (0.05, -0.05)),
+                     ((0.1, 0.3), (0.2, 0.15))):
+            p.line(a[0], a[1], b[0], b[1], "#d8c66a", 3)
+    icon("memo_a1", memo_a1)
+
+    code = "".join(str(n) for n in d.CABINET_C_CODE)
+
+    def memo_a2(p):
+        memo_base(p)
+        glyph_row(p, code, 0, -0.05, 0.3, 0.17, PENCIL, 2.5)
+        for k in range(9):  # the pencil scribble over the digits
+            y = 0.13 - 0.04 * k
+            p.line(-0.34, y, 0.34, y - 0.03, PENCIL, 5)
+    icon("memo_a2", memo_a2)
+
+    def memo_a3(p):
+        memo_base(p)
+        glyph_row(p, code, 0, -0.05, 0.3, 0.17, DARK, 3)
+    icon("memo_a3", memo_a3)
+
+    def paper_a(p):
+        p.poly([(-0.3, -0.4), (-0.3, 0.4), (0.18, 0.4), (0.3, 0.28), (0.3, -0.4)], LIGHT, DARK, 3)
+        p.poly([(0.18, 0.4), (0.18, 0.28), (0.3, 0.28)], WALL2, DARK, 2)
+    icon("paper_a", paper_a)
+
+    def paper_b(p):
+        p.rect(0, 0, 0.66, 0.86, LIGHT, DARK, 3)
+        p.rect(0, 0.3, 0.44, 0.04, METAL2, None)
+        colours = [INK[c] for c in d.DOOR_WHEELS]
+        glyph_row(p, "".join(str(n) for n in d.DOOR_CODE), 0, -0.06, 0.32, 0.2, colours, 5)
+    icon("paper_b", paper_b)
+
+    def remocon(p):
+        p.group("rotate(-20 50 50)", lambda: (
+            p.rect(0, 0, 0.3, 0.8, "#f2f4f5", DARK, 3, r=0.06),
+            p.circle(0, 0.27, 0.06, RED),
+            p.rect(0, 0.06, 0.16, 0.12, SKY, None),
+            [p.circle(x, y, 0.035, METAL2) for x in (-0.07, 0.07) for y in (-0.1, -0.22)]))
+    icon("remocon", remocon)
+
+    def eraser(p):
+        p.group("rotate(-25 50 50)", lambda: (
+            p.rect(0, 0, 0.7, 0.34, "#f5b7c0", DARK, 3, r=0.05),
+            p.rect(0.12, 0, 0.3, 0.34, TEAL, DARK, 3)))
+    icon("eraser", eraser)
+
+    def memo_b1(p):  # the front: a screen, and the curly arrow that says "turn me over"
+        p.rect(0, 0, 0.8, 0.66, "#cfe8f5", DARK, 3, r=0.02)
+        p.rect(-0.12, 0.05, 0.34, 0.24, SCREEN, DARK, 2)
+        p.rect(-0.12, -0.12, 0.12, 0.06, DARK, None)
+        p.path("M%.1f %.1f a 14 14 0 1 1 -2 20" % (p.X(0.2), p.Y(-0.02)), None, RED, 4)
+        p.poly([(0.16, -0.26), (0.24, -0.2), (0.14, -0.16)], RED, None)
+    icon("memo_b1", memo_b1)
+
+    def memo_b2(p):
+        p.rect(0, 0, 0.8, 0.66, "#cfe8f5", DARK, 3, r=0.02)
+        glyph_row(p, d.TERMINAL_CODE, 0, 0, 0.3, 0.22, DARK, 4)
+    icon("memo_b2", memo_b2)
+
+    icon("cup1", lambda p: mug(p, -0.06, -0.04, 0.56, LIGHT))
+
+    def cup2(p):
+        mug(p, -0.08, -0.1, 0.66, LIGHT, steam=True, coffee=True)
+        turns = d.SAFE_TURNS
+        for k, t in enumerate(turns):  # rows of three on the mug, read left to right, top first
+            row, col = divmod(k, 3)
+            arrow(p, -0.23 + col * 0.15, 0.1 - row * 0.16, 0.1, t == "R", RED, 4)
+    icon("cup2", cup2)
+
+
+def main():
+    bg_main(); bg_desk(); bg_kitchen(); bg_cabinets(); bg_door_panel(); bg_exit(); bg_aircon_mark()
+    bg_pc(); bg_coffee(); bg_coffee_panel(); bg_kinko(); bg_kinko_inside(); bg_cabinet_c_panel()
+    bg_cabinet_c_inside()
+    bg_drawer("bg_drawer_a", RED, RED2)
+    bg_drawer("bg_drawer_b", TEAL, TEAL2)
+    sprites()
+    items()

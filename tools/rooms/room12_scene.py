@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Room12.json with the scene kit from the room's description
+(rooms/room12.py: the views, items and answers). What stays here is where each thing
+stands and what it is wired to; the story of the room is told in the description.
+
+PLACE is where each thing stands, (view, centre, size) in view units; the backgrounds
+(room12_art.py) draw the furniture at the same places, so a sprite lands on its drawing."""
+from kit.scene import ARROW, OVER, PRESSED, THING, Obj, Room, image, text
+from rooms import room12 as d
+
+PRESS, PICKUP, PAPER = "press.wav", "pickup.wav", "paper.wav"
+UNIT = 108  # reference pixels per view unit: a canvas pinned to a view lines up with it
+
+PLACE = {
+    # the door wall
+    "door": ("main", (-4.6, -0.1), (3.2, 5.4)),
+    "door_box": ("main", (-1.9, 0.3), (1.1, 1.5)),
+    "aircon": ("main", (3.0, 2.6), (4.6, 1.5)),
+    "side_table": ("main", (3.2, -2.2), (3.0, 2.0)),
+    "skey_a": ("main", (3.2, -1.0), (1.1, 1.1)),
+    # the desk
+    "monitor": ("desk", (-2.6, 1.0), (4.4, 3.2)),
+    "printer": ("desk", (3.0, -0.2), (3.8, 2.2)),
+    "pencil_cup": ("desk", (6.6, -0.5), (1.1, 1.5)),
+    "eraser": ("desk", (5.3, -1.0), (1.0, 1.0)),
+    # the kitchen counter
+    "machine": ("kitchen", (-2.8, 1.0), (2.8, 3.4)),
+    "safe": ("kitchen", (2.8, -1.9), (2.8, 2.5)),
+    # the cabinets
+    "cabinet_b": ("cabinets", (-3.4, -1.6), (5.8, 3.2)),
+    "drawer_a": ("cabinets", (-3.4, -0.85), (5.2, 1.25)),
+    "drawer_b": ("cabinets", (-3.4, -2.3), (5.2, 1.25)),
+    "cabinet_c": ("cabinets", (3.4, 0.0), (4.2, 6.6)),
+    # close views
+    "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
+    "exit_door": ("exit", (0, -0.2), (5.0, 7.6)),
+    "sticker": ("aircon_mark", (0, 0.2), (11.0, 3.2)),
+    "screen": ("pc", (-3.2, 0.75), (7.6, 4.6)),
+    "big_printer": ("pc", (4.7, -0.5), (5.4, 3.6)),
+    "paper_in": ("pc", (4.7, 1.55), (3.0, 1.4)),
+    "page_out": ("pc", (4.7, -1.75), (2.6, 1.2)),
+    "bay": ("coffee", (-1.0, -1.3), (3.4, 2.9)),
+    "mini_panel": ("coffee", (2.3, 1.6), (2.6, 1.7)),
+    "brew_lamp": ("coffee", (2.3, 0.25), (0.7, 0.7)),
+    "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
+    "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),
+    "dial": ("kinko", (0, 0.6), (3.4, 3.4)),
+    "keypad": ("cabinet_c_panel", (-3.3, 0.4), (6.6, 4.4)),
+    "cupboard_door": ("cabinet_c_panel", (4.3, 0.15), (5.6, 7.0)),
+}
+COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
+COFFEE_Y = -0.9
+LETTER_X = (-5.4, -3.2, -1.0)
+LETTER_Y = 1.2
+WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
+DOOR_WHEEL_X = (-3.4, 0, 3.4)          # the door's panel
+
+
+def at(name):
+    return PLACE[name][1], PLACE[name][2]
+
+
+R = Room(d)
+R.walls(d.WALLS)
+R.backs({"door_panel": "main", "aircon_mark": "main", "pc": "desk", "coffee": "kitchen",
+         "coffee_panel": "coffee", "kinko": "kitchen", "kinko_inside": "kitchen",
+         "cabinet_c_panel": "cabinets", "cabinet_c_inside": "cabinets", "drawer_a": "cabinets",
+         "drawer_b": "cabinets"})
+R.chrome()
+
+
+def pinned(name, view, order=2):
+    """A canvas that lives in one view: its images line up with the view's drawing."""
+    c = R.centre(view)
+    return Obj(name, components=[{"type": "Canvas", "sortOrder": order, "pinned": True, "view": [c[0], c[1]]}])
+
+
+def px(x, y):
+    return (round(x * UNIT, 1), round(y * UNIT, 1))
+
+
+canvases = []
+
+# --- close-ups that do something -------------------------------------------------------------
+# Shown large, the crumpled memo smooths out when tapped and the note turns over; the
+# smoothed memo takes the selected eraser. The hotspots sit on the close-up pictures.
+
+
+def on_closeup(item, name, component):
+    R.closeup[item].add(Obj(name, (0, 0), (600, 600), [{"type": "UIImage", "tint": [1, 1, 1, 0]}, component]))
+
+
+on_closeup("memo_a1", "unfold", {
+    "type": "Change_item", "flag2": R.number["memo_a2"], "item1": R.icon["memo_a1"], "item1_b": R.closeup["memo_a1"],
+    "item2": R.icon["memo_a2"], "item2_b": R.closeup["memo_a2"], "itemsound": PAPER})
+on_closeup("memo_a2", "erase", {
+    "type": "Use_eraser_r12", "eraser": R.icon["eraser"], "memo_a2": R.icon["memo_a2"],
+    "memo_a2_b": R.closeup["memo_a2"], "memo_a3": R.icon["memo_a3"], "memo_a3_b": R.closeup["memo_a3"],
+    "se1": PAPER})
+on_closeup("memo_b1", "turn", {
+    "type": "Change_item", "flag2": R.number["memo_b2"], "item1": R.icon["memo_b1"], "item1_b": R.closeup["memo_b1"],
+    "item2": R.icon["memo_b2"], "item2_b": R.closeup["memo_b2"], "itemsound": PAPER})
+
+# --- the door wall ---------------------------------------------------------------------------
+
+V = R.views["main"]
+# The ways into the door wall's close views, hidden while the door opens.
+move2 = V.add(R.group("main", "move2"))
+move2.add(R.hotspot("main", "move_door_panel", *at("door_box"), "door_box", extra=[R.move_to("main", "door_panel")]))
+main_aircon = V.add(R.sprite("main", "main_aircon", *at("aircon"), "aircon_open", OVER, shown=False))
+(ax, ay), _ = at("aircon")
+aircon_anime = V.add(R.sprite("main", "aircon_anime", (ax, ay - 1.25), (4.2, 1.0), "aircon_wind", OVER + 1, shown=False))
+move_aircon_mark = move2.add(R.hotspot("main", "move_aircon_mark", *at("aircon"), shown=False,
+                                       extra=[R.move_to("main", "aircon_mark")]))
+V.add(R.hotspot("main", "aircon", *at("aircon"), "aircon", THING, extra=[{
+    "type": "Use_remocon_r12", "remocon": R.icon["remocon"], "aircon_anime": aircon_anime,
+    "main_aircon": main_aircon, "move_aircon_mark": move_aircon_mark, "se1": "beep.wav"}]))
+V.add(R.pickup("main", "skey_a", *at("skey_a")))
+
+# --- the door's panel and the exit -----------------------------------------------------------
+
+V = R.views["exit"]
+door_main = V.add(R.sprite("exit", "main", *at("exit_door"), "exit_closed", THING))
+main_door = V.add(R.sprite("exit", "main_door", *at("exit_door"), "exit_open", OVER, shown=False))
+
+door_canvas = pinned("canvas_door_panel", "door_panel")
+canvases.append(door_canvas)
+wheels = []
+for colour, x in zip(d.DOOR_WHEELS, DOOR_WHEEL_X):
+    w = door_canvas.add(Obj("wheel_" + colour, px(x, 0.5), (280, 340), [image("room12/door_wheel_%s.svg" % colour, True)]))
+    w.add(Obj("digit", (0, -8), (240, 240), [text("0", 200, [0.169, 0.133, 0.2, 1])]))
+    wheels.append(w)
+for w in wheels:
+    w.components.append({
+        "type": "Panel_door_r12", "number": 0, "number_text": w.children[0], "Number_b": wheels[0],
+        "Number_r": wheels[1], "Number_g": wheels[2], "canvas_door_panel": door_canvas, "paper_b": R.icon["paper_b"],
+        "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door,
+        "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
+
+# --- the desk: terminal and printer ----------------------------------------------------------
+
+V = R.views["desk"]
+V.add(R.hotspot("desk", "move_pc", (0.2, 0.5), (10.0, 4.2), extra=[R.move_to("desk", "pc")]))
+desk_screen = V.add(R.sprite("desk", "desk_screen_on", (-2.6, 1.1), (3.8, 2.5), "desk_screen_on", OVER, shown=False))
+desk_paper = V.add(R.sprite("desk", "desk_paper", (3.0, 1.0), (1.9, 0.8), "paper_small", OVER, shown=False))
+main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer_open_small", OVER + 1, shown=False))
+V.add(R.pickup("desk", "eraser", *at("eraser")))
+
+V = R.views["pc"]
+pc1 = V.add(R.sprite("pc", "pc1", *at("screen"), "pc_locked", THING))
+pc2 = V.add(R.sprite("pc", "pc2", *at("screen"), "pc_unlocked", THING, shown=False))
+pc_canvas = pinned("canvas_pc", "pc")
+canvases.append(pc_canvas)
+keys = pc_canvas.add(Obj("keys"))
+forward = []
+for k, x in enumerate(LETTER_X):
+    letter = keys.add(Obj("letter%d" % (k + 1), px(x, LETTER_Y), (170, 190),
+                          [text("A", 150, [0.6, 1.0, 0.6, 1])]))
+    az = pc1.add(R.hotspot("pc", "az%d" % (k + 1), (x, LETTER_Y + 1.45), (1.5, 0.85), "key_up", OVER))
+    za = pc1.add(R.hotspot("pc", "za%d" % (k + 1), (x, LETTER_Y - 1.45), (1.5, 0.85), "key_down", OVER))
+    az.components.append({"type": "Panel_pc_az_r12", "alp": ord("A"), "alp_text": letter, "se1": "beep.wav"})
+    za.components.append({"type": "Panel_pc_za_r12", "Alp": az, "alp_text": letter, "se1": "beep.wav"})
+    forward.append(az)
+keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg", True), {
+    "type": "Panel_pc_ok_r12", "Alp1": forward[0], "Alp2": forward[1], "Alp3": forward[2], "pc1": pc1, "pc2": pc2,
+    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav"}]))
+R.show_with(pc1, keys)
+R.show_with(pc2, desk_screen)
+
+(sx, sy), (sw, sh) = at("screen")
+pc3 = pc_canvas.add(Obj("pc3", px(sx, sy), (round(sw * UNIT), round(sh * UNIT)), [image("room12/pc_printing.svg")],
+                        shown=False))
+pc_text = pc3.add(Obj("message", (0, -40), (760, 120), [text("Now Printing", 72, [0.6, 1.0, 0.6, 1])]))
+
+printer1 = V.add(R.sprite("pc", "printer1", *at("big_printer"), "printer_closed", THING))
+printer_tray2 = printer1.add(R.sprite("pc", "printer_tray2", *at("paper_in"), "paper_in_tray", OVER, shown=False))
+printer1.add(R.hotspot("pc", "tray", *at("paper_in"), extra=[{
+    "type": "Use_paper_r12", "paper_a": R.icon["paper_a"], "printer_tray2": printer_tray2, "se1": PAPER}]))
+R.show_with(printer_tray2, desk_paper)
+printer_open1 = V.add(R.sprite("pc", "printer_open1", *at("big_printer"), "printer_open", THING, shown=False))
+printer_open1.add(R.pickup("pc", "paper_b", *at("page_out"), "page_out", sound=PAPER))
+pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVER, extra=[{
+    "type": "Use_printer_r12", "pc3": pc3, "pc_text": pc_text, "printer1": printer1, "printer_open1": printer_open1,
+    "main_printer1": main_printer1, "printer_tray2": printer_tray2}]))
+
+# --- the kitchen counter: the coffee machine and the safe -----------------------------------
+
+V = R.views["kitchen"]
+V.add(R.hotspot("kitchen", "move_coffee", *at("machine"), extra=[R.move_to("kitchen", "coffee")]))
+(mx, my), _ = at("machine")
+coffee2 = V.add(R.sprite("kitchen", "coffee2", *at("machine"), "machine_small_on", OVER, shown=False))
+main_coffee = V.add(R.sprite("kitchen", "main_coffee", (mx + 0.85, my + 0.25), (0.3, 0.3), "lamp_small", OVER + 1,
+                             shown=False))
+kitchen_running = V.add(R.sprite("kitchen", "kitchen_cup_running", (mx - 0.25, my - 0.95), (0.9, 1.0), "cup_running",
+                                 OVER + 2, shown=False))
+kitchen_full = V.add(R.sprite("kitchen", "kitchen_cup_full", (mx - 0.25, my - 1.1), (0.8, 0.7), "icon_cup2", OVER + 2,
+                              shown=False))
+move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
+move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("safe"), "safe_small_open", OVER,
+                                      shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
+
+V = R.views["coffee"]
+move_coffee_panel = V.add(R.hotspot("coffee", "move_coffee_panel", *at("mini_panel"),
+                                    extra=[R.move_to("coffee", "coffee_panel")]))
+coffee_view_lit = V.add(R.sprite("coffee", "panel_lit", *at("mini_panel"), "mini_panel_on", OVER, shown=False))
+door2 = V.add(R.sprite("coffee", "door2", *at("bay"), "bay_open", OVER, shown=False))
+door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False))
+(bx, by), _ = at("bay")
+coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.0, 2.5), "cup_running", OVER + 2, shown=False))
+coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
+                              extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
+use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
+    "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,
+    "door3": door3, "main_coffee": main_coffee, "se1": "coffee.wav"}]))
+R.show_with(coffee_cup2, kitchen_running)
+R.show_with(coffee_cup1, kitchen_full)
+
+V = R.views["coffee_panel"]
+coffee_panel_on = V.add(R.sprite("coffee_panel", "coffee_panel_on", *at("display"), "display_on", OVER, shown=False))
+R.show_with(coffee_panel_on, coffee_view_lit)
+buttons = {}
+for colour in d.COFFEE_BUTTONS:
+    x = COFFEE_X[colour]
+    b = V.add(R.hotspot("coffee_panel", "button_" + colour, (x, COFFEE_Y), (2.0, 2.0), "coffee_button_" + colour))
+    b.add(R.sprite("coffee_panel", "pressed", (x, COFFEE_Y), (2.0, 2.0), "coffee_button_%s_down" % colour, PRESSED,
+                   shown=False))
+    buttons[colour] = b
+# The count lives on a button that never presses last: the last one destroys itself.
+COUNTER = buttons[d.COFFEE_ORDER[0]]
+assert d.COFFEE_ORDER[-1] != d.COFFEE_ORDER[0]
+for colour, b in buttons.items():
+    places = (d.positions(d.COFFEE_ORDER, colour) + [-1, -1])[:2]
+    b.components.append({
+        "type": "Panel_coffee_r12", "number": 0, "oknumber1": places[0], "oknumber2": places[1], "Number": COUNTER,
+        "coffee_panel": b.children[0], "coffee_panel_on": coffee_panel_on, "coffee2": coffee2, "use_cup1": use_cup1,
+        "door2": door2, "move_coffee_panel": move_coffee_panel, "se1": PRESS})
+
+# --- the safe ---------------------------------------------------------------------------------
+
+V = R.views["kinko"]
+move_kinko_open = V.add(R.hotspot("kinko", "move_kinko_open", *at("safe_door"), "safe_open", OVER + 5, shown=False,
+                                  extra=[R.move_to("kinko", "kinko_inside")]))
+dial = V.add(R.sprite("kinko", "dial", *at("dial"), "dial", THING, extra=[{
+    "type": "Animator", "trigger1": "turn_r", "degrees1": -d.TURN_DEGREES, "seconds1": 0.4,
+    "trigger2": "turn_l", "degrees2": d.TURN_DEGREES, "seconds2": 0.4}]))
+REST = [1, 1, 1, d.TURN_REST_ALPHA]
+turn_r = V.add(R.hotspot("kinko", "turn_r", (3.4, 0.6), (1.8, 1.8), "turn_right", OVER))
+turn_l = V.add(R.hotspot("kinko", "turn_l", (-3.4, 0.6), (1.8, 1.8), "turn_left", OVER))
+turn_r.component("Sprite")["tint"] = REST
+turn_l.component("Sprite")["tint"] = REST
+turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "se": "dial.wav"})
+turn_l.components.append({
+    "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,
+    "move_a_b_kinko_open": move_a_b_kinko_open, "move_kinko_open": move_kinko_open, "cup2": R.icon["cup2"],
+    "se1": "dial.wav", "se2": "unlock.wav"})
+
+V = R.views["kinko_inside"]
+V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
+V.add(R.pickup("kinko_inside", "paper_a", (2.2, -0.9), (2.2, 2.2), sound=PAPER))
+
+# --- the cabinets -----------------------------------------------------------------------------
+
+V = R.views["cabinets"]
+for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawer_b", "drawer_b")):
+    (x, y), size = at(drawer)
+    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - 0.25), (size[0], size[1] + 0.5),
+                             drawer + "_out", OVER + 2, shown=False, extra=[R.move_to("cabinets", there)]))
+    rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
+    V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
+        "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,
+        "move_cabinet_b_ab": opened, "se1": "unlock.wav", "se2": "locked.wav"}]))
+move_door_cabinet_c_panel = V.add(R.hotspot("cabinets", "move_door_cabinet_c_panel", *at("cabinet_c"),
+                                            extra=[R.move_to("cabinets", "cabinet_c_panel")]))
+move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", *at("cabinet_c"), "cabinet_c_open",
+                                           OVER, shown=False, extra=[R.move_to("cabinets", "cabinet_c_inside")]))
+
+V = R.views["cabinet_c_panel"]
+move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_panel_open", *at("cupboard_door"),
+                                            "cupboard_open", OVER, shown=False,
+                                            extra=[R.move_to("cabinet_c_panel", "cabinet_c_inside")]))
+keypad = pinned("canvas_cabinet_c", "cabinet_c_panel")
+canvases.append(keypad)
+(kx, ky), _ = at("keypad")
+digits = []
+for k, x in enumerate(WHEEL_X):
+    w = keypad.add(Obj("wheel_" + "abcd"[k], px(x, ky + 0.1), (140, 210), [image("room12/keypad_wheel.svg", True)]))
+    w.add(Obj("digit", (0, -4), (130, 170), [text("0", 130, [0.169, 0.133, 0.2, 1])]))
+    digits.append(w)
+for w in digits:
+    w.components.append({
+        "type": "Panel_cabinet_c_r12", "number": 0, "number_text": w.children[0], "Number_a": digits[0],
+        "Number_b": digits[1], "Number_c": digits[2], "Number_d": digits[3],
+        "move_door_cabinet_c_panel": move_door_cabinet_c_panel, "move_door_cabinet_c_open": move_door_cabinet_c_open,
+        "move_cabinet_c_panel_open": move_cabinet_c_panel_open, "memo_a3": R.icon["memo_a3"],
+        "se1": "dial.wav", "se2": "unlock.wav"})
+
+V = R.views["cabinet_c_inside"]
+V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))
+V.add(R.pickup("cabinet_c_inside", "skey_b", (2.4, -1.75), (1.5, 1.5)))
+
+V = R.views["drawer_a"]
+V.add(R.pickup("drawer_a", "memo_a1", (0, -0.6), (2.2, 2.2), sound=PAPER))
+V = R.views["drawer_b"]
+V.add(R.pickup("drawer_b", "cup1", (0, -0.6), (2.4, 2.4)))
+
+
+def main():
+    # The pinned canvases sit under the close-up panel (5) and the bar (10).
+    R.ui = canvases + R.ui
+    return R.write()

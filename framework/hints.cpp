@@ -5,6 +5,14 @@
 namespace escape {
 
 bool HintStep::Done() const {
+  // Other ways the same step may have been done (an item taken on in another form) stand as
+  // steps of their own under this one.
+  for (const auto& child : object().children())
+    if (const HintStep* other = child->Find<HintStep>(); other && other->Holds()) return true;
+  return Holds();
+}
+
+bool HintStep::Holds() const {
   if (when == "shown") return target && !target->destroyed() && target->IsShown();
   if (when == "gone") return !target || target->destroyed() || !target->IsShown();
   if (when == "spent") {

@@ -28,7 +28,11 @@ class HintStep : public Component {
     f.Field("answer_en", answer_en);
     f.Field("answer_ja", answer_ja);
   }
+  // Whether this step's condition, or one of the steps under it, holds.
   bool Done() const;
+
+ private:
+  bool Holds() const;
 };
 
 class HintButton : public Component {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -79,6 +80,45 @@ TEST(Room11Hints, NameTheFirstStepNotYetDoneAndChangeNothing) {
   while (std::getline(walkthrough, line)) rest += line + "\n";
   ScriptResult r = RunScript(rest, "rest of the walkthrough", *game);
   EXPECT_TRUE(r.ok) << r.message;
+}
+
+// Every room's hints agree with its walkthrough: played step by step, the hinted step only
+// ever moves forward along the chain, and by the exit every step but the last is done.
+TEST(RoomHints, MoveForwardAlongEveryWalkthrough) {
+  std::vector<std::string> walkthroughs;
+  for (auto& f : std::filesystem::directory_iterator(AssetRoot() + "/walkthroughs"))
+    if (f.path().extension() == ".txt") walkthroughs.push_back(f.path().string());
+  ASSERT_FALSE(walkthroughs.empty());
+  for (const std::string& file : walkthroughs) {
+    SCOPED_TRACE(file);
+    test::TempDir dir;
+    test::WriteFile(dir.File("progress.json"), R"({"main7": 1, "main8": 1, "main9": 1, "main10": 1, "main11": 1})");
+    auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
+    std::istringstream steps(test::ReadFile(file));
+    std::string line;
+    int lineNumber = 0, last = -1, chainLength = 0;
+    bool sawHints = false;
+    while (std::getline(steps, line)) {
+      ++lineNumber;
+      ScriptResult r = RunScript(line + "\n", file + " line " + std::to_string(lineNumber), *game);
+      ASSERT_TRUE(r.ok) << r.message;
+      Engine& e = game->engine();
+      SceneObject* button = e.FindObject("Canvas/bar/hint");
+      SceneObject* chain = e.FindObject("canvas_hint/steps");
+      if (!button || !chain) continue;
+      sawHints = true;
+      const HintStep* undone = button->Find<HintButton>()->FirstUndone();
+      const auto& all = chain->children();
+      chainLength = static_cast<int>(all.size());
+      int at = chainLength;
+      for (int k = 0; k < chainLength; ++k)
+        if (all[k]->Find<HintStep>() == undone) at = k;
+      EXPECT_GE(at, last) << "line " << lineNumber << ": " << line << " sent the hint back to step " << at + 1;
+      last = std::max(last, at);
+    }
+    EXPECT_TRUE(sawHints);
+    EXPECT_GE(last, chainLength - 1) << "steps left undone at the exit";
+  }
 }
 
 TEST(Room11Hints, SpeakThePlayersLanguage) {

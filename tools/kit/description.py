@@ -59,6 +59,19 @@ def Spent(item):
     return Condition("spent", item)
 
 
+class Any:
+    """Done once any of these conditions holds: an item that changes form is still held
+    after it has become the next form."""
+
+    def __init__(self, *conditions):
+        self.conditions = conditions
+
+
+def HeldAny(*items):
+    """Done once one of these items (the forms of one thing) is in the bar."""
+    return Any(*(Held(i) for i in items))
+
+
 class Hint:
     """One step of the room's chain: done when `done` holds; `nudge` first, then `answer`,
     each (English, Japanese)."""

@@ -334,15 +334,21 @@ class Room:
         close_label = (close.add(label("label_en", "Back to the room", 36, (330, 80), DARK, (0, 4))),
                        close.add(label("label_ja", "部屋に戻る", 40, (330, 80), DARK, (0, 4))))
         steps = canvas.add(Obj("steps"))
-        for k, h in enumerate(d.HINTS):
-            c = h.done
+
+        def step(name, c, texts):
             if c.when in ("held", "spent"):
                 target, when = self.icon[c.target], ("shown" if c.when == "held" else "spent")
             else:
                 target, when = c.target, c.when
-            steps.add(Obj("step%d" % (k + 1), components=[{
-                "type": "HintStep", "target": target, "when": when, "nudge_en": h.nudge[0], "nudge_ja": h.nudge[1],
-                "answer_en": h.answer[0], "answer_ja": h.answer[1]}]))
+            return Obj(name, components=[{"type": "HintStep", "target": target, "when": when, **texts}])
+
+        for k, h in enumerate(d.HINTS):
+            texts = {"nudge_en": h.nudge[0], "nudge_ja": h.nudge[1], "answer_en": h.answer[0], "answer_ja": h.answer[1]}
+            conditions = list(getattr(h.done, "conditions", [h.done]))
+            s = steps.add(step("step%d" % (k + 1), conditions[0], texts))
+            for n, other in enumerate(conditions[1:]):
+                none = {"nudge_en": "", "nudge_ja": "", "answer_en": "", "answer_ja": ""}
+                s.add(step("or%d" % (n + 1), other, none))
         button = self.bar.add(Obj("hint", (-735, 0), (104, 104), [
             image("ui/button_hint.svg", True), se()]))
         button.components.append({

@@ -22,7 +22,7 @@ The story of the room, first tap to the door:
      digits, blue 6, red 1, green 7.
   8. The door's panel, set like the page, opens the door.
 """
-from kit.description import Colour, Gone, Held, Hint, Item, Shown, Spent  # noqa: F401
+from kit.description import Colour, Gone, Held, HeldAny, Hint, Item, Shown, Spent  # noqa: F401
 
 NUMBER = 12
 MUSIC = "bgm_room2.wav"
@@ -140,10 +140,10 @@ HINTS = [
     Hint(Spent("skey_a"),
          ("The low cabinet has two drawers with coloured keyholes.", "低い棚に色つきの鍵穴の引き出しが二つある。"),
          ("Select the red-tagged key and tap the red keyhole of cabinet b.", "赤い札の鍵を選んで、低い棚の赤い鍵穴をタップ。")),
-    Hint(Held("memo_a1"),
+    Hint(HeldAny("memo_a1", "memo_a2", "memo_a3"),
          ("The red drawer is open now.", "赤い引き出しが開いた。"),
          ("Tap the open red drawer and take the crumpled memo.", "開いた赤い引き出しをタップして、くしゃくしゃのメモを取ろう。")),
-    Hint(Held("memo_a2"),
+    Hint(HeldAny("memo_a2", "memo_a3"),
          ("Look at the crumpled memo closely.", "くしゃくしゃのメモをよく見てみよう。"),
          ("Select the memo, tap the magnifier, then tap the memo to smooth it out.", "メモを選んで虫めがねをタップし、メモをタップして広げよう。")),
     Hint(Held("eraser"),
@@ -164,7 +164,7 @@ HINTS = [
     Hint(Spent("skey_b"),
          ("The teal key has a teal keyhole.", "青緑の鍵には青緑の鍵穴がある。"),
          ("Select the teal-tagged key and tap the teal keyhole of cabinet b.", "青緑の札の鍵を選んで、低い棚の青緑の鍵穴をタップ。")),
-    Hint(Held("cup1"),
+    Hint(HeldAny("cup1", "cup2"),
          ("The teal drawer is open now.", "青緑の引き出しが開いた。"),
          ("Tap the open teal drawer and take the mug.", "開いた青緑の引き出しをタップして、マグを取ろう。")),
     Hint(Spent("remocon"),
@@ -184,10 +184,10 @@ HINTS = [
          ("Look at the hot mug closely: arrows.", "熱いマグをよく見よう：矢印がある。"),
          ("Turn the safe's dial right, left, right, right, right, left, left, left, left.",
           "金庫のダイヤルを右、左、右、右、右、左、左、左、左に回そう。")),
-    Hint(Held("memo_b1"),
+    Hint(HeldAny("memo_b1", "memo_b2"),
          ("The safe is open.", "金庫が開いた。"),
          ("Look inside the safe and take the note.", "金庫の中を見て、メモを取ろう。")),
-    Hint(Held("paper_a"),
+    Hint(HeldAny("paper_a", "paper_b"),
          ("Something else lies in the safe.", "金庫にはもう一つ何かある。"),
          ("Take the blank paper from the safe.", "金庫から白い紙を取ろう。")),
     Hint(Held("memo_b2"),

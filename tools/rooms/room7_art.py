@@ -18,6 +18,7 @@ PAPER = "#f6efdf"
 LACQUER, LACQUER2 = "#4a2a2c", "#351d20"
 INDIGO = "#3f5a8a"
 NICHE_DARK = "#3b3040"
+ROPE, ROPE2 = "#ecd79c", "#b8955a"
 FLOWER_COLOUR = {3: (RED, RED2), 4: (GOLD, GOLD2), 5: ("#5b8fd6", "#416fb0"), 6: ("#ec8fb0", "#cf6f93")}
 
 
@@ -28,14 +29,14 @@ def save(name, pic):
 class Pen:
     """Draws on `p` in a close view's coordinates, placed at (cx, cy) and scaled by s."""
 
-    def __init__(self, p, cx=0.0, cy=0.0, s=1.0):
-        self.p, self.cx, self.cy, self.s = p, cx, cy, s
+    def __init__(self, p, cx=0.0, cy=0.0, s=1.0, lw=1.0):
+        self.p, self.cx, self.cy, self.s, self.lw = p, cx, cy, s, lw
 
     def at(self, x, y):
         return self.cx + self.s * x, self.cy + self.s * y
 
     def w(self, width):
-        return max(1.5, width * min(1.0, self.s * 1.2))
+        return max(1.5 * self.lw, width * self.lw * min(1.0, self.s * 1.2))
 
     def rect(self, x, y, w, h, fill, stroke=None, width=LINE, r=0, opacity=None):
         X, Y = self.at(x, y)
@@ -208,13 +209,19 @@ def rope_bands(pen):
     (bx, by), (bw, bh) = L.BOX
     top = by + bh / 2
     for x in (-1.4, 1.4):
-        pen.box(x - 0.14, L.TABLE_TOP, x + 0.14, top - 0.05, "#c9a46a", DARK, 4)
+        pen.box(x - 0.2, L.TABLE_TOP, x + 0.2, top - 0.05, ROPE, DARK, 4)
+        for k in range(int((top - L.TABLE_TOP) / 0.3)):
+            yy = L.TABLE_TOP + 0.15 + 0.3 * k
+            pen.line(x - 0.18, yy, x + 0.18, yy + 0.14, ROPE2, 4)
     y = (top + L.TABLE_TOP) / 2 + 0.35
-    pen.box(-3.45, y - 0.14, 3.45, y + 0.14, "#c9a46a", DARK, 4)
-    pen.ellipse(0, top - 0.1, 0.42, 0.3, "#c9a46a", DARK, 4)
-    pen.poly([(-0.2, top - 0.2), (-0.7, top - 0.9), (-0.45, top - 0.95), (0, top - 0.3)], "#c9a46a", DARK, 4)
-    pen.poly([(0.2, top - 0.2), (0.75, top - 0.85), (0.5, top - 0.95), (0, top - 0.3)], "#c9a46a", DARK, 4)
-    pen.box(-1.4 - 0.14, top - 0.6, 1.4 + 0.14, top - 0.32, "#c9a46a", DARK, 4)
+    pen.box(-3.45, y - 0.2, 3.45, y + 0.2, ROPE, DARK, 4)
+    for k in range(22):
+        xx = -3.3 + 0.3 * k
+        pen.line(xx, y - 0.18, xx + 0.14, y + 0.18, ROPE2, 4)
+    pen.ellipse(0, top - 0.1, 0.42, 0.3, ROPE, DARK, 4)
+    pen.poly([(-0.2, top - 0.2), (-0.7, top - 0.9), (-0.45, top - 0.95), (0, top - 0.3)], ROPE, DARK, 4)
+    pen.poly([(0.2, top - 0.2), (0.75, top - 0.85), (0.5, top - 0.95), (0, top - 0.3)], ROPE, DARK, 4)
+    pen.box(-1.4 - 0.14, top - 0.6, 1.4 + 0.14, top - 0.32, ROPE, DARK, 4)
 
 
 def shelves(pen, upper="closed", lower="closed", ring=True):
@@ -274,7 +281,7 @@ def open_cupboard(pen, pos, size, rope=True):
     if rope:
         rx = x + w / 2 - w / 8 - 0.1 - w / 8 + 0.2
         pen.circle(rx, y - 0.1 * h, 0.09 * h, None, METAL2, 4)
-        pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, "#c9a46a", 9)
+        pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, ROPE, 9)
         pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, DARK, 2, opacity=0.4)
 
 
@@ -321,10 +328,11 @@ def unrolled_scroll(pen, x, y, w, h, signs=True):
     if signs:
         n = len(d.BOX_ORDER)
         gap = w * 0.86 / n
+        r = min(h * 0.34, gap * 0.36)
         for k, s in enumerate(d.BOX_ORDER):
             sx = x - w * 0.43 + gap * (k + 0.5)
-            pen.circle(sx, y, h * 0.34, GOLD, DARK, 3)
-            sign(pen, s, sx, y, h * 0.24)
+            pen.circle(sx, y, r, GOLD, DARK, 3)
+            sign(pen, s, sx, y, r * 0.72)
             if k < n - 1:
                 ax = sx + gap / 2
                 pen.poly([(ax - h * 0.06, y + h * 0.09), (ax + h * 0.07, y), (ax - h * 0.06, y - h * 0.09)], DARK)
@@ -372,10 +380,7 @@ def bg_main():
 def bg_tokonoma():
     p = view()
     pen = Pen(p)
-    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
-    pen.box(-9, 5.1, 9, 4.2, WOOD3)
-    pen.box(-9, 4.25, 9, 3.95, WOOD)
-    pen.box(6.2, 5.1, 7.0, -5.1, WOOD, DARK, 4)   # the alcove's pillar
+    alcove_walls(pen)
     pen.box(-9, -3.3, 9, -5.1, WOOD2)
     pen.box(-9, -3.3, 9, -3.45, WOOD3)
     # the hook the scroll hangs from
@@ -383,10 +388,18 @@ def bg_tokonoma():
     save("bg_tokonoma", p)
 
 
+def alcove_walls(pen, pillar=6.2):
+    """The alcove's back wall, its lintel above and its pillar at the right."""
+    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
+    pen.box(-9, 5.1, 9, 4.2, WOOD3)
+    pen.box(-9, 4.25, 9, 3.95, WOOD)
+    pen.box(pillar, 5.1, pillar + 0.8, -5.1, WOOD, DARK, 4)
+
+
 def bg_kakeziku():
     p = view()
     pen = Pen(p)
-    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
+    alcove_walls(pen)
     big = Pen(p, *L.BIG)
     scroll_down(big, frames=False)
     for y in L.PLACE_Y:
@@ -399,7 +412,7 @@ def bg_kakeziku():
 def bg_kakeziku_open():
     p = view()
     pen = Pen(p)
-    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
+    alcove_walls(pen)
     save("bg_kakeziku_open", p)
 
 
@@ -437,9 +450,9 @@ def bg_ubox_open():
     pen.rect(0, -0.1, 14.2, 6.4, RED2, None, r=0.15)
     pen.rect(0, -0.2, 13.6, 5.8, "#c2454a", None, r=0.15)
     # the card: the panels as the scroll's frames take them, top to bottom
-    pen.rect(0, 0.35, 2.2, 6.1, PAPER, DARK, LINE, r=0.1)
-    pen.rect(0, 0.35, 1.9, 5.8, None, "#e2d6bd", 3)
-    ys = [2.55, 1.1, -0.35, -1.8]
+    pen.rect(0, 0.55, 2.2, 5.6, PAPER, DARK, LINE, r=0.1)
+    pen.rect(0, 0.55, 1.9, 5.3, None, "#e2d6bd", 3)
+    ys = [2.65, 1.25, -0.15, -1.55]
     for y, n in zip(ys, d.FLOWER_ANSWER):
         flower(pen, 0, y, 0.55, n)
     for y0, y1 in zip(ys, ys[1:]):
@@ -540,9 +553,6 @@ def bg_window():
     for k in range(1, 4):
         yy = -0.15 + 3.0 * k / 4
         pen.line(-5.35, yy, 3.15, yy, WOOD2, 6)
-    # a pine's shadow on the paper
-    pen.poly([(-4.6, 0.4), (-3.2, 1.2), (-2.2, 0.9), (-3.0, 1.6), (-1.6, 2.0), (-3.6, 2.1), (-4.6, 1.4)],
-             "#c9c2ae", None, opacity=0.7)
     # the writing desk, the small key's place
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
@@ -614,7 +624,7 @@ def table_sprites():
     p, pen = sprite(L.ROPE_CUT)
     (x, y), _ = L.ROPE_CUT
     for x0, x1 in ((-4.2, -1.2), (1.0, 4.0)):
-        pen.poly([(x0, y - 0.1), ((x0 + x1) / 2, y + 0.15), (x1, y - 0.05)], None, "#c9a46a", 14, closed=False)
+        pen.poly([(x0, y - 0.1), ((x0 + x1) / 2, y + 0.15), (x1, y - 0.05)], None, ROPE, 14, closed=False)
     save("rope_cut", p)
 
 
@@ -697,7 +707,7 @@ def door_sprites():
 def item_drawings():
     def icon(name, draw):
         p = sprite_pic(1.0, 1.0)
-        draw(Pen(p))
+        draw(Pen(p, lw=0.3))
         save("icon_" + name, p)
 
     icon("makimono1", lambda pen: makimono_rolled(pen, 0, 0, 0.7, 0.2, angle=30))
@@ -709,22 +719,23 @@ def item_drawings():
         pen.poly([(-0.05, 0.02), (0.42, 0.3), (0.44, 0.26), (0.02, -0.04)], METAL, DARK, 3)
         pen.poly([(-0.05, -0.02), (0.42, -0.3), (0.44, -0.26), (0.02, 0.04)], METAL2, DARK, 3)
         for y in (0.16, -0.16):
-            pen.ellipse(-0.26, y, 0.15, 0.1, None, RED, 9)
+            pen.ellipse(-0.26, y, 0.14, 0.09, None, RED, 30)
         pen.circle(0.0, 0.0, 0.035, DARK)
     icon("scissors", scissors)
 
     def rope(pen):
         for k, r in enumerate((0.34, 0.26, 0.18)):
-            pen.ellipse(0, 0.02, r, r * 0.8, None, "#c9a46a", 14)
-            pen.ellipse(0, 0.02, r, r * 0.8, None, DARK, 2, opacity=0.5)
-        pen.line(0.2, -0.2, 0.38, -0.38, "#c9a46a", 14)
+            pen.ellipse(0, 0.02, r, r * 0.8, None, ROPE2, 40)
+            pen.ellipse(0, 0.02, r, r * 0.8, None, ROPE, 26)
+        pen.line(0.2, -0.2, 0.38, -0.38, ROPE2, 40)
+        pen.line(0.2, -0.2, 0.38, -0.38, ROPE, 26)
     icon("rope", rope)
     for n in d.FLOWERS:
         icon("flower%d" % n, lambda pen, n=n: panel_tile(pen, 0, 0, 0.78, n))
 
     # the unrolled hand scroll, large: the order of the box's buttons
     p = sprite_pic(1.0, 1.0)
-    unrolled_scroll(Pen(p), 0, 0, 0.9, 0.34)
+    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.94, 0.3)
     save("closeup_makimono2", p)
 
 

@@ -41,10 +41,6 @@ main_rope = V.add(R.sprite("main", "main_rope", *placed(L.MAIN_SHELF, *L.SHELF_C
                            shown=False))
 main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHELF, *L.SHELF_B), "shelf_b_open", OVER,
                                   shown=False))
-# The hand scroll lies on the open shelf: a tap takes it, and it goes from the close view too.
-at, size = placed(L.MAIN_SHELF, *L.MAKIMONO)
-get_makimono1 = V.add(R.pickup("main", "makimono1", at, (size[0] + 0.3, size[1] + 0.4), "makimono_lying",
-                               sound="paper.wav"))
 
 # --- the door wall and the door -------------------------------------------------------------
 
@@ -69,7 +65,10 @@ V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
 # --- the shelves beside the alcove ------------------------------------------------------------
 
 V = R.views["shelf"]
-get_makimono1.add(R.sprite("shelf", "shelf_makimono", *L.MAKIMONO, "makimono_lying", OVER))
+# The hand scroll lies on the open shelf; the main view's copy of it goes when it is taken.
+get_makimono1 = V.add(R.pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
+get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.6]
+get_makimono1.add(R.sprite("main", "main_makimono", *placed(L.MAIN_SHELF, *L.MAKIMONO), "makimono_lying", OVER))
 # The upper cupboard: shut fast until the rope pulls it open.
 move_shelfc_l = V.add(R.hotspot("shelf", "move_shelfc_l", *L.SHELF_C, extra=[R.move_to("shelf", "shelf_c_l")]))
 shelf2 = V.add(R.sprite("shelf", "shelf2", *L.SHELF_C, "shelf_c_open_wide", OVER, shown=False))
@@ -94,8 +93,8 @@ ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
 
 V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
-V.add(R.pickup("shelf_c", "flower3", (-2.4, -0.4), (1.9, 1.9)))
-V.add(R.pickup("shelf_c", "flower4", (2.4, -0.4), (1.9, 1.9)))
+V.add(R.pickup("shelf_c", "flower3", (-2.4, -0.5), (1.9, 1.9)))
+V.add(R.pickup("shelf_c", "flower4", (2.4, -0.5), (1.9, 1.9)))
 
 ring.components.append({
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,

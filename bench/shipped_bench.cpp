@@ -25,15 +25,28 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
   state.counters["objects"] = objects;
 }
 
+// The rooms in play order: a room's walkthrough starts where a player reaches it, with
+// every room before it cleared.
+constexpr int kPlayOrder[] = {11, 7, 8, 9, 10, 12};
+
+void ClearRoomsBefore(Engine& engine, const std::string& scene) {
+  for (int room : kPlayOrder) {
+    if (scene == "Room" + std::to_string(room)) return;
+    engine.prefs().SetInt("main" + std::to_string(room), 1);
+  }
+}
+
 // Plays a walkthrough from the room-select screen to the room's exit.
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
   long frames = 0;
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
+    ClearRoomsBefore(game.engine(), fs::path(file).stem().string());
     if (!game.engine().LoadSceneNow("RoomSelect").empty()) {
       state.SkipWithError("RoomSelect does not load");
       break;
     }
+    game.Frame();  // the screen's start: Unlock opens the slots the progress earned
     long before = game.engine().frameCount();
     ScriptResult r = RunScriptFile(file, game);
     if (!r.ok) {

@@ -22,6 +22,12 @@ void SpendItem(UIImage* icon, int k) {
   if (k >= 0 && k < static_cast<int>(flags.size())) flags[k] = false;
 }
 
+void RestoreItem(UIImage* icon) {
+  if (!icon) return;
+  icon->takesTaps = true;
+  icon->tint = Color{1, 1, 1, 1};
+}
+
 void Item::OnTap() {
   if (!IsSelected(engine(), itemnumber))
     Select(engine(), itemnumber);

@@ -11,6 +11,10 @@ namespace escape {
 // is cleared. The icon stays shown.
 void SpendItem(UIImage* icon, int k);
 
+// Gives a spent item back: its icon takes taps again at full colour. The item comes back
+// unselected.
+void RestoreItem(UIImage* icon);
+
 // An icon in the bar: a tap selects its item alone, a second tap deselects it.
 class Item : public Component {
  public:

@@ -1,0 +1,40 @@
+#include "rooms/room7/box_buttons.h"
+
+#include "framework/inventory.h"
+#include "framework/lock_kit.h"
+#include "rooms/room7/description.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+void Push_button_r7::Fields(FieldVisitor& f) {
+  f.Field("number", number);
+  f.Field("oknumber", oknumber);
+  f.Field("Number", Number);
+  f.Field("button1", button1);
+  f.Field("button2", button2);
+  f.Field("button3", button3);
+  f.Field("button4", button4);
+  f.Field("tokonoma_ubox_button", tokonoma_ubox_button);
+  f.Field("move_ubox_open", move_ubox_open);
+  f.Field("makimono1", makimono1);
+  f.Field("makimono2", makimono2);
+  f.Field("kachi", kachi);
+  f.Field("boxkey", boxkey);
+}
+
+Sequence Push_button_r7::button() {
+  co_await PressFlash(kachi, tokonoma_ubox_button, room7::kPressSeconds);
+  if (!AdvanceOrder(Number.get(), {oknumber}, room7::kBoxOrderLength)) co_return;
+  PlaySE(boxkey);
+  SpendItem(makimono1.get(), room7::kMakimono1);
+  SpendItem(makimono2.get(), room7::kMakimono2);
+  Show(move_ubox_open);
+  // This button is one of the four: the run ends with it.
+  Destroy(button4);
+  Destroy(button3);
+  Destroy(button2);
+  Destroy(button1);
+}
+
+}  // namespace escape

@@ -1,0 +1,34 @@
+#include "rooms/room7/exit_door.h"
+
+#include "framework/lock_kit.h"
+#include "framework/views.h"
+#include "rooms/room7/description.h"
+#include "shell/audio.h"
+#include "shell/scene_flow.h"
+
+namespace escape {
+
+void Open_door_r7::Fields(FieldVisitor& f) {
+  f.Field("main_door", main_door);
+  f.Field("key", key);
+  f.Field("doorkey", doorkey);
+  f.Field("dooropen", dooropen);
+  f.Field("move", move);
+  f.Field("move2", move2);
+  f.Field("maincamera", maincamera);
+}
+
+Sequence Open_door_r7::open() {
+  if (!TakeSelectedItem(*this, room7::kKey, key.get(), doorkey)) co_return;
+  // The fader would run a second fade for a second tap: the door stops taking taps first.
+  if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
+  Hide(move);
+  Hide(move2);
+  co_await Wait(0.6);
+  MoveCamera(maincamera, -40, 0);
+  PlaySE(dooropen);
+  Show(main_door);
+  RoomClearTail(engine(), 7);
+}
+
+}  // namespace escape

@@ -1,0 +1,43 @@
+#include "rooms/room7/item_uses.h"
+
+#include "framework/lock_kit.h"
+#include "rooms/room7/description.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+
+namespace escape {
+
+using namespace room7;
+
+Sequence Use_skey_r7::open() {
+  if (TakeSelectedItem(*this, kSkey, skey.get(), boxkey)) {
+    Show(move_shelfb_open);
+    object().Destroy();
+    co_return;
+  }
+  co_await PressFlash(boxclose, shelf_b2, kRattleSeconds);
+}
+
+Sequence Use_scissors_r7::cutrope() {
+  if (!TakeSelectedItem(*this, kScissors, scissors.get(), cut)) co_return;
+  co_await Wait(0.2);
+  Show(table2);
+  Show(main_ubox);
+  Show(move_table_open);
+  PlaySE(itemget);
+  Show(rope);
+  object().Destroy();
+}
+
+void Use_rope_r7::OnTap() {
+  if (!TakeSelectedItem(*this, kRope, rope.get(), swish)) return;
+  Hide(move_shelfc_l);
+  Show(move_shelfc_lopen);
+  Show(shelf_c2);
+  Show(shelf_c_l2);
+  Show(shelf2);
+  Show(main_rope);
+  object().Destroy();
+}
+
+}  // namespace escape

@@ -1,0 +1,362 @@
+// Room 7 as shipped: its walkthrough end to end, and the rules of its puzzles where a slip
+// would show, played on the real scene with time stepped one 1/60 s frame at a time.
+
+#include <gtest/gtest.h>
+
+#include "framework/slot_rule.h"
+#include "rooms/room7/box_buttons.h"
+#include "rooms/room7/description.h"
+#include "rooms/room7/exit_door.h"
+#include "rooms/room7/hanging_scroll.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room7.txt";
+
+TEST(Room7Walkthrough, PlaysFromTheRoomSelectScreenToSlotThreeOpen) {
+  test::Game g("RoomSelect", "en", {{"main11", 1}});
+  ScriptResult r = RunScriptFile(kWalkthrough, *g.game);
+  EXPECT_TRUE(r.ok) << r.message;
+  // The clear was saved, not only kept in memory, and Room 11's clear is still there.
+  std::string saved = test::ReadFile(g.prefsPath);
+  EXPECT_NE(saved.find("\"main7\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"main11\""), std::string::npos) << saved;
+}
+
+TEST(Room7Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  test::WriteFile(dir.File("progress.json"), "{\"main11\": 1}\n");
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+// The real room, entered from the title so that the sound managers are there to listen to,
+// with shortcuts a player has not: looking at any view, and holding an item without
+// fetching it first.
+class Room7 : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(""); }
+  void Start(const std::string& prefs) {
+    game = test::StartGame("Title", prefs, AssetRoot());
+    ASSERT_EQ(e().LoadSceneNow("Room7"), "");
+    game->Frame();
+  }
+
+  Engine& e() { return game->engine(); }
+  SceneObject& O(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o ? *o : *e().FindObject("Main Camera");
+  }
+  bool Shown(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    return o && o->IsShown();
+  }
+  Vec2& camera() { return O("Main Camera").position; }
+  void Look(const std::string& view) { camera() = O("view_" + view).position; }
+  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
+  UIImage& Icon(const std::string& item) { return *O(IconOf(item)).Find<UIImage>(); }
+  static std::string IconOf(const std::string& item) {
+    for (const RoomItem& it : room7::kItems)
+      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
+    return "?";
+  }
+  void Select(const std::string& item) {
+    Hold(item);
+    if (!IsSelected(e(), Number(item))) Tap(IconOf(item));
+  }
+  static int Number(const std::string& item) {
+    for (const RoomItem& it : room7::kItems)
+      if (item == it.name) return it.number;
+    return -1;
+  }
+  // A tap where the object stands; it must be the object that takes it.
+  void Tap(const std::string& path) {
+    SceneObject& o = O(path);
+    auto point = e().ScreenPointOf(o);
+    ASSERT_TRUE(point) << path << " is not on screen";
+    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
+    game->Tap(point->x, point->y);
+    game->Frame();
+  }
+  // A box button's press, and its pressed picture's time to pass.
+  void Press(const std::string& sign) {
+    Tap("view_ubox/button_" + sign);
+    test::Advance(*game, 0.25);
+  }
+  // The scene keeps the count on the leftmost button.
+  int BoxCount() { return O("view_ubox/button_sun").Find<Push_button_r7>()->number; }
+  int Plays() { return Soundmanager::instance->efxSource->playCount; }
+  void SetPanel(int petals, const std::string& place) {
+    Select("flower" + std::to_string(petals));
+    Tap("view_kakeziku/place_" + place);
+  }
+
+  std::unique_ptr<NoWindowGame> game;
+};
+
+TEST_F(Room7, BoxButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {
+  Look("ubox");
+  // Mountain, wave, sun, moon. Mountain is the first button: out of turn it counts as the
+  // first right press again; any other wrong press starts from nothing.
+  struct Case {
+    std::vector<const char*> presses;
+    int count;
+  };
+  const Case cases[] = {
+      {{"mountain", "wave", "sun", "wave"}, 0},
+      {{"mountain", "wave", "sun", "mountain"}, 1},
+      {{"mountain", "mountain"}, 1},
+      {{"wave"}, 0},
+      {{"mountain", "wave", "sun", "sun", "mountain", "wave"}, 2},
+  };
+  for (const Case& c : cases) {
+    O("view_ubox/button_sun").Find<Push_button_r7>()->number = 0;
+    for (const char* b : c.presses) Press(b);
+    EXPECT_EQ(BoxCount(), c.count) << c.presses.size() << " presses";
+    EXPECT_FALSE(Shown("view_ubox/move_ubox_open"));
+  }
+}
+
+TEST_F(Room7, EveryPressFlashesItsButtonAndTheRightOrderOpensTheBoxUsingUpTheHandScroll) {
+  Look("ubox");
+  // The unrolled scroll is held and selected; the rolled one was never picked up.
+  Select("makimono2");
+  for (const char* b : {"mountain", "wave", "sun"}) {
+    Tap(std::string("view_ubox/button_") + b);
+    EXPECT_TRUE(Shown(std::string("view_ubox/button_") + b + "/tokonoma_ubox_button"));
+    test::Advance(*game, room7::kPressSeconds);
+    EXPECT_FALSE(Shown(std::string("view_ubox/button_") + b + "/tokonoma_ubox_button"));
+  }
+  Press("moon");
+  EXPECT_TRUE(Shown("view_ubox/move_ubox_open"));
+  for (const char* b : {"sun", "moon", "mountain", "wave"})
+    EXPECT_EQ(e().FindObject(std::string("view_ubox/button_") + b), nullptr) << b;
+  for (const char* item : {"makimono1", "makimono2"}) {
+    EXPECT_FALSE(Icon(item).takesTaps) << item;
+    EXPECT_EQ(Icon(item).tint, (Color{1, 1, 1, 0.5f})) << item;
+  }
+  EXPECT_FALSE(Shown(IconOf("makimono1")));  // spent, but still not in the bar
+  EXPECT_FALSE(IsSelected(e(), room7::kMakimono2));
+  // The other views show it open, and the open box leads inside.
+  game->Frame();
+  EXPECT_TRUE(Shown("view_table/table_ubox_open"));
+  EXPECT_TRUE(Shown("view_main/main_ubox_open"));
+  Tap("view_ubox/move_ubox_open");
+  EXPECT_EQ(camera(), O("view_ubox_open").position);
+}
+
+TEST_F(Room7, TheHandScrollsShareTheFirstSlot) {
+  Hold("makimono1");
+  Hold("skey");
+  for (const char* item : {"makimono1", "makimono2", "skey"}) {
+    Select(item);
+    game->Frame();
+    EXPECT_EQ(O("Canvas/bar/bg1").Find<UIImage>()->tint,
+              std::string(item) == "skey" ? SlotRule::kDim : SlotRule::kLit)
+        << item;
+  }
+}
+
+TEST_F(Room7, ThePanelsOpenTheScrollOnlyInTheCardsArrangementWhateverTheOrderOfSetting) {
+  Look("kakeziku");
+  // Wrong first: 3 on a, then 6 on b. A set place takes no other panel.
+  SetPanel(3, "a");
+  EXPECT_TRUE(Shown("view_kakeziku/tokonoma_kakeziku3a"));
+  EXPECT_FALSE(Shown("view_kakeziku/place_a"));
+  EXPECT_FALSE(Icon("flower3").takesTaps);
+  SetPanel(6, "b");
+  // The red panel taken back from a, and set on d.
+  Tap("view_kakeziku/tokonoma_kakeziku3a");
+  EXPECT_TRUE(Shown("view_kakeziku/place_a"));
+  EXPECT_FALSE(Shown("view_kakeziku/tokonoma_kakeziku3a"));
+  EXPECT_TRUE(Icon("flower3").takesTaps);
+  EXPECT_EQ(Icon("flower3").tint, (Color{1, 1, 1, 1}));
+  EXPECT_FALSE(IsSelected(e(), room7::kFlower3));
+  SetPanel(3, "d");
+  // The pink one moved from b to a; then yellow on b and blue on c, the last setting.
+  Tap("view_kakeziku/tokonoma_kakeziku6b");
+  SetPanel(6, "a");
+  SetPanel(4, "b");
+  EXPECT_EQ(camera(), O("view_kakeziku").position);
+  EXPECT_FALSE(Shown("view_kakeziku_open/tokonoma_kakeziku_open"));
+  SetPanel(5, "c");
+  // The camera moves at once; the key shows 0.7 s later.
+  EXPECT_EQ(camera(), O("view_kakeziku_open").position);
+  EXPECT_TRUE(Shown("view_kakeziku_open/tokonoma_kakeziku_open"));
+  EXPECT_TRUE(Shown("view_kakeziku/place_c"));  // the place that took the last panel
+  test::Advance(*game, 0.7 - 2 * kFrameSeconds);
+  EXPECT_FALSE(Shown("view_kakeziku_open/get_key"));
+  test::Advance(*game, 2 * kFrameSeconds);
+  EXPECT_TRUE(Shown("view_kakeziku_open/get_key"));
+  // The answer the card draws is the one that opened it.
+  for (int k = 0; k < 4; ++k)
+    EXPECT_TRUE(Shown("view_kakeziku/tokonoma_kakeziku" + std::to_string(room7::kFlowerAnswer[k]) +
+                      std::string(1, static_cast<char>('a' + k))));
+}
+
+TEST_F(Room7, APlaceTappedWithNoPanelSelectedDoesNothing) {
+  Look("kakeziku");
+  Select("skey");
+  for (bool skeySelected : {true, false}) {
+    if (!skeySelected) Tap(IconOf("skey"));
+    int plays = Plays();
+    Tap("view_kakeziku/place_b");
+    test::Advance(*game, 0.1);
+    EXPECT_EQ(Plays(), plays);
+    EXPECT_TRUE(Shown("view_kakeziku/place_b"));
+    EXPECT_EQ(IsSelected(e(), room7::kSkey), skeySelected);
+  }
+}
+
+TEST_F(Room7, TheScrollsHotspotShowsTheAlcoveAsTheRoomStands) {
+  // Rolled up, then open with the key behind it, then open with the key taken.
+  struct Case {
+    const char* state;
+    const char* picture;
+    const char* way;
+  };
+  for (Case c : {Case{"closed", "tokonoma2", "move_tokonoma_kakeziku"},
+                 Case{"open", "tokonoma2_key1", "move_tokonoma_kakeziku_open"},
+                 Case{"key taken", "tokonoma2_key2", "move_tokonoma_kakeziku_open"}}) {
+    SCOPED_TRACE(c.state);
+    SetUp();
+    std::string state = c.state;
+    if (state != "closed") O("view_kakeziku_open/tokonoma_kakeziku_open").Show();
+    if (state == "key taken") Hold("key");
+    Look("tokonoma");
+    Tap("view_tokonoma/kakeziku");
+    game->Frame();
+    EXPECT_FALSE(Shown("view_tokonoma/kakeziku"));
+    EXPECT_TRUE(Shown(std::string("view_tokonoma/") + c.picture));
+    EXPECT_EQ(Shown("view_tokonoma/tokonoma2_key2"), state == "key taken");
+    if (state == "closed") {
+      EXPECT_FALSE(Shown("view_tokonoma/tokonoma2_key1"));
+    }
+    Tap(std::string("view_tokonoma/") + c.way);
+    EXPECT_EQ(camera(), O(state == "closed" ? "view_kakeziku" : "view_kakeziku_open").position);
+  }
+}
+
+TEST_F(Room7, ItemUsesIgnoreTheWrongItemAndTheEmptyHand) {
+  Hold("rope");
+  Hold("key");
+  for (bool keySelected : {true, false}) {
+    SCOPED_TRACE(keySelected ? "key selected" : "nothing selected");
+    Tap(IconOf("key"));  // selects it, then deselects it
+    struct Use {
+      const char* view;
+      const char* hotspot;
+    };
+    for (Use u : {Use{"table", "view_table/rope"}, Use{"shelf_c_l", "view_shelf_c_l/ring"}}) {
+      Look(u.view);
+      int plays = Plays();
+      Tap(u.hotspot);
+      test::Advance(*game, 0.3);
+      EXPECT_EQ(Plays(), plays) << u.hotspot;
+      EXPECT_TRUE(Shown(u.hotspot));
+    }
+  }
+  // The door wants the key: with the rope it does nothing, and takes taps still.
+  Select("rope");
+  Look("doorclose");
+  int plays = Plays();
+  Tap("view_doorclose/door");
+  test::Advance(*game, 0.7);
+  EXPECT_EQ(Plays(), plays);
+  EXPECT_EQ(camera(), O("view_doorclose").position);
+  EXPECT_TRUE(Shown("move"));
+  EXPECT_TRUE(IsSelected(e(), room7::kRope));
+  // The locked low cupboard rattles for 0.1 s with another item selected, which stays so.
+  Look("shelf");
+  Tap("view_shelf/shelf_b");
+  EXPECT_EQ(Soundmanager::instance->efxSource->clip.file, "locked.wav");
+  EXPECT_TRUE(Shown("view_shelf/shelf_b2"));
+  test::Advance(*game, room7::kRattleSeconds);
+  EXPECT_FALSE(Shown("view_shelf/shelf_b2"));
+  EXPECT_TRUE(IsSelected(e(), room7::kRope));
+  EXPECT_TRUE(Icon("rope").takesTaps);
+  EXPECT_FALSE(Shown("view_shelf/move_shelfb_open"));
+}
+
+TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) {
+  Select("scissors");
+  Look("table");
+  Tap("view_table/rope");
+  // A second tap while the blades close finds the scissors spent.
+  auto at = e().ScreenPointOf(O("view_table/rope"));
+  ASSERT_TRUE(at);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_FALSE(Shown(IconOf("rope")));
+  test::Advance(*game, 0.2);
+  EXPECT_TRUE(Shown(IconOf("rope")));
+  EXPECT_FALSE(IsSelected(e(), room7::kRope));
+  EXPECT_FALSE(Icon("scissors").takesTaps);
+  EXPECT_EQ(Icon("scissors").tint, (Color{1, 1, 1, 0.5f}));
+  EXPECT_EQ(e().FindObject("view_table/rope"), nullptr);
+  EXPECT_TRUE(Shown("view_main/main_ubox"));
+  Tap("view_table/move_table_open");
+  EXPECT_EQ(camera(), O("view_ubox").position);
+
+  Tap(IconOf("rope"));
+  Look("shelf_c_l");
+  Tap("view_shelf_c_l/ring");
+  for (const char* o : {"view_shelf_c_l/shelf_c_l2", "view_shelf/shelf2", "view_main/main_rope",
+                        "view_shelf/move_shelfc_lopen", "view_shelf_c/shelf_c2"})
+    EXPECT_TRUE(Shown(o)) << o;
+  EXPECT_FALSE(Shown("view_shelf/move_shelfc_l"));
+  Look("shelf");
+  Tap("view_shelf/move_shelfc_lopen");
+  EXPECT_EQ(camera(), O("view_shelf_c").position);
+}
+
+TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
+  test::TempDir dir;
+  Start(dir.File("progress.json"));
+  Select("key");
+  Look("doorclose");
+  auto at = e().ScreenPointOf(O("view_doorclose/door"));
+  ASSERT_TRUE(at);
+  // A quick double tap: both taps in one frame; then another while the key turns.
+  game->Tap(at->x, at->y);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_FALSE(O("view_doorclose/door").Find<BoxCollider2D>()->enabled);
+  EXPECT_FALSE(Shown("move"));
+  EXPECT_FALSE(Shown("view_door/move2"));
+  EXPECT_EQ(e().runningSequences(), 1u);
+  test::Advance(*game, 0.3);
+  O("view_doorclose/door").Find<Open_door_r7>()->OnTap();
+  game->Frame();
+  EXPECT_EQ(e().runningSequences(), 1u);
+  // 0.6 s after the tap the view pulls back onto the door wall and the door opens.
+  test::Advance(*game, 0.3 - 3 * kFrameSeconds);
+  EXPECT_EQ(camera(), O("view_doorclose").position);
+  test::Advance(*game, 2 * kFrameSeconds);
+  EXPECT_EQ(camera(), O("view_door").position);
+  EXPECT_TRUE(Shown("view_door/main_door"));
+  EXPECT_TRUE(e().fader().fading());
+  EXPECT_EQ(e().prefs().GetInt("main7"), 1);
+  EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main7\""), std::string::npos);
+  for (int k = 0; k < 128; ++k) EXPECT_FALSE(IsSelected(e(), k)) << k;
+  // One fade: the room-select screen after 2 s, clear again 2 s later.
+  test::Advance(*game, 2.1);
+  EXPECT_EQ(e().sceneName(), "RoomSelect");
+  test::Advance(*game, 2.0);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_TRUE(Shown("start_main3"));
+}
+
+}  // namespace
+}  // namespace escape

@@ -1,0 +1,745 @@
+#!/usr/bin/env python3
+"""Draws Room 7's pictures into assets/art/room7/ with the art kit. The clues are drawn from
+the room's description (rooms/room7.py): the unrolled hand scroll's signs are the box's
+order, and the card in the box draws the flower panels as the hanging scroll's frames
+take them. Each thing is drawn once in its close view's coordinates, through a Pen that
+places it at any point and scale, so the main view's small copies are the same drawing."""
+import math
+
+from kit import art
+from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
+from rooms import room7 as d
+from rooms import room7_layout as L
+
+TATAMI, TATAMI2 = "#cfc68a", "#b5ac6e"
+PLASTER, PLASTER2 = "#eadfc8", "#d9c9a8"
+SILK, SILK2 = "#5e8a7e", "#47705f"
+PAPER = "#f6efdf"
+LACQUER, LACQUER2 = "#4a2a2c", "#351d20"
+INDIGO = "#3f5a8a"
+NICHE_DARK = "#3b3040"
+ROPE, ROPE2 = "#ecd79c", "#b8955a"
+FLOWER_COLOUR = {3: (RED, RED2), 4: (GOLD, GOLD2), 5: ("#5b8fd6", "#416fb0"), 6: ("#ec8fb0", "#cf6f93")}
+
+
+def save(name, pic):
+    art.save("room7", name, pic)
+
+
+class Pen:
+    """Draws on `p` in a close view's coordinates, placed at (cx, cy) and scaled by s."""
+
+    def __init__(self, p, cx=0.0, cy=0.0, s=1.0, lw=1.0):
+        self.p, self.cx, self.cy, self.s, self.lw = p, cx, cy, s, lw
+
+    def at(self, x, y):
+        return self.cx + self.s * x, self.cy + self.s * y
+
+    def w(self, width):
+        return max(1.5 * self.lw, width * self.lw * min(1.0, self.s * 1.2))
+
+    def rect(self, x, y, w, h, fill, stroke=None, width=LINE, r=0, opacity=None):
+        X, Y = self.at(x, y)
+        self.p.rect(X, Y, w * self.s, h * self.s, fill, stroke, self.w(width), r * self.s, opacity)
+
+    def box(self, x0, y0, x1, y1, fill, stroke=None, width=LINE, r=0, opacity=None):
+        self.rect((x0 + x1) / 2, (y0 + y1) / 2, abs(x1 - x0), abs(y1 - y0), fill, stroke, width, r, opacity)
+
+    def circle(self, x, y, r, fill, stroke=None, width=LINE, opacity=None):
+        X, Y = self.at(x, y)
+        self.p.circle(X, Y, r * self.s, fill, stroke, self.w(width), opacity)
+
+    def ellipse(self, x, y, rx, ry, fill, stroke=None, width=LINE, opacity=None):
+        X, Y = self.at(x, y)
+        self.p.ellipse(X, Y, rx * self.s, ry * self.s, fill, stroke, self.w(width), opacity)
+
+    def poly(self, pts, fill, stroke=None, width=LINE, opacity=None, closed=True):
+        self.p.poly([self.at(x, y) for x, y in pts], fill, stroke, self.w(width), opacity, closed)
+
+    def line(self, x0, y0, x1, y1, stroke, width=LINE, opacity=None):
+        X0, Y0 = self.at(x0, y0)
+        X1, Y1 = self.at(x1, y1)
+        self.p.line(X0, Y0, X1, Y1, stroke, self.w(width), opacity)
+
+
+def view():
+    return Pic(17.78, 10, view=True)
+
+
+def sprite(rect, pen_of=None):
+    """A sprite picture for a thing standing at `rect` of its close view, with a Pen in that
+    view's coordinates."""
+    (x, y), (w, h) = rect
+    p = sprite_pic(w, h)
+    return p, Pen(p, -x, -y)
+
+
+# --- the things of the room, each in its close view's coordinates -----------------------------
+
+def flower(pen, x, y, r, n, outline=True):
+    """A flower of n petals round a gold heart."""
+    col, col2 = FLOWER_COLOUR[n]
+    for k in range(n):
+        a = 2 * math.pi * k / n + math.pi / 2
+        px, py = x + r * 0.52 * math.cos(a), y + r * 0.52 * math.sin(a)
+        pts = []
+        for m in range(16):
+            t = 2 * math.pi * m / 16
+            # a petal: an ellipse along its own axis
+            ex, ey = r * 0.5 * math.cos(t), r * 0.3 * math.sin(t)
+            pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
+        pen.poly(pts, col, DARK if outline else col2, 4 if outline else 2)
+    pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
+
+
+def panel_tile(pen, x, y, size, n):
+    """A flower panel: a cream tile with its flower."""
+    pen.rect(x, y, size, size, LIGHT, DARK, LINE, r=size * 0.12)
+    pen.rect(x, y, size * 0.84, size * 0.84, None, PLASTER2, 3, r=size * 0.08)
+    flower(pen, x, y, size * 0.36, n)
+
+
+def sign(pen, kind, x, y, r, col=None):
+    """One of the box's signs, r its radius."""
+    if kind == "sun":
+        for k in range(8):
+            a = 2 * math.pi * k / 8
+            pen.line(x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a),
+                     x + r * 0.95 * math.cos(a), y + r * 0.95 * math.sin(a), col or RED, 7)
+        pen.circle(x, y, r * 0.5, col or RED, DARK, 3)
+    elif kind == "moon":
+        outer = [(x + r * 0.8 * math.cos(t), y + r * 0.8 * math.sin(t))
+                 for t in [math.pi / 2 + math.pi * k / 20 for k in range(21)]]
+        inner = [(x + r * 0.28 + r * 0.62 * math.cos(t), y + r * 0.62 * math.sin(t) * 1.05)
+                 for t in [3 * math.pi / 2 - math.pi * k / 20 for k in range(21)]]
+        pen.poly(outer + inner, col or GOLD, DARK, 3)
+    elif kind == "mountain":
+        pen.poly([(x - r * 0.95, y - r * 0.6), (x - r * 0.2, y + r * 0.75), (x + r * 0.2, y + r * 0.2),
+                  (x + r * 0.45, y + r * 0.5), (x + r * 0.95, y - r * 0.6)], col or LEAF, DARK, 3)
+        pen.poly([(x - r * 0.42, y + r * 0.35), (x - r * 0.2, y + r * 0.75), (x + 0.02 * r, y + r * 0.45),
+                  (x - r * 0.1, y + r * 0.32), (x - r * 0.25, y + r * 0.42)], LIGHT)
+    else:  # wave
+        for row, dy in enumerate((0.3, -0.2)):
+            pts = [(x - r * 0.9 + r * 1.8 * k / 24, y + r * dy + r * 0.22 * math.sin(k / 24 * 4 * math.pi))
+                   for k in range(25)]
+            pen.poly(pts, None, col or INDIGO, 9 if row == 0 else 7, closed=False)
+
+
+def scroll_down(pen, frames=True):
+    """The hanging scroll let down in the alcove (tokonoma view): rod, silk, paper, four
+    frames at the places, roller."""
+    pen.poly([(-0.5, 3.55), (0, 3.85), (0.5, 3.55)], None, DARK, 4)
+    pen.rect(0, 3.55, 3.3, 0.2, WOOD3, DARK, 4, r=0.08)
+    pen.rect(0, 0.75, 3.0, 5.3, SILK, DARK, 4)
+    pen.rect(0, 0.75, 2.3, 4.9, PAPER, None)
+    pen.box(-1.5, 3.05, 1.5, 3.2, SILK2)
+    pen.box(-1.5, -1.5, 1.5, -1.65, SILK2)
+    # a pine branch brushed on the paper, behind the frames
+    pen.line(-1.0, -1.2, 0.9, 3.2, "#9a9484", 5, opacity=0.6)
+    if frames:
+        for y in L.SMALL_Y:
+            pen.rect(0, y, L.SMALL_SIZE * 1.14, L.SMALL_SIZE * 1.14, WOOD3, DARK, 4, r=0.06)
+            pen.rect(0, y, L.SMALL_SIZE, L.SMALL_SIZE, "#d9cdb4", None, r=0.04)
+            pen.rect(0, y + L.SMALL_SIZE * 0.3, L.SMALL_SIZE * 0.8, L.SMALL_SIZE * 0.12, "#c9bc9f", None)
+    pen.rect(0, -2.0, 3.3, 0.28, WOOD3, DARK, 4, r=0.1)
+    for sx in (-1.75, 1.75):
+        pen.rect(sx, -2.0, 0.28, 0.4, GOLD, DARK, 3, r=0.08)
+
+
+def scroll_swung(pen, key):
+    """The scroll swung aside on its left edge, and the niche behind it; the key in it or not."""
+    (nx, ny), (nw, nh) = L.NICHE
+    pen.rect(nx, ny, nw + 0.3, nh + 0.3, WOOD3, DARK, 4, r=0.05)
+    pen.rect(nx, ny, nw, nh, NICHE_DARK, None)
+    pen.poly([(nx - nw / 2, ny - nh / 2), (nx + nw / 2, ny - nh / 2), (nx + nw / 2 - 0.2, ny - nh / 2 + 0.3),
+              (nx - nw / 2 + 0.2, ny - nh / 2 + 0.3)], "#4a4152")
+    if key:
+        key_shape(pen, nx + 0.05, ny - 0.25, 0.9, angle=-20)
+    # the scroll, seen edge-on as it swings towards the viewer on its left side
+    pen.poly([(-1.55, 3.5), (-0.75, 3.2), (-0.75, -1.75), (-1.55, -2.05)], SILK, DARK, 4)
+    pen.poly([(-1.35, 3.25), (-0.9, 3.05), (-0.9, -1.55), (-1.35, -1.75)], PAPER, None)
+    pen.rect(-1.15, 3.55, 1.0, 0.2, WOOD3, DARK, 4)
+    pen.rect(-1.15, -2.05, 1.0, 0.28, WOOD3, DARK, 4)
+
+
+def scroll_rolled(pen):
+    """The hanging scroll rolled up under its rod, hanging from the hook."""
+    pen.poly([(-0.5, 3.55), (0, 3.85), (0.5, 3.55)], None, DARK, 4)
+    pen.rect(0, 3.55, 3.3, 0.2, WOOD3, DARK, 4, r=0.08)
+    pen.rect(0, 3.0, 3.0, 0.75, SILK, DARK, LINE, r=0.3)
+    pen.rect(0, 2.92, 2.9, 0.2, SILK2, None, r=0.1)
+    for sx in (-1.6, 1.6):
+        pen.rect(sx, 3.0, 0.3, 0.5, GOLD, DARK, 3, r=0.08)
+    pen.line(0.9, 2.62, 0.9, 2.4, RED, 6)
+    pen.line(0.9, 2.4, 0.75, 2.32, RED, 6)
+
+
+def display_table(pen):
+    """The low lacquered display table in the alcove (table view)."""
+    t = L.TABLE_TOP
+    pen.rect(0, t - 0.15, 11.0, 0.34, LACQUER, DARK, LINE, r=0.08)
+    for sx in (-4.9, 4.9):
+        pen.poly([(sx - 0.35, t - 0.3), (sx + 0.35, t - 0.3), (sx + 0.25, t - 1.4), (sx - 0.25, t - 1.4)],
+                 LACQUER2, DARK, 4)
+    pen.box(-4.6, t - 0.55, 4.6, t - 0.75, LACQUER2)
+
+
+def box_body(pen, lid_open=False):
+    """The box on the table (table view), its four buttons small on the front."""
+    (bx, by), (bw, bh) = L.BOX
+    body_top = by + bh / 2 - 0.55
+    body_bottom = L.TABLE_TOP
+    pen.box(-3.3, body_bottom, 3.3, body_top, WOOD, DARK, LINE, r=0.1)
+    pen.box(-3.3, body_top - 0.25, 3.3, body_top - 0.4, GOLD2)
+    for k, x in enumerate(L.BUTTON_X):
+        sx = x * 0.55
+        pen.circle(sx, (body_top + body_bottom) / 2 - 0.15, 0.38, GOLD, DARK, 4)
+        sign(pen, d.BOX_BUTTONS[k], sx, (body_top + body_bottom) / 2 - 0.15, 0.25)
+    if lid_open:
+        pen.poly([(-3.3, body_top), (3.3, body_top), (3.0, body_top + 0.55), (-3.0, body_top + 0.55)],
+                 "#3b2a22", DARK, 4)
+        pen.poly([(-3.4, body_top + 0.5), (3.4, body_top + 0.5), (3.1, body_top + 1.55), (-3.1, body_top + 1.55)],
+                 WOOD2, DARK, LINE)
+    else:
+        pen.box(-3.5, body_top, 3.5, body_top + 0.55, WOOD2, DARK, LINE, r=0.1)
+
+
+def rope_bands(pen):
+    """The rope that binds the box, knotted on its lid."""
+    (bx, by), (bw, bh) = L.BOX
+    top = by + bh / 2
+    for x in (-1.4, 1.4):
+        pen.box(x - 0.2, L.TABLE_TOP, x + 0.2, top - 0.05, ROPE, DARK, 4)
+        for k in range(int((top - L.TABLE_TOP) / 0.3)):
+            yy = L.TABLE_TOP + 0.15 + 0.3 * k
+            pen.line(x - 0.18, yy, x + 0.18, yy + 0.14, ROPE2, 4)
+    y = (top + L.TABLE_TOP) / 2 + 0.35
+    pen.box(-3.45, y - 0.2, 3.45, y + 0.2, ROPE, DARK, 4)
+    for k in range(22):
+        xx = -3.3 + 0.3 * k
+        pen.line(xx, y - 0.18, xx + 0.14, y + 0.18, ROPE2, 4)
+    pen.ellipse(0, top - 0.1, 0.42, 0.3, ROPE, DARK, 4)
+    pen.poly([(-0.2, top - 0.2), (-0.7, top - 0.9), (-0.45, top - 0.95), (0, top - 0.3)], ROPE, DARK, 4)
+    pen.poly([(0.2, top - 0.2), (0.75, top - 0.85), (0.5, top - 0.95), (0, top - 0.3)], ROPE, DARK, 4)
+    pen.box(-1.4 - 0.14, top - 0.6, 1.4 + 0.14, top - 0.32, ROPE, DARK, 4)
+
+
+def shelves(pen, upper="closed", lower="closed", ring=True):
+    """The shelves beside the alcove (shelf view): the upper cupboard, the two staggered
+    open shelves, the low cupboard."""
+    pen.box(-4.4, -2.45, 4.4, 3.55, WOOD3)
+    pen.box(-4.2, -0.75, 4.2, 1.95, PLASTER2)
+    # the staggered boards and the little post between them
+    pen.box(-4.2, L.SHELF_A_HIGH, 0.45, L.SHELF_A_HIGH - 0.2, WOOD2, DARK, 4)
+    pen.box(-0.45, L.SHELF_A_LOW, 4.2, L.SHELF_A_LOW - 0.2, WOOD2, DARK, 4)
+    pen.box(0.05, L.SHELF_A_LOW, 0.35, L.SHELF_A_HIGH - 0.2, WOOD, DARK, 3)
+    # an incense box on the low board
+    pen.rect(2.6, L.SHELF_A_LOW + 0.3, 1.1, 0.6, RED2, DARK, 4, r=0.08)
+    pen.rect(2.6, L.SHELF_A_LOW + 0.48, 1.2, 0.16, RED, DARK, 3, r=0.05)
+    if upper == "closed":
+        cupboard_doors(pen, *L.SHELF_C, ring=ring)
+    if lower == "closed":
+        low_doors(pen, *L.SHELF_B)
+
+
+def cupboard_doors(pen, pos, size, ring=True, shift=0.0):
+    (x, y), (w, h) = pos, size
+    pen.rect(x, y, w, h, WOOD, DARK, LINE)
+    for k, sx in enumerate((-w / 4, w / 4)):
+        pen.rect(x + sx + shift * (1 if k else -1), y, w / 2 - 0.25, h - 0.25, PAPER, DARK, 3)
+        pen.rect(x + sx, y, w / 2 - 0.6, h - 0.6, None, "#e2d6bd", 3)
+    pen.circle(x + w * 0.05, y, 0.12 * h, METAL2, DARK, 3)
+    if ring:
+        pen.circle(x + w * 0.05, y - 0.2 * h, 0.1 * h, None, METAL2, 4)
+
+
+def low_doors(pen, pos, size, rattle=False):
+    (x, y), (w, h) = pos, size
+    dx = 0.08 if rattle else 0
+    pen.rect(x, y, w, h, WOOD, DARK, LINE)
+    for sx in (-w / 4, w / 4):
+        pen.rect(x + sx + dx, y, w / 2 - 0.22, h - 0.22, WOOD2, DARK, 3)
+        pen.rect(x + sx + dx, y, w / 2 - 0.7, h - 0.65, None, WOOD, 4)
+    pen.rect(x + dx, y, 0.5, 0.7, GOLD, DARK, 3, r=0.06)
+    pen.circle(x + dx, y + 0.1, 0.08, DARK)
+    pen.poly([(x + dx - 0.05, y + 0.08), (x + dx + 0.05, y + 0.08), (x + dx + 0.08, y - 0.18),
+              (x + dx - 0.08, y - 0.18)], DARK)
+    if rattle:
+        for k in (-1, 1):
+            pen.line(x + k * (w / 2 + 0.2), y + 0.4, x + k * (w / 2 + 0.5), y + 0.6, DARK, 5)
+            pen.line(x + k * (w / 2 + 0.2), y - 0.1, x + k * (w / 2 + 0.6), y - 0.1, DARK, 5)
+
+
+def open_cupboard(pen, pos, size, rope=True):
+    """A cupboard with its two sliding doors pushed to the sides, dark inside."""
+    (x, y), (w, h) = pos, size
+    pen.rect(x, y, w, h, WOOD, DARK, LINE)
+    pen.rect(x, y, w - 0.3, h - 0.3, "#2f2530", None)
+    pen.box(x - w / 2 + 0.15, y - h / 2 + 0.15, x + w / 2 - 0.15, y - h / 2 + 0.35, WOOD3)
+    for sx in (-1, 1):
+        pen.rect(x + sx * (w / 2 - w / 8 - 0.1), y, w / 4, h - 0.25, PAPER, DARK, 3)
+    if rope:
+        rx = x + w / 2 - w / 8 - 0.1 - w / 8 + 0.2
+        pen.circle(rx, y - 0.1 * h, 0.09 * h, None, METAL2, 4)
+        pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, ROPE, 9)
+        pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, DARK, 2, opacity=0.4)
+
+
+def key_shape(pen, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
+    a = math.radians(angle)
+
+    def T(x, y):
+        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
+    w = 4
+    pen.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
+    pen.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
+    pen.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
+    x, y = T(-0.4, 0)
+    pen.circle(x, y, 0.26 * size, col, DARK, w)
+    pen.circle(x, y, 0.1 * size, col2, DARK, 3)
+
+
+def makimono_rolled(pen, x, y, length, thick, angle=0):
+    """A hand scroll rolled and tied, lying along `angle` degrees."""
+    a = math.radians(angle)
+
+    def T(u, v):
+        return (x + u * math.cos(a) - v * math.sin(a), y + u * math.sin(a) + v * math.cos(a))
+    hl, ht = length / 2, thick / 2
+    pen.poly([T(-hl, -ht), T(hl, -ht), T(hl, ht), T(-hl, ht)], "#c8b27a", DARK, 4)
+    pen.poly([T(-hl + 0.05 * length, -ht * 0.7), T(hl - 0.05 * length, -ht * 0.7),
+              T(hl - 0.05 * length, -ht * 0.3), T(-hl + 0.05 * length, -ht * 0.3)], "#a88f58")
+    for u in (-hl - thick * 0.12, hl + thick * 0.12):
+        X, Y = T(u, 0)
+        pen.circle(X, Y, ht * 0.75, WOOD3, DARK, 3)
+    # the cord round its middle, and its loose end
+    pen.poly([T(-0.05 * length, -ht - 0.02), T(0.05 * length, -ht - 0.02), T(0.05 * length, ht + 0.02),
+              T(-0.05 * length, ht + 0.02)], RED, DARK, 3)
+    pen.poly([T(0.02 * length, -ht), T(0.1 * length, -ht - thick * 0.7)], None, RED, 5, closed=False)
+
+
+def unrolled_scroll(pen, x, y, w, h, signs=True):
+    """The hand scroll unrolled: rollers at both ends, the four signs in the box's order,
+    small arrows between them."""
+    pen.rect(x, y, w, h, PAPER, DARK, 3)
+    pen.rect(x, y, w * 0.92, h * 0.8, None, "#e2d6bd", 2)
+    for sx in (-1, 1):
+        pen.rect(x + sx * (w / 2 + h * 0.05), y, h * 0.16, h * 1.15, WOOD3, DARK, 3, r=h * 0.04)
+    if signs:
+        n = len(d.BOX_ORDER)
+        gap = w * 0.86 / n
+        r = min(h * 0.34, gap * 0.36)
+        for k, s in enumerate(d.BOX_ORDER):
+            sx = x - w * 0.43 + gap * (k + 0.5)
+            pen.circle(sx, y, r, GOLD, DARK, 3)
+            sign(pen, s, sx, y, r * 0.72)
+            if k < n - 1:
+                ax = sx + gap / 2
+                pen.poly([(ax - h * 0.06, y + h * 0.09), (ax + h * 0.07, y), (ax - h * 0.06, y - h * 0.09)], DARK)
+
+
+def room_wall(p, floor_y=-2.6, beam=3.35):
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, floor_y, PLASTER)
+    pen.box(-9, 5.1, 9, beam + 0.45, "#d8c9ad")
+    pen.box(-9, beam + 0.2, 9, beam - 0.15, WOOD2)      # the beam (nageshi)
+    pen.box(-9, floor_y, 9, -5.1, TATAMI)
+    for k in range(-3, 4):                               # tatami borders
+        pen.line(k * 3.2, floor_y, k * 4.2, -5.1, TATAMI2, 5)
+    pen.line(-9, floor_y - 1.2, 9, floor_y - 1.2, "#4f5b3a", 8)
+    pen.box(-9, floor_y + 0.12, 9, floor_y - 0.05, WOOD3)
+    for x in (-8.6, 8.6):                                # pillars at the corners
+        pen.box(x - 0.3, 5.1, x + 0.3, floor_y, WOOD, None)
+    return pen
+
+
+# --- backgrounds -------------------------------------------------------------------------
+
+def bg_main():
+    p = view()
+    pen = room_wall(p)
+    # the alcove: its recess, pillar, lintel and raised floor
+    pen.box(-6.9, 3.2, 0.3, -2.25, PLASTER2)
+    pen.box(-6.9, 3.45, 0.55, 3.15, WOOD3)
+    pen.box(0.3, 3.2, 0.65, -2.6, WOOD)
+    pen.box(-6.9, -2.25, 0.3, -2.6, WOOD2, DARK, 4)
+    scroll_rolled(Pen(p, *L.MAIN_SCROLL))
+    table = Pen(p, *L.MAIN_TABLE)
+    display_table(table)
+    box_body(table)
+    rope_bands(table)
+    # a vase with a branch beside the table
+    pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
+    pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
+    for bx, by in ((-6.35, 0.6), (-5.1, 0.85), (-5.9, 0.1)):
+        pen.circle(bx, by, 0.16, "#ec8fb0", DARK, 3)
+    shelves(Pen(p, *L.MAIN_SHELF))
+    save("bg_main", p)
+
+
+def bg_tokonoma():
+    p = view()
+    pen = Pen(p)
+    alcove_walls(pen)
+    pen.box(-9, -3.3, 9, -5.1, WOOD2)
+    pen.box(-9, -3.3, 9, -3.45, WOOD3)
+    # the hook the scroll hangs from
+    pen.line(0, 3.95, 0, 3.85, DARK, 6)
+    save("bg_tokonoma", p)
+
+
+def alcove_walls(pen, pillar=6.2):
+    """The alcove's back wall, its lintel above and its pillar at the right."""
+    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
+    pen.box(-9, 5.1, 9, 4.2, WOOD3)
+    pen.box(-9, 4.25, 9, 3.95, WOOD)
+    pen.box(pillar, 5.1, pillar + 0.8, -5.1, WOOD, DARK, 4)
+
+
+def bg_kakeziku():
+    p = view()
+    pen = Pen(p)
+    alcove_walls(pen)
+    big = Pen(p, *L.BIG)
+    scroll_down(big, frames=False)
+    for y in L.PLACE_Y:
+        pen.rect(0, y, L.PANEL[0] * 1.16, L.PANEL[1] * 1.16, WOOD3, DARK, LINE, r=0.06)
+        pen.rect(0, y, L.PANEL[0], L.PANEL[1], "#d9cdb4", None, r=0.04)
+        pen.rect(0, y + L.PANEL[1] * 0.3, L.PANEL[0] * 0.8, L.PANEL[1] * 0.12, "#c9bc9f", None)
+    save("bg_kakeziku", p)
+
+
+def bg_kakeziku_open():
+    p = view()
+    pen = Pen(p)
+    alcove_walls(pen)
+    save("bg_kakeziku_open", p)
+
+
+def bg_table():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
+    pen.box(-9, -2.7, 9, -5.1, WOOD2)
+    pen.box(-9, -2.7, 9, -2.85, WOOD3)
+    pen.box(6.6, 5.1, 7.4, -2.7, WOOD, DARK, 4)
+    display_table(pen)
+    box_body(pen)
+    save("bg_table", p)
+
+
+def bg_ubox():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, PLASTER2)
+    pen.box(-9, -2.6, 9, -5.1, LACQUER)
+    pen.box(-5.6, -2.5, 5.6, 2.1, WOOD, DARK, 6, r=0.15)
+    pen.box(-5.8, 2.0, 5.8, 2.8, WOOD2, DARK, 6, r=0.15)
+    pen.box(-5.6, 1.5, 5.6, 1.25, GOLD2)
+    pen.box(-5.6, -2.0, 5.6, -2.2, GOLD2)
+    for x in L.BUTTON_X:
+        pen.circle(x, L.BUTTON_Y, 0.98, WOOD3)
+    save("bg_ubox", p)
+
+
+def bg_ubox_open():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, WOOD3)
+    pen.rect(0, 0, 15.4, 7.4, WOOD, DARK, 6, r=0.2)
+    pen.rect(0, -0.1, 14.2, 6.4, RED2, None, r=0.15)
+    pen.rect(0, -0.2, 13.6, 5.8, "#c2454a", None, r=0.15)
+    # the card: the panels as the scroll's frames take them, top to bottom
+    pen.rect(0, 0.55, 2.2, 5.6, PAPER, DARK, LINE, r=0.1)
+    pen.rect(0, 0.55, 1.9, 5.3, None, "#e2d6bd", 3)
+    ys = [2.65, 1.25, -0.15, -1.55]
+    for y, n in zip(ys, d.FLOWER_ANSWER):
+        flower(pen, 0, y, 0.55, n)
+    for y0, y1 in zip(ys, ys[1:]):
+        ym = (y0 + y1) / 2
+        pen.poly([(-0.12, ym + 0.08), (0.12, ym + 0.08), (0, ym - 0.1)], DARK)
+    save("bg_ubox_open", p)
+
+
+def bg_shelf():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, PLASTER)
+    pen.box(-9, -2.45, 9, -5.1, TATAMI)
+    pen.box(-9, -2.45, 9, -2.6, WOOD3)
+    pen.box(-5.0, 5.1, -4.4, -2.45, WOOD)
+    pen.box(4.4, 5.1, 5.0, -2.45, WOOD)
+    shelves(pen)
+    save("bg_shelf", p)
+
+
+def bg_shelf_b():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, WOOD3)
+    pen.rect(0, 0, 15.6, 7.6, "#2f2530", DARK, 6)
+    pen.box(-7.8, -2.2, 7.8, -3.8, WOOD2, DARK, 4)
+    # a folded cloth at the back
+    pen.rect(-4.2, -1.5, 3.2, 1.2, "#5e6f9a", DARK, 4, r=0.1)
+    pen.rect(-4.2, -1.2, 3.2, 0.2, "#7d8cb3", None)
+    save("bg_shelf_b", p)
+
+
+def bg_shelf_c_l():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, PLASTER)
+    cupboard_doors(pen, *L.CUPBOARD_HIGH, ring=False)
+    (x, y), (w, h) = L.CUPBOARD_HIGH
+    pen.box(-9, y - h / 2, 9, y - h / 2 - 0.3, WOOD3)
+    pen.box(-6.6, -2.6, 6.6, -3.0, WOOD2, DARK, 4)   # the top of the open shelves below
+    save("bg_shelf_c_l", p)
+
+
+def bg_shelf_c():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, "#2f2530")
+    pen.box(-6.0, -1.45, 6.0, -2.1, WOOD2, DARK, 4)
+    pen.box(-6.0, 3.6, 6.0, 3.3, WOOD3)
+    save("bg_shelf_c", p)
+
+
+def bg_door():
+    p = view()
+    pen = room_wall(p)
+    (x, y), (w, h) = L.DOOR
+    pen.box(x - w / 2 - 0.3, y + h / 2 + 0.25, x + w / 2 + 0.3, -2.6, WOOD3)
+    door_leaf(pen, x, y, w, h)
+    # a chest of drawers and a cushion
+    pen.box(2.4, -2.6, 6.6, 0.6, WOOD, DARK, 4)
+    for k in range(3):
+        yy = 0.05 - k * 1.05
+        pen.rect(4.5, yy - 0.4, 3.8, 0.85, WOOD2, WOOD3, 4, r=0.05)
+        pen.rect(4.5, yy - 0.4, 0.5, 0.14, GOLD)
+    pen.rect(5.2, 1.1, 1.1, 1.0, "#e0d6c2", DARK, 3, r=0.3)
+    pen.ellipse(-5.6, -3.4, 1.8, 0.5, RED2, DARK, 4)
+    pen.ellipse(-5.6, -3.3, 1.5, 0.35, RED, None)
+    save("bg_door", p)
+
+
+def door_leaf(pen, x, y, w, h):
+    pen.rect(x, y, w, h, WOOD2, DARK, LINE)
+    for k in range(4):
+        pen.rect(x, y + h / 2 - h / 8 - k * h / 4, w - 0.6, h / 4 - 0.3, None, WOOD, 6)
+    pen.rect(x + w * 0.34, y - h * 0.05, w * 0.12, h * 0.16, GOLD, DARK, 4, r=0.05)
+    pen.circle(x + w * 0.34, y - h * 0.03, w * 0.025, DARK)
+
+
+def bg_doorclose():
+    p = view()
+    pen = Pen(p)
+    pen.box(-9, 5.1, 9, -5.1, PLASTER)
+    pen.box(-9, -3.0, 9, -5.1, TATAMI)
+    (x, y), (w, h) = L.DOOR_CLOSE
+    pen.box(x - w / 2 - 0.6, 5.1, x + w / 2 + 0.6, -3.0, WOOD3)
+    save("bg_doorclose", p)
+
+
+def bg_window():
+    p = view()
+    pen = room_wall(p)
+    # the paper window and its lattice
+    pen.box(-5.6, 3.1, 3.4, -0.4, WOOD, DARK, 4)
+    pen.box(-5.35, 2.85, 3.15, -0.15, "#fbf5e6")
+    for k in range(1, 6):
+        x = -5.35 + 8.5 * k / 6
+        pen.line(x, 2.85, x, -0.15, WOOD2, 6)
+    for k in range(1, 4):
+        yy = -0.15 + 3.0 * k / 4
+        pen.line(-5.35, yy, 3.15, yy, WOOD2, 6)
+    # the writing desk, the small key's place
+    pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
+    for x in (0.5, 4.3):
+        pen.box(x - 0.12, -1.3, x + 0.12, -2.6, WOOD3, DARK, 3)
+    pen.rect(1.0, -0.8, 1.0, 0.3, DARK, None, r=0.05)        # an ink stone
+    pen.line(3.4, -0.78, 4.2, -0.6, "#2b2233", 6)             # a brush
+    # a bonsai on a stand
+    pen.box(-7.4, -2.6, -5.8, -1.7, WOOD3, DARK, 3)
+    pen.rect(-6.6, -1.45, 1.4, 0.5, INDIGO, DARK, 4, r=0.1)
+    pen.poly([(-6.6, -1.2), (-6.9, -0.5), (-6.2, 0.1)], None, WOOD3, 7, closed=False)
+    for bx, by, r in ((-6.9, -0.2, 0.55), (-6.1, 0.3, 0.6), (-7.3, 0.2, 0.4)):
+        pen.ellipse(bx, by, r, r * 0.55, LEAF2, DARK, 3)
+    save("bg_window", p)
+
+
+def bg_left():
+    p = view()
+    pen = room_wall(p)
+    # a folding screen of four gold leaves: a crane over waves
+    for k in range(4):
+        x0 = -6.4 + k * 2.6
+        pen.box(x0, 2.6, x0 + 2.6, -2.4, GOLD, DARK, 4)
+        pen.box(x0 + 0.15, 2.45, x0 + 2.45, -2.25, "#efc662")
+    for k in range(5):
+        pts = [(-6.2 + 10 * j / 30, -1.2 - 0.3 * k * 0.5 + 0.18 * math.sin(j / 30 * 6 * math.pi)) for j in range(31)]
+        pen.poly(pts, None, SEA2, 6, closed=False)
+    pen.ellipse(1.0, 1.2, 0.9, 0.35, LIGHT, DARK, 4)
+    pen.poly([(0.2, 1.2), (-1.2, 1.9), (-0.6, 1.2)], LIGHT, DARK, 3)
+    pen.poly([(1.8, 1.3), (2.5, 1.9), (2.6, 1.75)], None, DARK, 5, closed=False)
+    pen.circle(2.6, 1.85, 0.1, RED)
+    pen.line(0.8, 0.9, 0.6, 0.2, DARK, 4)
+    # a paper lantern
+    pen.box(5.4, -2.6, 6.8, -2.4, WOOD3, DARK, 3)
+    pen.box(5.5, -2.4, 6.7, 0.2, "#fff3c4", DARK, 4)
+    pen.line(6.1, -2.4, 6.1, 0.2, WOOD2, 4)
+    pen.box(5.4, 0.2, 6.8, 0.4, WOOD3, DARK, 3)
+    save("bg_left", p)
+
+
+# --- sprites ---------------------------------------------------------------------------------
+
+def scroll_sprites():
+    p, pen = sprite(L.SCROLL)
+    scroll_down(pen)
+    save("tokonoma_scroll", p)
+    for name, key in (("tokonoma_swung_key", True), ("tokonoma_swung", False)):
+        p, pen = sprite(L.SCROLL)
+        scroll_swung(pen, key)
+        save(name, p)
+    p, pen = sprite(L.ROLLED)
+    scroll_rolled(pen)
+    save("scroll_rolled", p)
+    for n in d.FLOWERS:
+        p = sprite_pic(*L.PANEL)
+        panel_tile(Pen(p), 0, 0, L.PANEL[0] * 0.98, n)
+        save("panel_flower%d" % n, p)
+
+
+def table_sprites():
+    p, pen = sprite(L.BOX)
+    box_body(pen)
+    save("box_free", p)
+    p, pen = sprite(L.BOX)
+    rope_bands(pen)
+    save("rope_bound", p)
+    p, pen = sprite(L.BOX_OPEN)
+    box_body(pen, lid_open=True)
+    save("table_ubox_open", p)
+    p, pen = sprite(L.ROPE_CUT)
+    (x, y), _ = L.ROPE_CUT
+    for x0, x1 in ((-4.2, -1.2), (1.0, 4.0)):
+        pen.poly([(x0, y - 0.1), ((x0 + x1) / 2, y + 0.15), (x1, y - 0.05)], None, ROPE, 14, closed=False)
+    save("rope_cut", p)
+
+
+def ubox_sprites():
+    for sign_name in d.BOX_BUTTONS:
+        for pressed in (False, True):
+            p = sprite_pic(*L.BUTTON_SIZE)
+            pen = Pen(p)
+            pen.circle(0, 0, 0.92, GOLD2 if not pressed else WOOD3, DARK, LINE)
+            pen.circle(0, -0.03 if not pressed else -0.08, 0.72, LIGHT if not pressed else "#d8ccb4", DARK, 4)
+            sign(pen, sign_name, 0, -0.03 if not pressed else -0.08, 0.55)
+            save("button_%s%s" % (sign_name, "_down" if pressed else ""), p)
+    p, pen = sprite(L.UBOX_OPEN)
+    pen.box(-5.6, -2.1, 5.6, 1.5, WOOD, DARK, 6, r=0.15)
+    pen.box(-5.6, -2.0, 5.6, -1.8, GOLD2)
+    pen.poly([(-5.5, 1.5), (5.5, 1.5), (4.9, 2.4), (-4.9, 2.4)], RED2, DARK, 5)   # the lining inside
+    pen.poly([(-5.8, 2.3), (5.8, 2.3), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
+    for x in L.BUTTON_X:
+        pen.circle(x, L.BUTTON_Y, 0.7, GOLD, DARK, 4)
+    save("ubox_open", p)
+
+
+def shelf_sprites():
+    p, pen = sprite(L.SHELF_B)
+    low_doors(pen, *L.SHELF_B)
+    save("shelf_b_closed", p)
+    p, pen = sprite(L.SHELF_B)
+    low_doors(pen, *L.SHELF_B, rattle=True)
+    save("shelf_b_rattle", p)
+    p, pen = sprite(L.SHELF_B)
+    (x, y), (w, h) = L.SHELF_B
+    pen.rect(x, y, w, h, WOOD, DARK, LINE)
+    pen.rect(x, y, w - 0.3, h - 0.3, "#2f2530", None)
+    for sx in (-1, 1):
+        pen.poly([(x + sx * (w / 2 - 0.1), y + h / 2 - 0.1), (x + sx * (w / 2 - 0.9), y + h / 2 + 0.0),
+                  (x + sx * (w / 2 - 0.9), y - h / 2 + 0.0), (x + sx * (w / 2 - 0.1), y - h / 2 + 0.1)],
+                 WOOD2, DARK, 4)
+    save("shelf_b_open", p)
+    p, pen = sprite(L.SHELF_C)
+    open_cupboard(pen, *L.SHELF_C)
+    save("shelf_c_open_wide", p)
+    p, pen = sprite(L.CUPBOARD_HIGH)
+    open_cupboard(pen, *L.CUPBOARD_HIGH)
+    save("shelf_c_l_open", p)
+    p, pen = sprite(L.RING)
+    (x, y), _ = L.RING
+    pen.rect(x, y + 0.6, 0.5, 0.3, METAL2, DARK, 4, r=0.05)
+    pen.circle(x, y, 0.5, None, DARK, 16)
+    pen.circle(x, y, 0.5, None, METAL, 10)
+    save("ring", p)
+    # inside the upper cupboard: its doors pushed aside, the rope hanging from the ring
+    p = view()
+    pen = Pen(p)
+    for sx in (-1, 1):
+        pen.box(sx * 6.3, 4.2, sx * 8.9, -2.6, PAPER, DARK, 5)
+        pen.box(sx * 6.6, 3.9, sx * 8.6, -2.3, None, "#e2d6bd", 4)
+    pen.box(-9, 4.4, 9, 4.2, WOOD, DARK, 3)
+    pen.box(-9, -2.6, 9, -2.8, WOOD, DARK, 3)
+    save("shelf_c_doors", p)
+    p, pen = sprite(L.MAKIMONO)
+    makimono_rolled(pen, *L.MAKIMONO[0], 2.3, 0.5, angle=-4)
+    save("makimono_lying", p)
+
+
+def door_sprites():
+    p, pen = sprite(L.DOOR)
+    (x, y), (w, h) = L.DOOR
+    pen.rect(x, y, w, h, "#fff6d8")
+    pen.poly([(x - w / 2, y - h / 2), (x + w / 2, y - h / 2), (x + w / 2, y - h / 4), (x - w / 2, y - h / 3)], "#d6e8c0")
+    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.7, y + h / 2 - 0.3), (x - w / 2 + 0.7, y - h / 2 + 0.3),
+              (x - w / 2, y - h / 2)], WOOD2, DARK, 4)
+    save("door_open", p)
+    p, pen = sprite(L.DOOR_CLOSE)
+    door_leaf(pen, *L.DOOR_CLOSE[0], *L.DOOR_CLOSE[1])
+    save("door_close", p)
+
+
+# --- items: icons (also their close-ups and most pick-ups) -------------------------------------
+
+def item_drawings():
+    def icon(name, draw):
+        p = sprite_pic(1.0, 1.0)
+        draw(Pen(p, lw=0.3))
+        save("icon_" + name, p)
+
+    icon("makimono1", lambda pen: makimono_rolled(pen, 0, 0, 0.7, 0.2, angle=30))
+    icon("makimono2", lambda pen: unrolled_scroll(pen, 0, 0, 0.78, 0.3))
+    icon("skey", lambda pen: key_shape(pen, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
+    icon("key", lambda pen: key_shape(pen, 0.04, 0.03, 0.64))
+
+    def scissors(pen):
+        pen.poly([(-0.05, 0.02), (0.42, 0.3), (0.44, 0.26), (0.02, -0.04)], METAL, DARK, 3)
+        pen.poly([(-0.05, -0.02), (0.42, -0.3), (0.44, -0.26), (0.02, 0.04)], METAL2, DARK, 3)
+        for y in (0.16, -0.16):
+            pen.ellipse(-0.26, y, 0.14, 0.09, None, RED, 30)
+        pen.circle(0.0, 0.0, 0.035, DARK)
+    icon("scissors", scissors)
+
+    def rope(pen):
+        for k, r in enumerate((0.34, 0.26, 0.18)):
+            pen.ellipse(0, 0.02, r, r * 0.8, None, ROPE2, 40)
+            pen.ellipse(0, 0.02, r, r * 0.8, None, ROPE, 26)
+        pen.line(0.2, -0.2, 0.38, -0.38, ROPE2, 40)
+        pen.line(0.2, -0.2, 0.38, -0.38, ROPE, 26)
+    icon("rope", rope)
+    for n in d.FLOWERS:
+        icon("flower%d" % n, lambda pen, n=n: panel_tile(pen, 0, 0, 0.78, n))
+
+    # the unrolled hand scroll, large: the order of the box's buttons
+    p = sprite_pic(1.0, 1.0)
+    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.94, 0.3)
+    save("closeup_makimono2", p)
+
+
+def main():
+    bg_main(); bg_tokonoma(); bg_kakeziku(); bg_kakeziku_open(); bg_table(); bg_ubox(); bg_ubox_open()
+    bg_shelf(); bg_shelf_b(); bg_shelf_c_l(); bg_shelf_c(); bg_door(); bg_doorclose(); bg_window(); bg_left()
+    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); item_drawings()

@@ -1,0 +1,55 @@
+"""Where Room 7's things stand, for its scene and its pictures alike, so that a hotspot lands
+on the thing drawn for it. Close views are drawn at full size; the main view shows the
+alcove's scroll, the box and the shelves as small copies of their close views, each at a
+point and a scale."""
+
+# The main view's copies of the close views: (centre x, centre y, scale).
+MAIN_SCROLL = (-3.0, 1.15, 0.5)   # the tokonoma view
+MAIN_TABLE = (-3.0, -1.0, 0.3)    # the table view
+MAIN_SHELF = (3.9, -0.5, 0.75)    # the shelf view
+
+
+def placed(copy, pos, size):
+    """Where a thing of a close view stands in the main view: its position and size."""
+    cx, cy, s = copy
+    return (round(cx + s * pos[0], 3), round(cy + s * pos[1], 3)), (round(s * size[0], 3), round(s * size[1], 3))
+
+
+# The tokonoma view: the scroll let down, rolled up, and its four frames.
+SCROLL = ((0, 0.75), (3.6, 5.9))
+ROLLED = ((0, 3.0), (3.6, 1.4))
+# The kakeziku and kakeziku_open views show the scroll as the alcove does, larger.
+BIG = (0, -0.717, 1.304)
+PLACE_Y = (3.0, 1.5, 0.0, -1.5)       # the frames, close: places a to d, top to bottom
+PANEL = (1.25, 1.25)
+SMALL_Y = tuple(round((y - BIG[1]) / BIG[2], 3) for y in PLACE_Y)   # the frames in the alcove
+SMALL_SIZE = round(PANEL[0] / BIG[2], 3)
+NICHE = ((0.35, 0.9), (2.1, 2.5))     # behind the scroll, in the alcove's coordinates
+
+# The table view: the box on the display table.
+TABLE_TOP = -1.3
+BOX = ((0, 0.55), (7.0, 3.9))
+BOX_OPEN = ((0, 0.9), (7.0, 4.6))
+ROPE_CUT = ((0, -1.75), (9.0, 0.7))
+
+# The ubox view: the box's front with its buttons, and the box open.
+BUTTON_X = (-3.6, -1.2, 1.2, 3.6)
+BUTTON_Y = -0.6
+BUTTON_SIZE = (2.0, 2.0)
+UBOX_OPEN = ((0, 0.7), (11.0, 5.6))
+
+# The shelf view: the upper cupboard, the open shelves, the low cupboard.
+SHELF_C = ((0, 2.75), (8.6, 1.6))
+SHELF_B = ((0, -1.6), (8.6, 1.7))
+SHELF_A_HIGH = 1.0    # the left board of the open shelves
+SHELF_A_LOW = -0.2    # the right board
+MAKIMONO = ((-1.8, 1.3), (2.6, 0.8))
+SHELF_UNIT = ((0, 0.55), (8.8, 6.1))
+
+# The shelf_c_l view: the upper cupboard high on the wall, and its ring.
+CUPBOARD_HIGH = ((0, 1.7), (12.0, 3.6))
+RING = ((2.2, 0.0), (1.6, 1.6))
+
+# The door wall and the door, close.
+DOOR = ((-1.0, 0.2), (3.6, 6.4))
+DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))

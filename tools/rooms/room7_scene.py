@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Room7.json with the scene kit from the room's description
+(rooms/room7.py: the views, items and answers). What stays here is where each thing
+stands and what it is wired to; the story of the room is told in the description."""
+from kit.scene import OVER, PRESSED, THING, Obj, Room
+from rooms import room7 as d
+from rooms import room7_layout as L
+from rooms.room7_layout import placed
+
+PICKUP, PRESS, PLACE, SUCCESS = "pickup.wav", "press.wav", "place.wav", "success.wav"
+
+R = Room(d)
+R.walls(d.WALLS)
+R.backs({"doorclose": "door", "tokonoma": "main", "kakeziku": "tokonoma", "kakeziku_open": "tokonoma",
+         "table": "main", "ubox": "table", "ubox_open": "ubox", "shelf": "main", "shelf_b": "shelf",
+         "shelf_c_l": "shelf", "shelf_c": "shelf"})
+R.chrome()
+
+# Shown large, the tied hand scroll unrolls at a tap into the scroll with the signs.
+R.closeup["makimono1"].add(Obj("unroll", (0, 0), (600, 600), [
+    {"type": "UIImage", "tint": [1, 1, 1, 0]},
+    {"type": "Change_item", "flag2": R.number["makimono2"], "item1": R.icon["makimono1"],
+     "item1_b": R.closeup["makimono1"], "item2": R.icon["makimono2"], "item2_b": R.closeup["makimono2"],
+     "itemsound": "paper.wav"}]))
+
+# --- the main view: the alcove, and the shelves beside it -----------------------------------
+
+V = R.views["main"]
+V.add(R.hotspot("main", "move_tokonoma", *placed(L.MAIN_SCROLL, *L.SCROLL), extra=[R.move_to("main", "tokonoma")]))
+V.add(R.hotspot("main", "move_table", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)), extra=[R.move_to("main", "table")]))
+V.add(R.hotspot("main", "move_shelf", *placed(L.MAIN_SHELF, *L.SHELF_UNIT), extra=[R.move_to("main", "shelf")]))
+# What the close views open, as the main view shows it.
+main_kakeziku = V.add(R.sprite("main", "main_kakeziku", *placed(L.MAIN_SCROLL, *L.SCROLL), "tokonoma_scroll", OVER,
+                               shown=False))
+main_kakeziku_open = V.add(R.sprite("main", "main_kakeziku_open", *placed(L.MAIN_SCROLL, *L.SCROLL), "tokonoma_swung",
+                                    OVER + 1, shown=False))
+main_ubox = V.add(R.sprite("main", "main_ubox", *placed(L.MAIN_TABLE, *L.BOX), "box_free", OVER, shown=False))
+main_ubox_open = V.add(R.sprite("main", "main_ubox_open", *placed(L.MAIN_TABLE, *L.BOX_OPEN), "table_ubox_open",
+                                OVER + 1, shown=False))
+main_rope = V.add(R.sprite("main", "main_rope", *placed(L.MAIN_SHELF, *L.SHELF_C), "shelf_c_open_wide", OVER,
+                           shown=False))
+main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHELF, *L.SHELF_B), "shelf_b_open", OVER,
+                                  shown=False))
+
+# --- the door wall and the door -------------------------------------------------------------
+
+V = R.views["door"]
+# The ways on from the door wall, hidden while the door opens.
+move2 = V.add(R.group("door", "move2"))
+move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", "doorclose")]))
+main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
+
+V = R.views["doorclose"]
+# The door itself, not under `move` or `move2`: its exit sequence must outlive both.
+door = V.add(R.hotspot("doorclose", "door", *L.DOOR_CLOSE, "door_close"))
+door.components.append({
+    "type": "Open_door_r7", "main_door": main_door, "key": R.icon["key"], "doorkey": "unlock.wav",
+    "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
+
+# --- the window wall: the small key on the writing desk ------------------------------------
+
+V = R.views["window"]
+V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
+
+# --- the shelves beside the alcove ------------------------------------------------------------
+
+V = R.views["shelf"]
+# The hand scroll lies on the open shelf; the main view's copy of it goes when it is taken.
+get_makimono1 = V.add(R.pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
+get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.6]
+get_makimono1.add(R.sprite("main", "main_makimono", *placed(L.MAIN_SHELF, *L.MAKIMONO), "makimono_lying", OVER))
+# The upper cupboard: shut fast until the rope pulls it open.
+move_shelfc_l = V.add(R.hotspot("shelf", "move_shelfc_l", *L.SHELF_C, extra=[R.move_to("shelf", "shelf_c_l")]))
+shelf2 = V.add(R.sprite("shelf", "shelf2", *L.SHELF_C, "shelf_c_open_wide", OVER, shown=False))
+move_shelfc_lopen = V.add(R.hotspot("shelf", "move_shelfc_lopen", *L.SHELF_C, shown=False,
+                                    extra=[R.move_to("shelf", "shelf_c")]))
+# The low cupboard, locked: it rattles without the small key.
+move_shelfb_open = V.add(R.hotspot("shelf", "move_shelfb_open", *L.SHELF_B, "shelf_b_open", OVER,
+                                   shown=False, extra=[R.move_to("shelf", "shelf_b")]))
+shelf_b2 = V.add(R.sprite("shelf", "shelf_b2", *L.SHELF_B, "shelf_b_rattle", PRESSED, shown=False))
+V.add(R.hotspot("shelf", "shelf_b", *L.SHELF_B, "shelf_b_closed", THING, extra=[{
+    "type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": move_shelfb_open, "skey": R.icon["skey"],
+    "boxclose": "locked.wav", "boxkey": "unlock.wav"}]))
+R.show_with(move_shelfb_open, main_shelfb_open)
+
+V = R.views["shelf_b"]
+V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2)))
+
+V = R.views["shelf_c_l"]
+shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
+                            extra=[{"type": "BoxCollider2D"}, R.move_to("shelf_c_l", "shelf_c")]))
+ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
+
+V = R.views["shelf_c"]
+shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
+V.add(R.pickup("shelf_c", "flower3", (-2.4, -0.5), (1.9, 1.9)))
+V.add(R.pickup("shelf_c", "flower4", (2.4, -0.5), (1.9, 1.9)))
+
+ring.components.append({
+    "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
+    "move_shelfc_lopen": move_shelfc_lopen, "shelf_c2": shelf_c2, "shelf_c_l2": shelf_c_l2, "shelf2": shelf2,
+    "main_rope": main_rope, "swish": "step.wav"})
+
+# --- the display table and the box on it ------------------------------------------------------------
+
+V = R.views["table"]
+table2 = V.add(R.sprite("table", "table2", *L.ROPE_CUT, "rope_cut", OVER, shown=False))
+move_table_open = V.add(R.hotspot("table", "move_table_open", *L.BOX, shown=False,
+                                  extra=[R.move_to("table", "ubox")]))
+table_ubox_open = V.add(R.sprite("table", "table_ubox_open", *L.BOX_OPEN, "table_ubox_open", OVER + 1,
+                                 shown=False))
+V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
+    "type": "Use_scissors_r7", "scissors": R.icon["scissors"], "rope": R.icon["rope"], "table2": table2,
+    "main_ubox": main_ubox, "move_table_open": move_table_open, "cut": "switch.wav", "itemget": PICKUP}]))
+
+V = R.views["ubox"]
+move_ubox_open = V.add(R.hotspot("ubox", "move_ubox_open", *L.UBOX_OPEN, "ubox_open", OVER, shown=False,
+                                 extra=[R.move_to("ubox", "ubox_open")]))
+buttons = []
+for sign, x in zip(d.BOX_BUTTONS, L.BUTTON_X):
+    b = V.add(R.hotspot("ubox", "button_" + sign, (x, L.BUTTON_Y), L.BUTTON_SIZE, "button_" + sign))
+    b.add(R.sprite("ubox", "tokonoma_ubox_button", (x, L.BUTTON_Y), L.BUTTON_SIZE, "button_%s_down" % sign, PRESSED,
+                   shown=False))
+    buttons.append((b, d.position(d.BOX_ORDER, sign)))
+for b, at in buttons:
+    b.components.append({
+        "type": "Push_button_r7", "number": 0, "oknumber": at, "Number": buttons[0][0],
+        "button1": buttons[0][0], "button2": buttons[1][0], "button3": buttons[2][0], "button4": buttons[3][0],
+        "tokonoma_ubox_button": b.children[0], "move_ubox_open": move_ubox_open,
+        "makimono1": R.icon["makimono1"], "makimono2": R.icon["makimono2"], "kachi": PRESS, "boxkey": "unlock.wav"})
+R.show_with(move_ubox_open, table_ubox_open)
+R.show_with(move_ubox_open, main_ubox_open)
+
+V = R.views["ubox_open"]
+V.add(R.pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
+V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
+
+# --- the hanging scroll ---------------------------------------------------------------------------
+
+# What lies behind the scroll: it swings open there, and the key shows a moment later.
+V = R.views["kakeziku_open"]
+tokonoma_kakeziku_open = V.add(R.sprite("kakeziku_open", "tokonoma_kakeziku_open", *placed(L.BIG, *L.SCROLL),
+                                        "tokonoma_swung", THING, shown=False))
+get_key = V.add(R.pickup("kakeziku_open", "key", placed(L.BIG, *L.NICHE)[0], (1.8, 1.8)))
+get_key.shown = False
+
+# The scroll close: four frames top to bottom, each a place that takes one panel.
+V = R.views["kakeziku"]
+places = {}
+pictures = {}
+for place, y in zip(d.PLACES, L.PLACE_Y):
+    places[place] = V.add(R.hotspot("kakeziku", "place_" + place, (0, y), L.PANEL))
+    for n in d.FLOWERS:
+        pictures[n, place] = V.add(R.hotspot("kakeziku", "tokonoma_kakeziku%d%s" % (n, place), (0, y), L.PANEL,
+                                             "panel_flower%d" % n, OVER, shown=False))
+FLOWER_ICON = {n: R.icon["flower%d" % n] for n in d.FLOWERS}
+# The four pictures of the answer, by the names the places know them by.
+answer = {"tokonoma_kakeziku%d%s" % (n, place): pictures[n, place] for place, n in zip(d.PLACES, d.FLOWER_ANSWER)}
+for place in d.PLACES:
+    places[place].components.append({
+        "type": "Set_flowerpanel", **{"flower%d" % n: FLOWER_ICON[n] for n in d.FLOWERS},
+        **{"tokonoma_kakeziku%d" % n: pictures[n, place] for n in d.FLOWERS}, **answer,
+        "tokonoma_kakeziku_open": tokonoma_kakeziku_open, "get_key": get_key, "maincamera": R.camera,
+        "kachi": PLACE, "gata": SUCCESS})
+    for n in d.FLOWERS:
+        pictures[n, place].components.append({"type": "Get_flowerpanel", "flower": FLOWER_ICON[n],
+                                              "set_flower": places[place], "kachi": PLACE})
+
+# The alcove: the scroll rolled up until a tap lets it down.
+V = R.views["tokonoma"]
+tokonoma2 = V.add(R.sprite("tokonoma", "tokonoma2", *L.SCROLL, "tokonoma_scroll", OVER, shown=False))
+# The panels set in the frames, as the alcove shows them.
+for place, y in zip(d.PLACES, L.SMALL_Y):
+    for n in d.FLOWERS:
+        small = V.add(R.sprite("tokonoma", "small%d%s" % (n, place), (0, y), (L.SMALL_SIZE, L.SMALL_SIZE), "panel_flower%d" % n,
+                               OVER + 1, shown=False))
+        R.show_with(pictures[n, place], small)
+tokonoma2_key1 = V.add(R.sprite("tokonoma", "tokonoma2_key1", *L.SCROLL, "tokonoma_swung_key", OVER + 2, shown=False))
+tokonoma2_key2 = V.add(R.sprite("tokonoma", "tokonoma2_key2", *L.SCROLL, "tokonoma_swung", OVER + 3, shown=False))
+move_tokonoma_kakeziku = V.add(R.hotspot("tokonoma", "move_tokonoma_kakeziku", *L.SCROLL, shown=False,
+                                         extra=[R.move_to("tokonoma", "kakeziku")]))
+move_tokonoma_kakeziku_open = V.add(R.hotspot("tokonoma", "move_tokonoma_kakeziku_open", *L.SCROLL, shown=False,
+                                              extra=[R.move_to("tokonoma", "kakeziku_open")]))
+V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[{
+    "type": "Open_kakeziku", "key": R.icon["key"], "tokonoma_kakeziku_open": tokonoma_kakeziku_open,
+    "tokonoma2": tokonoma2, "tokonoma2_key1": tokonoma2_key1, "tokonoma2_key2": tokonoma2_key2,
+    "move_tokonoma_kakeziku": move_tokonoma_kakeziku, "move_tokonoma_kakeziku_open": move_tokonoma_kakeziku_open,
+    "swish": "paper.wav"}]))
+# Once let down, the alcove keeps showing the scroll as it stands: open with the key behind
+# it, then open with the key taken, and the way to it leads behind it.
+R.show_with(tokonoma_kakeziku_open, tokonoma2_key1)
+R.show_with(R.icon["key"], tokonoma2_key2)
+R.show_with(tokonoma_kakeziku_open, move_tokonoma_kakeziku_open)
+R.show_with(tokonoma2, main_kakeziku)
+R.show_with(tokonoma_kakeziku_open, main_kakeziku_open)
+
+
+def main():
+    return R.write()

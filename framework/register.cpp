@@ -13,6 +13,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Change_item>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<Show_in_view>();
   r.Register<Panel_alp_az>();
   r.Register<Panel_alp_za>();
   r.Register<Panel_number>();

@@ -163,6 +163,7 @@ def write_scene(name, objects, folder=("assets", "scenes")):
 # Arrow places in a view, clear of the banner at the top and the inventory bar below.
 ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
 SLOT_PITCH = 165
+UI_PER_UNIT = 1080 / VIEW_SIZE[1]  # reference pixels per scene unit
 
 
 class Room:
@@ -241,6 +242,23 @@ class Room:
         n = len(self.show_with_group.children) + 1
         self.show_with_group.add(Obj("rule%d" % n, components=[{"type": "ShowWith", "source": source, "target": target}]))
 
+    def view_ui(self, view):
+        """A UI group drawn over `view` alone, for what must be text (a dial's letters): it
+        shows only while the camera stands on that view. Place its children with `ui_at`."""
+        if not hasattr(self, "view_canvas"):
+            # Under the close-up panel's canvas, so that an open panel covers it.
+            self.view_canvas = Obj("view_ui", components=[{"type": "Canvas", "sortOrder": 1}])
+        group = self.view_canvas.add(Obj(view, shown=False))
+        n = len(self.show_with_group.children) + 1
+        self.show_with_group.add(Obj("in_view%d" % n, components=[
+            {"type": "Show_in_view", "maincamera": self.camera, "view": list(self.centre(view)), "target": group}]))
+        return group
+
+    @staticmethod
+    def ui_at(pos):
+        """Reference pixels on the screen of a point given in view units from the view's centre."""
+        return (pos[0] * UI_PER_UNIT, pos[1] * UI_PER_UNIT)
+
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
         return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
@@ -272,13 +290,17 @@ class Room:
         for it in d.ITEMS:
             self.closeup[it.name] = self.canvas_itemabout.add(
                 Obj(it.name + "_b", (0, 20), (600, 600), [image(self.art(it.closeup))], shown=False))
+            for form, picture in it.forms:
+                self.closeup[form] = self.canvas_itemabout.add(
+                    Obj(form + "_b", (0, 20), (600, 600), [image(self.art(picture))], shown=False))
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
         self.bar.add(Obj("itemabout", (860, 0), (132, 132), [
             image("ui/button_look.svg", True),
             {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
-             **{it.name + "_b": self.closeup[it.name] for it in d.ITEMS}, "move": self.move}]))
+             **{n + "_b": self.closeup[n] for it in d.ITEMS for n in [it.name] + [f for f, _ in it.forms]},
+             "move": self.move}]))
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]
@@ -288,7 +310,8 @@ class Room:
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         if self.show_with_group.children:
             world.append(self.show_with_group)
-        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music], self.scenes)
+        ui = ([self.view_canvas] if hasattr(self, "view_canvas") else []) + self.ui
+        return write_scene("Room%d" % self.d.NUMBER, world + ui + [music], self.scenes)
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

@@ -25,15 +25,20 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
   state.counters["objects"] = objects;
 }
 
-// Plays a walkthrough from the room-select screen to the room's exit.
+// Plays a walkthrough from the room-select screen to the room's exit, with every other room
+// cleared, so that the room's slot is open whatever its place in the play order.
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
   long frames = 0;
+  const std::string own = "main" + fs::path(file).stem().string().substr(4);  // "Room10" -> "main10"
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
+    for (int room = 7; room <= 11; ++room)
+      if ("main" + std::to_string(room) != own) game.engine().prefs().SetInt("main" + std::to_string(room), 1);
     if (!game.engine().LoadSceneNow("RoomSelect").empty()) {
       state.SkipWithError("RoomSelect does not load");
       break;
     }
+    game.Frame();  // the screen's start: Unlock opens the slots
     long before = game.engine().frameCount();
     ScriptResult r = RunScriptFile(file, game);
     if (!r.ok) {

@@ -305,12 +305,23 @@ class Room:
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]
 
+    def check_hints(self, roots):
+        """Every hint names an object of this scene or an item of this room."""
+        paths_ = {o.path for r in roots for o in r.walk()}
+        for k, h in enumerate(getattr(self.d, "HINTS", ()), start=1):
+            c = h.done
+            known = c.target in self.number if c.when in ("held", "spent") else c.target in paths_
+            if not known:
+                raise schema.SchemaError("Room%d hint %d: %s(%r) names nothing in the room"
+                                         % (self.d.NUMBER, k, c.when, c.target))
+
     def write(self, extra_world=()):
         music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         if self.show_with_group.children:
             world.append(self.show_with_group)
         ui = ([self.view_canvas] if hasattr(self, "view_canvas") else []) + self.ui
+        self.check_hints(world + ui)
         return write_scene("Room%d" % self.d.NUMBER, world + ui + [music], self.scenes)
 
 

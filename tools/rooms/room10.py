@@ -133,6 +133,8 @@ ANSWERS = {
 }
 
 # --- hints: the room's chain, in order ------------------------------------------------------
+# Each step is judged by something that stays true once it is done: an icon that another use
+# hides (the magnet while it hangs on the rope, the gun once loaded) is no sign of holding it.
 
 HINTS = [
     Hint(Held("rope"),
@@ -152,13 +154,13 @@ HINTS = [
     Hint(Shown("view_box_a/box_ab2"),
          ("The crate by the workbench is nailed shut.", "作業台のそばの木箱は釘で閉じられている。"),
          ("Select the hammer and tap the crate.", "ハンマーを選んで木箱をタップしよう。")),
-    Hint(Held("magnet"),
+    Hint(Gone("view_box_a_inside/get_magnet"),
          ("The crate is broken open.", "木箱が壊れて開いた。"),
          ("Look inside the crate and take the magnet.", "木箱の中を見て、磁石を取ろう。")),
     Hint(Shown("view_floor/floor2"),
          ("One floorboard by the tall shelf is cracked.", "背の高い棚のそばの床板にひびが入っている。"),
          ("Select the hammer and tap the cracked board.", "ハンマーを選んでひびの入った床板をタップしよう。")),
-    Hint(Held("rope_magnet"),
+    Hint(Spent("rope"),
          ("Something glints far down the hole. A hand cannot reach it.",
           "穴の奥で何かが光っている。手は届かない。"),
          ("Show the magnet large, select the rope, and tap the magnet.",
@@ -178,7 +180,7 @@ HINTS = [
          ("The memo numbers four shapes; box b has four buttons.", "メモには番号つきの四つの形。箱bにはボタンが四つ。"),
          ("Press box b's buttons: triangle, star, circle, square.",
           "箱bのボタンを 三角・星・丸・四角 の順に押そう。")),
-    Hint(Held("gun1"),
+    Hint(Gone("view_box_b_inside/get_gun1"),
          ("Box b stands open.", "箱bが開いている。"),
          ("Take the cork gun from box b.", "箱bの中のコルク銃を取ろう。")),
     Hint(Held("gun_cork1"),
@@ -195,7 +197,7 @@ HINTS = [
     Hint(Held("driver"),
          ("The toolbox is open.", "工具箱が開いた。"),
          ("Look inside the toolbox and take the screwdriver.", "工具箱の中を見て、ドライバーを取ろう。")),
-    Hint(Shown("view_desk/move_box_c_panel"),
+    Hint(Gone("view_desk/move_box_c_screw"),
          ("Box c on the desk is held shut by four screws.", "机の上の箱cは四本のネジで留められている。"),
          ("Select the screwdriver and tap box c's cover.", "ドライバーを選んで箱cのふたをタップしよう。")),
     Hint(Shown("view_box_c_panel/box_c_panel_magnet"),

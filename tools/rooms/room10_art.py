@@ -319,9 +319,13 @@ def shelf_sprites():
     p = sprite_pic(6.0, 3.6)
     toolbox(p, 0, -0.2, 1.1)
     save("toolbox_top", p)
-    # the toolbox tipping off the edge, the cork bouncing away
-    p = sprite_pic(7.0, 4.4)
-    p.group("rotate(28 420 260)", lambda: toolbox(p, 0.6, -0.4, 1.1))
+    # the toolbox tipping off the edge, the cork bouncing away; it covers the place where the
+    # toolbox stood (8 x 5 over the view's (0.5, -0.1)), wall and shelf board drawn again
+    p = sprite_pic(8.0, 5.0)
+    p.box(-4.0, 2.5, 4.0, -2.2, WALL)
+    p.box(-4.0, -2.2, 4.0, -2.5, WOOD3)
+    p.line(-4.0, -2.2, 4.0, -2.2, DARK, 6)
+    p.group("rotate(28 500 250)", lambda: toolbox(p, 0.9, -0.3, 1.1))
     for k in range(3):
         p.line(-2.9 + 0.4 * k, 1.6 - 0.3 * k, -2.2 + 0.4 * k, 1.2 - 0.3 * k, DARK, 6)
     cork_drawing(p, -2.6, 1.9, 0.5)
@@ -336,6 +340,7 @@ def shelf_sprites():
 
 def bg_shelf_top():
     p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL2)
     p.box(-9, 5.1, 9, -2.2, WALL)
     p.box(-9, 5.1, 9, 3.4, WALL2)               # the ceiling's edge
     p.box(-9, 3.45, 9, 3.3, WOOD2)
@@ -432,9 +437,9 @@ def cabinet_b(p, cx, cy, s, opened=False, dials=True):
     p.rect(cx, cy, w * 0.93, h * 0.9, None, "#4b5763", lw * 0.9, r=0.1 * s)
     p.rect(cx + w * 0.44, cy - h * 0.25, 0.25 * s, 1.2 * s, METAL, DARK, lw * 0.7, r=0.1 * s)
     if dials:
-        for x in (-3.1, 0, 3.1):
+        for x, angle in zip((-3.1, 0, 3.1), d.DIAL_START):
             dial_face(p, cx + x * s, cy + 0.55 * s, s)
-            dial_pointer(p, cx + x * s, cy + 0.55 * s, s, 0)
+            dial_pointer(p, cx + x * s, cy + 0.55 * s, s, angle)
 
 
 def dial_face(p, cx, cy, s):

@@ -84,7 +84,7 @@ V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to
 
 V = R.views["shelf_top"]
 shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
-toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.9, -0.5), (7.0, 4.4), "toolbox_tipping", OVER,
+toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.5, -0.1), (8.0, 5.0), "toolbox_tipping", OVER,
                                   shown=False))
 shot.components.append({
     "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,

@@ -30,6 +30,7 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
 // stored so that each room's slot is open whatever its place in the play order.
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
   long frames = 0;
+  const std::string own = "main" + fs::path(file).stem().string().substr(4);  // "Room10" -> "main10"
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
     for (int room = 7; room <= 11; ++room) game.engine().prefs().SetInt("main" + std::to_string(room), 1);

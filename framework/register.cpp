@@ -17,6 +17,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<HintStep>();
   r.Register<HintButton>();
   r.Register<HintMore>();
+  r.Register<Show_in_view>();
   r.Register<Panel_alp_az>();
   r.Register<Panel_alp_za>();
   r.Register<Panel_number>();

@@ -23,6 +23,12 @@ constexpr int PreviousLetter(int code) { return StepBack(code, 'A', 'Z'); }
 // 0 to 9, and 9 round to 0.
 constexpr int NextDigit(int digit) { return StepForward(digit, 0, 9); }
 
+// A rotating dial: each tap adds `step` (negative, so the pointer turns clockwise) to the
+// angle in degrees; once it would pass `last` it comes round to 0 instead.
+constexpr float TurnDial(float angle, float step, float last) {
+  return angle + step < last ? 0.0f : angle + step;
+}
+
 // Red, green, blue, yellow, cyan, magenta and round to red; the panels are see-through.
 inline constexpr std::array<Color, 6> kPanelColors = {{
     {1, 0, 0, 0.3f},

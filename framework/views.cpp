@@ -10,6 +10,14 @@ void MoveCamera(SceneObject* maincamera, float dx, float dy) {
   maincamera->position.y += dy;
 }
 
+void Show_in_view::LateUpdate() {
+  if (!maincamera || !target || target->destroyed()) return;
+  // Camera moves are whole multiples of 10 units, far above any rounding.
+  Vec2 d = maincamera->position - view;
+  bool here = d.x * d.x + d.y * d.y < 0.01f;
+  if (target->shownSelf() != here) target->SetShown(here);
+}
+
 CloseUpRule::CloseUpRule(std::vector<std::string> fields, std::vector<CloseUpRow> rows,
                          std::vector<std::string> alwaysHidden)
     : fieldOrder_(std::move(fields)), rows_(std::move(rows)), alwaysHidden_(std::move(alwaysHidden)) {

@@ -28,6 +28,23 @@ class Move : public Component {
   void OnTap() override { MoveCamera(maincamera, x, y); }
 };
 
+// UI that belongs to one view, such as the letters of a dial, which are text and so live on
+// a canvas: `target` is shown exactly while the camera stands on the view centred at `view`.
+// It lives on an object that stays shown, and follows at the end of every frame.
+class Show_in_view : public Component {
+ public:
+  static constexpr std::string_view kType = "Show_in_view";
+  SceneObject* maincamera = nullptr;
+  Vec2 view;
+  SceneObject* target = nullptr;
+  void Fields(FieldVisitor& f) override {
+    f.Field("maincamera", maincamera);
+    f.Field("view", view);
+    f.Field("target", target);
+  }
+  void LateUpdate() override;
+};
+
 class Close_itemabout : public Component {
  public:
   static constexpr std::string_view kType = "Close_itemabout";

@@ -4,12 +4,16 @@
 class Item:
     """One item of a room: its number (its flag), name (the icon's object and the close-up's
     `<name>_b`), inventory slot (1 for bg1), the pictures of its icon and close-up, and the
-    close-up's caption: its `title` and one `line` about it, each (English, Japanese)."""
+    close-up's caption: its `title` and one `line` about it, each (English, Japanese).
+    `forms` are further close-up pictures of the item, (name, picture) pairs: each becomes a
+    `<name>_b` field of the close-up hotspot, right after the item's own, that some use
+    shows over the item's close-up and that every opening of the panel hides again."""
 
-    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None):
+    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None, forms=()):
         self.number, self.name, self.slot = number, name, slot
         self.icon = icon or "icon_" + name
         self.closeup = closeup or self.icon
+        self.forms = list(forms)
         self.title = title  # ("Small key", "小さな鍵")
         self.line = line    # ("It might fit a cabinet lock.", "戸棚の鍵穴に合いそうだ。")
 

@@ -75,10 +75,18 @@ def write(d, source, folder=None):
         "// The close-up pictures in their field order, and which items show each.",
         "inline const std::vector<std::string> kCloseUpFields = {",
     ]
-    lines += ['    "%s_b",' % it.name for it in d.ITEMS]
+    for it in d.ITEMS:
+        lines += ['    "%s_b",' % name for name in [it.name] + [f for f, _ in it.forms]]
     lines += ["};", "inline const std::vector<CloseUpRow> kCloseUpRows = {"]
     lines += ['    {{%d}, "%s_b"},' % (it.number, it.name) for it in d.ITEMS]
-    lines += ["};", "", "// The answers."]
+    lines += ["};"]
+    forms = [f for it in d.ITEMS for f, _ in it.forms]
+    if forms:
+        lines += ["// Other forms of items, hidden at every opening of the close-up panel.",
+                  "inline const std::vector<std::string> kCloseUpAlwaysHidden = {"]
+        lines += ['    "%s_b",' % f for f in forms]
+        lines += ["};"]
+    lines += ["", "// The answers."]
     for name, v in d.ANSWERS.items():
         lines.append(cpp_constant(name, v))
     lines += ["", "}  // namespace escape::room%d" % n, ""]

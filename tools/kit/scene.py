@@ -169,6 +169,7 @@ def write_scene(name, objects, folder=("assets", "scenes")):
 ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
 SLOT_PITCH = 165
 CLOSEUP_AT, CLOSEUP_SIZE = (0, 90), (470, 470)  # the close-up picture, its caption below it
+UI_PER_UNIT = 1080 / VIEW_SIZE[1]  # reference pixels per scene unit
 
 
 class Room:
@@ -251,6 +252,23 @@ class Room:
             rule["whileGone"] = True
         self.show_with_group.add(Obj("rule%d" % n, components=[rule]))
 
+    def view_ui(self, view):
+        """A UI group drawn over `view` alone, for what must be text (a dial's letters): it
+        shows only while the camera stands on that view. Place its children with `ui_at`."""
+        if not hasattr(self, "view_canvas"):
+            # Under the close-up panel's canvas, so that an open panel covers it.
+            self.view_canvas = Obj("view_ui", components=[{"type": "Canvas", "sortOrder": 1}])
+        group = self.view_canvas.add(Obj(view, shown=False))
+        n = len(self.show_with_group.children) + 1
+        self.show_with_group.add(Obj("in_view%d" % n, components=[
+            {"type": "Show_in_view", "maincamera": self.camera, "view": list(self.centre(view)), "target": group}]))
+        return group
+
+    @staticmethod
+    def ui_at(pos):
+        """Reference pixels on the screen of a point given in view units from the view's centre."""
+        return (pos[0] * UI_PER_UNIT, pos[1] * UI_PER_UNIT)
+
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
         return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
@@ -294,13 +312,17 @@ class Room:
             self.closeup[it.name] = pic
             if it.title:
                 self.caption(pic, it)
+            for form, picture in it.forms:
+                self.closeup[form] = self.canvas_itemabout.add(
+                    Obj(form + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(picture))], shown=False))
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
         self.bar.add(Obj("itemabout", (860, 0), (132, 132), [
             image("ui/button_look.svg", True),
             {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
-             **{it.name + "_b": self.closeup[it.name] for it in d.ITEMS}, "move": self.move}]))
+             **{n + "_b": self.closeup[n] for it in d.ITEMS for n in [it.name] + [f for f, _ in it.forms]},
+             "move": self.move}]))
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]
@@ -359,6 +381,16 @@ class Room:
         self.languages += [heading, more_label, close_label]
         self.ui.insert(0, canvas)
 
+    def check_hints(self, roots):
+        """Every hint names an object of this scene or an item of this room."""
+        paths_ = {o.path for r in roots for o in r.walk()}
+        for k, h in enumerate(getattr(self.d, "HINTS", ()), start=1):
+            for c in getattr(h.done, "conditions", [h.done]):
+                known = c.target in self.number if c.when in ("held", "spent") else c.target in paths_
+                if not known:
+                    raise schema.SchemaError("Room%d hint %d: %s(%r) names nothing in the room"
+                                             % (self.d.NUMBER, k, c.when, c.target))
+
     def write(self, extra_world=()):
         music = Obj("music", components=[{"type": "Sound_BGM", "BGM": self.d.MUSIC}])
         world = [self.camera, *self.views.values(), self.move, *extra_world]
@@ -371,7 +403,9 @@ class Room:
             lang.add(Obj("pair%d" % (k // 2 + 1), components=[{"type": "Language2", "english1": e1, "japanese1": j1,
                                                                 "english2": e2, "japanese2": j2}]))
         extra = [lang] if self.languages else []
-        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + extra + [music], self.scenes)
+        ui = ([self.view_canvas] if hasattr(self, "view_canvas") else []) + self.ui
+        self.check_hints(world + ui)
+        return write_scene("Room%d" % self.d.NUMBER, world + ui + extra + [music], self.scenes)
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

@@ -1,0 +1,73 @@
+#include "rooms/room10/cabinet_a.h"
+
+#include "framework/lock_kit.h"
+#include "framework/views.h"
+#include "rooms/room10/description.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+void CabinetADoors::Fields(FieldVisitor& f) {
+  f.Field("cabinet_a2", cabinet_a2);
+  f.Field("cabinet_a3", cabinet_a3);
+  f.Field("cabinet_a4", cabinet_a4);
+  f.Field("open_a2", open_a2);
+  f.Field("open_a3", open_a3);
+  f.Field("open_a4", open_a4);
+}
+
+void CabinetADoors::CloseAll() {
+  Hide(cabinet_a2);
+  Hide(cabinet_a3);
+  Hide(cabinet_a4);
+  Show(open_a2);
+  Show(open_a3);
+  Show(open_a4);
+}
+
+void Panel_cabinet_a1_r10::Fields(FieldVisitor& f) {
+  f.Field("number", number);
+  f.Field("cabinet_a1", cabinet_a1);
+  doors.Fields(f);
+  f.Field("maincamera", maincamera);
+  f.Field("move_cabinet_a_open", move_cabinet_a_open);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Panel_cabinet_a1_r10::open() {
+  doors.CloseAll();
+  if (number == room10::kCabinetAOrderLength) {
+    MoveCamera(maincamera, 0, -10);
+    PlaySE(se2);
+    Show(move_cabinet_a_open);
+    object().Destroy();
+    co_return;
+  }
+  co_await PressFlash(se1, cabinet_a1, 0.2);
+  number = 0;
+}
+
+void Panel_cabinet_a_r10::Fields(FieldVisitor& f) {
+  f.Field("oknumber1", oknumber1);
+  f.Field("oknumber2", oknumber2);
+  f.Field("Number", Number);
+  f.Field("door", door);
+  doors.Fields(f);
+  f.Field("se", se);
+}
+
+void Panel_cabinet_a_r10::OnTap() {
+  doors.CloseAll();
+  PlaySE(se);
+  Show(door);
+  if (Number) Number->number = NextOrderedCount(Number->number, {oknumber1, oknumber2});
+  object().Hide();
+}
+
+void Move_cabinet_a_main_r10::OnTap() {
+  doors.CloseAll();
+  if (Number) Number->number = 0;
+}
+
+}  // namespace escape

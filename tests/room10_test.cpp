@@ -1,0 +1,490 @@
+// Room 10 as shipped: its walkthrough end to end, and the rules of its puzzles and item
+// uses where a slip would show, played on the real scene with time stepped one 1/60 s frame
+// at a time.
+
+#include <gtest/gtest.h>
+
+#include "framework/slot_rule.h"
+#include "rooms/room10/cabinet_a.h"
+#include "rooms/room10/cabinet_b.h"
+#include "rooms/room10/box_b.h"
+#include "rooms/room10/box_c.h"
+#include "rooms/room10/description.h"
+#include "rooms/room10/exit_door.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room10.txt";
+
+TEST(Room10Walkthrough, PlaysFromTheRoomSelectScreenToSlotSixOpen) {
+  test::Game g("RoomSelect", "en", {{"main9", 1}});
+  ScriptResult r = RunScriptFile(kWalkthrough, *g.game);
+  EXPECT_TRUE(r.ok) << r.message;
+  // The clear was saved, not only kept in memory, and the earlier progress kept.
+  std::string saved = test::ReadFile(g.prefsPath);
+  EXPECT_NE(saved.find("\"main10\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"main9\""), std::string::npos) << saved;
+}
+
+TEST(Room10Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  PreferenceStore seed(dir.File("progress.json"));
+  seed.SetInt("main9", 1);
+  ASSERT_TRUE(seed.Save());
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+// Without Room 9's clear the slot stays locked: its start button is not there to tap.
+TEST(Room10Walkthrough, SlotFiveStaysLockedUntilRoomNineIsCleared) {
+  test::Game g("RoomSelect");
+  EXPECT_FALSE(g.Shown("start_main5"));
+  EXPECT_TRUE(g.Shown("lock5"));
+}
+
+// The real room, with shortcuts a player has not: looking at any view, and holding an item
+// without fetching it first.
+class Room10 : public ::testing::Test {
+ protected:
+  void SetUp() override { game = test::StartGame("Room10", "", AssetRoot()); }
+
+  Engine& e() { return game->engine(); }
+  SceneObject& O(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o ? *o : *e().FindObject("Main Camera");
+  }
+  // A misspelt path must not pass for a hidden object.
+  bool Shown(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o && o->IsShown();
+  }
+  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
+  Vec2& camera() { return O("Main Camera").position; }
+  void Look(const std::string& view) { camera() = O("view_" + view).position; }
+  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
+  static std::string IconOf(const std::string& item) {
+    for (const RoomItem& it : room10::kItems)
+      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
+    return "?";
+  }
+  UIImage& Icon(const std::string& item) { return *O(IconOf(item)).Find<UIImage>(); }
+  bool Spent(const std::string& item) {
+    return !Icon(item).takesTaps && Icon(item).tint == Color{1, 1, 1, 0.5f};
+  }
+  bool Bright(const std::string& item) { return Icon(item).takesTaps && Icon(item).tint == Color{}; }
+  // A tap where the object stands; it must be the object that takes it.
+  void Tap(const std::string& path) {
+    SceneObject& o = O(path);
+    auto point = e().ScreenPointOf(o);
+    ASSERT_TRUE(point) << path << " is not on screen";
+    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
+    game->Tap(point->x, point->y);
+    game->Frame();
+  }
+  void Select(const std::string& item) {
+    Hold(item);
+    if (!Selected(NumberOf(item))) Tap(IconOf(item));
+  }
+  static int NumberOf(const std::string& item) {
+    for (const RoomItem& it : room10::kItems)
+      if (item == it.name) return it.number;
+    return -1;
+  }
+  // A button press, and its pressed picture's time to pass.
+  void Press(const std::string& path) {
+    Tap(path);
+    test::Advance(*game, 0.25);
+  }
+  bool Selected(int k) { return IsSelected(e(), k); }
+  int CabinetCount() { return O("view_cabinet_a/big_door").Find<Panel_cabinet_a1_r10>()->number; }
+  std::string Letters() {
+    std::string s;
+    for (int k = 1; k <= 3; ++k) s += O("view_ui/box_c_panel/letters/letter" + std::to_string(k)).Find<Text>()->text;
+    return s;
+  }
+
+  std::unique_ptr<NoWindowGame> game;
+};
+
+TEST_F(Room10, TheHammerIsSpentByItsLaterUseWhicheverPlaceComesFirst) {
+  for (bool crateFirst : {true, false}) {
+    SCOPED_TRACE(crateFirst ? "crate first" : "floor first");
+    SetUp();
+    auto crate = [&] {
+      Look("box_a");
+      Select("hummer");
+      Tap("view_box_a/crate");
+      test::Advance(*game, 0.6);
+      EXPECT_TRUE(Shown("view_box_a/box_ab2"));
+      EXPECT_TRUE(Shown("view_box_a/move_box_a_open"));
+      EXPECT_TRUE(Gone("view_box_a/crate"));
+    };
+    auto floor = [&] {
+      Look("floor");
+      Select("hummer");
+      Tap("view_floor/board");
+      EXPECT_TRUE(Shown("view_floor/floor2"));
+      EXPECT_TRUE(Shown("view_floor/effect"));
+      EXPECT_TRUE(Shown("view_floor/use_rope_magnet"));
+      EXPECT_TRUE(Shown("view_shelf/main_floor"));
+    };
+    if (crateFirst) crate(); else floor();
+    // The first use only puts the hammer down.
+    EXPECT_FALSE(Selected(room10::kHummer));
+    EXPECT_TRUE(Bright("hummer"));
+    if (crateFirst) floor(); else crate();
+    EXPECT_FALSE(Selected(room10::kHummer));
+    EXPECT_TRUE(Spent("hummer"));
+  }
+}
+
+// The crate's marker comes at the last blow: a floor use while the hammer still swings does
+// not see it, and leaves the hammer bright with nothing left to do.
+TEST_F(Room10, AFloorUseDuringTheCratesBlowsLeavesTheHammerBright) {
+  Look("box_a");
+  Select("hummer");
+  Tap("view_box_a/crate");
+  test::Advance(*game, 0.3);
+  Look("floor");
+  Select("hummer");
+  Tap("view_floor/board");
+  test::Advance(*game, 0.4);
+  EXPECT_TRUE(Shown("view_box_a/box_ab2"));
+  EXPECT_TRUE(Bright("hummer"));
+}
+
+TEST_F(Room10, TheRopeAndMagnetFetchTheSmallKeyAndGiveTheMagnetBackForBoxC) {
+  Look("floor");
+  Select("hummer");
+  Tap("view_floor/board");
+  Hold("rope");
+  Select("magnet");
+  Tap("Canvas/bar/itemabout");
+  Tap(IconOf("rope"));
+  Tap("canvas_itemabout/magnet_b/tie");
+  EXPECT_TRUE(Spent("rope"));
+  EXPECT_FALSE(Shown(IconOf("magnet")));
+  EXPECT_TRUE(Shown(IconOf("rope_magnet")));
+  EXPECT_TRUE(Shown("canvas_itemabout/rope_magnet_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/magnet_b"));
+  EXPECT_FALSE(Selected(room10::kRope));
+  EXPECT_FALSE(Selected(room10::kRopeMagnet));
+  Tap("canvas_itemabout/close");
+  // The rope-and-magnet lights the magnet's slot.
+  Tap(IconOf("rope_magnet"));
+  game->Frame();
+  EXPECT_EQ(O("Canvas/bar/bg4").Find<UIImage>()->tint, SlotRule::kLit);
+  Tap("view_floor/use_rope_magnet");
+  EXPECT_TRUE(Shown("view_floor/get_skey"));
+  EXPECT_FALSE(Shown("view_floor/effect"));
+  EXPECT_FALSE(Shown(IconOf("rope_magnet")));
+  EXPECT_FALSE(Selected(room10::kRopeMagnet));
+  EXPECT_TRUE(Shown(IconOf("magnet")));
+  EXPECT_TRUE(Bright("magnet"));
+  // The magnet is the magnet again: it sets on box c's plate.
+  Look("box_c_panel");
+  O("view_desk/move_box_c_panel").Show();  // as the screwdriver leaves it
+  Tap(IconOf("magnet"));
+  Tap("view_box_c_panel/plate");
+  EXPECT_TRUE(Spent("magnet"));
+  EXPECT_TRUE(Shown("view_box_c_panel/box_c_panel_magnet"));
+  EXPECT_TRUE(Shown("view_desk/main_box_c2"));
+}
+
+// Box c opens at r, g, o with the magnet on its plate, whichever is done last.
+TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
+  struct Wheel {
+    const char* button;
+    int presses;
+  };
+  const std::vector<Wheel> toAnswer = {{"up1", 5}, {"up2", 3}, {"down3", 5}};  // mdt to rgo
+  for (bool magnetFirst : {true, false}) {
+    SCOPED_TRACE(magnetFirst ? "magnet first" : "letters first");
+    SetUp();
+    Look("box_c_panel");
+    O("view_desk/move_box_c_panel").Show();
+    auto setMagnet = [&] {
+      Select("magnet");
+      Tap("view_box_c_panel/plate");
+      test::Advance(*game, 0.1);
+    };
+    if (magnetFirst) {
+      setMagnet();
+      EXPECT_TRUE(Spent("magnet"));
+      EXPECT_FALSE(Gone("view_box_c_panel/plate"));  // it waits for the letters
+    }
+    game->Frame();
+    EXPECT_TRUE(Shown("view_ui/box_c_panel/letters/letter1"));
+    EXPECT_EQ(Letters(), "mdt");
+    for (const Wheel& w : toAnswer)
+      for (int k = 0; k < w.presses; ++k) Press(std::string("view_box_c_panel/") + w.button);
+    EXPECT_EQ(Letters(), "rgo");
+    EXPECT_EQ(Shown("view_box_c_panel/move_box_c_panel_open"), magnetFirst);
+    if (!magnetFirst) {
+      setMagnet();
+      EXPECT_TRUE(Gone("view_box_c_panel/plate"));
+    } else {
+      EXPECT_TRUE(Gone("view_box_c_panel/down3"));  // the button that opened it
+    }
+    EXPECT_TRUE(Shown("view_box_c_panel/move_box_c_panel_open"));
+    EXPECT_TRUE(Shown("view_desk/move_box_c_open"));
+    EXPECT_FALSE(Shown("view_desk/move_box_c_panel"));
+    // The letters go with the panel.
+    game->Frame();
+    EXPECT_FALSE(Shown("view_ui/box_c_panel/letters/letter1"));
+  }
+}
+
+TEST_F(Room10, LetterWheelsRunFromZRoundToAAndBack) {
+  Look("box_c_panel");
+  O("view_desk/move_box_c_panel").Show();
+  auto& first = *O("view_box_c_panel/up1").Find<Panel_box_c_az_r10>();
+  first.alp = 'z';
+  Press("view_box_c_panel/up1");
+  EXPECT_EQ(first.alp, 'a');
+  EXPECT_EQ(Letters().substr(0, 1), "a");
+  Press("view_box_c_panel/down1");
+  EXPECT_EQ(first.alp, 'z');
+  EXPECT_EQ(Letters().substr(0, 1), "z");
+  // The letters show only over their own view.
+  Look("desk");
+  game->Frame();
+  EXPECT_FALSE(Shown("view_ui/box_c_panel/letters/letter1"));
+}
+
+TEST_F(Room10, CabinetAOpensOnlyAfterTheStripsOrderAndAWrongTryStartsAgain) {
+  Look("cabinet_a");
+  const std::string at = "view_cabinet_a/";
+  // A door opens alone: the others close, and the open one's hotspot is gone until then.
+  Tap(at + "open_a3");
+  EXPECT_TRUE(Shown(at + "cabinet_a3"));
+  EXPECT_FALSE(Shown(at + "open_a3"));
+  Tap(at + "open_a2");
+  EXPECT_FALSE(Shown(at + "cabinet_a3"));
+  EXPECT_TRUE(Shown(at + "open_a3"));
+  EXPECT_EQ(CabinetCount(), 2);
+  // A try before the fourth door rattles for 0.2 s and wipes the count.
+  Tap(at + "big_door");
+  EXPECT_TRUE(Shown(at + "big_door/cabinet_a1"));
+  EXPECT_FALSE(Shown(at + "cabinet_a2"));
+  test::Advance(*game, 0.2);
+  EXPECT_FALSE(Shown(at + "big_door/cabinet_a1"));
+  EXPECT_EQ(CabinetCount(), 0);
+  EXPECT_EQ(camera(), O("view_cabinet_a").position);
+  // Three right doors, then away and back: the order starts again.
+  for (const char* door : {"open_a3", "open_a2", "open_a4"}) Tap(at + door);
+  EXPECT_EQ(CabinetCount(), 3);
+  Tap("move/cabinet_a/back");
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_EQ(CabinetCount(), 0);
+  EXPECT_FALSE(Shown(at + "cabinet_a4"));
+  Look("cabinet_a");
+  Tap(at + "open_a2");
+  EXPECT_EQ(CabinetCount(), 0);  // left is no first door
+  Tap(at + "open_a3");           // middle out of turn counts as the first again
+  EXPECT_EQ(CabinetCount(), 1);
+  for (const char* door : {"open_a2", "open_a4", "open_a2"}) Tap(at + door);
+  EXPECT_EQ(CabinetCount(), 4);
+  Tap(at + "big_door");
+  EXPECT_EQ(camera(), O("view_cabinet_a_inside").position);
+  EXPECT_TRUE(Gone(at + "big_door"));
+  EXPECT_TRUE(Shown(at + "move_cabinet_a_open"));
+  game->Frame();
+  EXPECT_TRUE(Shown("view_main/main_cabinet_a_open"));
+}
+
+TEST_F(Room10, PointersTurnAQuarterClockwiseAndComeRoundAfterThreeQuarters) {
+  Look("cabinet_b");
+  auto& dial = *O("view_cabinet_b/dial3").Find<Panel_cabinet_b_r10>();
+  SceneObject& pointer = O("view_cabinet_b/cabinet_b_point3");
+  const float start = dial.angle;
+  EXPECT_EQ(pointer.rotation, start);
+  std::vector<float> seen;
+  for (int k = 0; k < 4; ++k) {
+    Tap("view_cabinet_b/dial3");
+    seen.push_back(dial.angle);
+    EXPECT_EQ(pointer.rotation, dial.angle);
+  }
+  // A full circle of four taps comes back to the start, never through -360.
+  EXPECT_EQ(dial.angle, start);
+  for (float a : seen) EXPECT_TRUE(a == 0 || a == -90 || a == -180 || a == -270) << a;
+  // From -270 the next tap is 0.
+  dial.angle = -270;
+  Tap("view_cabinet_b/dial3");
+  EXPECT_EQ(dial.angle, 0);
+  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
+}
+
+TEST_F(Room10, PointersRightBeforeAnyTurnAreNoticedOnlyByATurn) {
+  Look("cabinet_b");
+  auto dial = [&](int k) { return O("view_cabinet_b/dial" + std::to_string(k)).Find<Panel_cabinet_b_r10>(); };
+  for (int k = 0; k < 3; ++k) dial(k + 1)->angle = static_cast<float>(room10::kDialAnswer[k]);
+  game->Frame();
+  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
+  dial(2)->angle = -270;  // one turn to 0
+  Tap("view_cabinet_b/dial2");
+  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
+  EXPECT_TRUE(Shown("view_bench/move_cabinet_b_open"));
+  EXPECT_FALSE(Shown("view_bench/move_cabinet_b_panel"));
+  EXPECT_TRUE(Gone("view_cabinet_b/dial2"));
+  EXPECT_FALSE(Gone("view_cabinet_b/dial1"));
+}
+
+TEST_F(Room10, BoxBCountsRightPressesAndSpendsTheMemoEvenUnheld) {
+  Look("box_b");
+  auto& count = O("view_box_b/button_circle").Find<Panel_box_b_r10>()->number;
+  // Triangle, star, circle, square. A wrong press by the first button counts as the first
+  // press of a new try; any other wrong press starts from nothing.
+  struct Case {
+    std::vector<const char*> presses;
+    int count;
+  };
+  const Case cases[] = {
+      {{"triangle", "star", "square"}, 0},
+      {{"triangle", "star", "triangle"}, 1},
+      {{"triangle", "triangle", "star"}, 2},
+  };
+  for (const Case& c : cases) {
+    count = 0;
+    for (const char* b : c.presses) Press(std::string("view_box_b/button_") + b);
+    EXPECT_EQ(count, c.count) << c.presses.size() << " presses";
+  }
+  count = 0;
+  for (const char* b : {"triangle", "star", "circle", "square"}) Press(std::string("view_box_b/button_") + b);
+  EXPECT_TRUE(Shown("view_box_b/move_box_b_panel_open"));
+  EXPECT_TRUE(Shown("view_cabinet_b_inside/move_box_b_open"));
+  EXPECT_FALSE(Shown("view_cabinet_b_inside/move_box_b_panel"));
+  EXPECT_FALSE(Icon("memo").takesTaps);  // its icon was never shown
+  // The open box now takes the taps, and leads inside.
+  Tap("view_box_b/move_box_b_panel_open");
+  EXPECT_EQ(camera(), O("view_box_b_inside").position);
+}
+
+TEST_F(Room10, TheCorkLoadsTheGunAndTheGunsCloseUpStartsPlainEachTime) {
+  Hold("cork");
+  Select("gun1");
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/gun1_b"));
+  Tap(IconOf("cork"));
+  Tap("canvas_itemabout/gun1_b/load");
+  EXPECT_TRUE(Spent("cork"));
+  EXPECT_FALSE(Shown(IconOf("gun1")));
+  EXPECT_TRUE(Shown(IconOf("gun_cork1")));
+  EXPECT_TRUE(Shown("canvas_itemabout/gun_cork2_b"));
+  Tap("canvas_itemabout/close");
+  Tap(IconOf("gun_cork1"));
+  game->Frame();
+  EXPECT_EQ(O("Canvas/bar/bg6").Find<UIImage>()->tint, SlotRule::kLit);
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/gun_cork1_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/gun_cork2_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/gun1_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/gun2_b"));
+  Tap("canvas_itemabout/close");
+  // Shot at the toolbox: it falls, and the way up to it goes.
+  Look("shelf_top");
+  Tap("view_shelf_top/toolbox");
+  EXPECT_TRUE(Spent("gun_cork1"));
+  EXPECT_TRUE(Shown("view_shelf_top/toolbox/toolbox_anime"));
+  EXPECT_TRUE(Shown("view_shelf/main_toolbox"));
+  EXPECT_TRUE(Shown("view_shelf/move_toolbox"));
+  EXPECT_FALSE(Shown("view_shelf/move_toolbox_up"));
+  test::Advance(*game, 0.6);
+  EXPECT_TRUE(Gone("view_shelf_top/toolbox"));
+}
+
+TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
+  struct Case {
+    const char* view;
+    const char* hotspot;
+  };
+  const Case uses[] = {{"box_a", "view_box_a/crate"}, {"floor", "view_floor/board"},
+                       {"shelf_top", "view_shelf_top/toolbox"}, {"toolbox", "view_toolbox/padlock"},
+                       {"box_c", "view_box_c/cover"}, {"door", "view_door/door"}};
+  Hold("cork");
+  for (bool corkSelected : {true, false}) {
+    if (corkSelected) Tap(IconOf("cork"));
+    for (const Case& c : uses) {
+      SCOPED_TRACE(c.hotspot);
+      Look(c.view);
+      Vec2 before = camera();
+      Tap(c.hotspot);
+      test::Advance(*game, 1.0);
+      EXPECT_FALSE(Gone(c.hotspot));
+      EXPECT_EQ(camera(), before);
+      EXPECT_EQ(Selected(room10::kCork), corkSelected);
+    }
+    if (corkSelected) Tap(IconOf("cork"));
+  }
+  EXPECT_FALSE(Shown("view_box_a/box_ab2"));
+  EXPECT_FALSE(Shown("view_toolbox/move_toolbox_open"));
+  EXPECT_EQ(e().sceneName(), "Room10");
+}
+
+TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
+  Look("box_c");
+  Select("driver");
+  Tap("view_box_c/cover");
+  EXPECT_TRUE(Spent("driver"));
+  test::Advance(*game, 0.9 - kFrameSeconds);
+  EXPECT_EQ(camera(), O("view_box_c").position);
+  game->Frame();
+  EXPECT_EQ(camera(), O("view_box_c_panel").position);
+  EXPECT_TRUE(Shown("view_desk/move_box_c_panel"));
+  EXPECT_FALSE(Shown("view_desk/move_box_c_screw"));
+  EXPECT_TRUE(Shown("view_desk/main_box_c1"));
+  game->Frame();
+  EXPECT_TRUE(Shown("view_ui/box_c_panel/letters"));
+}
+
+TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
+  test::TempDir dir;
+  game = test::StartGame("Room10", dir.File("progress.json"), AssetRoot());
+  Select("key");
+  Look("door");
+  auto at = e().ScreenPointOf(O("view_door/door"));
+  ASSERT_TRUE(at);
+  // A quick double tap: both taps in one frame. The first turns the door's collider off.
+  game->Tap(at->x, at->y);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_FALSE(O("view_door/door").Find<BoxCollider2D>()->enabled);
+  EXPECT_FALSE(Shown("move"));
+  EXPECT_FALSE(Shown("view_main/move2"));
+  EXPECT_TRUE(Shown("view_door/door/door2"));
+  EXPECT_EQ(e().runningSequences(), 1u);
+  // Even a tap that reached it would find the key spent.
+  O("view_door/door").Find<Open_door_r10>()->OnTap();
+  game->Frame();
+  EXPECT_EQ(e().runningSequences(), 1u);
+  test::Advance(*game, 0.6 - 2 * kFrameSeconds);
+  EXPECT_EQ(camera(), O("view_door").position);
+  game->Frame();
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_TRUE(Shown("view_main/main"));
+  test::Advance(*game, 0.4 - kFrameSeconds);
+  EXPECT_FALSE(e().fader().fading());
+  game->Frame();
+  EXPECT_TRUE(Shown("view_main/main_door"));
+  EXPECT_FALSE(Shown("view_main/main"));
+  EXPECT_TRUE(e().fader().fading());
+  EXPECT_EQ(e().prefs().GetInt("main10"), 1);
+  EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main10\""), std::string::npos);
+  EXPECT_FALSE(Selected(room10::kKey));
+  test::Advance(*game, 2.1);
+  EXPECT_EQ(e().sceneName(), "RoomSelect");
+}
+
+}  // namespace
+}  // namespace escape

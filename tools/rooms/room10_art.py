@@ -1,0 +1,923 @@
+#!/usr/bin/env python3
+"""Draws Room 10's pictures into assets/art/room10/ with the art kit. The clues are drawn from
+the room's description (rooms/room10.py): the picture strip's doors, the card's arrows, the
+memo's shapes and the note's letters are the answers the locks test.
+
+Each piece of furniture is drawn by one function at a scale, so the room views and the close
+views show the same thing, and a sprite shown over a background lands on the place drawn
+for it."""
+import math
+
+from kit import art
+from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
+from rooms import room10 as d
+
+CREAM = "#f3e9d8"
+SHADE = "#3b3040"
+BLUEGREY = "#5d6b78"
+DOOR_COLOUR = {"left": RED, "middle": TEAL, "right": GOLD}
+DOOR_COLOUR2 = {"left": RED2, "middle": TEAL2, "right": GOLD2}
+SHAPE_COLOUR = {"circle": TEAL, "triangle": RED, "square": GOLD, "star": LEAF}
+SHAPE_COLOUR2 = {"circle": TEAL2, "triangle": RED2, "square": GOLD2, "star": LEAF2}
+
+
+def save(name, pic):
+    art.save("room10", name, pic)
+
+
+def w_(s, base=LINE):
+    """An outline width for a drawing at scale s."""
+    return max(2.0, base * min(1.0, s * 1.4))
+
+
+# --- the room around the furniture ---------------------------------------------------------
+
+def room_walls(p, floor_y=-2.6, wall=WALL, wall2=WALL2):
+    p.box(-9, 5.1, 9, floor_y, wall)
+    p.box(-9, -0.9, 9, floor_y, wall2)                # wainscot
+    p.box(-9, -0.82, 9, -0.98, WOOD2)                  # chair rail
+    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    for k in range(-9, 10, 3):                           # floorboards
+        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)   # skirting
+
+
+def close_wall(p, floor_y=-3.2, wall=WALL):
+    """A close view: wall, and the top of what the thing stands on."""
+    p.box(-9, 5.1, 9, floor_y, wall)
+    p.box(-9, floor_y, 9, -5.1, WOOD2)
+    p.box(-9, floor_y + 0.1, 9, floor_y - 0.12, WOOD)
+
+
+def floor_close(p):
+    p.box(-9, 5.1, 9, -5.1, FLOOR)
+    for k in range(-4, 6):
+        y = 4.6 - 1.5 * k
+        p.line(-9, y, 9, y, FLOOR2, 6)
+    for k, y in enumerate((3.85, 2.35, 0.85, -0.65, -2.15, -3.65)):
+        x = -6 + 4.2 * (k % 3)
+        p.line(x, y + 0.75, x, y - 0.75, FLOOR2, 5)
+
+
+# --- the door ----------------------------------------------------------------------------
+
+def door_leaf(p, cx, cy, w, h, s=1.0, unlocked=False):
+    lw = w_(s)
+    p.rect(cx, cy, w, h, WOOD2, DARK, lw)
+    for py in (0.27, -0.2):
+        p.rect(cx, cy + py * h, w * 0.7, h * 0.36, None, WOOD, lw * 0.8)
+    hx, hy = cx + w * 0.36, cy - h * 0.02
+    p.rect(hx, hy, w * 0.08, h * 0.11, GOLD, DARK, lw * 0.8, r=0.03 * s)
+    if unlocked:
+        p.poly([(hx, hy + 0.02 * h), (hx - w * 0.2, hy - 0.05 * h), (hx - w * 0.2, hy - 0.01 * h),
+                (hx, hy + 0.06 * h)], GOLD, DARK, lw * 0.7)
+    else:
+        p.rect(hx - w * 0.07, hy + h * 0.03, w * 0.2, h * 0.025, GOLD, DARK, lw * 0.7)
+    p.circle(hx, hy - h * 0.03, 0.012 * h, DARK)
+
+
+def door_pictures():
+    # the door in the main view (sprites `main` and `main_door`) and close
+    p = sprite_pic(3.3, 5.1)
+    door_leaf(p, 0, 0, 3.3, 5.1, 0.6)
+    save("door_closed", p)
+    p = sprite_pic(3.3, 5.1)
+    p.rect(0, 0, 3.3, 5.1, "#fff4c9", None)                     # daylight beyond
+    p.poly([(-1.65, -2.55), (1.65, -2.55), (2.4, -3.0), (-2.4, -3.0)], "#fff4c9", None, opacity=0.6)
+    p.poly([(-1.65, 2.55), (-0.9, 2.2), (-0.9, -2.2), (-1.65, -2.55)], WOOD2, DARK, 4)   # the leaf, edge-on
+    p.rect(0.3, -0.6, 1.2, 2.2, "#f8e6a0", None, opacity=0.6)
+    save("door_open", p)
+    p = sprite_pic(5.8, 6.6)
+    door_leaf(p, 0, 0, 5.8, 6.6, 1.0)
+    save("door_close", p)
+    p = sprite_pic(5.8, 6.6)
+    p.rect(-2.7, 0, 0.5, 6.6, "#fff4c9", None, opacity=0.9)        # a line of light at the edge
+    door_leaf(p, 0.2, 0, 5.4, 6.6, 1.0, unlocked=True)
+    save("door_unlocked", p)
+
+
+def bg_door():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p, floor_y=-3.3)
+    p.box(-3.35, 4.0, 3.35, -3.3, WOOD3)
+    p.box(-3.0, 3.7, 3.0, -3.3, SHADE)
+    save("bg_door", p)
+
+
+# --- cabinet a -----------------------------------------------------------------------------
+
+# In its own view at scale 1 the cabinet's body is 8 x 6.9 centred at (0, 0.25): three small
+# doors at y = 1.55 over the big door at y = -0.95 (the scene places them there).
+SMALL_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
+
+
+def small_door(p, cx, cy, s, name, opened=False):
+    w, h = 2.1 * s, 1.75 * s
+    lw = w_(s)
+    if opened:
+        p.rect(cx, cy, w, h, SHADE, DARK, lw)
+        p.rect(cx, cy - h * 0.3, w * 0.8, h * 0.08, WOOD3, None)
+        # the door swung out to the left, seen edge-on
+        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.75, cy + h * 0.42), (cx - w * 0.75, cy - h * 0.42),
+                (cx - w / 2, cy - h / 2)], DOOR_COLOUR2[name], DARK, lw)
+    else:
+        p.rect(cx, cy, w, h, DOOR_COLOUR[name], DARK, lw, r=0.08 * s)
+        p.rect(cx, cy, w * 0.72, h * 0.64, None, DOOR_COLOUR2[name], lw * 0.8, r=0.05 * s)
+        p.circle(cx + w * 0.3, cy, 0.11 * s, LIGHT, DARK, lw * 0.7)
+
+
+def big_door(p, cx, cy, s, state="closed"):
+    w, h = 6.6 * s, 3.0 * s
+    lw = w_(s)
+    if state == "open":
+        p.rect(cx, cy, w, h, SHADE, DARK, lw)
+        p.rect(cx, cy - h * 0.05, w * 0.9, 0.1 * s, WOOD3, None)
+        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.62, cy + h * 0.44), (cx - w * 0.62, cy - h * 0.44),
+                (cx - w / 2, cy - h / 2)], WOOD2, DARK, lw)
+        return
+    dx = 0.12 * s if state == "rattle" else 0
+    p.rect(cx + dx, cy, w, h, WOOD2, DARK, lw, r=0.1 * s)
+    p.rect(cx + dx, cy, w * 0.86, h * 0.7, None, WOOD, lw * 0.8, r=0.08 * s)
+    p.rect(cx + dx, cy + h * 0.1, 1.3 * s, 0.34 * s, METAL, DARK, lw * 0.8, r=0.12 * s)
+    p.circle(cx + dx, cy - h * 0.12, 0.2 * s, DARK if state == "closed" else RED, DARK, lw * 0.6)
+    if state == "rattle":
+        for k in (-1, 1):
+            x = cx + k * (w / 2 + 0.35 * s)
+            p.line(x, cy + 0.5 * s, x, cy - 0.5 * s, DARK, lw)
+            p.line(x + k * 0.3 * s, cy + 0.3 * s, x + k * 0.3 * s, cy - 0.3 * s, DARK, lw)
+
+
+def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
+    """The whole cabinet with its centre at (cx, cy) (the view's (0, 0))."""
+    def T(x, y):
+        return cx + s * x, cy + s * y
+    lw = w_(s)
+    x, y = T(0, 0.25)
+    p.rect(x, y, 8.0 * s, 6.9 * s, WOOD, DARK, lw, r=0.15 * s)
+    x, y = T(0, 3.8)
+    p.rect(x, y, 8.6 * s, 0.35 * s, WOOD3, DARK, lw, r=0.1 * s)
+    x, y = T(0, 0.4)
+    p.rect(x, y, 7.6 * s, 0.16 * s, WOOD3, None)
+    for leg in (-3.5, 3.5):
+        x, y = T(leg, -3.35)
+        p.rect(x, y, 0.5 * s, 0.4 * s, WOOD3, DARK, lw)
+    for name, dx in SMALL_X.items():
+        x, y = T(dx, 1.55)
+        small_door(p, x, y, s, name, opened=(name == opened_small))
+    x, y = T(0, -0.95)
+    big_door(p, x, y, s, big)
+
+
+def cabinet_a_pictures():
+    for name in d.CABINET_DOORS:
+        for opened in (False, True):
+            p = sprite_pic(2.1, 1.75)
+            small_door(p, 0, 0, 1.0, name, opened)
+            save(("small_door_open_" if opened else "small_door_") + name, p)
+    for state, picture in (("closed", "big_door"), ("open", "big_door_open"), ("rattle", "big_door_rattle")):
+        p = sprite_pic(6.6, 3.0)
+        big_door(p, 0, 0, 1.0, state)
+        save(picture, p)
+    # the cabinet open as the main view shows it (sprite 4.2 x 4.1 at (3.9, -0.55))
+    p = sprite_pic(4.4, 4.2)
+    cabinet_a(p, 0, 0, MAIN_CAB_S, big="open")
+    save("main_cabinet_a_open", p)
+
+
+MAIN_CAB_S = 0.5  # cabinet a in the main view, centred at (3.9, -0.8): its legs on the floor
+
+
+def bg_cabinet_a():
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-3.55)
+    cabinet_a(p, 0, 0, 1.0)
+    save("bg_cabinet_a", p)
+
+
+def bg_cabinet_a_inside():
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-3.55)
+    p.rect(0, -0.3, 12, 6.4, WOOD, DARK, 6, r=0.2)
+    p.rect(0, -0.3, 11, 5.6, SHADE, None)
+    p.rect(0, -2.0, 11, 0.25, WOOD3, None)
+    save("bg_cabinet_a_inside", p)
+
+
+# --- the main view ------------------------------------------------------------------------
+
+def rope_coil(p, cx, cy, s):
+    lw = w_(s, 6)
+    for k in range(3):
+        p.ellipse(cx - 0.05 * s * k, cy + 0.06 * s * k, (0.62 - 0.06 * k) * s, (0.3 - 0.03 * k) * s, None, DARK, lw + 4 * s)
+        p.ellipse(cx - 0.05 * s * k, cy + 0.06 * s * k, (0.62 - 0.06 * k) * s, (0.3 - 0.03 * k) * s, None, GOLD, lw)
+    p.path("M %.1f %.1f q %.1f %.1f %.1f %.1f" % (p.X(cx + 0.55 * s), p.Y(cy), 30 * s, -5 * s, 45 * s, 25 * s),
+           None, DARK, lw + 4 * s)
+    p.path("M %.1f %.1f q %.1f %.1f %.1f %.1f" % (p.X(cx + 0.55 * s), p.Y(cy), 30 * s, -5 * s, 45 * s, 25 * s),
+           None, GOLD, lw)
+
+
+def bg_main():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # the door frame
+    p.box(-5.35, 2.75, -1.45, -2.6, WOOD3)
+    p.box(-5.05, 2.47, -1.75, -2.6, SHADE)
+    # a clock and a calendar
+    p.circle(0.7, 2.4, 0.55, LIGHT, DARK, 4)
+    p.line(0.7, 2.4, 0.7, 2.78, DARK, 5)
+    p.line(0.7, 2.4, 0.98, 2.3, DARK, 5)
+    p.rect(7.3, 1.9, 1.3, 1.6, LIGHT, DARK, 4)
+    p.rect(7.3, 2.55, 1.3, 0.3, RED, DARK, 4)
+    for r in range(3):
+        for c in range(3):
+            p.rect(6.95 + 0.35 * c, 2.05 - 0.35 * r, 0.2, 0.18, WALL2)
+    cabinet_a(p, 3.9, -0.8, MAIN_CAB_S)
+    # a doormat
+    p.rect(-3.4, -3.3, 3.4, 0.7, RED2, None, r=0.2, opacity=0.7)
+    save("bg_main", p)
+
+
+# --- the tall shelf, the toolbox, the floor -----------------------------------------------------
+
+def toolbox(p, cx, cy, s, state="closed", padlock=True):
+    """A red toolbox 4 x 2.4 at scale 1, centred at (cx, cy)."""
+    lw = w_(s)
+    w, h = 4.0 * s, 2.4 * s
+    if state == "open":
+        p.rect(cx, cy + h * 0.95, w, h * 0.9, RED2, DARK, lw, r=0.12 * s)      # the lid up
+        p.rect(cx, cy + h * 0.95, w * 0.8, h * 0.6, CREAM, DARK, lw * 0.7, r=0.05 * s)
+        p.rect(cx, cy, w, h, RED, DARK, lw, r=0.12 * s)
+        p.rect(cx, cy + h * 0.35, w * 0.9, h * 0.3, SHADE, None)
+        return
+    p.rect(cx, cy + h * 0.55, w * 0.4, h * 0.2, None, DARK, lw * 2.2, r=0.08 * s)   # handle
+    p.rect(cx, cy, w, h, RED, DARK, lw, r=0.12 * s)
+    p.rect(cx, cy + h * 0.22, w, h * 0.1, RED2, None)
+    for k in (-1, 1):
+        p.rect(cx + k * w * 0.36, cy + h * 0.22, w * 0.1, h * 0.2, METAL, DARK, lw * 0.7)
+    if padlock:
+        padlock_drawing(p, cx, cy - h * 0.08, s * 0.5)
+
+
+def padlock_drawing(p, cx, cy, s):
+    lw = w_(s)
+    p.rect(cx, cy + 0.55 * s, 0.9 * s, 1.1 * s, None, DARK, lw * 3.2, r=0.45 * s)
+    p.rect(cx, cy + 0.55 * s, 0.9 * s, 1.1 * s, None, METAL, lw * 1.6, r=0.45 * s)
+    p.rect(cx, cy - 0.2 * s, 1.4 * s, 1.1 * s, GOLD, DARK, lw, r=0.15 * s)
+    p.circle(cx, cy - 0.1 * s, 0.13 * s, DARK)
+    p.rect(cx, cy - 0.35 * s, 0.08 * s, 0.3 * s, DARK)
+
+
+def tall_shelf(p, cx, s):
+    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at 2.2."""
+    lw = w_(s)
+    p.box(cx - 1.7, 2.2, cx + 1.7, -2.6, WOOD2, DARK, lw)
+    for y in (0.9, -0.5, -1.9):
+        p.box(cx - 1.5, y + 0.12, cx + 1.5, y - 0.02, WOOD3)
+    p.box(cx - 1.5, 2.0, cx + 1.5, -2.45, None, WOOD, 4)
+    # books and jars on the shelves
+    for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
+        p.rect(cx - 1.2 + 0.32 * k, 1.4, 0.26, 0.9, col, DARK, 3)
+    p.rect(cx + 0.9, 1.25, 0.8, 0.6, METAL, DARK, 3, r=0.1)
+    p.rect(cx - 0.7, -0.05, 1.4, 0.8, WOOD, DARK, 3)
+    p.circle(cx + 0.8, -0.1, 0.35, GOLD2, DARK, 3)
+    p.rect(cx + 0.2, -1.4, 2.0, 0.9, LEAF2, DARK, 3, r=0.1)
+
+
+def crack(p, cx, cy, s):
+    pts = [(-1.2, 0.05), (-0.6, -0.08), (-0.2, 0.1), (0.3, -0.06), (0.7, 0.08), (1.2, -0.02)]
+    p.poly([(cx + s * x, cy + s * y) for x, y in pts], None, DARK, w_(s, 5), closed=False)
+    p.line(cx - 0.2 * s, cy + 0.1 * s, cx - 0.05 * s, cy + 0.28 * s, DARK, w_(s, 4))
+    p.line(cx + 0.3 * s, cy - 0.06 * s, cx + 0.45 * s, cy - 0.25 * s, DARK, w_(s, 4))
+
+
+def bg_shelf():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    tall_shelf(p, -3.9, 1.0)
+    # a window with the evening outside
+    p.rect(3.6, 1.7, 3.6, 2.6, SKY, WOOD3, 10)
+    p.line(3.6, 3.0, 3.6, 0.4, WOOD3, 8)
+    p.line(1.8, 1.7, 5.4, 1.7, WOOD3, 8)
+    p.circle(4.5, 2.4, 0.35, "#f8e6a0")
+    # the cracked board in front of the window
+    p.rect(3.1, -3.0, 3.0, 0.5, FLOOR2, None, r=0.05)
+    crack(p, 3.1, -3.0, 1.0)
+    save("bg_shelf", p)
+
+
+def shelf_sprites():
+    p = sprite_pic(3.0, 0.8)
+    p.rect(0, 0, 3.0, 0.55, SHADE, DARK, 4, r=0.05)
+    p.poly([(-1.5, 0.28), (-1.2, 0.4), (-0.9, 0.28)], WOOD2, DARK, 3)
+    save("main_floor", p)
+    p = sprite_pic(2.0, 1.2)
+    p.group("rotate(-8 100 60)", lambda: toolbox(p, 0, -0.05, 0.42))
+    save("toolbox_fallen", p)
+    p = sprite_pic(2.4, 1.3)
+    toolbox(p, 0, -0.1, 0.42, padlock=True)
+    save("toolbox_high", p)
+    p = sprite_pic(6.0, 3.6)
+    toolbox(p, 0, -0.2, 1.1)
+    save("toolbox_top", p)
+    # the toolbox tipping off the edge, the cork bouncing away; it covers the place where the
+    # toolbox stood (8 x 5 over the view's (0.5, -0.1)), wall and shelf board drawn again
+    p = sprite_pic(8.0, 5.0)
+    p.box(-4.0, 2.5, 4.0, -2.2, WALL)
+    p.box(-4.0, -2.2, 4.0, -2.5, WOOD3)
+    p.line(-4.0, -2.2, 4.0, -2.2, DARK, 6)
+    p.group("rotate(28 500 250)", lambda: toolbox(p, 0.9, -0.3, 1.1))
+    for k in range(3):
+        p.line(-2.9 + 0.4 * k, 1.6 - 0.3 * k, -2.2 + 0.4 * k, 1.2 - 0.3 * k, DARK, 6)
+    cork_drawing(p, -2.6, 1.9, 0.5)
+    save("toolbox_tipping", p)
+    p = sprite_pic(8.0, 5.2)
+    toolbox(p, 0, -0.9, 1.7, state="open")
+    save("toolbox_open", p)
+    p = sprite_pic(1.5, 1.9)
+    padlock_drawing(p, 0, -0.1, 0.85)
+    save("padlock", p)
+
+
+def bg_shelf_top():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL2)
+    p.box(-9, 5.1, 9, -2.2, WALL)
+    p.box(-9, 5.1, 9, 3.4, WALL2)               # the ceiling's edge
+    p.box(-9, 3.45, 9, 3.3, WOOD2)
+    p.box(-6.5, -2.2, 6.5, -2.5, WOOD3, DARK, 6)  # the shelf's top board
+    p.box(-6.2, -2.5, 6.2, -5.1, WOOD2, DARK, 6)
+    p.box(-5.6, -3.2, 5.6, -5.1, WOOD, None)
+    for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
+        p.rect(-4.6 + 1.1 * k, -4.4, 0.9, 1.8, col, DARK, 4)
+    save("bg_shelf_top", p)
+
+
+def bg_toolbox():
+    p = Pic(17.78, 10, view=True)
+    floor_close(p)
+    p.ellipse(0, -2.7, 4.6, 0.6, FLOOR2, None)
+    toolbox(p, 0, -0.35, 2.0, padlock=False)
+    save("bg_toolbox", p)
+
+
+def letter_strokes(p, ch, cx, cy, size, col, width):
+    """A lowercase letter drawn as strokes, its x-height `size`, centred at (cx, cy)."""
+    h = size / 2
+    if ch == "o":
+        p.ellipse(cx, cy, h * 0.85, h, None, col, width)
+    elif ch == "r":
+        p.line(cx - h * 0.5, cy + h, cx - h * 0.5, cy - h, col, width)
+        p.path("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (p.X(cx - h * 0.5), p.Y(cy + h * 0.3), p.X(cx - h * 0.1),
+               p.Y(cy + h * 1.05), p.X(cx + h * 0.7), p.Y(cy + h * 0.8)), None, col, width)
+    elif ch == "g":
+        p.ellipse(cx, cy + h * 0.2, h * 0.75, h * 0.8, None, col, width)
+        p.path("M %.1f %.1f L %.1f %.1f Q %.1f %.1f %.1f %.1f" % (
+            p.X(cx + h * 0.75), p.Y(cy + h), p.X(cx + h * 0.75), p.Y(cy - h * 1.1), p.X(cx + h * 0.6),
+            p.Y(cy - h * 1.9), p.X(cx - h * 0.6), p.Y(cy - h * 1.5)), None, col, width)
+    else:
+        raise ValueError("no strokes for the letter %r" % ch)
+
+
+def bg_toolbox_inside():
+    p = Pic(17.78, 10, view=True)
+    floor_close(p)
+    # the open box seen from above: the lid stands up behind, the tray in front
+    p.rect(0, 1.75, 11.0, 4.6, RED2, DARK, 8, r=0.3)
+    # the note in the lid: the letters of box c's wheels
+    p.rect(0, 1.75, 7.2, 3.6, CREAM, DARK, 6, r=0.1)
+    p.rect(-2.9, 3.2, 0.9, 0.35, GOLD, None, opacity=0.8)
+    for k, ch in enumerate(d.LETTERS):
+        letter_strokes(p, ch, -2.2 + 2.2 * k, 1.75, 1.5, DARK, 22)
+    p.rect(0, -2.1, 11.0, 3.6, RED, DARK, 8, r=0.3)
+    p.rect(0, -1.75, 10.0, 2.4, SHADE, None, r=0.2)
+    save("bg_toolbox_inside", p)
+
+
+def bg_floor():
+    p = Pic(17.78, 10, view=True)
+    floor_close(p)
+    save("bg_floor", p)
+
+
+def floor_sprites():
+    p = sprite_pic(7.0, 3.2)
+    p.rect(0, 0, 7.0, 1.5, FLOOR2, DARK, 6, r=0.05)
+    p.rect(0, 0, 6.6, 0.3, FLOOR, None)
+    crack(p, 0, 0, 2.6)
+    save("floor_cracked", p)
+    p = sprite_pic(7.0, 3.2)
+    p.rect(0, 0, 5.4, 1.5, "#1c1622", DARK, 6)
+    p.poly([(-3.5, 0.75), (-2.7, 0.75), (-2.4, 0.1), (-3.0, -0.3), (-3.5, -0.75)], FLOOR2, DARK, 6)
+    p.poly([(3.5, 0.75), (2.8, 0.75), (2.5, -0.2), (3.1, -0.4), (3.5, -0.75)], FLOOR2, DARK, 6)
+    p.poly([(-4.2, -1.2), (-3.2, -1.0), (-3.4, -1.5)], FLOOR2, DARK, 4)
+    p.poly([(3.2, 1.3), (4.0, 1.1), (3.6, 1.5)], FLOOR2, DARK, 4)
+    save("floor_broken", p)
+    p = sprite_pic(1.2, 1.2)
+    for a in range(0, 180, 45):
+        r = 0.5 if a % 90 == 0 else 0.3
+        dx, dy = r * math.cos(math.radians(a)), r * math.sin(math.radians(a))
+        p.line(-dx, -dy, dx, dy, "#fff4c9", 8)
+    p.circle(0, 0, 0.12, "#fff4c9")
+    save("glint", p)
+
+
+# --- the workbench wall: cabinet b, the crate, the picture strip ---------------------------------
+
+def cabinet_b(p, cx, cy, s, opened=False, dials=True):
+    """Cabinet b, its door 10.4 x 6.6 at scale 1 centred at (cx, cy); three dials on it."""
+    lw = w_(s)
+    w, h = 10.4 * s, 6.6 * s
+    if opened:
+        p.rect(cx, cy, w, h, SHADE, DARK, lw, r=0.15 * s)
+        p.rect(cx, cy - h * 0.1, w * 0.94, 0.16 * s, WOOD3, None)
+        p.poly([(cx + w / 2, cy + h / 2), (cx + w * 0.6, cy + h * 0.46), (cx + w * 0.6, cy - h * 0.46),
+                (cx + w / 2, cy - h / 2)], BLUEGREY, DARK, lw)
+        return
+    p.rect(cx, cy, w, h, BLUEGREY, DARK, lw, r=0.15 * s)
+    p.rect(cx, cy, w * 0.93, h * 0.9, None, "#4b5763", lw * 0.9, r=0.1 * s)
+    p.rect(cx + w * 0.44, cy - h * 0.25, 0.25 * s, 1.2 * s, METAL, DARK, lw * 0.7, r=0.1 * s)
+    if dials:
+        for x, angle in zip((-3.1, 0, 3.1), d.DIAL_START):
+            dial_face(p, cx + x * s, cy + 0.55 * s, s)
+            dial_pointer(p, cx + x * s, cy + 0.55 * s, s, angle)
+
+
+def dial_face(p, cx, cy, s):
+    lw = w_(s)
+    p.circle(cx, cy, 1.2 * s, LIGHT, DARK, lw)
+    for a in range(0, 360, 90):
+        dx, dy = math.sin(math.radians(a)), math.cos(math.radians(a))
+        p.line(cx + 0.85 * s * dx, cy + 0.85 * s * dy, cx + 1.05 * s * dx, cy + 1.05 * s * dy, DARK, lw)
+
+
+def dial_pointer(p, cx, cy, s, angle):
+    """A pointer at `angle` degrees counter-clockwise from straight up."""
+    a = math.radians(angle)
+    def T(x, y):
+        return cx + s * (x * math.cos(a) - y * math.sin(a)), cy + s * (x * math.sin(a) + y * math.cos(a))
+    p.poly([T(0, 0.95), T(0.28, 0.35), T(0.12, 0.35), T(0.12, -0.3), T(-0.12, -0.3), T(-0.12, 0.35),
+            T(-0.28, 0.35)], RED, DARK, w_(s, 4))
+    p.circle(cx, cy, 0.16 * s, DARK)
+
+
+def crate(p, cx, cy, s, broken=False):
+    """The nailed crate, 8 x 5 at scale 1."""
+    lw = w_(s)
+    w, h = 8.0 * s, 5.0 * s
+    if broken:
+        p.rect(cx, cy - h * 0.05, w, h * 0.9, WOOD2, DARK, lw)
+        p.rect(cx, cy + h * 0.05, w * 0.86, h * 0.6, SHADE, None)
+        for k, y in enumerate((-0.3, -0.45)):
+            p.rect(cx, cy + y * h, w, h * 0.14, WOOD, DARK, lw)
+        # broken slats thrown aside
+        p.poly([(cx - w * 0.5, cy + h * 0.42), (cx - w * 0.08, cy + h * 0.5), (cx - w * 0.1, cy + h * 0.38),
+                (cx - w * 0.45, cy + h * 0.3)], WOOD, DARK, lw)
+        p.poly([(cx + w * 0.5, cy + h * 0.46), (cx + w * 0.15, cy + h * 0.42), (cx + w * 0.18, cy + h * 0.32),
+                (cx + w * 0.5, cy + h * 0.34)], WOOD, DARK, lw)
+        return
+    p.rect(cx, cy, w, h, WOOD2, DARK, lw)
+    for k in range(4):
+        y = cy + h * (0.375 - 0.25 * k)
+        p.rect(cx, y, w, h * 0.22, WOOD2, DARK, lw * 0.8)
+    for x in (-0.44, 0.44):
+        p.rect(cx + x * w, cy, w * 0.08, h, WOOD, DARK, lw * 0.8)
+        for k in range(4):
+            p.circle(cx + x * w, cy + h * (0.375 - 0.25 * k), 0.09 * s, METAL2)
+    p.line(cx - w * 0.4, cy - h * 0.4, cx + w * 0.4, cy + h * 0.4, WOOD, lw * 2.2)
+
+
+def picture_strip(p, cx, cy, s):
+    """The clue over the workbench: four frames of cabinet a, each with one small door open,
+    numbered by dots."""
+    lw = w_(s)
+    n = len(d.CABINET_A_ORDER)
+    fw, fh = 2.0 * s, 1.9 * s
+    p.rect(cx, cy, (fw + 0.25 * s) * n + 0.3 * s, fh + 0.5 * s, WOOD3, DARK, lw, r=0.08 * s)
+    for k, name in enumerate(d.CABINET_A_ORDER):
+        x = cx + (k - (n - 1) / 2) * (fw + 0.25 * s)
+        p.rect(x, cy, fw, fh, LIGHT, DARK, lw * 0.8)
+        # the cabinet in little: three doors over a big one
+        p.rect(x, cy - 0.05 * s, 1.55 * s, 1.25 * s, WOOD, DARK, lw * 0.6)
+        for dn, dx in SMALL_X.items():
+            sx, sy = x + dx * 0.19 * s, cy + 0.22 * s
+            if dn == name:
+                p.rect(sx, sy, 0.42 * s, 0.36 * s, SHADE, DARK, lw * 0.5)
+                p.rect(sx - 0.3 * s, sy, 0.14 * s, 0.36 * s, DOOR_COLOUR[dn], DARK, lw * 0.5)
+            else:
+                p.rect(sx, sy, 0.42 * s, 0.36 * s, DOOR_COLOUR[dn], DARK, lw * 0.5)
+        p.rect(x, cy - 0.35 * s, 1.3 * s, 0.48 * s, WOOD2, DARK, lw * 0.5)
+        for j in range(k + 1):
+            p.circle(x - 0.12 * s * k + 0.24 * s * j, cy + 0.78 * s, 0.07 * s, DARK)
+
+
+MAIN_CAB_B, MAIN_CAB_B_S = (-4.9, -1.1), 0.4  # cabinet b in the bench view, on its legs
+
+
+def bg_bench():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # cabinet b standing left, its three dials small
+    cabinet_b(p, *MAIN_CAB_B, MAIN_CAB_B_S)
+    for leg in (-1.8, 1.8):
+        p.rect(MAIN_CAB_B[0] + leg, -2.5, 0.3, 0.25, WOOD3, DARK, 3)
+    # the workbench with the picture strip over it
+    p.box(-1.8, -0.55, 3.8, -0.85, WOOD3, DARK, 5)
+    for x in (-1.5, 3.5):
+        p.box(x - 0.15, -0.85, x + 0.15, -2.6, WOOD3, DARK, 4)
+    p.rect(0.2, -0.35, 1.2, 0.35, METAL, DARK, 3, r=0.05)   # a vice
+    p.rect(2.4, -0.4, 0.5, 0.3, GOLD2, DARK, 3)
+    picture_strip(p, 1.0, 1.8, 0.95)
+    crate(p, 5.2, -2.35, 0.35)
+    save("bg_bench", p)
+
+
+def bench_sprites():
+    p = sprite_pic(2.8, 1.9)
+    crate(p, 0, 0, 0.35, broken=True)
+    save("main_crate_open", p)
+    p = sprite_pic(4.4, 2.9)
+    cabinet_b(p, 0, 0, MAIN_CAB_B_S, opened=True)
+    p.rect(-0.5, -0.45, 1.6, 0.8, "#2f3e4a", DARK, 3)    # box b on its shelf
+    save("main_cabinet_b_open", p)
+    p = sprite_pic(10.4, 6.6)
+    cabinet_b(p, 0, 0, 1.0, opened=True)
+    save("cabinet_b_open", p)
+    p = sprite_pic(2.5, 2.5)
+    dial_face(p, 0, 0, 1.0)
+    save("dial_face", p)
+    p = sprite_pic(2.1, 2.1)
+    dial_pointer(p, 0, 0, 1.0, 0)
+    save("dial_pointer", p)
+    p = sprite_pic(8.4, 5.4)
+    crate(p, 0, 0, 1.0)
+    save("crate", p)
+    p = sprite_pic(8.4, 5.4)
+    crate(p, 0, 0, 1.0, broken=True)
+    save("crate_broken", p)
+
+
+def bg_cabinet_b():
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-3.55)
+    cabinet_b(p, 0, 0, 1.0, dials=False)
+    save("bg_cabinet_b", p)
+
+
+def bg_box_a():
+    p = Pic(17.78, 10, view=True)
+    floor_close(p)
+    p.ellipse(0, -3.1, 4.8, 0.6, FLOOR2, None)
+    save("bg_box_a", p)
+
+
+def arrow_card(p, cx, cy, s):
+    """The card in the crate: the three pointers' right angles as arrows in dials."""
+    lw = w_(s)
+    p.rect(cx, cy, 7.6 * s, 2.9 * s, LIGHT, DARK, lw, r=0.1 * s)
+    for k, angle in enumerate(d.DIAL_ANSWER):
+        x = cx + (k - 1) * 2.5 * s
+        p.circle(x, cy, 1.05 * s, CREAM, DARK, lw * 0.8)
+        dial_pointer(p, x, cy, 0.95 * s, angle)
+
+
+def bg_box_a_inside():
+    p = Pic(17.78, 10, view=True)
+    floor_close(p)
+    crate(p, 0, -0.2, 1.55, broken=True)
+    # straw in the bottom
+    for k in range(14):
+        x = -5.2 + 0.8 * k
+        p.line(x, -1.9, x + 0.6, -1.2 - 0.2 * (k % 3), GOLD2, 6)
+    arrow_card(p, 2.3, -0.7, 0.62)
+    save("bg_box_a_inside", p)
+
+
+# --- cabinet b inside: box b and the memo ------------------------------------------------------
+
+def box_b(p, cx, cy, s, opened=False, buttons=True):
+    """Box b: a dark blue box 10 x 5 at scale 1 with four buttons in a row."""
+    lw = w_(s)
+    w, h = 10.0 * s, 5.0 * s
+    if opened:
+        p.rect(cx, cy + h * 0.55, w, h * 0.5, "#24313c", DARK, lw, r=0.15 * s)  # the lid up
+        p.rect(cx, cy - h * 0.1, w, h * 0.8, "#2f3e4a", DARK, lw, r=0.15 * s)
+        p.rect(cx, cy, w * 0.9, h * 0.5, SHADE, None, r=0.1 * s)
+        return
+    p.rect(cx, cy, w, h, "#2f3e4a", DARK, lw, r=0.15 * s)
+    p.rect(cx, cy + h * 0.38, w, h * 0.08, "#24313c", None)
+    if buttons:
+        for shape, x in zip(d.BOX_B_BUTTONS, (-4.05, -1.35, 1.35, 4.05)):
+            shape_button(p, cx + x * s * 1.0, cy - 0.1 * s, s, shape)
+
+
+def shape_mark(p, shape, cx, cy, r, col, lw):
+    if shape == "circle":
+        p.circle(cx, cy, r * 0.85, col, DARK, lw)
+    elif shape == "triangle":
+        p.poly([(cx, cy + r), (cx + r * 1.0, cy - r * 0.75), (cx - r * 1.0, cy - r * 0.75)], col, DARK, lw)
+    elif shape == "square":
+        p.rect(cx, cy, r * 1.55, r * 1.55, col, DARK, lw)
+    else:
+        pts = []
+        for k in range(10):
+            a = math.radians(90 + 36 * k)
+            rr = r * (1.05 if k % 2 == 0 else 0.45)
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        p.poly(pts, col, DARK, lw)
+
+
+def shape_button(p, cx, cy, s, shape, pressed=False):
+    lw = w_(s)
+    p.circle(cx, cy - (0 if pressed else 0.08) * s, 0.98 * s, "#1c1622", None)
+    p.circle(cx, cy + (0 if pressed else 0.05) * s, 0.95 * s, METAL2 if pressed else METAL, DARK, lw)
+    col = SHAPE_COLOUR2[shape] if pressed else SHAPE_COLOUR[shape]
+    shape_mark(p, shape, cx, cy + (0 if pressed else 0.05) * s, 0.55 * s, col, lw * 0.8)
+
+
+def bg_cabinet_b_inside():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, SHADE)
+    p.box(-8.5, 4.6, 8.5, -4.8, "#4a3f52", DARK, 8)
+    p.box(-8.5, -2.35, 8.5, -2.7, WOOD3, DARK, 6)       # the shelf
+    box_b(p, -2.2, -1.05, 0.44)
+    save("bg_cabinet_b_inside", p)
+
+
+def bg_box_b():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, "#4a3f52")
+    p.box(-9, -2.9, 9, -5.1, WOOD3)
+    box_b(p, 0, 0.1, 1.1, buttons=False)
+    for x in (-4.05, -1.35, 1.35, 4.05):
+        p.circle(x, -0.1, 1.05, "#1c1622", None)
+    save("bg_box_b", p)
+
+
+def bg_box_b_inside():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, "#4a3f52")
+    p.box(-9, -2.9, 9, -5.1, WOOD3)
+    p.rect(0, -0.3, 12.6, 6.0, "#2f3e4a", DARK, 8, r=0.2)
+    p.rect(0, -0.3, 11.6, 5.0, "#7a2e3a", None, r=0.15)    # velvet lining
+    save("bg_box_b_inside", p)
+
+
+def box_b_sprites():
+    p = sprite_pic(11.0, 6.0)
+    box_b(p, 0, -0.1, 1.1, opened=True)
+    save("box_b_open", p)
+    p = sprite_pic(4.4, 2.6)
+    box_b(p, 0, 0, 0.44, opened=True)
+    save("box_b_open_small", p)
+    for shape in d.BOX_B_BUTTONS:
+        for pressed in (False, True):
+            p = sprite_pic(2.1, 2.1)
+            shape_button(p, 0, 0, 1.0, shape, pressed)
+            save("button_%s%s" % (shape, "_down" if pressed else ""), p)
+
+
+# --- the desk wall: box c, the side table ------------------------------------------------------
+
+def box_c(p, cx, cy, s, state="cover"):
+    """Box c: a steel box whose front is 9.4 x 6.2 at scale 1."""
+    lw = w_(s)
+    w, h = 9.4 * s, 6.2 * s
+    if state == "open":
+        p.rect(cx, cy, w, h, METAL, DARK, lw, r=0.2 * s)
+        p.rect(cx, cy, w * 0.86, h * 0.8, SHADE, DARK, lw * 0.8, r=0.1 * s)
+        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.62, cy + h * 0.42), (cx - w * 0.62, cy - h * 0.42),
+                (cx - w / 2, cy - h / 2)], METAL2, DARK, lw)
+        return
+    p.rect(cx, cy, w, h, METAL, DARK, lw, r=0.2 * s)
+    if state == "cover":
+        p.rect(cx, cy, w * 0.9, h * 0.86, "#b7c0c7", DARK, lw * 0.8, r=0.12 * s)
+        for dx, dy in ((-1, 1), (1, 1), (-1, -1), (1, -1)):
+            sx, sy = cx + dx * w * 0.39, cy + dy * h * 0.36
+            p.circle(sx, sy, 0.3 * s, METAL2, DARK, lw * 0.8)
+            p.line(sx - 0.2 * s, sy, sx + 0.2 * s, sy, DARK, lw * 0.8)
+            p.line(sx, sy - 0.2 * s, sx, sy + 0.2 * s, DARK, lw * 0.8)
+        # a warning stripe, so the cover reads as a cover
+        p.rect(cx, cy - h * 0.22, w * 0.6, h * 0.1, GOLD, DARK, lw * 0.6)
+        return
+    # the bare panel: the magnet's plate and three letter windows
+    p.rect(cx, cy, w * 0.9, h * 0.86, "#6c7a86", DARK, lw * 0.8, r=0.12 * s)
+    plate(p, cx - 3.3 * s, cy + 0.1 * s, s)
+    for x in (0.0, 2.0, 4.0):
+        p.rect(cx + x * s, cy + 0.1 * s, 1.5 * s, 1.6 * s, LIGHT, DARK, lw, r=0.12 * s)
+    if state == "magnet":
+        magnet_drawing(p, cx - 3.3 * s, cy + 0.1 * s, 1.0 * s)
+
+
+def plate(p, cx, cy, s):
+    lw = w_(s)
+    p.rect(cx, cy, 2.5 * s, 2.5 * s, "#4b5763", DARK, lw, r=0.2 * s)
+    # a horseshoe outline: what goes here
+    p.path("M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f L %.1f %.1f" % (
+        p.X(cx - 0.65 * s), p.Y(cy + 0.75 * s), p.X(cx - 0.65 * s), p.Y(cy - 0.1 * s), p.S(0.65 * s), p.S(0.65 * s),
+        p.X(cx + 0.65 * s), p.Y(cy - 0.1 * s), p.X(cx + 0.65 * s), p.Y(cy + 0.75 * s)), None, METAL, lw * 1.2)
+
+
+def magnet_drawing(p, cx, cy, s):
+    """A horseshoe magnet, open end up, about 1.8 x 1.8 at scale 1."""
+    lw = w_(s)
+    r_out, r_in = 0.85 * s, 0.38 * s
+    top = cy + 0.8 * s
+    base = cy - 0.05 * s
+    d_ = "M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f L %.1f %.1f L %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 1 %.1f %.1f L %.1f %.1f Z" % (
+        p.X(cx - r_out), p.Y(top), p.X(cx - r_out), p.Y(base), p.S(r_out), p.S(r_out), p.X(cx + r_out), p.Y(base),
+        p.X(cx + r_out), p.Y(top), p.X(cx + r_in), p.Y(top), p.X(cx + r_in), p.Y(base), p.S(r_in), p.S(r_in),
+        p.X(cx - r_in), p.Y(base), p.X(cx - r_in), p.Y(top))
+    p.path(d_, RED, DARK, lw)
+    for k in (-1, 1):
+        p.rect(cx + k * (r_out + r_in) / 2, top - 0.14 * s, r_out - r_in, 0.28 * s, METAL, DARK, lw)
+
+
+def side_table(p, cx, s):
+    p.box(cx - 1.5, -0.8, cx + 1.5, -1.0, WOOD3, DARK, 4)
+    p.box(cx - 1.3, -1.0, cx - 1.1, -2.6, WOOD3)
+    p.box(cx + 1.1, -1.0, cx + 1.3, -2.6, WOOD3)
+    # an empty bottle, its cork out
+    p.rect(cx - 0.5, -0.05, 0.7, 1.3, LEAF2, DARK, 4, r=0.15)
+    p.rect(cx - 0.5, 0.85, 0.3, 0.6, LEAF2, DARK, 4)
+    p.rect(cx - 0.5, -0.05, 0.5, 0.5, CREAM, None)
+
+
+def bg_desk():
+    p = Pic(17.78, 10, view=True)
+    room_walls(p)
+    # the desk
+    p.box(-6.0, -1.7, 1.0, -2.0, WOOD, DARK, 5)
+    for x in (-5.6, 0.6):
+        p.box(x - 0.2, -2.0, x + 0.2, -2.6, WOOD3)
+    box_c(p, -2.6, -0.55, 0.36)
+    p.rect(-0.2, -1.45, 1.2, 0.2, LIGHT, DARK, 3)      # a notebook
+    # a lamp on the desk
+    p.rect(-5.3, -1.55, 0.8, 0.2, DARK)
+    p.line(-5.3, -1.5, -4.9, 0.3, DARK, 6)
+    p.poly([(-5.3, 0.2), (-4.3, 0.6), (-4.6, -0.1)], GOLD, DARK, 4)
+    # a framed map and the side table
+    p.rect(-2.6, 2.3, 3.2, 1.8, SKY, WOOD3, 8)
+    p.poly([(-3.8, 1.7), (-3.3, 2.7), (-2.6, 2.1), (-1.9, 2.9), (-1.3, 1.7)], LEAF, None)
+    side_table(p, 5.0, 1.0)
+    save("bg_desk", p)
+
+
+def desk_sprites():
+    for state, name in (("bare", "box_c_bare"), ("magnet", "box_c_magnet"), ("open", "box_c_open_small")):
+        p = sprite_pic(3.4, 2.5)
+        box_c(p, 0, 0, 0.36, state)
+        save(name, p)
+    p = sprite_pic(9.4, 6.2)
+    box_c(p, 0, 0, 1.0, "cover")
+    save("box_c_cover", p)
+    p = sprite_pic(10.6, 6.6)
+    box_c(p, 0, 0, 1.05, "open")
+    save("box_c_open", p)
+    p = sprite_pic(2.6, 2.6)
+    plate(p, 0, 0, 1.0)
+    save("magnet_plate", p)
+    for name, up in (("wheel_up", True), ("wheel_down", False)):
+        for pressed in (False, True):
+            p = sprite_pic(1.5, 0.95)
+            p.rect(0, 0, 1.4, 0.85, GOLD2 if pressed else GOLD, DARK, 5, r=0.15)
+            sgn = 1 if up else -1
+            p.poly([(0, 0.22 * sgn), (0.35, -0.18 * sgn), (-0.35, -0.18 * sgn)], DARK)
+            save(name + ("_down" if pressed else ""), p)
+
+
+def bg_box_c():
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-3.3)
+    save("bg_box_c", p)
+
+
+def bg_box_c_panel():
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-3.3)
+    box_c(p, 0, 0, 1.0, "bare")
+    save("bg_box_c_panel", p)
+
+
+def bg_box_c_inside():
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-3.3)
+    p.rect(0, 0, 10.6, 6.6, METAL, DARK, 8, r=0.2)
+    p.rect(0, 0, 9.6, 5.6, SHADE, DARK, 6, r=0.1)
+    p.rect(0, -1.9, 9.6, 0.3, "#1c1622", None)
+    save("bg_box_c_inside", p)
+
+
+# --- items: icons (also their close-ups and pick-ups) ----------------------------------------
+
+def cork_drawing(p, cx, cy, s):
+    lw = w_(s, 4)
+    p.poly([(cx - 0.28 * s, cy + 0.32 * s), (cx + 0.28 * s, cy + 0.32 * s), (cx + 0.22 * s, cy - 0.32 * s),
+            (cx - 0.22 * s, cy - 0.32 * s)], "#c8a06a", DARK, lw)
+    p.ellipse(cx, cy + 0.32 * s, 0.28 * s, 0.08 * s, "#d9b57f", DARK, lw * 0.8)
+    for dx, dy in ((-0.1, 0.05), (0.08, -0.12), (0.05, 0.15)):
+        p.circle(cx + dx * s, cy + dy * s, 0.03 * s, "#a47e5b")
+
+
+def key_shape(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
+    def T(x, y):
+        a = math.radians(angle)
+        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
+    w = max(3, LINE * size / 1.0)
+    p.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
+    p.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
+    p.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
+    x, y = T(-0.4, 0)
+    p.circle(x, y, 0.26 * size, col, DARK, w)
+    p.circle(x, y, 0.1 * size, col2, DARK, w * 0.6)
+
+
+def gun_drawing(p, loaded=False):
+    def parts():
+        p.rect(0.12, 0.1, 0.7, 0.16, METAL, DARK, 4, r=0.03)             # barrel
+        p.rect(-0.28, 0.08, 0.3, 0.24, TEAL, DARK, 4, r=0.04)            # body
+        p.poly([(-0.4, 0.0), (-0.22, 0.0), (-0.3, -0.36), (-0.44, -0.36)], TEAL2, DARK, 4)  # grip
+        p.path("M 44 58 q 6 14 14 6", None, DARK, 4)                       # trigger guard
+        if loaded:
+            p.rect(0.5, 0.1, 0.1, 0.12, "#c8a06a", DARK, 3)
+        else:
+            p.circle(0.48, 0.1, 0.045, DARK)
+    p.group("rotate(-12 50 50)", parts)
+
+
+def item_drawings():
+    """Each item drawn on a 100 x 100 square, reused at every size."""
+    def icon(name, draw):
+        p = sprite_pic(1.0, 1.0)
+        draw(p)
+        save("icon_" + name, p)
+
+    icon("rope", lambda p: rope_coil(p, -0.02, -0.02, 0.62))
+
+    def magnet(p):
+        magnet_drawing(p, 0, -0.25, 0.42)
+    icon("magnet", magnet)
+
+    def rope_magnet(p):
+        p.path("M 30 12 q 40 6 20 30 q -12 14 0 22", None, DARK, 9)
+        p.path("M 30 12 q 40 6 20 30 q -12 14 0 22", None, GOLD, 5)
+        p.group("rotate(180 50 75)", lambda: magnet_drawing(p, 0, -0.3, 0.26))
+    icon("rope_magnet", rope_magnet)
+    icon("cork", lambda p: cork_drawing(p, 0, 0, 1.0))
+
+    def hammer(p):
+        p.group("rotate(-35 50 50)", lambda: (
+            p.rect(-0.05, -0.05, 0.14, 0.78, WOOD2, DARK, 4, r=0.04),
+            p.rect(-0.05, 0.3, 0.5, 0.2, METAL, DARK, 4, r=0.03),
+            p.rect(-0.3, 0.3, 0.08, 0.14, METAL2, DARK, 3)))
+    icon("hummer", hammer)
+
+    def memo(p):
+        p.poly([(-0.32, 0.36), (0.2, 0.36), (0.32, 0.24), (0.32, -0.36), (-0.32, -0.36)], LIGHT, DARK, 4)
+        for k, shape in enumerate(d.BOX_B_ORDER):
+            shape_mark(p, shape, -0.18 + 0.12 * k, 0.05, 0.05, SHAPE_COLOUR[shape], 2)
+        p.line(-0.2, -0.18, 0.2, -0.18, METAL, 4)
+    icon("memo", memo)
+    icon("gun", lambda p: gun_drawing(p))
+    icon("gun_cork", lambda p: gun_drawing(p, loaded=True))
+    icon("skey", lambda p: key_shape(p, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
+    icon("key", lambda p: key_shape(p, 0.04, 0.03, 0.64))
+
+    def driver(p):
+        p.group("rotate(-35 50 50)", lambda: (
+            p.rect(-0.2, 0, 0.36, 0.18, GOLD, DARK, 4, r=0.05),
+            p.rect(0.2, 0, 0.44, 0.07, METAL, DARK, 3),
+            p.poly([(0.42, 0.035), (0.48, 0.0), (0.42, -0.035)], METAL2, DARK, 2)))
+    icon("driver", driver)
+    p = sprite_pic(3.2, 1.6)
+    p.group("rotate(-8 160 80)", lambda: (
+        p.rect(-0.7, 0, 1.2, 0.55, GOLD, DARK, 6, r=0.15),
+        p.rect(0.6, 0, 1.5, 0.2, METAL, DARK, 5),
+        p.poly([(1.35, 0.1), (1.5, 0.0), (1.35, -0.1)], METAL2, DARK, 3)))
+    save("driver_lying", p)
+
+    # the memo large: four shapes, each numbered by dots beneath
+    p = sprite_pic(1.0, 1.0)
+    p.poly([(-0.44, 0.3), (0.36, 0.3), (0.44, 0.22), (0.44, -0.3), (-0.44, -0.3)], LIGHT, DARK, 1.2)
+    for k, shape in enumerate(d.BOX_B_ORDER):
+        x = -0.3 + 0.2 * k
+        shape_mark(p, shape, x, 0.05, 0.075, SHAPE_COLOUR[shape], 1.0)
+        for j in range(k + 1):
+            p.circle(x - 0.025 * k + 0.05 * j, -0.14, 0.014, DARK)
+    save("closeup_memo", p)
+
+    # the gun just loaded: the cork pushed home with a click
+    p = sprite_pic(1.0, 1.0)
+    gun_drawing(p, loaded=True)
+    for a in (-30, 0, 30):
+        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        p.line(0.5 + 0.12 * dx, 0.2 + 0.12 * dy, 0.5 + 0.2 * dx, 0.2 + 0.2 * dy, GOLD2, 2)
+    save("closeup_gun_cork", p)
+
+
+def main():
+    bg_door(); bg_main(); bg_shelf(); bg_bench(); bg_desk()
+    bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_toolbox_inside(); bg_floor()
+    bg_cabinet_b(); bg_cabinet_b_inside(); bg_box_b(); bg_box_b_inside(); bg_box_a(); bg_box_a_inside()
+    bg_box_c(); bg_box_c_panel(); bg_box_c_inside()
+    door_pictures(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
+    desk_sprites(); item_drawings()

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Room10.json with the scene kit from the room's description
+(rooms/room10.py: the views, items and answers). What stays here is where each thing
+stands and what it is wired to; the story of the room is told in the description."""
+from kit.scene import OVER, PRESSED, THING, Obj, Room, label
+from rooms import room10 as d
+
+PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
+
+R = Room(d)
+R.walls(d.WALLS)
+R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "toolbox": "shelf",
+         "toolbox_inside": "toolbox", "floor": "shelf", "cabinet_b": "bench", "cabinet_b_inside": "bench",
+         "box_b": "cabinet_b_inside", "box_b_inside": "cabinet_b_inside", "box_a": "bench",
+         "box_a_inside": "bench", "box_c": "desk", "box_c_panel": "desk", "box_c_inside": "desk"})
+R.chrome()
+CAMERA = R.camera
+
+# --- the main view: the door, cabinet a, the rope ---------------------------------------------
+
+V = R.views["main"]
+# The ways from the main view into its close views, hidden while the door opens so that the
+# last second of the room is spent watching it.
+move2 = V.add(R.group("main", "move2"))
+main = V.add(R.sprite("main", "main", (-3.4, -0.05), (3.3, 5.1), "door_closed"))
+main_door = V.add(R.sprite("main", "main_door", (-3.4, -0.05), (3.3, 5.1), "door_open", OVER, shown=False))
+main_cabinet_a = V.add(R.sprite("main", "main_cabinet_a_open", (3.9, -0.8), (4.4, 4.2), "main_cabinet_a_open",
+                                OVER, shown=False))
+move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), extra=[R.move_to("main", "door")]),
+          R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
+V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
+
+# --- the door, close -----------------------------------------------------------------------
+
+V = R.views["door"]
+# The door itself, not under `move` or `main`: its exit sequence must outlive both.
+door = V.add(R.hotspot("door", "door", (0, 0.35), (5.8, 6.6), "door_close"))
+door2 = door.add(R.sprite("door", "door2", (0, 0.35), (5.8, 6.6), "door_unlocked", OVER, shown=False))
+
+# --- cabinet a: three small doors over the big one -------------------------------------------
+
+V = R.views["cabinet_a"]
+DOOR_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
+DOOR_Y, DOOR_SIZE = 1.55, (2.1, 1.75)
+closed, opened = {}, {}
+for n, name in enumerate(d.CABINET_DOORS, start=2):
+    x = DOOR_X[name]
+    opened[name] = V.add(R.sprite("cabinet_a", "cabinet_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_open_" + name,
+                                  OVER, shown=False))
+    closed[name] = V.add(R.hotspot("cabinet_a", "open_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_" + name, THING))
+DOORS = {"cabinet_a%d" % n: opened[name] for n, name in enumerate(d.CABINET_DOORS, start=2)}
+DOORS.update({"open_a%d" % n: closed[name] for n, name in enumerate(d.CABINET_DOORS, start=2)})
+move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", (0, -0.95), (6.6, 3.0), "big_door_open",
+                                      OVER, shown=False, extra=[R.move_to("cabinet_a", "cabinet_a_inside")]))
+big_door = V.add(R.hotspot("cabinet_a", "big_door", (0, -0.95), (6.6, 3.0), "big_door", THING))
+rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), (6.6, 3.0), "big_door_rattle", PRESSED,
+                               shown=False))
+big_door.components.append({
+    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, **DOORS, "maincamera": CAMERA,
+    "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS})
+for name in d.CABINET_DOORS:
+    at = (d.positions(d.CABINET_A_ORDER, name) + [-1, -1])[:2]  # -1 pads a door that comes once
+    closed[name].components.append({
+        "type": "Panel_cabinet_a_r10", "oknumber1": at[0], "oknumber2": at[1], "Number": big_door,
+        "door": opened[name], **DOORS, "se": "switch.wav"})
+# Leaving the cabinet closes its doors and wipes a half-entered order.
+leave = R.arrows["cabinet_a"].add(R.arrow("cabinet_a", "back", "main"))
+leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, **DOORS})
+R.show_with(move_cabinet_a_open, main_cabinet_a)
+
+V = R.views["cabinet_a_inside"]
+V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
+
+# --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
+
+V = R.views["shelf"]
+main_floor = V.add(R.sprite("shelf", "main_floor", (3.1, -3.0), (3.0, 0.8), "main_floor", OVER, shown=False))
+main_toolbox = V.add(R.sprite("shelf", "main_toolbox", (-0.6, -2.55), (2.0, 1.2), "toolbox_fallen", OVER, shown=False))
+move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.55), (2.0, 1.2), shown=False,
+                               extra=[R.move_to("shelf", "toolbox")]))
+move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4, 1.3), "toolbox_high", OVER,
+                                  extra=[R.move_to("shelf", "shelf_top")]))
+V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
+
+V = R.views["shelf_top"]
+shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
+toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.5, -0.1), (8.0, 5.0), "toolbox_tipping", OVER,
+                                  shown=False))
+shot.components.append({
+    "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,
+    "main_toolbox": main_toolbox, "move_toolbox_up": move_toolbox_up, "move_toolbox": move_toolbox,
+    "se1": "join.wav", "se2": "place.wav"})
+
+V = R.views["toolbox"]
+move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, -0.35), (8.0, 5.2), "toolbox_open", OVER,
+                                    shown=False, extra=[R.move_to("toolbox", "toolbox_inside")]))
+V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
+    "type": "Use_skey_r10", "skey": R.icon["skey"], "move_toolbox_open": move_toolbox_open, "se": "unlock.wav"}]))
+
+V = R.views["toolbox_inside"]
+V.add(R.pickup("toolbox_inside", "driver", (0, -1.75), (3.2, 1.6), picture="driver_lying"))
+
+V = R.views["floor"]
+floor2 = V.add(R.sprite("floor", "floor2", (0, -0.3), (7.0, 3.2), "floor_broken", THING, shown=False))
+effect = V.add(R.sprite("floor", "effect", (0.4, -0.35), (1.2, 1.2), "glint", OVER, shown=False))
+get_skey = V.add(R.pickup("floor", "skey", (4.4, -1.9), (1.3, 1.3)))
+get_skey.shown = False
+use_rope_magnet = V.add(R.hotspot("floor", "use_rope_magnet", (0, -0.3), (5.0, 2.2), shown=False, extra=[{
+    "type": "Use_rope_magnet_r10", "rope_magnet": R.icon["rope_magnet"], "magnet": R.icon["magnet"],
+    "skey": get_skey, "effect": effect, "se": "step.wav"}]))
+V.add(R.hotspot("floor", "board", (0, -0.3), (7.0, 3.2), "floor_cracked", THING, extra=[{
+    "type": "Use_hummer2_r10", "hummer": R.icon["hummer"], "effect": effect, "box_ab2": None, "floor2": floor2,
+    "use_rope_magnet": use_rope_magnet, "main_floor": main_floor, "se": "place.wav"}]))
+HAMMER_ON_FLOOR = V.children[-1]
+
+# --- the workbench wall: cabinet b, the crate, the picture strip --------------------------------
+
+V = R.views["bench"]
+main_crate = V.add(R.sprite("bench", "main_box_a_open", (5.2, -2.35), (2.8, 1.9), "main_crate_open", OVER,
+                            shown=False))
+main_cabinet_b = V.add(R.sprite("bench", "main_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), "main_cabinet_b_open",
+                                OVER, shown=False))
+move_cabinet_b_open = V.add(R.hotspot("bench", "move_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), shown=False,
+                                      extra=[R.move_to("bench", "cabinet_b_inside")]))
+move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -1.1), (4.4, 2.9),
+                                       extra=[R.move_to("bench", "cabinet_b")]))
+V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
+R.show_with(move_cabinet_b_open, main_cabinet_b)
+
+V = R.views["cabinet_b"]
+move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, 0.0), (10.4, 6.6),
+                                            "cabinet_b_open", OVER, shown=False,
+                                            extra=[R.move_to("cabinet_b", "cabinet_b_inside")]))
+DIAL_X = (-3.1, 0.0, 3.1)
+DIAL_Y = 0.55
+dials = []
+for k, x in enumerate(DIAL_X):
+    dial = V.add(R.hotspot("cabinet_b", "dial%d" % (k + 1), (x, DIAL_Y), (2.5, 2.5), "dial_face", THING))
+    point = V.add(R.sprite("cabinet_b", "cabinet_b_point%d" % (k + 1), (x, DIAL_Y), (2.1, 2.1), "dial_pointer",
+                           THING + 1))
+    point.rotation = d.DIAL_START[k]
+    dials.append((dial, point))
+for k, (dial, point) in enumerate(dials):
+    dial.components.append({
+        "type": "Panel_cabinet_b_r10", "angle": d.DIAL_START[k], "cabinet_b_point": point,
+        "Angle1": dials[0][0], "Angle2": dials[1][0], "Angle3": dials[2][0],
+        "move_cabinet_b_panel": move_cabinet_b_panel, "move_cabinet_b_open": move_cabinet_b_open,
+        "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": "dial.wav", "se2": SUCCESS})
+
+V = R.views["cabinet_b_inside"]
+main_box_b = V.add(R.sprite("cabinet_b_inside", "main_box_b_open", (-2.2, -1.05), (4.4, 2.6), "box_b_open_small",
+                            OVER, shown=False))
+move_box_b_open = V.add(R.hotspot("cabinet_b_inside", "move_box_b_open", (-2.2, -1.05), (4.4, 2.6), shown=False,
+                                  extra=[R.move_to("cabinet_b_inside", "box_b_inside")]))
+move_box_b_panel = V.add(R.hotspot("cabinet_b_inside", "move_box_b_panel", (-2.2, -1.05), (4.4, 2.6),
+                                   extra=[R.move_to("cabinet_b_inside", "box_b")]))
+V.add(R.pickup("cabinet_b_inside", "memo", (3.0, 1.15), (1.5, 1.5), sound="paper.wav"))
+R.show_with(move_box_b_open, main_box_b)
+
+V = R.views["box_b"]
+move_box_b_panel_open = V.add(R.hotspot("box_b", "move_box_b_panel_open", (0, 0.1), (11.0, 6.0), "box_b_open",
+                                        OVER, shown=False, extra=[R.move_to("box_b", "box_b_inside")]))
+BUTTON_X = (-4.05, -1.35, 1.35, 4.05)
+buttons = {}
+for shape, x in zip(d.BOX_B_BUTTONS, BUTTON_X):
+    b = V.add(R.hotspot("box_b", "button_" + shape, (x, -0.1), (2.1, 2.1), "button_" + shape, THING))
+    b.add(R.sprite("box_b", "pressed", (x, -0.1), (2.1, 2.1), "button_%s_down" % shape, PRESSED, shown=False))
+    buttons[shape] = b
+for shape, b in buttons.items():
+    b.components.append({
+        "type": "Panel_box_b_r10", "number": 0, "oknumber": d.BOX_B_ORDER.index(shape),
+        "Number": buttons[d.BOX_B_BUTTONS[0]], "button": b.children[0], "memo": R.icon["memo"],
+        "move_box_b_panel_open": move_box_b_panel_open, "move_box_b_panel": move_box_b_panel,
+        "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
+
+V = R.views["box_b_inside"]
+V.add(R.pickup("box_b_inside", "gun1", (0, -0.4), (3.4, 3.4), picture="icon_gun"))
+
+# --- the crate ---------------------------------------------------------------------------------
+
+V = R.views["box_a"]
+box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broken", OVER, shown=False))
+move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False,
+                                  extra=[R.move_to("box_a", "box_a_inside")]))
+V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
+    "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
+    "floor2": floor2, "se": "place.wav"}]))
+HAMMER_ON_FLOOR.component("Use_hummer2_r10")["box_ab2"] = box_ab2
+R.show_with(box_ab2, main_crate)
+
+V = R.views["box_a_inside"]
+V.add(R.pickup("box_a_inside", "magnet", (-2.6, -1.2), (2.2, 2.2)))
+
+# --- the desk wall: box c, the side table -------------------------------------------------------
+
+V = R.views["desk"]
+BOX_C_AT, BOX_C_SIZE = (-2.6, -0.55), (3.4, 2.5)
+main_box_c1 = V.add(R.sprite("desk", "main_box_c1", BOX_C_AT, BOX_C_SIZE, "box_c_bare", OVER, shown=False))
+main_box_c2 = V.add(R.sprite("desk", "main_box_c2", BOX_C_AT, BOX_C_SIZE, "box_c_magnet", OVER, shown=False))
+main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", BOX_C_AT, BOX_C_SIZE, "box_c_open_small", OVER + 1,
+                                 shown=False))
+move_box_c_open = V.add(R.hotspot("desk", "move_box_c_open", BOX_C_AT, BOX_C_SIZE, shown=False,
+                                  extra=[R.move_to("desk", "box_c_inside")]))
+move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_SIZE, shown=False,
+                                   extra=[R.move_to("desk", "box_c_panel")]))
+move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
+                                   extra=[R.move_to("desk", "box_c")]))
+V.add(R.pickup("desk", "cork", (5.0, -0.62), (0.8, 0.8)))
+R.show_with(move_box_c_open, main_box_c_open)
+
+V = R.views["box_c"]
+V.add(R.hotspot("box_c", "cover", (0, 0.0), (9.4, 6.2), "box_c_cover", THING, extra=[{
+    "type": "Use_driver_r10", "driver": R.icon["driver"], "maincamera": CAMERA,
+    "move_box_c_screw": move_box_c_screw, "move_box_c_panel": move_box_c_panel, "main_box_c1": main_box_c1,
+    "se": "dial.wav"}]))
+
+V = R.views["box_c_panel"]
+move_box_c_panel_open = V.add(R.hotspot("box_c_panel", "move_box_c_panel_open", (0, 0.0), (10.6, 6.6),
+                                        "box_c_open", OVER + 5, shown=False,
+                                        extra=[R.move_to("box_c_panel", "box_c_inside")]))
+box_c_panel_magnet = V.add(R.sprite("box_c_panel", "box_c_panel_magnet", (-3.3, 0.1), (2.4, 2.4), "icon_magnet",
+                                    OVER, shown=False))
+plate = V.add(R.hotspot("box_c_panel", "plate", (-3.3, 0.1), (2.6, 2.6), "magnet_plate", THING))
+# The wheels' letters are text, so they stand on a canvas drawn over this view alone, and go
+# with the panel when the box opens.
+letters_ui = R.view_ui("box_c_panel")
+letters = letters_ui.add(Obj("letters"))
+R.show_with(move_box_c_panel, letters)
+WHEEL_X, WHEEL_Y = (0.0, 2.0, 4.0), 0.1
+forward = []
+texts = []
+for k, x in enumerate(WHEEL_X):
+    t = letters.add(label("letter%d" % (k + 1), d.LETTERS_START[k], 120, (160, 160), pos=R.ui_at((x, WHEEL_Y)),
+                          shown=True))
+    texts.append(t)
+    up = V.add(R.hotspot("box_c_panel", "up%d" % (k + 1), (x, WHEEL_Y + 1.45), (1.5, 0.95), "wheel_up", THING))
+    up.add(R.sprite("box_c_panel", "pressed", (x, WHEEL_Y + 1.45), (1.5, 0.95), "wheel_up_down", PRESSED, shown=False))
+    down = V.add(R.hotspot("box_c_panel", "down%d" % (k + 1), (x, WHEEL_Y - 1.45), (1.5, 0.95), "wheel_down", THING))
+    down.add(R.sprite("box_c_panel", "pressed", (x, WHEEL_Y - 1.45), (1.5, 0.95), "wheel_down_down", PRESSED,
+                      shown=False))
+    forward.append((up, down))
+WHEELS = {"Alp_a": forward[0][0], "Alp_b": forward[1][0], "Alp_c": forward[2][0]}
+OPENING = {"move_box_c_panel_open": move_box_c_panel_open, "move_box_c_panel": move_box_c_panel,
+           "move_box_c_open": move_box_c_open}
+for k, (up, down) in enumerate(forward):
+    up.components.append({
+        "type": "Panel_box_c_az_r10", "alp": ord(d.LETTERS_START[k]), "alp_text": texts[k], "button": up.children[0],
+        "box_c_panel_magnet": box_c_panel_magnet, **OPENING, **WHEELS, "se1": "dial.wav", "se2": SUCCESS})
+    down.components.append({
+        "type": "Panel_box_c_za_r10", "Alp": up, "alp_text": texts[k], "button": down.children[0],
+        "box_c_panel_magnet": box_c_panel_magnet, **OPENING, **WHEELS, "se1": "dial.wav", "se2": SUCCESS})
+plate.components.append({
+    "type": "Use_magnet_r10", "magnet": R.icon["magnet"], "box_c_panel_magnet": box_c_panel_magnet,
+    "main_box_c1": main_box_c1, "main_box_c2": main_box_c2, **OPENING, **WHEELS, "se1": "place.wav",
+    "se2": SUCCESS})
+
+V = R.views["box_c_inside"]
+V.add(R.pickup("box_c_inside", "key", (0, -0.5), (2.6, 2.6)))
+
+# --- the items that change in the bar ------------------------------------------------------------
+
+# Shown large, the magnet takes the rope when the rope is selected and the magnet tapped; the
+# gun takes the cork the same way. The hotspots sit on the close-ups, which the close-up
+# hotspot keeps referring to after the change.
+R.closeup["magnet"].add(Obj("tie", (0, 0), (600, 600), [
+    {"type": "UIImage", "tint": [1, 1, 1, 0]},
+    {"type": "Use_rope_r10", "magnet": R.icon["magnet"], "rope": R.icon["rope"], "rope_magnet": R.icon["rope_magnet"],
+     "magnet_b": R.closeup["magnet"], "rope_magnet_b": R.closeup["rope_magnet"], "se": "join.wav"}]))
+R.closeup["gun1"].add(Obj("load", (0, 0), (600, 600), [
+    {"type": "UIImage", "tint": [1, 1, 1, 0]},
+    {"type": "Use_cork_r10", "cork": R.icon["cork"], "gun": R.icon["gun1"], "gun_cork": R.icon["gun_cork1"],
+     "gun2_b": R.closeup["gun2"], "gun_cork2_b": R.closeup["gun_cork2"], "se": "join.wav"}]))
+
+# --- the exit --------------------------------------------------------------------------------
+
+door.components.append({
+    "type": "Open_door_r10", "maincamera": CAMERA, "move": R.move, "move2": move2, "key": R.icon["key"],
+    "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav"})
+
+
+def main():
+    return R.write()

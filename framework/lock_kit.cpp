@@ -13,6 +13,12 @@ Sequence PressFlash(Sound se, SceneObject* pressed, double seconds) {
   Hide(pressed);
 }
 
+Sequence Pressed_picture::flash() {
+  Show(pressed);
+  co_await Wait(kPressSeconds);
+  Hide(pressed);
+}
+
 bool TakeSelectedItem(Component& taker, int k, UIImage* icon, const Sound& se) {
   if (!IsSelected(taker.engine(), k)) return false;
   PlaySE(se);

@@ -1,6 +1,7 @@
 #include "framework/register.h"
 
 #include "framework/inventory.h"
+#include "framework/lock_kit.h"
 #include "framework/puzzle_widgets.h"
 #include "framework/views.h"
 
@@ -13,6 +14,8 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Change_item>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<View_ui>();
+  r.Register<Pressed_picture>();
   r.Register<Panel_alp_az>();
   r.Register<Panel_alp_za>();
   r.Register<Panel_number>();

@@ -4,7 +4,7 @@ locks test come from the description, so the code cannot drift from the scene an
 import re
 
 from kit import paths
-from kit.description import Colour
+from kit.description import Colour, closeups
 
 
 def camel(name):
@@ -75,10 +75,18 @@ def write(d, source, folder=None):
         "// The close-up pictures in their field order, and which items show each.",
         "inline const std::vector<std::string> kCloseUpFields = {",
     ]
-    lines += ['    "%s_b",' % it.name for it in d.ITEMS]
+    pictures = closeups(d.ITEMS)
+    lines += ['    "%s_b",' % name for name, _, _, _ in pictures]
     lines += ["};", "inline const std::vector<CloseUpRow> kCloseUpRows = {"]
-    lines += ['    {{%d}, "%s_b"},' % (it.number, it.name) for it in d.ITEMS]
-    lines += ["};", "", "// The answers."]
+    lines += ['    {{%s}, "%s_b"},' % (", ".join(map(str, rows)), name) for name, _, rows, _ in pictures if rows]
+    lines += ["};"]
+    inner = [name for name, _, _, only_panel in pictures if only_panel]
+    if inner:
+        lines += ["// Reached from within the panel: hidden each time the close-up hotspot is tapped.",
+                  "inline const std::vector<std::string> kCloseUpInner = {"]
+        lines += ['    "%s_b",' % name for name in inner]
+        lines += ["};"]
+    lines += ["", "// The answers."]
     for name, v in d.ANSWERS.items():
         lines.append(cpp_constant(name, v))
     lines += ["", "}  // namespace escape::room%d" % n, ""]

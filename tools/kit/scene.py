@@ -12,6 +12,7 @@ room's description in one call."""
 import json
 
 from kit import paths, schema
+from kit.description import closeups
 
 # Draw order of world sprites: backgrounds, furniture shown over them, hotspots that change
 # the look of a place, pressed pictures, arrows on top of everything.
@@ -188,6 +189,9 @@ class Room:
         self.ui = []
         # Objects that show while another does, so every view shows what has been solved.
         self.show_with_group = Obj("show_with")
+        # Canvases laid over one view each (text is drawn on canvases only), and their rules.
+        self.view_uis = []
+        self.view_ui_group = Obj("view_ui")
 
     def centre(self, view):
         i, j = self.d.VIEWS[view]
@@ -241,6 +245,21 @@ class Room:
         n = len(self.show_with_group.children) + 1
         self.show_with_group.add(Obj("rule%d" % n, components=[{"type": "ShowWith", "source": source, "target": target}]))
 
+    def view_ui(self, view):
+        """A canvas over one view, shown while the camera looks at it: for a lock's digits
+        and letters, which are Text. Place things on it with `ui_at`."""
+        c = Obj("ui_" + view, shown=False, components=[{"type": "Canvas", "sortOrder": 1, "takesTaps": False}])
+        self.view_uis.append(c)
+        self.view_ui_group.add(Obj(view, components=[
+            {"type": "View_ui", "maincamera": self.camera, "view": list(self.centre(view)), "target": c}]))
+        return c
+
+    @staticmethod
+    def ui_at(pos):
+        """A point or a size in a view's units, as reference pixels on its view canvas."""
+        k = 1080 / VIEW_SIZE[1]
+        return (round(pos[0] * k, 1), round(pos[1] * k, 1))
+
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
         return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
@@ -268,17 +287,20 @@ class Room:
         self.canvas_itemabout = Obj("canvas_itemabout", shown=False, components=[{"type": "Canvas", "sortOrder": 5}])
         self.canvas_itemabout.add(Obj("shade", (0, 0), (1920, 1080), [image(taps=True, tint=[0.1, 0.07, 0.12, 0.6])]))
         self.canvas_itemabout.add(Obj("panel", (0, 20), (980, 700), [image("ui/closeup_panel.svg", True)]))
-        self.closeup = {}
+        self.closeup = {}  # by item name, and by name for the pictures only the panel reaches
+        pictures = {}
+        for name, picture, _, _ in closeups(d.ITEMS):
+            pictures[name] = self.closeup[name] = self.canvas_itemabout.add(
+                Obj(name + "_b", (0, 20), (600, 600), [image(self.art(picture))], shown=False))
         for it in d.ITEMS:
-            self.closeup[it.name] = self.canvas_itemabout.add(
-                Obj(it.name + "_b", (0, 20), (600, 600), [image(self.art(it.closeup))], shown=False))
+            self.closeup[it.name] = pictures[it.shown_as]
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
-        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [
-            image("ui/button_look.svg", True),
-            {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
-             **{it.name + "_b": self.closeup[it.name] for it in d.ITEMS}, "move": self.move}]))
+        # The room may add fields of its own kind to `self.itemabout` (its component).
+        self.itemabout = {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
+                          **{name + "_b": o for name, o in pictures.items()}, "move": self.move}
+        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [image("ui/button_look.svg", True), self.itemabout]))
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]
@@ -288,7 +310,20 @@ class Room:
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         if self.show_with_group.children:
             world.append(self.show_with_group)
-        return write_scene("Room%d" % self.d.NUMBER, world + self.ui + [music], self.scenes)
+        if self.view_ui_group.children:
+            world.append(self.view_ui_group)
+        objects = world + self.view_uis + self.ui + [music]
+        self.check_hints(objects)
+        return write_scene("Room%d" % self.d.NUMBER, objects, self.scenes)
+
+    def check_hints(self, objects):
+        """Every hint's condition names an object of this scene or one of its items."""
+        paths = {o.path for root in objects for o in root.walk()}
+        for h in getattr(self.d, "HINTS", ()):
+            c = h.done
+            known = c.target in self.number if c.when in ("held", "spent") else c.target in paths
+            if not known:
+                raise schema.SchemaError("Room%d: a hint's %s condition names nothing: %r" % (self.d.NUMBER, c.when, c.target))
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

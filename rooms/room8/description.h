@@ -85,6 +85,7 @@ inline const std::vector<std::string> kCloseUpInner = {
 
 // The answers.
 inline constexpr double kPressSeconds = 0.1;
+inline constexpr std::string_view kMarkAnswer = "abab";
 inline constexpr std::array<int, 3> kNumberAnswer = {{8, 2, 4}};
 inline constexpr std::array<int, 4> kTogglesOn = {{1, 5, 7, 9}};
 inline constexpr std::array<int, 4> kLetterAnswer = {{78, 76, 86, 73}};

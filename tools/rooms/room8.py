@@ -121,6 +121,7 @@ GROW_SECONDS = 10.0
 # What the game's code is given (rooms/room8/description.h), by C++ name.
 ANSWERS = {
     "kPressSeconds": PRESS_SECONDS,
+    "kMarkAnswer": "".join(MARK_ANSWER),
     "kNumberAnswer": NUMBER_ANSWER,
     "kTogglesOn": TOGGLES_ON,
     "kLetterAnswer": tuple(ord(c) for c in LETTER_ANSWER),

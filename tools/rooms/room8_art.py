@@ -207,10 +207,10 @@ def bg_window():
     p.poly([(4.2, 3.6), (3.0, 3.6), (3.4, -1.0), (4.4, -1.0)], RED, DARK, 4)
     p.box(-4.6, 3.7, 4.6, 3.5, WOOD3)
     # the sampler: the mark dials' answer
-    p.rect(-6.6, 1.3, 3.2, 1.6, LIGHT, WOOD, 10)
+    p.rect(-6.3, 2.1, 3.0, 1.5, LIGHT, WOOD, 10)
     for k, m in enumerate(d.MARK_ANSWER):
-        mark(p, d.MARKS[m], -7.65 + 0.7 * k, 1.3, 0.3, 3)
-    p.line(-7.9, 0.7, -5.3, 0.7, RED2, 3)
+        mark(p, d.MARKS[m], -7.32 + 0.68 * k, 2.15, 0.28, 3)
+    p.line(-7.5, 1.6, -5.1, 1.6, RED2, 3)
     # the jug's little stand
     p.rect(5.9, -1.45, 2.0, 0.2, WOOD, DARK, 4)
     p.box(5.1, -1.55, 5.3, -2.6, WOOD3)
@@ -610,6 +610,13 @@ def remote(p, cx, cy, s, width, side):
         p.rect(cx, cy + 0.12 * s, 0.12 * s, 0.05 * s, METAL2)
         return
     p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.6 * s, "#161219", None, r=0.04 * s)
+    if side == "open":  # two battery-shaped hollows
+        for x, up in ((-0.09, True), (0.09, False)):
+            p.rect(cx + x * s, cy - 0.1 * s, 0.13 * s, 0.5 * s, None, METAL2, width * 0.5, r=0.02 * s)
+            tip = cy + (0.12 if up else -0.32) * s
+            p.line(cx + x * s - 0.03 * s, tip, cx + x * s + 0.03 * s, tip, GOLD, width * 0.6)
+            if up:
+                p.line(cx + x * s, tip - 0.03 * s, cx + x * s, tip + 0.03 * s, GOLD, width * 0.6)
     if side == "full":
         for x in (-0.09, 0.09):
             p.rect(cx + x * s, cy - 0.1 * s, 0.14 * s, 0.52 * s, GOLD, DARK, width * 0.5, r=0.02 * s)

@@ -111,7 +111,7 @@ for dial, marks in dials:
 V = R.views["tv"]
 tv_screen = V.add(R.sprite("tv", "tv_screen", (0, 1.05), (5.9, 3.3), "tv_screen", OVER, shown=False))
 V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
-V.add(R.pickup("tv", "skey", (-3.1, -0.85), (0.9, 0.9)))
+V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
 
 # --- the window wall ------------------------------------------------------------------------

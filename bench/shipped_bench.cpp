@@ -3,9 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/game.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 namespace {
@@ -25,15 +27,25 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
   state.counters["objects"] = objects;
 }
 
-// Plays a walkthrough from the room-select screen to the room's exit.
+// The rooms in play order: a room's slot opens once the rooms before it are cleared.
+constexpr int kPlayOrder[] = {11, 7, 8, 9, 10, 12};
+
+// Plays a walkthrough from the room-select screen to the room's exit, with the rooms before
+// it in the play order cleared (a walkthrough file is named after its room, "Room8.txt").
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
+  int room = std::atoi(fs::path(file).stem().string().substr(4).c_str());
   long frames = 0;
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
+    for (int before : kPlayOrder) {
+      if (before == room) break;
+      game.engine().prefs().SetInt(ClearKeyOf(before), 1);
+    }
     if (!game.engine().LoadSceneNow("RoomSelect").empty()) {
       state.SkipWithError("RoomSelect does not load");
       break;
     }
+    game.Frame();  // the screen's start hooks open the slots
     long before = game.engine().frameCount();
     ScriptResult r = RunScriptFile(file, game);
     if (!r.ok) {

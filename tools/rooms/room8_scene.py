@@ -83,6 +83,11 @@ pict_open2 = V.add(R.sprite("pict_open", "pict_open2", (0.6, 0.5), (5.2, 3.8), "
 move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_open", (0.6, 0.5), (5.2, 3.8),
                                             shown=False, extra=[R.move_to("pict_open", "marks_open")]))
 
+# The picture's close view shows the little door open once the dials have opened it.
+pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.55), (8.4, 5.6), "pict_swung_open",
+                                               OVER + 2, shown=False))
+R.show_with(pict_open2, pict_swung_open)
+
 V = R.views["marks_open"]
 get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -0.75), (2.0, 2.0)))
 get_plant1.shown = False

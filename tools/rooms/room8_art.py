@@ -346,9 +346,14 @@ def door_sprites():
     p.circle(0, 0.25, 0.11, GREEN, DARK, 3)
     save("reader_green", p)
     p = sprite(6.0, 7.2)
-    p.poly([(-3.0, 3.5), (-4.2, 2.9), (-4.2, -3.6), (-3.0, -3.5)], WOOD2, DARK, 6)
-    p.poly([(-3.0, 3.5), (-4.2, 2.9), (-4.2, -3.6), (-3.0, -3.5)], WOOD2, DARK, 6)
-    p.rect(0, -1.6, 2.0, 0.4, "#ffe9a8", None, opacity=0.6)
+    # outside: sky, a lawn and the path away
+    p.box(-2.95, 3.45, 2.95, -0.6, SKY)
+    p.circle(1.6, 2.4, 0.55, GOLD)
+    p.box(-2.95, -0.6, 2.95, -3.6, LEAF)
+    p.poly([(-0.5, -0.6), (0.5, -0.6), (1.6, -3.6), (-1.6, -3.6)], "#e9dcc9")
+    # the door, swung in on its hinges
+    p.poly([(-2.95, 3.45), (-1.5, 3.05), (-1.5, -3.2), (-2.95, -3.6)], WOOD2, DARK, 6)
+    p.rect(-1.85, 0, 0.14, 0.6, GOLD, DARK, 4)
     save("door_open", p)
 
 

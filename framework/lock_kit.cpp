@@ -27,6 +27,12 @@ Sequence BlinkFlash(Sound se, Component& button, double seconds) {
   TintOwnPicture(button, {1, 1, 1, 1});
 }
 
+Sequence Pressed_picture::flash() {
+  Show(pressed);
+  co_await Wait(kPressSeconds);
+  Hide(pressed);
+}
+
 bool TakeSelectedItem(Component& taker, int k, UIImage* icon, const Sound& se) {
   if (!IsSelected(taker.engine(), k)) return false;
   PlaySE(se);

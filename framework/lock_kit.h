@@ -21,6 +21,20 @@ inline constexpr double kPressSeconds = 0.1;
 // sub-step of the button's sequence, so that the press's wait is the sequence's own.
 Sequence PressFlash(Sound se, SceneObject* pressed, double seconds = kPressSeconds);
 
+// A button whose own component has no pressed picture of its own (a toggle, a dial) gets
+// its look of a press from this second component on the same object: every tap shows
+// `pressed` for the press's time. The component that acts on the tap plays the sound.
+class Pressed_picture : public Component {
+ public:
+  static constexpr std::string_view kType = "Pressed_picture";
+  SceneObject* pressed = nullptr;
+  void Fields(FieldVisitor& f) override { f.Field("pressed", pressed); }
+  void OnTap() override { StartSequence(flash()); }
+
+ private:
+  Sequence flash();  // no sound: an empty one would cut off the button's own
+};
+
 // The ordered-tap count of a lock whose buttons must be tapped in a set order. A tap
 // advances the count when the count stands at one of the button's 0-based positions;
 // otherwise the count starts again, at 1 when this button is the right first button

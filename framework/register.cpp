@@ -2,6 +2,7 @@
 
 #include "framework/hints.h"
 #include "framework/inventory.h"
+#include "framework/lock_kit.h"
 #include "framework/puzzle_widgets.h"
 #include "framework/views.h"
 
@@ -17,7 +18,8 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<HintStep>();
   r.Register<HintButton>();
   r.Register<HintMore>();
-  r.Register<Show_in_view>();
+  r.Register<View_ui>();
+  r.Register<Pressed_picture>();
   r.Register<Panel_alp_az>();
   r.Register<Panel_alp_za>();
   r.Register<Panel_number>();

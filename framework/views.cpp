@@ -1,5 +1,7 @@
 #include "framework/views.h"
 
+#include <cmath>
+
 #include "shell/flag_manager.h"
 
 namespace escape {
@@ -10,11 +12,11 @@ void MoveCamera(SceneObject* maincamera, float dx, float dy) {
   maincamera->position.y += dy;
 }
 
-void Show_in_view::LateUpdate() {
+void View_ui::LateUpdate() {
   if (!maincamera || !target || target->destroyed()) return;
-  // Camera moves are whole multiples of 10 units, far above any rounding.
-  Vec2 d = maincamera->position - view;
-  bool here = d.x * d.x + d.y * d.y < 0.01f;
+  Vec2 at = maincamera->position;
+  // Camera shifts are whole units; the slack only absorbs float sums.
+  bool here = std::abs(at.x - view.x) < 0.01f && std::abs(at.y - view.y) < 0.01f;
   if (target->shownSelf() != here) target->SetShown(here);
 }
 

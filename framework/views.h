@@ -28,14 +28,14 @@ class Move : public Component {
   void OnTap() override { MoveCamera(maincamera, x, y); }
 };
 
-// UI that belongs to one view, such as the letters of a dial, which are text and so live on
-// a canvas: `target` is shown exactly while the camera stands on the view centred at `view`.
-// It lives on an object that stays shown, and follows at the end of every frame.
-class Show_in_view : public Component {
+// Text is drawn on canvases only, so the digits and letters of a lock sit on a canvas of
+// their own, laid over the lock's view: this shows that canvas while the camera looks at
+// the view and hides it everywhere else. It lives on an object that stays shown.
+class View_ui : public Component {
  public:
-  static constexpr std::string_view kType = "Show_in_view";
+  static constexpr std::string_view kType = "View_ui";
   SceneObject* maincamera = nullptr;
-  Vec2 view;
+  Vec2 view{0, 0};  // the centre of the view
   SceneObject* target = nullptr;
   void Fields(FieldVisitor& f) override {
     f.Field("maincamera", maincamera);

@@ -154,6 +154,17 @@ TEST_F(Widgets, TheTwoButtonsOfALetterStepOneCodeInTheOrderTheirFlashesEnd) {
 }
 
 // The rules rooms reuse for dials of their own ranges.
+// A button whose own component has no pressed picture borrows one; the borrowed flash is
+// silent, so it must not cut off the sound the button's own component has just started.
+TEST_F(Widgets, APressedPictureFlashesBesideTheButtonsOwnSound) {
+  Tap("dial");
+  EXPECT_TRUE(e().FindObject("World/dial/pressed")->IsShown());
+  EXPECT_EQ(effects().clip.file, "press.wav");
+  test::Advance(*game, 0.1);
+  EXPECT_FALSE(e().FindObject("World/dial/pressed")->IsShown());
+  EXPECT_EQ(digitText(), "1");
+}
+
 TEST(ValueSteps, ForwardAndBackWrapAtBothEndsOfAnyRange) {
   struct Case {
     int value, low, high, forward, back;

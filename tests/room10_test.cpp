@@ -110,7 +110,7 @@ class Room10 : public ::testing::Test {
   int CabinetCount() { return O("view_cabinet_a/big_door").Find<Panel_cabinet_a1_r10>()->number; }
   std::string Letters() {
     std::string s;
-    for (int k = 1; k <= 3; ++k) s += O("view_ui/box_c_panel/letters/letter" + std::to_string(k)).Find<Text>()->text;
+    for (int k = 1; k <= 3; ++k) s += O("ui_box_c_panel/letters/letter" + std::to_string(k)).Find<Text>()->text;
     return s;
   }
 
@@ -225,7 +225,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
       EXPECT_FALSE(Gone("view_box_c_panel/plate"));  // it waits for the letters
     }
     game->Frame();
-    EXPECT_TRUE(Shown("view_ui/box_c_panel/letters/letter1"));
+    EXPECT_TRUE(Shown("ui_box_c_panel/letters/letter1"));
     EXPECT_EQ(Letters(), "mdt");
     for (const Wheel& w : toAnswer)
       for (int k = 0; k < w.presses; ++k) Press(std::string("view_box_c_panel/") + w.button);
@@ -242,7 +242,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
     EXPECT_FALSE(Shown("view_desk/move_box_c_panel"));
     // The letters go with the panel.
     game->Frame();
-    EXPECT_FALSE(Shown("view_ui/box_c_panel/letters/letter1"));
+    EXPECT_FALSE(Shown("ui_box_c_panel/letters/letter1"));
   }
 }
 
@@ -260,7 +260,7 @@ TEST_F(Room10, LetterWheelsRunFromZRoundToAAndBack) {
   // The letters show only over their own view.
   Look("desk");
   game->Frame();
-  EXPECT_FALSE(Shown("view_ui/box_c_panel/letters/letter1"));
+  EXPECT_FALSE(Shown("ui_box_c_panel/letters/letter1"));
 }
 
 TEST_F(Room10, CabinetAOpensOnlyAfterTheStripsOrderAndAWrongTryStartsAgain) {
@@ -445,7 +445,7 @@ TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   EXPECT_FALSE(Shown("view_desk/move_box_c_screw"));
   EXPECT_TRUE(Shown("view_desk/main_box_c1"));
   game->Frame();
-  EXPECT_TRUE(Shown("view_ui/box_c_panel/letters"));
+  EXPECT_TRUE(Shown("ui_box_c_panel/letters"));
 }
 
 TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

@@ -81,8 +81,8 @@ inline const std::vector<CloseUpRow> kCloseUpRows = {
     {{10}, "driver_b"},
     {{11}, "key_b"},
 };
-// Other forms of items, hidden at every opening of the close-up panel.
-inline const std::vector<std::string> kCloseUpAlwaysHidden = {
+// Reached from within the panel: hidden each time the close-up hotspot is tapped.
+inline const std::vector<std::string> kCloseUpInner = {
     "gun2_b",
     "gun_cork2_b",
 };

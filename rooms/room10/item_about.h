@@ -10,7 +10,7 @@ namespace escape {
 class ItemAbout10 : public CloseUpRule {
  public:
   static constexpr std::string_view kType = "ItemAbout10";
-  ItemAbout10() : CloseUpRule(room10::kCloseUpFields, room10::kCloseUpRows, room10::kCloseUpAlwaysHidden) {}
+  ItemAbout10() : CloseUpRule(room10::kCloseUpFields, room10::kCloseUpRows, room10::kCloseUpInner) {}
 };
 
 }  // namespace escape

@@ -7,7 +7,7 @@ namespace escape {
 void ItemAbout8::SpecialRows() {
   SceneObject* pic1 = picture("battery1_b");
   SceneObject* pic2 = picture("battery2_b");
-  if (IsSelected(engine(), 1) || IsSelected(engine(), 2)) {
+  if (IsSelected(engine(), room8::kBattery1) || IsSelected(engine(), room8::kBattery2)) {
     SetShown(pic1, IsShown(battery1));
     SetShown(pic2, IsShown(battery2));
     Show(canvas_itemabout);

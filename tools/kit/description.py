@@ -5,17 +5,41 @@ class Item:
     """One item of a room: its number (its flag), name (the icon's object and the close-up's
     `<name>_b`), inventory slot (1 for bg1), the pictures of its icon and close-up, and the
     close-up's caption: its `title` and one `line` about it, each (English, Japanese).
-    `forms` are further close-up pictures of the item, (name, picture) pairs: each becomes a
-    `<name>_b` field of the close-up hotspot, right after the item's own, that some use
-    shows over the item's close-up and that every opening of the panel hides again."""
 
-    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None, forms=()):
+    Most items have a close-up of their own, `<name>_b`. Two forms of one thing may share
+    one (`shown_as="remocon1"`: the object and field `remocon1_b`); `inner` names further
+    pictures of it reached from within the panel (`"remocon2"` for `remocon2_b`, drawn from
+    the picture `closeup_remocon2`, or a (name, picture) pair), which the close-up hotspot
+    always hides; an item whose close-up the room's ItemAbout shows by a rule of its own has
+    `own_row=True` and no plain row in the table."""
+
+    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None,
+                 shown_as=None, inner=(), own_row=False):
         self.number, self.name, self.slot = number, name, slot
         self.icon = icon or "icon_" + name
         self.closeup = closeup or self.icon
-        self.forms = list(forms)
         self.title = title  # ("Small key", "小さな鍵")
         self.line = line    # ("It might fit a cabinet lock.", "戸棚の鍵穴に合いそうだ。")
+        self.shown_as = shown_as or name  # the close-up's name without "_b"
+        self.inner = tuple(inner)
+        self.own_row = own_row
+
+
+def closeups(items):
+    """The close-up pictures of a room's items in field order, each once: (name without
+    "_b", picture, the items whose plain row shows it, whether only the panel reaches it)."""
+    found, order = {}, []
+    for it in items:
+        if it.shown_as not in found:
+            found[it.shown_as] = [it.shown_as, it.closeup, [], False]
+            order.append(found[it.shown_as])
+            for entry in it.inner:
+                name, picture = entry if isinstance(entry, tuple) else (entry, "closeup_" + entry)
+                found[name] = [name, picture, [], True]
+                order.append(found[name])
+        if not it.own_row:
+            found[it.shown_as][2].append(it.number)
+    return [tuple(c) for c in order]
 
 
 class Colour(tuple):
@@ -49,7 +73,9 @@ def Shown(path):
 
 
 def Gone(path):
-    """Done once this object is hidden or destroyed (a pick-up taken, a lock that retired)."""
+    """Done once this object is hidden or destroyed (a pick-up taken, a lock that retired).
+    Hidden counts too, so an object that is revealed later reads as gone until it appears:
+    for such a pick-up say Held (or HeldAny) of its item instead."""
     return Condition("gone", path)
 
 

@@ -4,7 +4,7 @@ locks test come from the description, so the code cannot drift from the scene an
 import re
 
 from kit import paths
-from kit.description import Colour
+from kit.description import Colour, closeups
 
 
 def camel(name):
@@ -75,16 +75,16 @@ def write(d, source, folder=None):
         "// The close-up pictures in their field order, and which items show each.",
         "inline const std::vector<std::string> kCloseUpFields = {",
     ]
-    for it in d.ITEMS:
-        lines += ['    "%s_b",' % name for name in [it.name] + [f for f, _ in it.forms]]
+    pictures = closeups(d.ITEMS)
+    lines += ['    "%s_b",' % name for name, _, _, _ in pictures]
     lines += ["};", "inline const std::vector<CloseUpRow> kCloseUpRows = {"]
-    lines += ['    {{%d}, "%s_b"},' % (it.number, it.name) for it in d.ITEMS]
+    lines += ['    {{%s}, "%s_b"},' % (", ".join(map(str, rows)), name) for name, _, rows, _ in pictures if rows]
     lines += ["};"]
-    forms = [f for it in d.ITEMS for f, _ in it.forms]
-    if forms:
-        lines += ["// Other forms of items, hidden at every opening of the close-up panel.",
-                  "inline const std::vector<std::string> kCloseUpAlwaysHidden = {"]
-        lines += ['    "%s_b",' % f for f in forms]
+    inner = [name for name, _, _, only_panel in pictures if only_panel]
+    if inner:
+        lines += ["// Reached from within the panel: hidden each time the close-up hotspot is tapped.",
+                  "inline const std::vector<std::string> kCloseUpInner = {"]
+        lines += ['    "%s_b",' % name for name in inner]
         lines += ["};"]
     lines += ["", "// The answers."]
     for name, v in d.ANSWERS.items():

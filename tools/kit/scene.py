@@ -12,6 +12,7 @@ room's description in one call."""
 import json
 
 from kit import paths, schema
+from kit.description import closeups
 
 # Draw order of world sprites: backgrounds, furniture shown over them, hotspots that change
 # the look of a place, pressed pictures, arrows on top of everything.
@@ -169,7 +170,6 @@ def write_scene(name, objects, folder=("assets", "scenes")):
 ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
 SLOT_PITCH = 165
 CLOSEUP_AT, CLOSEUP_SIZE = (0, 90), (470, 470)  # the close-up picture, its caption below it
-UI_PER_UNIT = 1080 / VIEW_SIZE[1]  # reference pixels per scene unit
 
 
 class Room:
@@ -196,6 +196,9 @@ class Room:
         self.languages = []  # (English, Japanese) text objects; Language2 shows one of each
         # Objects that show while another does, so every view shows what has been solved.
         self.show_with_group = Obj("show_with")
+        # Canvases laid over one view each (text is drawn on canvases only), and their rules.
+        self.view_uis = []
+        self.view_ui_group = Obj("view_ui")
 
     def centre(self, view):
         i, j = self.d.VIEWS[view]
@@ -253,21 +256,19 @@ class Room:
         self.show_with_group.add(Obj("rule%d" % n, components=[rule]))
 
     def view_ui(self, view):
-        """A UI group drawn over `view` alone, for what must be text (a dial's letters): it
-        shows only while the camera stands on that view. Place its children with `ui_at`."""
-        if not hasattr(self, "view_canvas"):
-            # Under the close-up panel's canvas, so that an open panel covers it.
-            self.view_canvas = Obj("view_ui", components=[{"type": "Canvas", "sortOrder": 1}])
-        group = self.view_canvas.add(Obj(view, shown=False))
-        n = len(self.show_with_group.children) + 1
-        self.show_with_group.add(Obj("in_view%d" % n, components=[
-            {"type": "Show_in_view", "maincamera": self.camera, "view": list(self.centre(view)), "target": group}]))
-        return group
+        """A canvas over one view, shown while the camera looks at it: for a lock's digits
+        and letters, which are Text. Place things on it with `ui_at`."""
+        c = Obj("ui_" + view, shown=False, components=[{"type": "Canvas", "sortOrder": 1, "takesTaps": False}])
+        self.view_uis.append(c)
+        self.view_ui_group.add(Obj(view, components=[
+            {"type": "View_ui", "maincamera": self.camera, "view": list(self.centre(view)), "target": c}]))
+        return c
 
     @staticmethod
     def ui_at(pos):
-        """Reference pixels on the screen of a point given in view units from the view's centre."""
-        return (pos[0] * UI_PER_UNIT, pos[1] * UI_PER_UNIT)
+        """A point or a size in a view's units, as reference pixels on its view canvas."""
+        k = 1080 / VIEW_SIZE[1]
+        return (round(pos[0] * k, 1), round(pos[1] * k, 1))
 
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
@@ -305,24 +306,26 @@ class Room:
         self.canvas_itemabout = Obj("canvas_itemabout", shown=False, components=[{"type": "Canvas", "sortOrder": 5}])
         self.canvas_itemabout.add(Obj("shade", (0, 0), (1920, 1080), [image(taps=True, tint=[0.1, 0.07, 0.12, 0.6])]))
         self.canvas_itemabout.add(Obj("panel", (0, 20), (980, 700), [image("ui/closeup_panel.svg", True)]))
-        self.closeup = {}
+        self.closeup = {}  # by item name, and by name for the pictures only the panel reaches
+        pictures = {}
+        for name, picture, _, _ in closeups(d.ITEMS):
+            pictures[name] = self.closeup[name] = self.canvas_itemabout.add(
+                Obj(name + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(picture))], shown=False))
         for it in d.ITEMS:
-            pic = self.canvas_itemabout.add(
-                Obj(it.name + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(it.closeup))], shown=False))
-            self.closeup[it.name] = pic
-            if it.title:
-                self.caption(pic, it)
-            for form, picture in it.forms:
-                self.closeup[form] = self.canvas_itemabout.add(
-                    Obj(form + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(picture))], shown=False))
+            self.closeup[it.name] = pictures[it.shown_as]
+        # A picture shared by two forms of an item takes the caption of the first that has one.
+        captioned = set()
+        for it in d.ITEMS:
+            if it.title and it.shown_as not in captioned:
+                captioned.add(it.shown_as)
+                self.caption(pictures[it.shown_as], it)
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
-        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [
-            image("ui/button_look.svg", True),
-            {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
-             **{n + "_b": self.closeup[n] for it in d.ITEMS for n in [it.name] + [f for f, _ in it.forms]},
-             "move": self.move}]))
+        # The room may add fields of its own kind to `self.itemabout` (its component).
+        self.itemabout = {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
+                          **{name + "_b": o for name, o in pictures.items()}, "move": self.move}
+        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [image("ui/button_look.svg", True), self.itemabout]))
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]
@@ -396,6 +399,8 @@ class Room:
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         if self.show_with_group.children:
             world.append(self.show_with_group)
+        if self.view_ui_group.children:
+            world.append(self.view_ui_group)
         lang = Obj("language")
         pairs = self.languages + self.languages[-1:] * (len(self.languages) % 2)  # Language2 takes two
         for k in range(0, len(pairs), 2):
@@ -403,9 +408,9 @@ class Room:
             lang.add(Obj("pair%d" % (k // 2 + 1), components=[{"type": "Language2", "english1": e1, "japanese1": j1,
                                                                 "english2": e2, "japanese2": j2}]))
         extra = [lang] if self.languages else []
-        ui = ([self.view_canvas] if hasattr(self, "view_canvas") else []) + self.ui
-        self.check_hints(world + ui)
-        return write_scene("Room%d" % self.d.NUMBER, world + ui + extra + [music], self.scenes)
+        objects = world + self.view_uis + self.ui + extra + [music]
+        self.check_hints(objects)
+        return write_scene("Room%d" % self.d.NUMBER, objects, self.scenes)
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

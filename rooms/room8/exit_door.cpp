@@ -1,0 +1,38 @@
+#include "rooms/room8/exit_door.h"
+
+#include "framework/inventory.h"
+#include "framework/views.h"
+#include "rooms/room8/description.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+#include "shell/scene_flow.h"
+
+namespace escape {
+
+void Open_door_r8::Fields(FieldVisitor& f) {
+  f.Field("main_door", main_door);
+  f.Field("door2", door2);
+  f.Field("cardkey", cardkey);
+  f.Field("doorkey", doorkey);
+  f.Field("dooropen", dooropen);
+  f.Field("move", move);
+  f.Field("move2", move2);
+  f.Field("maincamera", maincamera);
+}
+
+Sequence Open_door_r8::open() {
+  if (!IsSelected(engine(), room8::kCardkey)) co_return;
+  SpendItem(cardkey.get(), room8::kCardkey);
+  if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
+  Hide(move);
+  Hide(move2);
+  PlaySE(doorkey);
+  Show(door2);
+  co_await Wait(0.6);
+  MoveCamera(maincamera, 0, -10);
+  PlaySE(dooropen);
+  Show(main_door);
+  RoomClearTail(engine(), 8);
+}
+
+}  // namespace escape

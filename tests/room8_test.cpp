@@ -1,0 +1,362 @@
+// Room 8 as shipped: its walkthrough end to end, and the rules of its locks and item uses
+// where a slip would show, played on the real scene with time stepped one 1/60 s frame at a
+// time.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/slot_rule.h"
+#include "rooms/room8/description.h"
+#include "rooms/room8/exit_door.h"
+#include "rooms/room8/letter_lock.h"
+#include "rooms/room8/number_lock.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room8.txt";
+
+TEST(Room8Walkthrough, PlaysFromTheRoomSelectScreenToSlotFourOpen) {
+  test::Game g("RoomSelect", "en", {{"main11", 1}, {"main7", 1}});
+  ScriptResult r = RunScriptFile(kWalkthrough, *g.game);
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_NE(test::ReadFile(g.prefsPath).find("\"main8\""), std::string::npos);
+}
+
+TEST(Room8Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  std::string prefs = dir.File("progress.json");
+  test::WriteFile(prefs, "{\"main11\": 1, \"main7\": 1}\n");
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" + prefs +
+                    "' --script '" + kWalkthrough + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+// The real room, with shortcuts a player has not: looking at any view, and holding an item
+// without fetching it first.
+class Room8 : public ::testing::Test {
+ protected:
+  void SetUp() override { game = test::StartGame("Room8", "", AssetRoot()); }
+
+  Engine& e() { return game->engine(); }
+  SceneObject& O(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o ? *o : *e().FindObject("Main Camera");
+  }
+  bool Shown(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    return o && o->IsShown();
+  }
+  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
+  Vec2& camera() { return O("Main Camera").position; }
+  void Look(const std::string& view) { camera() = O("view_" + view).position; }
+  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
+  static std::string IconOf(const std::string& item) {
+    for (const RoomItem& it : room8::kItems)
+      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
+    return "?";
+  }
+  UIImage& Icon(const std::string& item) { return *O(IconOf(item)).Find<UIImage>(); }
+  bool Spent(const std::string& item) { return !Icon(item).takesTaps && Icon(item).tint == Color{1, 1, 1, 0.5f}; }
+  // A tap where the object stands; it must be the object that takes it.
+  void Tap(const std::string& path) {
+    SceneObject& o = O(path);
+    auto point = e().ScreenPointOf(o);
+    ASSERT_TRUE(point) << path << " is not on screen";
+    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
+    game->Tap(point->x, point->y);
+    game->Frame();
+  }
+  // A button press, and the press's time to pass.
+  void Press(const std::string& path, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      Tap(path);
+      test::Advance(*game, 0.2);
+    }
+  }
+  std::string Letter(int dial) { return O("ui_a_panel/letter" + std::to_string(dial)).Find<Text>()->text; }
+  bool Selected(int k) { return IsSelected(e(), k); }
+
+  std::unique_ptr<NoWindowGame> game;
+};
+
+TEST_F(Room8, LetterDialsWrapBothWaysAndTheTextFollows) {
+  Look("a_panel");
+  auto& up = *O("view_a_panel/panel_a1").Find<Panel_alp_az_r8>();
+  struct Case {
+    int from;
+    const char* button;  // panel_a1 raises dial a, panel_a2 lowers it
+    int to;
+  };
+  for (Case c : {Case{'Z', "panel_a1", 'A'}, Case{'A', "panel_a2", 'Z'}, Case{'M', "panel_a1", 'N'},
+                 Case{'N', "panel_a2", 'M'}}) {
+    up.alp = c.from;
+    Tap(std::string("view_a_panel/") + c.button);
+    EXPECT_TRUE(Shown(std::string("view_a_panel/") + c.button + "/pressed"));
+    test::Advance(*game, 0.2);
+    EXPECT_FALSE(Shown(std::string("view_a_panel/") + c.button + "/pressed"));
+    EXPECT_EQ(up.alp, c.to) << char(c.from) << " " << c.button;
+    EXPECT_EQ(Letter(1), std::string(1, char(c.to)));
+  }
+  // Codes off the alphabet come back onto it the way the dials step.
+  up.alp = 100;
+  Press("view_a_panel/panel_a1");
+  EXPECT_EQ(up.alp, 'A');
+  up.alp = 40;
+  Press("view_a_panel/panel_a2");
+  EXPECT_EQ(up.alp, 'Z');
+}
+
+TEST_F(Room8, TheLetterLockOpensOnTheCompletingPressUpOrDown) {
+  for (const char* last : {"panel_d1", "panel_d2"}) {
+    SCOPED_TRACE(last);
+    SetUp();
+    Look("a_panel");
+    const char* dials[] = {"panel_a1", "panel_b1", "panel_c1", "panel_d1"};
+    for (int k = 0; k < 4; ++k) O(std::string("view_a_panel/") + dials[k]).Find<Panel_alp_az_r8>()->alp = room8::kLetterAnswer[k];
+    // The last dial one off the answer, on the side the last press comes from.
+    auto& d = *O("view_a_panel/panel_d1").Find<Panel_alp_az_r8>();
+    d.alp = std::string(last) == "panel_d1" ? room8::kLetterAnswer[3] - 1 : room8::kLetterAnswer[3] + 1;
+    EXPECT_FALSE(Shown("view_a_panel/move_a_panel_open"));
+    Press(std::string("view_a_panel/") + last);
+    EXPECT_TRUE(Shown("view_a_panel/move_a_panel_open"));
+    EXPECT_TRUE(Shown("view_shelf/move_a_open"));
+    EXPECT_FALSE(Shown("view_shelf/move_a_panel"));
+    EXPECT_TRUE(Gone(std::string("view_a_panel/") + last));
+    for (const char* b : {"panel_a1", "panel_a2", "panel_b1", "panel_b2", "panel_c1", "panel_c2"})
+      EXPECT_FALSE(Shown(std::string("view_a_panel/") + b)) << b;
+  }
+}
+
+TEST_F(Room8, TogglesOpenShelfBOnlyWithExactlyTheScreensSquaresOn) {
+  Look("b_panel");
+  auto on = [&](int k) { return Shown("view_b_panel/b_panel" + std::to_string(k)); };
+  Press("view_b_panel/panel2", 2);
+  EXPECT_FALSE(on(2));  // twice restores it
+  // The answer's switches and one more: still shut. Turning the extra one off opens it.
+  for (int k : {1, 5, 7, 3, 9}) Press("view_b_panel/panel" + std::to_string(k));
+  EXPECT_TRUE(on(9));
+  EXPECT_FALSE(Shown("view_b_panel/move_b_panel_open"));
+  Press("view_b_panel/panel3");
+  EXPECT_TRUE(Shown("view_b_panel/move_b_panel_open"));
+  EXPECT_TRUE(Shown("view_shelf/move_shelf_b_open"));
+  EXPECT_FALSE(Shown("view_shelf/move_shelf_b_panel"));
+  EXPECT_TRUE(Gone("view_b_panel/panel3"));
+  for (int k : {1, 2, 4, 5, 6, 7, 8, 9}) EXPECT_FALSE(Shown("view_b_panel/panel" + std::to_string(k))) << k;
+  // The remote is spent though it was never in the bar: dim, and it will take no tap.
+  EXPECT_TRUE(Spent("remocon_battery"));
+}
+
+TEST_F(Room8, DigitDialsCountUpRoundNineToZeroAndOpenShelfCOn824) {
+  Look("c_panel");
+  auto text = [&](int k) { return O("ui_c_panel/number" + std::to_string(k)).Find<Text>()->text; };
+  Press("view_c_panel/panel_num1", 9);
+  EXPECT_EQ(text(1), "9");
+  Press("view_c_panel/panel_num1");
+  EXPECT_EQ(text(1), "0");
+  EXPECT_EQ(O("view_c_panel/panel_num1").Find<Panel_num_r8>()->number, 0);
+  Hold("plant3");
+  Press("view_c_panel/panel_num1", 8);
+  Press("view_c_panel/panel_num2", 2);
+  Press("view_c_panel/panel_num3", 3);
+  EXPECT_FALSE(Shown("view_c_panel/move_c_panel_open"));
+  Press("view_c_panel/panel_num3");
+  EXPECT_TRUE(Shown("view_c_panel/move_c_panel_open"));
+  EXPECT_TRUE(Shown("view_shelf/move_shelf_c_open"));
+  EXPECT_FALSE(Shown("view_shelf/move_shelf_c_panel"));
+  EXPECT_FALSE(Shown("view_c_panel/panel_num1"));
+  EXPECT_TRUE(Gone("view_c_panel/panel_num3"));
+  EXPECT_TRUE(Spent("plant3"));
+}
+
+TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
+  Look("marks");
+  auto mark = [&](int dial) {
+    for (const char* m : {"a", "b", "c", "d"})
+      if (Shown("view_marks/dial" + std::to_string(dial) + "/mark_" + m)) return std::string(m);
+    return std::string("none");
+  };
+  std::string start = mark(1);
+  Press("view_marks/dial1", 4);
+  EXPECT_EQ(mark(1), start);
+  // Set the answer, dial 4 last; the view stays until the last dial completes it.
+  for (int k = 0; k < 4; ++k) {
+    std::string want(1, room8::kMarkAnswer[k]);
+    for (int guard = 0; mark(k + 1) != want && guard < 4; ++guard) {
+      EXPECT_EQ(camera(), O("view_marks").position);
+      Press("view_marks/dial" + std::to_string(k + 1));
+    }
+  }
+  // The completing press moved the camera at once; the bulb shows 0.4 s later.
+  EXPECT_EQ(camera(), O("view_marks_open").position);
+  EXPECT_TRUE(Shown("view_pict_open/pict_open2"));
+  EXPECT_TRUE(Shown("view_main/pict_panel_open1"));
+  EXPECT_FALSE(Shown("view_pict_open/move_pict_open_panel"));
+  EXPECT_FALSE(Shown("view_marks_open/get_plant1"));
+  test::Advance(*game, 0.3);
+  EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
+}
+
+TEST_F(Room8, TheBatteriesGoInOnlyTogetherAndEitherCarriesTheOther) {
+  Hold("remocon");
+  Hold("battery2");
+  Tap(IconOf("remocon"));
+  Tap("Canvas/bar/itemabout");
+  Tap("canvas_itemabout/remocon1_b/change_remocon1");
+  Tap("canvas_itemabout/remocon2_b/change_remocon2");
+  ASSERT_TRUE(Shown("canvas_itemabout/remocon3_b"));
+  Tap(IconOf("battery2"));
+  Tap("canvas_itemabout/remocon3_b/use_battery");  // one battery only: nothing
+  EXPECT_TRUE(Shown("canvas_itemabout/remocon3_b"));
+  EXPECT_TRUE(Selected(room8::kBattery2));
+  EXPECT_FALSE(Spent("battery2"));
+  Hold("battery1");
+  Tap("canvas_itemabout/remocon3_b/use_battery");  // with both held, battery 2 selected serves
+  EXPECT_TRUE(Spent("battery1"));
+  EXPECT_TRUE(Spent("battery2"));
+  EXPECT_FALSE(Selected(room8::kBattery2));
+  EXPECT_TRUE(Shown("canvas_itemabout/remocon4_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/remocon3_b"));
+  EXPECT_FALSE(Shown(IconOf("remocon")));
+  EXPECT_TRUE(Shown(IconOf("remocon_battery")));
+  EXPECT_TRUE(Gone("canvas_itemabout/remocon3_b/use_battery"));
+  // The front no longer turns over, and the panel opens on it again.
+  Tap(IconOf("remocon_battery"));
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/remocon1_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/remocon1_b/change_remocon1"));
+  for (const char* inner : {"remocon2_b", "remocon3_b", "remocon4_b"})
+    EXPECT_FALSE(Shown(std::string("canvas_itemabout/") + inner)) << inner;
+}
+
+TEST_F(Room8, TheTelevisionWantsTheRemoteWithBatteries) {
+  Look("tv");
+  Hold("remocon");
+  Tap(IconOf("remocon"));
+  Tap("view_tv/tv");
+  EXPECT_FALSE(Shown("view_tv/tv_screen"));
+  Hold("remocon_battery");
+  Tap(IconOf("remocon_battery"));
+  Tap("view_tv/tv");
+  EXPECT_TRUE(Shown("view_tv/tv_screen"));
+  EXPECT_TRUE(Selected(room8::kRemoconBattery));  // nothing spent: it can be used again
+}
+
+TEST_F(Room8, TheCloseUpShowsTheBatteriesHeldAndTheSlotsLightByTheirRows) {
+  Hold("battery1");
+  Tap(IconOf("battery1"));
+  game->Frame();
+  EXPECT_EQ(O("Canvas/bar/bg1").Find<UIImage>()->tint, SlotRule::kLit);
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/battery1_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/battery2_b"));
+  EXPECT_FALSE(Shown("move"));
+  Tap("canvas_itemabout/close");
+  Hold("battery2");
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/battery1_b"));
+  EXPECT_TRUE(Shown("canvas_itemabout/battery2_b"));
+  Tap("canvas_itemabout/close");
+  // Each stage of the plant lights the sixth slot; the last two slots keep the scene's colour.
+  Color bg8 = O("Canvas/bar/bg8").Find<UIImage>()->tint, bg9 = O("Canvas/bar/bg9").Find<UIImage>()->tint;
+  for (const char* stage : {"plant1", "plant2", "plant3"}) {
+    SCOPED_TRACE(stage);
+    for (const char* other : {"plant1", "plant2", "plant3"}) O(IconOf(other)).SetShown(other == std::string(stage));
+    Tap(IconOf(stage));
+    game->Frame();
+    EXPECT_EQ(O("Canvas/bar/bg6").Find<UIImage>()->tint, SlotRule::kLit);
+    EXPECT_EQ(O("Canvas/bar/bg1").Find<UIImage>()->tint, SlotRule::kDim);
+    Tap(IconOf(stage));
+  }
+  EXPECT_EQ(O("Canvas/bar/bg8").Find<UIImage>()->tint, bg8);
+  EXPECT_EQ(O("Canvas/bar/bg9").Find<UIImage>()->tint, bg9);
+}
+
+TEST_F(Room8, TheWaterSproutsTheBulbInPlaceAndIsThenUsedUp) {
+  Hold("plant1");
+  Hold("water");
+  Tap(IconOf("plant1"));
+  Tap("Canvas/bar/itemabout");
+  Tap("canvas_itemabout/plant1_b/use_water");  // the bulb itself selected: nothing
+  EXPECT_TRUE(Shown("canvas_itemabout/plant1_b"));
+  Tap(IconOf("water"));
+  Tap("canvas_itemabout/plant1_b/use_water");
+  EXPECT_TRUE(Shown("canvas_itemabout/plant2_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/plant1_b"));
+  EXPECT_TRUE(Shown(IconOf("plant2")));
+  EXPECT_FALSE(Shown(IconOf("plant1")));
+  EXPECT_TRUE(Spent("water"));
+  EXPECT_FALSE(Selected(room8::kPlant2));
+  // The sprout shown large has no use for water: the jug is spent and the sprout stays.
+  EXPECT_TRUE(Gone("canvas_itemabout/plant1_b/use_water"));
+  Tap(IconOf("plant2"));
+  auto at = e().ScreenPointOf(O("canvas_itemabout/plant2_b"));
+  ASSERT_TRUE(at);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_TRUE(Shown("canvas_itemabout/plant2_b"));
+  EXPECT_TRUE(Shown(IconOf("plant2")));
+  EXPECT_FALSE(Spent("plant2"));
+}
+
+TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) {
+  Hold("plant2");
+  Look("window");
+  Tap(IconOf("plant2"));
+  Tap("view_window/pot");
+  EXPECT_TRUE(Shown("view_window/main3"));
+  EXPECT_FALSE(Shown("view_window/main2"));
+  EXPECT_TRUE(Spent("plant2"));
+  // A second tap while it grows, then away to another wall half-way.
+  Tap("view_window/pot");
+  test::Advance(*game, 5.0);
+  Tap("move/window/right");
+  test::Advance(*game, 5.0 - 4 * kFrameSeconds);
+  EXPECT_FALSE(Shown("view_window/get_plant3"));
+  test::Advance(*game, 0.1);
+  EXPECT_TRUE(Shown("view_window/get_plant3"));
+  EXPECT_TRUE(Gone("view_window/pot"));
+  EXPECT_EQ(e().runningSequences(), 0u);
+}
+
+TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
+  test::TempDir dir;
+  game = test::StartGame("Room8", dir.File("progress.json"), AssetRoot());
+  Hold("cardkey");
+  Tap(IconOf("cardkey"));
+  auto at = e().ScreenPointOf(O("view_main/door"));
+  ASSERT_TRUE(at);
+  game->Tap(at->x, at->y);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_TRUE(Spent("cardkey"));
+  EXPECT_FALSE(O("view_main/door").Find<BoxCollider2D>()->enabled);
+  EXPECT_FALSE(Shown("move"));
+  EXPECT_FALSE(Shown("view_main/move2"));
+  EXPECT_TRUE(Shown("view_main/door2"));
+  EXPECT_EQ(e().runningSequences(), 1u);
+  // The door, tapped again by whatever means, finds the card spent.
+  O("view_main/door").Find<Open_door_r8>()->OnTap();
+  game->Frame();
+  EXPECT_EQ(e().runningSequences(), 1u);
+  test::Advance(*game, 0.6);
+  EXPECT_EQ(camera(), O("view_exit").position);
+  EXPECT_TRUE(Shown("view_exit/main_door"));
+  EXPECT_EQ(e().prefs().GetInt("main8"), 1);
+  EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main8\""), std::string::npos);
+  EXPECT_FALSE(Selected(room8::kCardkey));
+  test::Advance(*game, 2.1);
+  EXPECT_EQ(e().sceneName(), "RoomSelect");
+}
+
+}  // namespace
+}  // namespace escape

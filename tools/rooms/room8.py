@@ -1,0 +1,200 @@
+"""Room 8, the third room of the play order: the one place where its facts live. The scene
+(room8_scene.py), its pictures (room8_art.py) and the game's code (through the generated
+rooms/room8/description.h) all read them from here, so the clue drawn and the answer tested
+cannot drift apart.
+
+The story of the room, first tap to the door:
+  1. A battery lies on the side table by the door; the small key and the remote control sit
+     on the television's cabinet; a jug of water stands by the window; a lever lies on the
+     floor in front of the bookcase.
+  2. The small key opens the padlock of the picture beside the door. Behind the picture is
+     a little door with four mark dials.
+  3. The sampler beside the window shows the marks sun, moon, sun, moon. Set so, the little
+     door opens: a dry bulb lies inside.
+  4. Shown large in the close-up panel, the bulb takes the water and sprouts. Planted in
+     the empty pot on the window sill, it grows for ten seconds in the sun and flowers; in
+     the open flower a tag shows 8, 2, 4.
+  5. Those digits open shelf c of the bookcase: the second battery.
+  6. Turned over in the close-up panel, the remote's cover opens; with both batteries held
+     it takes them. The remote then switches the television on: it shows a grid of nine
+     squares with four of them lit.
+  7. The nine switches of shelf b, set like the screen, open it: four letter blocks,
+     N, L, V, I.
+  8. The letters open box a on top of the bookcase. The lever fits the socket inside;
+     pulled, it pushes out a drawer with the card key.
+  9. The card key opens the door.
+"""
+from kit.description import Gone, Held, HeldAny, Hint, Item, Shown, Spent
+
+NUMBER = 8
+MUSIC = "bgm_room2.wav"
+
+# Grid cell (i, j) of each view: its centre is (20 i, -10 j). Two camera shifts are fixed:
+# the mark dials drop the camera onto their open compartment, 10 below, and the door drops
+# it from the door wall onto the open door, 10 below.
+VIEWS = {
+    "main": (0, 0),          # door wall: the door, the padlocked picture, the side table
+    "tv": (1, 0),            # television wall: the television on its cabinet
+    "window": (2, 0),        # window wall: the window sill with its pot, the sampler, the jug
+    "shelf": (3, 0),         # bookcase wall: box a on top, shelf b, shelf c
+    "exit": (0, 1),          # the door, open
+    "pict": (4, 0),          # the picture, close, with its padlock
+    "pict_open": (5, 0),     # behind the picture: the little door of the mark dials
+    "marks": (6, 0),         # the four mark dials
+    "marks_open": (6, 1),    # the little compartment, open
+    "b_panel": (7, 0),       # shelf b's nine switches
+    "shelf_b": (7, 1),       # inside shelf b
+    "c_panel": (8, 0),       # shelf c's three digit dials
+    "shelf_c": (8, 1),       # inside shelf c
+    "a_panel": (9, 0),       # box a's four letter dials
+    "box_a": (9, 1),         # inside box a: the lever's socket, and the drawer
+}
+MAIN = "main"
+WALLS = ["main", "tv", "window", "shelf"]  # clockwise
+
+# The inventory bar: nine slots, seven used. The batteries share the first, the remote with
+# and without batteries the third, the plant's three stages the sixth.
+SLOT_COUNT = 9
+ITEMS = [
+    Item(1, "battery1", 1, icon="icon_battery", closeup="closeup_battery", own_row=True,
+         title=("Battery", "電池"),
+         line=("A single battery. Something here must run on two.", "電池が一本。二本で動くものがありそうだ。")),
+    Item(2, "battery2", 1, icon="icon_battery", closeup="closeup_battery", own_row=True,
+         title=("Battery", "電池"),
+         line=("A single battery. Something here must run on two.", "電池が一本。二本で動くものがありそうだ。")),
+    Item(3, "skey", 2,
+         title=("Small key", "小さな鍵"),
+         line=("A tiny key, just the size for a padlock.", "南京錠に合いそうな小さな鍵。")),
+    Item(4, "remocon", 3, closeup="closeup_remocon1", shown_as="remocon1",
+         inner=("remocon2", "remocon3", "remocon4"),
+         title=("Remote control", "リモコン"),
+         line=("It does nothing. Tap it to turn it over and look at the back.",
+               "反応がない。タップして裏返してみよう。")),
+    Item(5, "remocon_battery", 3, closeup="closeup_remocon1", shown_as="remocon1",
+         title=("Remote control", "リモコン"),
+         line=("Batteries in. Point it at the television.", "電池が入った。テレビに向けてみよう。")),
+    Item(6, "water", 4,
+         title=("Water jug", "水差し"),
+         line=("Fresh water. Something dry could use it.", "きれいな水。乾いたものにあげられそうだ。")),
+    Item(7, "lever", 5,
+         title=("Lever", "レバー"),
+         line=("A loose lever handle. It must fit a socket somewhere.", "外れたレバー。どこかの差し込み口に合いそうだ。")),
+    Item(8, "plant1", 6,
+         title=("Dry bulb", "乾いた球根"),
+         line=("A dried-up bulb. Select the water, then tap the bulb.", "乾いた球根。水を選んで球根をタップしよう。")),
+    Item(9, "plant2", 6,
+         title=("Sprouting bulb", "芽の出た球根"),
+         line=("It has sprouted. It wants soil and sunlight.", "芽が出た。土と日の光がほしそうだ。")),
+    Item(10, "plant3", 6, closeup="closeup_plant3",
+         title=("Flower", "花"),
+         line=("A tag was hidden in the bud: 8, 2, 4.", "つぼみの中に札があった。8、2、4。")),
+    Item(11, "cardkey", 7,
+         title=("Card key", "カードキー"),
+         line=("A key card. The door has a card reader.", "カードキー。ドアにカードリーダーがある。")),
+]
+
+# --- the answers ---------------------------------------------------------------------------
+
+PRESS_SECONDS = 0.1
+
+# The four marks of each dial of the little door, in the order a press steps them, by the
+# letter of their field (mark_a ... mark_d); the sampler by the window shows the answer.
+MARKS = {"a": "sun", "b": "moon", "c": "star", "d": "heart"}
+MARK_ANSWER = ("a", "b", "a", "b")  # dials 1 to 4: mark_a1, mark_b2, mark_a3, mark_b4
+MARK_START = ("c", "d", "d", "c")
+
+# The three digit dials of shelf c, and the tag in the grown flower.
+NUMBER_ANSWER = (8, 2, 4)
+NUMBER_START = (0, 0, 0)
+
+# Shelf b's switches, numbered 1 to 9 in reading order (3 by 3); those on open it, and the
+# television shows the same grid lit.
+TOGGLES_ON = (1, 5, 7, 9)
+
+# Box a's letter dials and the letter blocks in shelf b.
+LETTER_ANSWER = "NLVI"
+LETTER_START = "KEYS"
+
+# The grown plant's pick-up shows this long after the sprout is planted.
+GROW_SECONDS = 10.0
+
+# What the game's code is given (rooms/room8/description.h), by C++ name.
+ANSWERS = {
+    "kPressSeconds": PRESS_SECONDS,
+    "kMarkAnswer": "".join(MARK_ANSWER),
+    "kNumberAnswer": NUMBER_ANSWER,
+    "kTogglesOn": TOGGLES_ON,
+    "kLetterAnswer": tuple(ord(c) for c in LETTER_ANSWER),
+    "kGrowSeconds": GROW_SECONDS,
+}
+
+# --- hints: the chain of the room, step by step ------------------------------------------
+
+HINTS = [
+    Hint(Held("skey"),
+         ("Look around the television.", "テレビのまわりを見てみよう。"),
+         ("The small key lies on the television's cabinet: tap it.", "テレビ台の上の小さな鍵をタップして拾おう。")),
+    Hint(Spent("skey"),
+         ("The picture beside the door is padlocked.", "ドアの横の絵には南京錠がかかっている。"),
+         ("Tap the picture, select the small key and tap the padlock.", "絵をタップし、小さな鍵を選んで南京錠をタップしよう。")),
+    Hint(Shown("view_pict_open/pict_open2"),
+         ("The sampler by the window shows four marks.", "窓の横の刺しゅうに四つの印がある。"),
+         ("Behind the picture, set the four dials to sun, moon, sun, moon.",
+          "絵の裏の四つのダイヤルを太陽・月・太陽・月にしよう。")),
+    # The bulb's icon goes when it sprouts, so any of its forms in the bar counts.
+    Hint(HeldAny("plant1", "plant2", "plant3"),
+         ("The little door is open.", "小さな扉が開いた。"),
+         ("Take the bulb from the little compartment.", "小さな棚の中の球根を取ろう。")),
+    Hint(Held("water"),
+         ("Something to drink stands by the window.", "窓のそばに飲み物がある。"),
+         ("Tap the water jug by the window to take it.", "窓のそばの水差しをタップして取ろう。")),
+    Hint(Held("plant2"),
+         ("The bulb is dry.", "球根が乾いている。"),
+         ("Select the bulb, tap the magnifier, select the water and tap the bulb.",
+          "球根を選んで虫めがねをタップし、水を選んで球根をタップしよう。")),
+    Hint(Spent("plant2"),
+         ("There is an empty pot in the sun.", "日の当たる場所に空の植木鉢がある。"),
+         ("Select the sprouting bulb and tap the pot on the window sill.", "芽の出た球根を選んで窓辺の植木鉢をタップしよう。")),
+    Hint(Held("plant3"),
+         ("Plants take a little time to grow.", "植物が育つには少し時間がかかる。"),
+         ("Wait ten seconds, then tap the flower in the pot.", "十秒待ってから鉢の花をタップしよう。")),
+    Hint(Shown("view_shelf/move_shelf_c_open"),
+         ("Look closely at the flower.", "花をよく見てみよう。"),
+         ("The tag in the flower says 8, 2, 4: set shelf c's dials to it.", "花の札は8、2、4。棚cのダイヤルを合わせよう。")),
+    Hint(Held("battery2"),
+         ("Shelf c is open.", "棚cが開いた。"),
+         ("Take the battery inside shelf c.", "棚cの中の電池を取ろう。")),
+    # The remote's first icon goes when the batteries go in: its pick-up having gone lasts.
+    Hint(Gone("view_tv/get_remocon"),
+         ("Look at the television's cabinet.", "テレビ台を見てみよう。"),
+         ("Tap the remote control on the television's cabinet.", "テレビ台のリモコンをタップして拾おう。")),
+    Hint(Held("battery1"),
+         ("Look at the side table by the door.", "ドアの横の小さなテーブルを見てみよう。"),
+         ("Tap the battery on the side table by the door.", "ドアの横のテーブルの電池をタップしよう。")),
+    Hint(Held("remocon_battery"),
+         ("The remote has no batteries.", "リモコンに電池が入っていない。"),
+         ("Show the remote large, tap it twice to open its back, select a battery and tap the hollow.",
+          "リモコンを拡大し、二回タップして裏ぶたを開け、電池を選んでくぼみをタップしよう。")),
+    Hint(Shown("view_tv/tv_screen"),
+         ("The television is off.", "テレビが消えている。"),
+         ("Select the remote with batteries and tap the television.", "電池の入ったリモコンを選んでテレビをタップしよう。")),
+    Hint(Shown("view_shelf/move_shelf_b_open"),
+         ("The television shows nine squares.", "テレビに九つのマスが映っている。"),
+         ("Switch on shelf b's switches where the screen is lit: top left, middle, bottom left, bottom right.",
+          "テレビで光っているマスと同じ、左上・真ん中・左下・右下のスイッチを入れよう。")),
+    Hint(Shown("view_shelf/move_a_open"),
+         ("Shelf b holds four blocks.", "棚bに四つのブロックがある。"),
+         ("Set box a's letters to N, L, V, I.", "箱aの文字をN、L、V、Iにしよう。")),
+    Hint(Held("lever"),
+         ("Something lies on the floor by the bookcase.", "本棚の前の床に何か落ちている。"),
+         ("Tap the lever on the floor by the bookcase.", "本棚の前の床のレバーをタップしよう。")),
+    Hint(Gone("view_box_a/box_a_open1"),
+         ("Box a has an empty socket.", "箱aに空の差し込み口がある。"),
+         ("Select the lever and tap the socket in box a.", "レバーを選んで箱aの差し込み口をタップしよう。")),
+    Hint(Held("cardkey"),
+         ("A drawer came out of box a.", "箱aから引き出しが出てきた。"),
+         ("Tap the card key in the drawer.", "引き出しのカードキーをタップしよう。")),
+    Hint(Spent("cardkey"),
+         ("The door has a card reader.", "ドアにカードリーダーがある。"),
+         ("Select the card key and tap the door.", "カードキーを選んでドアをタップしよう。")),
+]

@@ -1,0 +1,694 @@
+#!/usr/bin/env python3
+"""Draws Room 8's pictures into assets/art/room8/ with the art kit. The clues are drawn from
+the room's description (rooms/room8.py): the sampler's marks, the flower's tag, the
+television's lit squares and the letter blocks are the answers the locks test."""
+import math
+
+from kit import art
+from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
+from rooms import room8 as d
+
+PLUM, PLUM2 = "#7a5c8e", "#5f4672"
+SOIL = "#5a3d2b"
+SCREEN = "#26303a"
+NIGHT = "#3b3040"
+
+
+def save(name, pic):
+    art.save("room8", name, pic)
+
+
+def sprite(w, h):
+    return sprite_pic(w, h)
+
+
+# --- pieces drawn in several places ----------------------------------------------------------
+
+def mark(p, kind, cx, cy, r, width=LINE, back=LIGHT):
+    """One of the dials' marks, about 2 r across: sun, moon, star, heart."""
+    if kind == "sun":
+        for k in range(8):
+            a = math.radians(45 * k)
+            p.line(cx + 0.62 * r * math.cos(a), cy + 0.62 * r * math.sin(a),
+                   cx + 0.98 * r * math.cos(a), cy + 0.98 * r * math.sin(a), GOLD2, width * 1.4)
+        p.circle(cx, cy, 0.52 * r, GOLD, DARK, width)
+    elif kind == "moon":
+        p.circle(cx, cy, 0.78 * r, TEAL, DARK, width)
+        p.circle(cx + 0.42 * r, cy + 0.26 * r, 0.62 * r, back, None)
+    elif kind == "star":
+        pts = []
+        for k in range(10):
+            a = math.radians(90 + 36 * k)
+            rr = r * (0.9 if k % 2 == 0 else 0.4)
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        p.poly(pts, RED, DARK, width)
+    else:  # heart
+        p.circle(cx - 0.34 * r, cy + 0.25 * r, 0.4 * r, PLUM, DARK, width)
+        p.circle(cx + 0.34 * r, cy + 0.25 * r, 0.4 * r, PLUM, DARK, width)
+        p.poly([(cx - 0.72 * r, cy + 0.16 * r), (cx, cy - 0.8 * r), (cx + 0.72 * r, cy + 0.16 * r),
+                (cx, cy + 0.3 * r)], PLUM, None)
+        p.line(cx - 0.72 * r, cy + 0.12 * r, cx, cy - 0.8 * r, DARK, width)
+        p.line(cx + 0.72 * r, cy + 0.12 * r, cx, cy - 0.8 * r, DARK, width)
+
+
+# Digits as seven segments, letters as strokes on a 0..1 box (x right, y up).
+SEGMENTS = {"a": ((0, 1), (1, 1)), "b": ((1, 1), (1, 0.5)), "c": ((1, 0.5), (1, 0)), "d": ((0, 0), (1, 0)),
+            "e": ((0, 0.5), (0, 0)), "f": ((0, 1), (0, 0.5)), "g": ((0, 0.5), (1, 0.5))}
+DIGIT_SEGMENTS = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd", 6: "afgedc",
+                  7: "abc", 8: "abcdefg", 9: "abcdfg"}
+LETTER_STROKES = {
+    "A": [[(0, 0), (0.5, 1), (1, 0)], [(0.22, 0.42), (0.78, 0.42)]],
+    "E": [[(1, 1), (0, 1), (0, 0), (1, 0)], [(0, 0.5), (0.8, 0.5)]],
+    "H": [[(0, 0), (0, 1)], [(1, 0), (1, 1)], [(0, 0.5), (1, 0.5)]],
+    "I": [[(0.5, 0), (0.5, 1)], [(0.2, 1), (0.8, 1)], [(0.2, 0), (0.8, 0)]],
+    "K": [[(0, 0), (0, 1)], [(1, 1), (0, 0.45)], [(0.3, 0.62), (1, 0)]],
+    "L": [[(0, 1), (0, 0), (1, 0)]],
+    "M": [[(0, 0), (0, 1), (0.5, 0.45), (1, 1), (1, 0)]],
+    "N": [[(0, 0), (0, 1), (1, 0), (1, 1)]],
+    "T": [[(0, 1), (1, 1)], [(0.5, 1), (0.5, 0)]],
+    "V": [[(0, 1), (0.5, 0), (1, 1)]],
+    "W": [[(0, 1), (0.25, 0), (0.5, 0.6), (0.75, 0), (1, 1)]],
+    "X": [[(0, 0), (1, 1)], [(0, 1), (1, 0)]],
+    "Y": [[(0, 1), (0.5, 0.5), (1, 1)], [(0.5, 0.5), (0.5, 0)]],
+    "Z": [[(0, 1), (1, 1), (0, 0), (1, 0)]],
+}
+
+
+def glyph_strokes(ch):
+    if ch.isdigit():
+        return [list(SEGMENTS[s]) for s in DIGIT_SEGMENTS[int(ch)]]
+    if ch not in LETTER_STROKES:
+        raise KeyError("room8_art has no strokes for the letter %r: add them to LETTER_STROKES" % ch)
+    return LETTER_STROKES[ch]
+
+
+def glyph(p, ch, cx, cy, w, h, colour, width):
+    """A digit or capital letter drawn as strokes in a w x h box centred at (cx, cy)."""
+    for stroke in glyph_strokes(str(ch)):
+        pts = [(cx + (x - 0.5) * w, cy + (y - 0.5) * h) for x, y in stroke]
+        p.poly(pts, None, colour, width, closed=False)
+
+
+def toggle_grid(p, cx, cy, cell, on, lit_colour, off_colour, width):
+    """Nine squares in reading order, those in `on` (1 to 9) lit."""
+    for k in range(9):
+        x = cx + (k % 3 - 1) * cell
+        y = cy - (k // 3 - 1) * cell
+        p.rect(x, y, cell * 0.8, cell * 0.8, lit_colour if k + 1 in on else off_colour, DARK, width, r=cell * 0.1)
+
+
+def room(p, floor_y=-2.6):
+    p.box(-9, 5.1, 9, floor_y, WALL)
+    p.box(-9, -0.9, 9, floor_y, WALL2)
+    p.box(-9, -0.82, 9, -0.98, WOOD2)
+    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    for k in range(-9, 10, 3):
+        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+
+
+def painting(p, cx, cy, w, h, width):
+    """The landscape in its gold frame, w x h."""
+    p.rect(cx, cy, w, h, GOLD, DARK, width)
+    p.rect(cx, cy, w * 0.84, h * 0.78, SKY, None)
+    p.poly([(cx - w * 0.42, cy - h * 0.39), (cx - w * 0.15, cy + h * 0.12), (cx + w * 0.05, cy - h * 0.1),
+            (cx + w * 0.25, cy + h * 0.2), (cx + w * 0.42, cy - h * 0.05), (cx + w * 0.42, cy - h * 0.39)], LEAF)
+    p.circle(cx + w * 0.26, cy + h * 0.24, h * 0.09, GOLD)
+
+
+def little_door(p, cx, cy, w, h, width, open_=False):
+    """The metal door in the recess behind the picture, with its four round mark windows."""
+    if open_:
+        p.rect(cx, cy, w, h, NIGHT, DARK, width, r=0.1 * h)
+        p.rect(cx, cy - h * 0.3, w * 0.9, h * 0.06, WOOD3)
+        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.78, cy + h * 0.42), (cx - w * 0.78, cy - h * 0.42),
+                (cx - w / 2, cy - h / 2)], METAL2, DARK, width)
+        return
+    p.rect(cx, cy, w, h, METAL, DARK, width, r=0.1 * h)
+    for k in range(4):
+        x = cx + (k - 1.5) * w * 0.22
+        p.circle(x, cy, w * 0.085, LIGHT, DARK, width * 0.7)
+
+
+# --- backgrounds -------------------------------------------------------------------------
+
+def bg_main():
+    p = Pic(17.78, 10, view=True)
+    room(p)
+    # door frame; the door itself is a sprite
+    p.box(-6.15, 2.8, -2.45, -2.6, WOOD3)
+    # card reader with its red light (door2 lights it green)
+    p.rect(-1.75, 0.35, 0.6, 0.92, METAL, DARK, 4, r=0.08)
+    p.rect(-1.75, 0.2, 0.36, 0.08, DARK)
+    p.circle(-1.75, 0.6, 0.1, RED, DARK, 3)
+    # the picture's nail and shadow
+    p.rect(2.25, 1.18, 3.6, 2.7, WALL2)
+    # side table
+    p.rect(5.6, -0.95, 2.6, 0.22, WOOD, DARK, 4)
+    p.box(4.55, -1.05, 4.8, -2.6, WOOD3)
+    p.box(6.4, -1.05, 6.65, -2.6, WOOD3)
+    p.box(4.6, -1.6, 6.6, -1.75, WOOD)
+    # a coat hook and a clock
+    p.circle(-7.4, 1.8, 0.14, WOOD3)
+    p.line(-7.4, 1.8, -7.1, 1.5, WOOD3, 8)
+    p.circle(6.2, 2.4, 0.5, LIGHT, DARK, 4)
+    p.line(6.2, 2.4, 6.2, 2.72, DARK, 5)
+    p.line(6.2, 2.4, 6.42, 2.3, DARK, 5)
+    p.ellipse(-0.5, -3.9, 5.2, 0.7, TEAL2, None, opacity=0.45)
+    save("bg_main", p)
+
+
+def bg_exit():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -3.6, WALL)
+    p.box(-9, -3.6, 9, -5.1, FLOOR)
+    p.box(-3.3, 3.6, 3.3, -3.6, WOOD3)
+    p.box(-3.0, 3.4, 3.0, -3.6, "#fff4d6")
+    p.ellipse(0, -1.8, 2.6, 0.6, "#ffe9a8")
+    p.box(-9, -3.6, 9, -3.8, WOOD)
+    save("bg_exit", p)
+
+
+def bg_tv():
+    p = Pic(17.78, 10, view=True)
+    room(p)
+    # low cabinet
+    p.box(-4.4, -1.2, 4.4, -2.6, WOOD2, DARK, 5)
+    p.box(-4.6, -1.05, 4.6, -1.25, WOOD, DARK, 4)
+    for x in (-2.2, 2.2):
+        p.rect(x, -1.95, 4.0, 1.1, WOOD2, WOOD3, 4, r=0.08)
+        p.rect(x, -1.95, 0.7, 0.12, GOLD)
+    # the television, off
+    p.rect(0, -0.95, 1.4, 0.2, DARK)
+    p.rect(0, 1.1, 6.6, 3.7, DARK, DARK, 5, r=0.2)
+    p.rect(0, 1.05, 5.9, 3.3, SCREEN, None, r=0.1)
+    p.line(-2.4, 2.2, -1.6, 2.5, "#3d4a57", 10)
+    # a lamp and a plant beside it
+    p.rect(-6.6, -1.6, 0.3, 2.0, METAL2)
+    p.poly([(-7.3, 1.2), (-5.9, 1.2), (-6.3, -0.6), (-6.9, -0.6)], GOLD, DARK, 4)
+    p.rect(6.5, -2.0, 1.1, 1.1, RED, DARK, 4, r=0.1)
+    p.poly([(6.5, -1.45), (5.8, 0.4), (6.3, -0.2), (6.5, 0.9), (6.7, -0.2), (7.2, 0.4)], LEAF, DARK, 4)
+    save("bg_tv", p)
+
+
+def bg_window():
+    p = Pic(17.78, 10, view=True)
+    room(p)
+    # window with the sun coming in
+    p.rect(0, 1.15, 6.4, 4.6, LIGHT, DARK, 5)
+    p.rect(0, 1.15, 5.8, 4.0, SKY, None)
+    p.circle(1.9, 2.4, 0.6, GOLD)
+    p.line(0, 3.15, 0, -0.85, LIGHT, 14)
+    p.line(-2.9, 1.15, 2.9, 1.15, LIGHT, 14)
+    p.poly([(-2.9, -0.85), (-2.9, 3.15), (-1.2, -0.85)], "#fff4d6", None, opacity=0.35)
+    p.rect(0, -1.45, 7.2, 0.3, WOOD, DARK, 4)
+    # curtains
+    p.poly([(-4.2, 3.6), (-3.0, 3.6), (-3.4, -1.0), (-4.4, -1.0)], RED, DARK, 4)
+    p.poly([(4.2, 3.6), (3.0, 3.6), (3.4, -1.0), (4.4, -1.0)], RED, DARK, 4)
+    p.box(-4.6, 3.7, 4.6, 3.5, WOOD3)
+    # the sampler: the mark dials' answer
+    p.rect(-6.3, 2.1, 3.0, 1.5, LIGHT, WOOD, 10)
+    for k, m in enumerate(d.MARK_ANSWER):
+        mark(p, d.MARKS[m], -7.32 + 0.68 * k, 2.15, 0.28, 3)
+    p.line(-7.5, 1.6, -5.1, 1.6, RED2, 3)
+    # the jug's little stand
+    p.rect(5.9, -1.45, 2.0, 0.2, WOOD, DARK, 4)
+    p.box(5.1, -1.55, 5.3, -2.6, WOOD3)
+    p.box(6.5, -1.55, 6.7, -2.6, WOOD3)
+    save("bg_window", p)
+
+
+def bg_shelf():
+    p = Pic(17.78, 10, view=True)
+    room(p)
+    p.box(-3.4, 1.9, 3.4, -2.6, WOOD2, DARK, 5)
+    p.box(-3.6, 2.05, 3.6, 1.8, WOOD, DARK, 4)
+    p.box(-3.1, 1.65, 3.1, -0.55, WOOD3)
+    p.box(-3.1, -0.65, 3.1, -2.4, WOOD3)
+    # books either side of the bookcase
+    for k, (x, h, col) in enumerate(((-5.6, 1.7, TEAL), (-5.2, 1.5, RED), (-4.8, 1.9, GOLD))):
+        p.rect(x, -2.6 + h / 2, 0.36, h, col, DARK, 4)
+    p.rect(6.2, 0.8, 2.0, 2.6, LIGHT, WOOD, 8)
+    p.poly([(5.4, -0.2), (6.0, 0.8), (6.5, 0.2), (7.0, 1.2), (7.0, -0.2)], LEAF)
+    save("bg_shelf", p)
+
+
+def bg_pict():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, -3.6, 9, -5.1, WALL2)
+    save("bg_pict", p)
+
+
+def bg_pict_open():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, -3.6, 9, -5.1, WALL2)
+    p.rect(0.6, 0.5, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
+    p.rect(0.6, 0.5, 5.8, 4.2, NIGHT, None, r=0.1)
+    # the picture swung aside on its hinge
+    p.poly([(-2.6, 3.3), (-5.4, 2.8), (-5.4, -1.8), (-2.6, -2.3)], GOLD, DARK, 6)
+    p.poly([(-3.0, 2.9), (-5.0, 2.5), (-5.0, -1.5), (-3.0, -1.9)], WOOD3, None)
+    save("bg_pict_open", p)
+
+
+def bg_marks():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, NIGHT)
+    p.rect(0, 0.4, 15.4, 6.4, METAL, DARK, 8, r=0.4)
+    p.rect(0, 0.4, 14.6, 5.6, None, METAL2, 6, r=0.3)
+    for x in (-7.0, 7.0):
+        for y in (3.0, -2.2):
+            p.circle(x, y, 0.15, METAL2)
+    save("bg_marks", p)
+
+
+def bg_marks_open():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, NIGHT)
+    p.rect(0, 0.3, 12.0, 6.2, "#4a4152", DARK, 8, r=0.3)
+    p.box(-6, -1.8, 6, -2.8, WOOD3)
+    p.poly([(-6, 3.4), (-8.2, 3.0), (-8.2, -2.4), (-6, -2.8)], METAL, DARK, 6)
+    save("bg_marks_open", p)
+
+
+def panel_wall(p, colour=WOOD2):
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, 0.4, 12.5, 7.0, colour, DARK, 8, r=0.3)
+
+
+def bg_b_panel():
+    p = Pic(17.78, 10, view=True)
+    panel_wall(p)
+    p.rect(0, 0.45, 6.6, 5.4, METAL, DARK, 6, r=0.25)
+    save("bg_b_panel", p)
+
+
+def bg_c_panel():
+    p = Pic(17.78, 10, view=True)
+    panel_wall(p)
+    p.rect(0, 0.35, 8.6, 3.6, METAL, DARK, 6, r=0.25)
+    # a little flower engraved above the dials: the flower has the digits
+    p.circle(0, 2.85, 0.22, GOLD, DARK, 3)
+    for dx, dy in ((-0.35, 0), (0.35, 0), (0, 0.35), (0, -0.35)):
+        p.circle(dx, 2.85 + dy, 0.18, RED, DARK, 3)
+    p.circle(0, 2.85, 0.18, GOLD, DARK, 3)
+    save("bg_c_panel", p)
+
+
+def bg_a_panel():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, 0.45, 12.4, 6.8, PLUM, DARK, 8, r=0.4)
+    p.rect(0, 0.45, 11.6, 6.0, None, PLUM2, 6, r=0.3)
+    for x in (-4.2, -1.4, 1.4, 4.2):
+        p.rect(x, 0.45, 2.0, 2.0, LIGHT, DARK, 6, r=0.2)
+    save("bg_a_panel", p)
+
+
+def bg_inside(name, draw=None):
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, 0.2, 13.0, 6.6, "#4a3426", DARK, 8, r=0.2)
+    p.box(-6.5, -2.0, 6.5, -3.1, WOOD)
+    if draw:
+        draw(p)
+    save(name, p)
+
+
+def letter_blocks(p):
+    """Shelf b holds four toy blocks with the letter lock's answer."""
+    cols = (RED, TEAL, GOLD, LEAF)
+    for k, ch in enumerate(d.LETTER_ANSWER):
+        x = -3.3 + 2.2 * k
+        p.rect(x, -0.95, 1.9, 1.9, cols[k % 4], DARK, 6, r=0.15)
+        p.rect(x, -0.95, 1.5, 1.5, LIGHT, None, r=0.1)
+        glyph(p, ch, x, -0.95, 0.8, 1.0, DARK, 16)
+
+
+def bg_box_a():
+    p = Pic(17.78, 10, view=True)
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, 0.2, 12.4, 6.8, PLUM2, DARK, 8, r=0.3)
+    save("bg_box_a", p)
+
+
+# --- sprites -------------------------------------------------------------------------------
+
+def door_sprites():
+    p = sprite(3.3, 5.2)
+    p.rect(0, 0, 3.2, 5.1, WOOD2, DARK, 6)
+    p.rect(0, 1.2, 2.4, 2.0, None, WOOD, 6)
+    p.rect(0, -1.3, 2.4, 2.0, None, WOOD, 6)
+    p.rect(1.25, 0, 0.24, 0.7, GOLD, DARK, 4, r=0.05)
+    save("door_closed", p)
+    p = sprite(0.62, 0.95)
+    p.circle(0, 0.25, 0.11, GREEN, DARK, 3)
+    save("reader_green", p)
+    p = sprite(6.0, 7.2)
+    # outside: sky, a lawn and the path away
+    p.box(-2.95, 3.45, 2.95, -0.6, SKY)
+    p.circle(1.6, 2.4, 0.55, GOLD)
+    p.box(-2.95, -0.6, 2.95, -3.6, LEAF)
+    p.poly([(-0.5, -0.6), (0.5, -0.6), (1.6, -3.6), (-1.6, -3.6)], "#e9dcc9")
+    # the door, swung in on its hinges
+    p.poly([(-2.95, 3.45), (-1.5, 3.05), (-1.5, -3.2), (-2.95, -3.6)], WOOD2, DARK, 6)
+    p.rect(-1.85, 0, 0.14, 0.6, GOLD, DARK, 4)
+    save("door_open", p)
+
+
+def picture_sprites():
+    p = sprite(3.6, 2.7)
+    painting(p, 0, 0, 3.5, 2.6, 5)
+    p.rect(0, -1.2, 0.4, 0.5, METAL, DARK, 4, r=0.08)
+    save("pict_small_locked", p)
+    p = sprite(3.6, 2.7)
+    p.rect(0.1, 0, 3.0, 2.4, NIGHT, DARK, 5)
+    little_door(p, 0.1, 0, 2.2, 1.4, 4)
+    p.poly([(-1.5, 1.3), (-2.0, 1.1), (-2.0, -1.1), (-1.5, -1.3)], GOLD, DARK, 4)
+    save("pict_small_open", p)
+    p = sprite(3.6, 2.7)
+    little_door(p, 0.1, 0, 2.2, 1.4, 4, open_=True)
+    save("pict_small_panel_open", p)
+    p = sprite(8.4, 5.6)
+    painting(p, 0, 0.1, 8.0, 5.2, 8)
+    # the hasp the padlock hangs on
+    p.rect(0, -2.4, 0.9, 0.5, METAL, DARK, 5, r=0.1)
+    save("pict_closed", p)
+    p = sprite(8.4, 5.6)
+    p.rect(0.6, 0.2, 5.8, 4.4, NIGHT, DARK, 6)
+    little_door(p, 0.6, 0.2, 4.0, 2.6, 6)
+    p.poly([(-2.2, 2.8), (-4.1, 2.4), (-4.1, -2.0), (-2.2, -2.4)], GOLD, DARK, 6)
+    save("pict_swung", p)
+    p = sprite(8.4, 5.6)
+    little_door(p, 0.6, 0.2, 4.0, 2.6, 6, open_=True)
+    save("pict_swung_open", p)
+    p = sprite(1.3, 1.5)
+    p.path("M 35 70 L 35 45 A 30 30 0 0 1 95 45 L 95 70", None, DARK, 18)
+    p.path("M 35 70 L 35 45 A 30 30 0 0 1 95 45 L 95 70", None, METAL, 9)
+    p.rect(0, -0.25, 1.1, 0.8, GOLD, DARK, 6, r=0.12)
+    p.circle(0, -0.18, 0.1, DARK)
+    p.rect(0, -0.35, 0.06, 0.2, DARK)
+    save("padlock", p)
+    p = sprite(5.2, 3.8)
+    little_door(p, 0, 0, 5.0, 3.6, 6)
+    save("little_door", p)
+    p = sprite(5.2, 3.8)
+    little_door(p, 0, 0, 5.0, 3.6, 6, open_=True)
+    save("little_door_open", p)
+
+
+def mark_sprites():
+    p = sprite(2.6, 2.6)
+    p.circle(0, 0, 1.2, LIGHT, DARK, 8)
+    p.circle(0, 0, 1.02, None, METAL, 5)
+    save("mark_dial", p)
+    p = sprite(2.6, 2.6)
+    p.circle(0, 0, 1.2, None, TEAL2, 16)
+    p.circle(0, 0, 1.2, DARK, None, opacity=0.18)
+    save("mark_dial_down", p)
+    for kind in d.MARKS.values():
+        p = sprite(1.7, 1.7)
+        mark(p, kind, 0, 0, 0.8, 6)
+        save("mark_" + kind, p)
+
+
+def tv_sprites():
+    p = sprite(5.9, 3.3)
+    p.rect(0, 0, 5.9, 3.3, "#1f6f6b", None, r=0.1)
+    toggle_grid(p, 0, 0, 0.95, d.TOGGLES_ON, GREEN, "#2c4a48", 4)
+    save("tv_screen", p)
+    p = sprite(1.7, 0.7)
+    p.rect(0, 0, 1.6, 0.5, DARK, DARK, 4, r=0.15)
+    for x in (-0.45, -0.15, 0.15):
+        p.circle(x, 0.02, 0.07, METAL)
+    p.circle(0.5, 0.02, 0.1, RED)
+    save("remote_lying", p)
+
+
+def window_sprites():
+    def pot(p):
+        p.poly([(-0.75, 0.25), (0.75, 0.25), (0.55, -0.6), (-0.55, -0.6)], RED, DARK, 5)
+        p.rect(0, 0.3, 1.7, 0.28, RED2, DARK, 5, r=0.06)
+    p = sprite(1.8, 1.3)
+    pot(p)
+    p.ellipse(0, 0.42, 0.7, 0.1, SOIL)
+    save("pot_soil", p)
+    p = sprite(1.8, 1.3)
+    pot(p)
+    p.ellipse(0, 0.42, 0.7, 0.1, SOIL)
+    p.poly([(0, 0.42), (-0.5, 0.62), (-0.1, 0.5)], LEAF, DARK, 3)
+    p.poly([(0, 0.42), (0.5, 0.62), (0.1, 0.5)], LEAF, DARK, 3)
+    save("pot_sprout", p)
+    p = sprite(1.9, 2.2)
+    flower(p, 0, -1.1, 2.0, 4)
+    save("flower_grown", p)
+    p = sprite(1.3, 1.6)
+    jug(p, 0, 0, 1.0, 5)
+    save("jug", p)
+
+
+def flower(p, cx, base, h, width, tag=False):
+    """The grown plant: a stem with two leaves and an open bloom, from `base` up h."""
+    top = base + h * 0.78
+    p.line(cx, base, cx, top, LEAF2, width * 2.2)
+    p.poly([(cx, base + h * 0.3), (cx - h * 0.32, base + h * 0.45), (cx - h * 0.05, base + h * 0.38)], LEAF, DARK, width)
+    p.poly([(cx, base + h * 0.42), (cx + h * 0.32, base + h * 0.57), (cx + h * 0.05, base + h * 0.5)], LEAF, DARK, width)
+    for k in range(6):
+        a = math.radians(60 * k + 90)
+        p.circle(cx + h * 0.15 * math.cos(a), top + h * 0.15 * math.sin(a), h * 0.11, PLUM, DARK, width)
+    p.circle(cx, top, h * 0.1, GOLD, DARK, width)
+
+
+def jug(p, cx, cy, s, width):
+    p.poly([(cx - 0.35 * s, cy + 0.55 * s), (cx + 0.3 * s, cy + 0.55 * s), (cx + 0.45 * s, cy - 0.7 * s),
+            (cx - 0.45 * s, cy - 0.7 * s)], SKY, DARK, width)
+    p.poly([(cx - 0.4 * s, cy + 0.1 * s), (cx + 0.38 * s, cy + 0.1 * s), (cx + 0.45 * s, cy - 0.7 * s),
+            (cx - 0.45 * s, cy - 0.7 * s)], SEA, DARK, width)
+    p.line(cx + 0.33 * s, cy + 0.4 * s, cx + 0.6 * s, cy + 0.2 * s, DARK, width * 1.6)
+    p.line(cx + 0.6 * s, cy + 0.2 * s, cx + 0.42 * s, cy - 0.3 * s, DARK, width * 1.6)
+
+
+def shelf_sprites():
+    p = sprite(6.0, 2.1)
+    p.rect(0, 0, 5.9, 2.0, WOOD2, DARK, 5, r=0.08)
+    p.rect(-1.6, 0, 1.6, 1.6, METAL, DARK, 4, r=0.1)
+    toggle_grid(p, -1.6, 0, 0.45, (), LIGHT, METAL2, 3)
+    p.rect(2.3, 0, 0.18, 0.7, GOLD, DARK, 3)
+    save("shelf_b_closed", p)
+    p = sprite(6.0, 2.1)
+    p.rect(0, 0, 5.9, 2.0, NIGHT, DARK, 5)
+    for k, ch in enumerate(d.LETTER_ANSWER):
+        x = -1.5 + 1.0 * k
+        p.rect(x, -0.4, 0.8, 0.8, (RED, TEAL, GOLD, LEAF)[k % 4], DARK, 3, r=0.06)
+    save("shelf_b_open", p)
+    p = sprite(6.0, 1.8)
+    p.rect(0, 0, 5.9, 1.7, WOOD2, DARK, 5, r=0.08)
+    p.rect(-1.4, 0, 2.6, 1.1, METAL, DARK, 4, r=0.1)
+    for x in (-2.1, -1.4, -0.7):
+        p.rect(x, 0, 0.5, 0.75, LIGHT, DARK, 3, r=0.05)
+    p.rect(2.3, 0, 0.18, 0.6, GOLD, DARK, 3)
+    save("shelf_c_closed", p)
+    p = sprite(6.0, 1.8)
+    p.rect(0, 0, 5.9, 1.7, NIGHT, DARK, 5)
+    p.rect(0.8, -0.45, 0.9, 0.45, DARK, None)
+    save("shelf_c_open", p)
+    p = sprite(2.8, 1.3)
+    p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
+    for k in range(4):
+        p.rect(-0.9 + 0.6 * k, -0.05, 0.42, 0.5, LIGHT, DARK, 3, r=0.05)
+    save("box_a_closed", p)
+    p = sprite(2.8, 1.3)
+    p.rect(0, -0.05, 2.7, 1.15, PLUM2, DARK, 5, r=0.1)
+    p.rect(0, 0.05, 2.2, 0.7, NIGHT, None, r=0.05)
+    save("box_a_open_small", p)
+    p = sprite(2.8, 1.3)
+    p.rect(0, -0.45, 1.8, 0.38, WOOD2, DARK, 4, r=0.05)
+    p.rect(0.9, 0.2, 0.16, 0.6, METAL, DARK, 3)
+    save("box_a_drawer_small", p)
+    p = sprite(1.9, 0.6)
+    lever(p, 0, 0, 1.0, 5)
+    save("lever_lying", p)
+
+
+def lever(p, cx, cy, s, width, angle=0):
+    p.rect(cx - 0.2 * s, cy, 1.3 * s, 0.18 * s, METAL, DARK, width, r=0.05 * s)
+    p.circle(cx + 0.6 * s, cy, 0.22 * s, RED, DARK, width)
+    p.rect(cx - 0.85 * s, cy, 0.22 * s, 0.36 * s, METAL2, DARK, width, r=0.04 * s)
+
+
+def switch_sprites():
+    for name, fill, knob_y in (("switch_off", METAL2, -0.28), ("switch_on", GREEN, 0.28)):
+        p = sprite(1.5, 1.5)
+        p.rect(0, 0, 1.36, 1.36, fill, DARK, 6, r=0.16)
+        p.rect(0, 0, 0.5, 1.0, DARK, None, r=0.12)
+        p.rect(0, knob_y, 0.42, 0.42, LIGHT, DARK, 4, r=0.08)
+        save(name, p)
+    p = sprite(1.5, 1.5)
+    p.rect(0, 0, 1.36, 1.36, DARK, TEAL2, 10, r=0.16, opacity=0.45)
+    save("switch_down", p)
+    p = sprite(8.6, 6.4)
+    p.rect(0, 0, 8.4, 6.2, NIGHT, DARK, 8, r=0.2)
+    p.poly([(-4.2, 3.1), (-5.0, 2.7), (-5.0, -2.7), (-4.2, -3.1)], METAL, DARK, 6)
+    p.rect(0, -1.4, 7.6, 0.2, WOOD3)
+    save("shelf_b_door_open", p)
+
+
+def digit_sprites():
+    p = sprite(2.0, 2.7)
+    p.rect(0, 0, 1.9, 2.6, LIGHT, DARK, 8, r=0.2)
+    p.poly([(-0.25, -1.05), (0.25, -1.05), (0, -1.22)], METAL2)
+    save("digit_window", p)
+    p = sprite(2.0, 2.7)
+    p.rect(0, 0, 1.9, 2.6, None, TEAL2, 18, r=0.2)
+    p.rect(0, 0, 1.9, 2.6, DARK, None, r=0.2, opacity=0.12)
+    save("digit_window_down", p)
+    p = sprite(9.4, 5.6)
+    p.rect(0, 0, 9.2, 5.4, NIGHT, DARK, 8, r=0.2)
+    p.poly([(-4.6, 2.7), (-5.4, 2.3), (-5.4, -2.3), (-4.6, -2.7)], METAL, DARK, 6)
+    p.rect(0, -1.3, 8.4, 0.2, WOOD3)
+    save("shelf_c_door_open", p)
+
+
+def letter_sprites():
+    for name, up in (("letter_up", True), ("letter_down", False)):
+        for pressed in (False, True):
+            p = sprite(1.6, 1.1)
+            p.rect(0, 0, 1.5, 1.0, TEAL2 if pressed else TEAL, DARK, 6, r=0.25)
+            tip = 0.28 if up else -0.28
+            p.poly([(-0.35, -tip * 0.8), (0.35, -tip * 0.8), (0, tip)], LIGHT if not pressed else METAL, DARK, 3)
+            save(name + ("_pressed" if pressed else ""), p)
+    p = sprite(11.6, 6.2)
+    p.rect(0, 0, 11.4, 6.0, NIGHT, DARK, 8, r=0.3)
+    p.poly([(-5.7, 3.0), (-5.0, 3.9), (5.0, 3.9), (5.7, 3.0)], PLUM, DARK, 6)
+    save("box_a_lid_open", p)
+
+
+def box_a_sprites():
+    p = sprite(9.0, 5.6)
+    p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
+    p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
+    p.circle(0, 0.8, 0.45, DARK)
+    p.rect(0, -1.7, 6.0, 1.1, PLUM, DARK, 6, r=0.1)
+    p.rect(0, -1.7, 1.0, 0.18, GOLD)
+    save("box_a_socket", p)
+    p = sprite(9.0, 5.6)
+    p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
+    p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
+    p.circle(0, 0.8, 0.45, DARK)
+    p.rect(0.3, 1.3, 0.22, 1.2, METAL, DARK, 5)
+    p.circle(0.3, 2.0, 0.3, RED, DARK, 5)
+    p.rect(0, -1.9, 6.6, 1.5, PLUM2, DARK, 6, r=0.1)
+    p.rect(0, -1.75, 6.0, 1.0, WOOD3, None, r=0.05)
+    save("box_a_drawer", p)
+    p = sprite(1.7, 1.1)
+    cardkey(p, 0, 0, 1.0, 5)
+    save("cardkey_lying", p)
+
+
+def cardkey(p, cx, cy, s, width):
+    p.rect(cx, cy, 1.5 * s, 0.95 * s, LIGHT, DARK, width, r=0.1 * s)
+    p.rect(cx, cy + 0.22 * s, 1.5 * s, 0.2 * s, TEAL, None)
+    p.rect(cx - 0.4 * s, cy - 0.2 * s, 0.35 * s, 0.28 * s, GOLD, DARK, width * 0.6, r=0.04 * s)
+
+
+def battery(p, cx, cy, s, width, lying=False):
+    """A battery, 0.4 x 1.0 at s = 1, standing (or lying along x)."""
+    if lying:
+        p.rect(cx - 0.05 * s, cy, 0.9 * s, 0.4 * s, GOLD, DARK, width, r=0.05 * s)
+        p.rect(cx - 0.3 * s, cy, 0.4 * s, 0.4 * s, DARK, DARK, width, r=0.05 * s)
+        p.rect(cx + 0.45 * s, cy, 0.1 * s, 0.18 * s, METAL, DARK, width * 0.6)
+        return
+    p.rect(cx, cy - 0.05 * s, 0.4 * s, 0.9 * s, GOLD, DARK, width, r=0.05 * s)
+    p.rect(cx, cy - 0.3 * s, 0.4 * s, 0.4 * s, DARK, DARK, width, r=0.05 * s)
+    p.rect(cx, cy + 0.45 * s, 0.18 * s, 0.1 * s, METAL, DARK, width * 0.6)
+
+
+def remote(p, cx, cy, s, width, side):
+    """The remote standing: `front`, `back` (cover on), `open` (empty), `full` (batteries in)."""
+    p.rect(cx, cy, 0.5 * s, 1.0 * s, DARK, DARK, width, r=0.1 * s)
+    if side == "front":
+        for k in range(3):
+            for j in range(2):
+                p.circle(cx + (j - 0.5) * 0.2 * s, cy + (0.15 - 0.15 * k) * s, 0.05 * s, METAL)
+        p.circle(cx, cy + 0.35 * s, 0.08 * s, RED)
+        return
+    if side == "back":
+        p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.6 * s, "#4a4152", METAL2, width * 0.6, r=0.04 * s)
+        p.rect(cx, cy + 0.12 * s, 0.12 * s, 0.05 * s, METAL2)
+        return
+    p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.6 * s, "#161219", None, r=0.04 * s)
+    if side == "open":  # two battery-shaped hollows
+        for x, up in ((-0.09, True), (0.09, False)):
+            p.rect(cx + x * s, cy - 0.1 * s, 0.13 * s, 0.5 * s, None, METAL2, width * 0.5, r=0.02 * s)
+            tip = cy + (0.12 if up else -0.32) * s
+            p.line(cx + x * s - 0.03 * s, tip, cx + x * s + 0.03 * s, tip, GOLD, width * 0.6)
+            if up:
+                p.line(cx + x * s, tip - 0.03 * s, cx + x * s, tip + 0.03 * s, GOLD, width * 0.6)
+    if side == "full":
+        for x in (-0.09, 0.09):
+            p.rect(cx + x * s, cy - 0.1 * s, 0.14 * s, 0.52 * s, GOLD, DARK, width * 0.5, r=0.02 * s)
+
+
+def item_drawings():
+    def icon(name, draw, w=1.0, h=1.0):
+        p = sprite(w, h)
+        draw(p)
+        save(name, p)
+
+    icon("icon_battery", lambda p: battery(p, 0, 0, 0.92, 4), 0.46, 1.0)
+    icon("battery_lying", lambda p: battery(p, 0, 0, 1.1, 5, lying=True), 1.1, 0.55)
+    icon("closeup_battery", lambda p: battery(p, 0, 0, 0.9, 2.5), 0.5, 1.0)
+
+    def skey(p):
+        p.circle(-0.2, 0.12, 0.16, METAL, DARK, 4)
+        p.circle(-0.2, 0.12, 0.06, LIGHT, DARK, 3)
+        p.poly([(-0.08, 0.02), (0.34, -0.28), (0.3, -0.34), (-0.12, -0.04)], METAL, DARK, 4)
+        p.line(0.22, -0.2, 0.28, -0.12, DARK, 5)
+        p.line(0.28, -0.25, 0.34, -0.17, DARK, 5)
+    icon("icon_skey", skey)
+    icon("icon_remocon", lambda p: remote(p, 0, 0, 0.8, 4, "front"))
+    icon("icon_remocon_battery", lambda p: (remote(p, 0, 0, 0.8, 4, "front"),
+                                            battery(p, 0.3, -0.3, 0.25, 3)))
+    for k, side in enumerate(("front", "back", "open", "full")):
+        icon("closeup_remocon%d" % (k + 1), lambda p, side=side: remote(p, 0, 0, 0.85, 2.5, side))
+    icon("icon_water", lambda p: jug(p, 0, 0, 0.65, 4))
+    icon("icon_lever", lambda p: p.group("rotate(-30 50 50)", lambda: lever(p, 0, 0, 0.62, 4)))
+
+    def bulb(p, sprouted=False):
+        p.ellipse(0, -0.12, 0.28, 0.22, "#c9a27a" if not sprouted else "#d8b48a", DARK, 4)
+        p.poly([(-0.08, 0.06), (0, 0.26), (0.08, 0.06)], "#b08a63", DARK, 3)
+        for x in (-0.12, 0, 0.12):
+            p.line(x, -0.33, x * 1.4, -0.42, WOOD3, 3)
+        if sprouted:
+            p.line(0, 0.2, 0, 0.4, LEAF2, 6)
+            p.poly([(0, 0.3), (-0.2, 0.42), (-0.04, 0.36)], LEAF, DARK, 3)
+            p.poly([(0, 0.36), (0.2, 0.46), (0.04, 0.42)], LEAF, DARK, 3)
+    icon("icon_plant1", lambda p: bulb(p))
+    icon("icon_plant2", lambda p: bulb(p, True))
+
+    def plant3_icon(p):
+        # on a light backing: the spent sprout shares the slot beneath it
+        p.rect(0, 0, 0.94, 0.94, LIGHT, None, r=0.1)
+        flower(p, 0, -0.42, 0.9, 3)
+    icon("icon_plant3", plant3_icon)
+
+    def plant3_closeup(p):
+        flower(p, -0.12, -0.44, 0.86, 2)
+        # the tag that was tucked in the bud: the digits of shelf c
+        p.line(-0.02, 0.2, 0.12, 0.06, DARK, 1.5)
+        p.rect(0.25, -0.02, 0.4, 0.2, LIGHT, DARK, 1.5, r=0.02)
+        for k, n in enumerate(d.NUMBER_ANSWER):
+            glyph(p, n, 0.14 + 0.11 * k, -0.02, 0.06, 0.12, DARK, 2)
+    icon("closeup_plant3", plant3_closeup)
+    icon("icon_cardkey", lambda p: cardkey(p, 0, 0, 0.6, 4))
+
+
+def main():
+    bg_main(); bg_exit(); bg_tv(); bg_window(); bg_shelf(); bg_pict(); bg_pict_open()
+    bg_marks(); bg_marks_open(); bg_b_panel(); bg_c_panel(); bg_a_panel(); bg_box_a()
+    bg_inside("bg_shelf_b", letter_blocks)
+    bg_inside("bg_shelf_c")
+    door_sprites(); picture_sprites(); mark_sprites(); tv_sprites(); window_sprites()
+    shelf_sprites(); switch_sprites(); digit_sprites(); letter_sprites(); box_a_sprites()
+    item_drawings()

@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Room8.json with the scene kit from the room's description
+(rooms/room8.py: the views, items and answers). What stays here is where each thing
+stands and what it is wired to; the story of the room is told in the description."""
+from kit.scene import DARK, OVER, PRESSED, THING, Obj, Room, image, text
+from rooms import room8 as d
+
+PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlock.wav"
+
+R = Room(d)
+R.walls(d.WALLS)
+R.backs({"pict": "main", "pict_open": "main", "marks": "pict_open", "marks_open": "pict_open",
+         "b_panel": "shelf", "shelf_b": "shelf", "c_panel": "shelf", "shelf_c": "shelf",
+         "a_panel": "shelf", "box_a": "shelf"})
+R.chrome()
+icon, closeup = R.icon, R.closeup
+
+
+def pressed_look(button, view, pos, size, picture):
+    """The pressed picture of a button whose own component has none, flashed on each tap."""
+    p = button.add(R.sprite(view, "pressed", pos, size, picture, PRESSED, shown=False))
+    button.components.append({"type": "Pressed_picture", "pressed": p})
+    return p
+
+
+# --- the bar and the close-up panel: two batteries side by side, the remote's back --------
+
+# The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
+for name, x in (("battery1", -30), ("battery2", 30)):
+    icon[name].local, icon[name].size = (x, 0), (58, 120)
+    closeup[name].local, closeup[name].size = (x * 5.5, 20), (300, 600)
+R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
+
+# The remote shown large turns over and opens its battery cover; tapping it again goes on.
+remocon1_b, remocon2_b, remocon3_b, remocon4_b = (closeup[n] for n in ("remocon", "remocon2", "remocon3", "remocon4"))
+TURN = {"type": "Change_item", "flag2": R.number["remocon"], "item1": None, "item2": None, "itemsound": "switch.wav"}
+change_remocon1 = remocon1_b.add(Obj("change_remocon1", (0, 0), (600, 600), [
+    image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon1_b, "item2_b": remocon2_b}]))
+remocon2_b.add(Obj("change_remocon2", (0, 0), (600, 600), [
+    image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon2_b, "item2_b": remocon3_b}]))
+remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
+    "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
+    "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
+    "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"}]))
+
+# The water poured on the bulb shown large.
+closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {
+    "type": "Use_water_r8", "water": icon["water"], "plant1": icon["plant1"], "plant1_b": closeup["plant1"],
+    "plant2": icon["plant2"], "plant2_b": closeup["plant2"], "se": "join.wav"}]))
+
+# --- the door wall: the exit, the padlocked picture, the side table ------------------------
+
+V = R.views["main"]
+# The ways into the picture's close views, hidden while the door opens.
+move2 = V.add(R.group("main", "move2"))
+door2 = V.add(R.sprite("main", "door2", (-1.75, 0.35), (0.62, 0.95), "reader_green", OVER, shown=False))
+door = V.add(R.hotspot("main", "door", (-4.3, 0.0), (3.3, 5.2), "door_closed"))
+move_pict_lock = move2.add(R.hotspot("main", "move_pict_lock", (2.2, 1.25), (3.6, 2.7), "pict_small_locked",
+                                     extra=[R.move_to("main", "pict")]))
+move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6, 2.7), "pict_small_open", OVER,
+                                     shown=False, extra=[R.move_to("main", "pict_open")]))
+pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
+                                  OVER + 1, shown=False))
+V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying"))
+
+V = R.views["exit"]
+main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_open", OVER, shown=False))
+
+# --- the picture, close, and what lies behind it ----------------------------------------------
+
+V = R.views["pict"]
+V.add(R.sprite("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
+move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
+                                 shown=False, extra=[R.move_to("pict", "pict_open")]))
+V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
+    "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
+    "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
+
+V = R.views["pict_open"]
+move_pict_open_panel = V.add(R.hotspot("pict_open", "move_pict_open_panel", (0.6, 0.5), (5.2, 3.8), "little_door",
+                                       extra=[R.move_to("pict_open", "marks")]))
+pict_open2 = V.add(R.sprite("pict_open", "pict_open2", (0.6, 0.5), (5.2, 3.8), "little_door_open", OVER, shown=False))
+move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_open", (0.6, 0.5), (5.2, 3.8),
+                                            shown=False, extra=[R.move_to("pict_open", "marks_open")]))
+
+# The picture's close view shows the little door open once the dials have opened it.
+pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.55), (8.4, 5.6), "pict_swung_open",
+                                               OVER + 2, shown=False))
+R.show_with(pict_open2, pict_swung_open)
+
+V = R.views["marks_open"]
+get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -0.75), (2.0, 2.0)))
+get_plant1.shown = False
+
+V = R.views["marks"]
+DIAL_X = [-4.8, -1.6, 1.6, 4.8]
+dials = []
+for k, x in enumerate(DIAL_X):
+    dial = V.add(R.hotspot("marks", "dial%d" % (k + 1), (x, 0.45), (2.6, 2.6), "mark_dial"))
+    marks = {m: dial.add(R.sprite("marks", "mark_" + m, (x, 0.45), (1.7, 1.7), "mark_" + d.MARKS[m], OVER,
+                                  shown=(m == d.MARK_START[k]))) for m in d.MARKS}
+    pressed_look(dial, "marks", (x, 0.45), (2.6, 2.6), "mark_dial_down")
+    dials.append((dial, marks))
+# The answer's pictures, wired from the answer: dial k's mark MARK_ANSWER[k].
+answer = {"mark_%s%d" % (m, k + 1): dials[k][1][m] for k, m in enumerate(d.MARK_ANSWER)}
+assert sorted(answer) == ["mark_a1", "mark_a3", "mark_b2", "mark_b4"], "the dials' fields name this answer"
+for dial, marks in dials:
+    dial.components.insert(2, {
+        "type": "Panel_mark_r8", **{"mark_" + m: marks[m] for m in "abcd"}, **answer,
+        "maincamera": R.camera, "move_pict_open_panel": move_pict_open_panel,
+        "move_pict_open_panel_open": move_pict_open_panel_open, "pict_open2": pict_open2,
+        "pict_panel_open1": pict_panel_open1, "get_plant1": get_plant1, "se1": "dial.wav", "se2": SUCCESS})
+
+# --- the television wall ------------------------------------------------------------------------
+
+V = R.views["tv"]
+tv_screen = V.add(R.sprite("tv", "tv_screen", (0, 1.05), (5.9, 3.3), "tv_screen", OVER, shown=False))
+V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
+V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
+V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
+
+# --- the window wall ------------------------------------------------------------------------
+
+V = R.views["window"]
+main2 = V.add(R.sprite("window", "main2", (0, -0.72), (1.8, 1.3), "pot_soil"))
+main3 = V.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
+get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
+get_plant3.shown = False
+V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
+    "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
+    "main3": main3, "se": "place.wav"}]))
+V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
+
+# --- the bookcase wall: box a, shelf b, shelf c, the lever on the floor ----------------------
+
+V = R.views["shelf"]
+move_shelf_b_panel = V.add(R.hotspot("shelf", "move_shelf_b_panel", (0, 0.55), (6.0, 2.1), "shelf_b_closed",
+                                     extra=[R.move_to("shelf", "b_panel")]))
+move_shelf_b_open = V.add(R.hotspot("shelf", "move_shelf_b_open", (0, 0.55), (6.0, 2.1), "shelf_b_open", OVER,
+                                    shown=False, extra=[R.move_to("shelf", "shelf_b")]))
+move_shelf_c_panel = V.add(R.hotspot("shelf", "move_shelf_c_panel", (0, -1.5), (6.0, 1.8), "shelf_c_closed",
+                                     extra=[R.move_to("shelf", "c_panel")]))
+move_shelf_c_open = V.add(R.hotspot("shelf", "move_shelf_c_open", (0, -1.5), (6.0, 1.8), "shelf_c_open", OVER,
+                                    shown=False, extra=[R.move_to("shelf", "shelf_c")]))
+move_a_panel = V.add(R.hotspot("shelf", "move_a_panel", (0, 2.6), (2.8, 1.3), "box_a_closed",
+                               extra=[R.move_to("shelf", "a_panel")]))
+move_a_open = V.add(R.hotspot("shelf", "move_a_open", (0, 2.6), (2.8, 1.3), "box_a_open_small", OVER,
+                              shown=False, extra=[R.move_to("shelf", "box_a")]))
+shelf_box_a_drawer = V.add(R.sprite("shelf", "shelf_box_a_drawer", (0, 2.6), (2.8, 1.3), "box_a_drawer_small",
+                                    OVER + 1, shown=False))
+V.add(R.pickup("shelf", "lever", (5.3, -2.85), (1.9, 0.6), picture="lever_lying"))
+
+# Shelf b: nine switches, numbered in reading order.
+V = R.views["b_panel"]
+SWITCH_AT = [(x, y) for y in (2.15, 0.45, -1.25) for x in (-2.0, 0, 2.0)]
+switches, lit = [], []
+for k, (x, y) in enumerate(SWITCH_AT):
+    s = V.add(R.hotspot("b_panel", "panel%d" % (k + 1), (x, y), (1.5, 1.5), "switch_off"))
+    lit.append(V.add(R.sprite("b_panel", "b_panel%d" % (k + 1), (x, y), (1.5, 1.5), "switch_on", OVER, shown=False)))
+    switches.append(s)
+move_b_panel_open = V.add(R.hotspot("b_panel", "move_b_panel_open", (0, 0.45), (8.6, 6.4), "shelf_b_door_open",
+                                    OVER + 5, shown=False, extra=[R.move_to("b_panel", "shelf_b")]))
+for k, s in enumerate(switches):
+    s.components.append({
+        "type": "Panel_b_r8", "b_panel": lit[k], **{"b_panel%d" % (n + 1): b for n, b in enumerate(lit)},
+        "move_shelf_b_open": move_shelf_b_open, "move_shelf_b_panel": move_shelf_b_panel,
+        "move_b_panel_open": move_b_panel_open, **{"panel%d" % (n + 1): o for n, o in enumerate(switches)},
+        "se": "switch.wav", "boxkey": UNLOCK, "remocon_battery": icon["remocon_battery"]})
+    pressed_look(s, "b_panel", SWITCH_AT[k], (1.5, 1.5), "switch_down")
+
+# Shelf c: three digit dials; their digits are text on the view's own canvas.
+V = R.views["c_panel"]
+ui_c = R.view_ui("c_panel")
+DIGIT_X = [-2.5, 0, 2.5]
+digits, digit_texts = [], []
+for k, x in enumerate(DIGIT_X):
+    b = V.add(R.hotspot("c_panel", "panel_num%d" % (k + 1), (x, 0.35), (2.0, 2.7), "digit_window"))
+    pressed_look(b, "c_panel", (x, 0.35), (2.0, 2.7), "digit_window_down")
+    digit_texts.append(ui_c.add(Obj("number%d" % (k + 1), R.ui_at((x, 0.35)), R.ui_at((2.0, 2.7)),
+                                    [text(str(d.NUMBER_START[k]), 190, DARK)])))
+    digits.append(b)
+move_c_panel_open = V.add(R.hotspot("c_panel", "move_c_panel_open", (0, 0.35), (9.4, 5.6), "shelf_c_door_open",
+                                    OVER + 5, shown=False, extra=[R.move_to("c_panel", "shelf_c")]))
+for k, b in enumerate(digits):
+    b.components.insert(2, {
+        "type": "Panel_num_r8", "number": d.NUMBER_START[k], "number_text": digit_texts[k],
+        **{"panel_num%d" % (n + 1): o for n, o in enumerate(digits)},
+        **{"Number%d" % (n + 1): o for n, o in enumerate(digits)},
+        "move_shelf_c_panel": move_shelf_c_panel, "move_shelf_c_open": move_shelf_c_open,
+        "move_c_panel_open": move_c_panel_open, "panel": "dial.wav", "boxkey": UNLOCK, "plant3": icon["plant3"]})
+
+V = R.views["shelf_c"]
+V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
+
+# Box a: four letter dials, an up button above each and a down button below.
+V = R.views["a_panel"]
+ui_a = R.view_ui("a_panel")
+LETTER_X = [-4.2, -1.4, 1.4, 4.2]
+buttons, letters, ups = {}, [], []
+for k, x in enumerate(LETTER_X):
+    dial = "abcd"[k]
+    letters.append(ui_a.add(Obj("letter%d" % (k + 1), R.ui_at((x, 0.45)), R.ui_at((2.0, 2.0)),
+                                [text(d.LETTER_START[k], 170, DARK)])))
+    for n, (y, look) in enumerate(((2.45, "letter_up"), (-1.55, "letter_down"))):
+        b = V.add(R.hotspot("a_panel", "panel_%s%d" % (dial, n + 1), (x, y), (1.6, 1.1), look))
+        b.add(R.sprite("a_panel", "pressed", (x, y), (1.6, 1.1), look + "_pressed", PRESSED, shown=False))
+        buttons["panel_%s%d" % (dial, n + 1)] = b
+    ups.append(buttons["panel_%s1" % dial])
+move_a_panel_open = V.add(R.hotspot("a_panel", "move_a_panel_open", (0, 0.45), (11.6, 6.2), "box_a_lid_open",
+                                    OVER + 5, shown=False, extra=[R.move_to("a_panel", "box_a")]))
+SHARED = {"se": PRESS, **buttons, **{"Alp%d" % (k + 1): b for k, b in enumerate(ups)},
+          "move_a_panel": move_a_panel, "move_a_open": move_a_open, "move_a_panel_open": move_a_panel_open,
+          "boxkey": UNLOCK}
+for k in range(4):
+    dial = "abcd"[k]
+    up, down = buttons["panel_%s1" % dial], buttons["panel_%s2" % dial]
+    up.components.append({"type": "Panel_alp_az_r8", "alp": ord(d.LETTER_START[k]), "alp_text": letters[k],
+                          "panel": up.children[0], **SHARED})
+    down.components.append({"type": "Panel_alp_za_r8", "Alp": up, "alp_text": letters[k],
+                            "panel": down.children[0], **SHARED})
+
+V = R.views["box_a"]
+box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))
+box_a_open2 = V.add(R.sprite("box_a", "box_a_open2", (0, 0.2), (9.0, 5.6), "box_a_drawer", OVER, shown=False))
+box_a_open2.add(R.pickup("box_a", "cardkey", (0, -1.55), (1.7, 1.1), picture="cardkey_lying", order=OVER + 2))
+V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
+    "type": "Use_lever_r8", "lever": icon["lever"], "box_a_open1": box_a_open1, "box_a_open2": box_a_open2,
+    "se": "switch.wav"}]))
+# The bookcase shows the drawer out once the lever has pushed it.
+R.show_with(box_a_open2, shelf_box_a_drawer)
+
+# --- the exit ------------------------------------------------------------------------------
+
+door.components.append({
+    "type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
+    "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
+
+
+def main():
+    return R.write()

@@ -18,7 +18,6 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<HintStep>();
   r.Register<HintButton>();
   r.Register<HintMore>();
-  r.Register<View_ui>();
   r.Register<Pressed_picture>();
   r.Register<Panel_alp_az>();
   r.Register<Panel_alp_za>();

@@ -12,14 +12,6 @@ void MoveCamera(SceneObject* maincamera, float dx, float dy) {
   maincamera->position.y += dy;
 }
 
-void View_ui::LateUpdate() {
-  if (!maincamera || !target || target->destroyed()) return;
-  Vec2 at = maincamera->position;
-  // Camera shifts are whole units; the slack only absorbs float sums.
-  bool here = std::abs(at.x - view.x) < 0.01f && std::abs(at.y - view.y) < 0.01f;
-  if (target->shownSelf() != here) target->SetShown(here);
-}
-
 CloseUpRule::CloseUpRule(std::vector<std::string> fields, std::vector<CloseUpRow> rows,
                          std::vector<std::string> alwaysHidden)
     : fieldOrder_(std::move(fields)), rows_(std::move(rows)), alwaysHidden_(std::move(alwaysHidden)) {

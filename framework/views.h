@@ -28,23 +28,6 @@ class Move : public Component {
   void OnTap() override { MoveCamera(maincamera, x, y); }
 };
 
-// Text is drawn on canvases only, so the digits and letters of a lock sit on a canvas of
-// their own, laid over the lock's view: this shows that canvas while the camera looks at
-// the view and hides it everywhere else. It lives on an object that stays shown.
-class View_ui : public Component {
- public:
-  static constexpr std::string_view kType = "View_ui";
-  SceneObject* maincamera = nullptr;
-  Vec2 view{0, 0};  // the centre of the view
-  SceneObject* target = nullptr;
-  void Fields(FieldVisitor& f) override {
-    f.Field("maincamera", maincamera);
-    f.Field("view", view);
-    f.Field("target", target);
-  }
-  void LateUpdate() override;
-};
-
 class Close_itemabout : public Component {
  public:
   static constexpr std::string_view kType = "Close_itemabout";

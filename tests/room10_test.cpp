@@ -69,6 +69,14 @@ class Room10 : public ::testing::Test {
     if (!o) ADD_FAILURE() << "no object " << path;
     return o && o->IsShown();
   }
+  // Shown, and on a canvas that the camera's view lets be drawn (the wheels' letters sit on
+  // a canvas pinned to their view).
+  bool Drawn(const std::string& path) {
+    if (!Shown(path)) return false;
+    for (SceneObject* p = e().FindObject(path); p; p = p->parent())
+      if (auto* canvas = p->Find<Canvas>()) return canvas->InView(camera());
+    return true;
+  }
   bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
   Vec2& camera() { return O("Main Camera").position; }
   void Look(const std::string& view) { camera() = O("view_" + view).position; }
@@ -225,7 +233,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
       EXPECT_FALSE(Gone("view_box_c_panel/plate"));  // it waits for the letters
     }
     game->Frame();
-    EXPECT_TRUE(Shown("ui_box_c_panel/letters/letter1"));
+    EXPECT_TRUE(Drawn("ui_box_c_panel/letters/letter1"));
     EXPECT_EQ(Letters(), "mdt");
     for (const Wheel& w : toAnswer)
       for (int k = 0; k < w.presses; ++k) Press(std::string("view_box_c_panel/") + w.button);
@@ -242,7 +250,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
     EXPECT_FALSE(Shown("view_desk/move_box_c_panel"));
     // The letters go with the panel.
     game->Frame();
-    EXPECT_FALSE(Shown("ui_box_c_panel/letters/letter1"));
+    EXPECT_FALSE(Drawn("ui_box_c_panel/letters/letter1"));
   }
 }
 
@@ -260,7 +268,7 @@ TEST_F(Room10, LetterWheelsRunFromZRoundToAAndBack) {
   // The letters show only over their own view.
   Look("desk");
   game->Frame();
-  EXPECT_FALSE(Shown("ui_box_c_panel/letters/letter1"));
+  EXPECT_FALSE(Drawn("ui_box_c_panel/letters/letter1"));
 }
 
 TEST_F(Room10, CabinetAOpensOnlyAfterTheStripsOrderAndAWrongTryStartsAgain) {
@@ -445,7 +453,7 @@ TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   EXPECT_FALSE(Shown("view_desk/move_box_c_screw"));
   EXPECT_TRUE(Shown("view_desk/main_box_c1"));
   game->Frame();
-  EXPECT_TRUE(Shown("ui_box_c_panel/letters"));
+  EXPECT_TRUE(Drawn("ui_box_c_panel/letters"));
 }
 
 TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

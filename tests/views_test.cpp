@@ -35,21 +35,6 @@ TEST(RoomViews, TwoTapsOnAnArrowMoveTwiceAsFar) {
   EXPECT_EQ(r.camera(), (Vec2{40, 0}));
 }
 
-// A lock's text lives on a canvas of its own view: there only while the camera is.
-TEST(RoomViews, AViewsOwnCanvasShowsOnlyWhileTheCameraLooksAtThatView) {
-  Room r;
-  SceneObject& canvas = r.engine().CreateObject("ui_view2");
-  auto& rule = r.engine().CreateObject("rule").Add<View_ui>();
-  rule.maincamera = r.engine().FindObject("Main Camera");
-  rule.view = {20, 0};
-  rule.target = &canvas;
-  for (auto [step, shown] : {std::pair{"", false}, {"tap move/move_right", true}, {"tap move/move_left", false}}) {
-    if (*step) r.Run(step);
-    r.Frames(1);
-    EXPECT_EQ(canvas.shownSelf(), shown) << step;
-  }
-}
-
 TEST(RoomCloseUp, WithNothingSelectedThePanelStaysClosed) {
   Room r;
   r.Run(R"(

@@ -197,8 +197,7 @@ class Room:
         # Objects that show while another does, so every view shows what has been solved.
         self.show_with_group = Obj("show_with")
         # Canvases laid over one view each (text is drawn on canvases only), and their rules.
-        self.view_uis = []
-        self.view_ui_group = Obj("view_ui")
+        self.view_uis = []  # canvases pinned to one view each
 
     def centre(self, view):
         i, j = self.d.VIEWS[view]
@@ -256,12 +255,12 @@ class Room:
         self.show_with_group.add(Obj("rule%d" % n, components=[rule]))
 
     def view_ui(self, view):
-        """A canvas over one view, shown while the camera looks at it: for a lock's digits
-        and letters, which are Text. Place things on it with `ui_at`."""
-        c = Obj("ui_" + view, shown=False, components=[{"type": "Canvas", "sortOrder": 1, "takesTaps": False}])
+        """A canvas pinned to one view: drawn, and taking taps, only while the camera looks at
+        that view. For a lock's digits and letters, which are Text and so live on a canvas.
+        Place things on it with `ui_at`."""
+        c = Obj("ui_" + view, components=[{"type": "Canvas", "sortOrder": 1, "takesTaps": False, "pinned": True,
+                                           "view": list(self.centre(view))}])
         self.view_uis.append(c)
-        self.view_ui_group.add(Obj(view, components=[
-            {"type": "View_ui", "maincamera": self.camera, "view": list(self.centre(view)), "target": c}]))
         return c
 
     @staticmethod
@@ -399,8 +398,6 @@ class Room:
         world = [self.camera, *self.views.values(), self.move, *extra_world]
         if self.show_with_group.children:
             world.append(self.show_with_group)
-        if self.view_ui_group.children:
-            world.append(self.view_ui_group)
         lang = Obj("language")
         pairs = self.languages + self.languages[-1:] * (len(self.languages) % 2)  # Language2 takes two
         for k in range(0, len(pairs), 2):

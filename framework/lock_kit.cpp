@@ -13,6 +13,22 @@ Sequence PressFlash(Sound se, SceneObject* pressed, double seconds) {
   Hide(pressed);
 }
 
+Sequence Tap_flash::flash() {
+  Show(pressed);
+  co_await Wait(seconds);
+  Hide(pressed);
+}
+
+int FirstShown(std::span<SceneObject* const> pictures) {
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (IsShown(pictures[i])) return static_cast<int>(i);
+  return -1;
+}
+
+bool AllShown(std::initializer_list<const SceneObject*> pictures) {
+  return std::all_of(pictures.begin(), pictures.end(), [](const SceneObject* o) { return IsShown(o); });
+}
+
 bool TakeSelectedItem(Component& taker, int k, UIImage* icon, const Sound& se) {
   if (!IsSelected(taker.engine(), k)) return false;
   PlaySE(se);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
 #include "platform/builtins.h"
 
@@ -38,6 +39,31 @@ bool AdvanceOrder(Lock* counter, std::initializer_list<int> positions, int lengt
   counter->number = NextOrderedCount(counter->number, positions);
   return counter->number == length;
 }
+
+// A lock piece that shows one of its pictures at a time (a digit wheel, a colour panel):
+// the index of the first picture shown, or -1 when none is.
+int FirstShown(std::span<SceneObject* const> pictures);
+
+// Every picture of `pictures` shown.
+bool AllShown(std::initializer_list<const SceneObject*> pictures);
+
+// A press picture for a hotspot whose own component has none: scene data puts it beside
+// that component, and every tap shows `pressed` for `seconds` (the press sound is the
+// other component's).
+class Tap_flash : public Component {
+ public:
+  static constexpr std::string_view kType = "Tap_flash";
+  SceneObject* pressed = nullptr;
+  float seconds = static_cast<float>(kPressSeconds);
+  void Fields(FieldVisitor& f) override {
+    f.Field("pressed", pressed);
+    f.Field("seconds", seconds);
+  }
+  void OnTap() override { StartSequence(flash()); }
+
+ private:
+  Sequence flash();  // no sound: an empty one would cut the other component's short
+};
 
 // Taking the selected item: when item `k` is selected, plays `se`, spends the item (its
 // icon dims and stops taking taps) and returns true; otherwise does nothing.

@@ -1,6 +1,7 @@
 #include "framework/register.h"
 
 #include "framework/inventory.h"
+#include "framework/lock_kit.h"
 #include "framework/puzzle_widgets.h"
 #include "framework/views.h"
 
@@ -17,6 +18,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Panel_alp_za>();
   r.Register<Panel_number>();
   r.Register<Panel_color>();
+  r.Register<Tap_flash>();
 }
 
 }  // namespace escape

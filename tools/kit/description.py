@@ -4,12 +4,16 @@
 class Item:
     """One item of a room: its number (its flag), name (the icon's object and the close-up's
     `<name>_b`), inventory slot (1 for bg1), the pictures of its icon and close-up, and the
-    close-up's caption: its `title` and one `line` about it, each (English, Japanese)."""
+    close-up's caption: its `title` and one `line` about it, each (English, Japanese).
+    `forms` names further close-ups of the same item in later states ("book2": a close-up
+    `book2_b` drawn as "closeup_book2"), which the close-up rule always hides after its rows
+    and the room's own components show."""
 
-    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None):
+    def __init__(self, number, name, slot, icon=None, closeup=None, title=None, line=None, forms=()):
         self.number, self.name, self.slot = number, name, slot
         self.icon = icon or "icon_" + name
         self.closeup = closeup or self.icon
+        self.forms = tuple(forms)
         self.title = title  # ("Small key", "小さな鍵")
         self.line = line    # ("It might fit a cabinet lock.", "戸棚の鍵穴に合いそうだ。")
 

@@ -75,10 +75,16 @@ def write(d, source, folder=None):
         "// The close-up pictures in their field order, and which items show each.",
         "inline const std::vector<std::string> kCloseUpFields = {",
     ]
-    lines += ['    "%s_b",' % it.name for it in d.ITEMS]
+    lines += ['    "%s_b",' % f for it in d.ITEMS for f in (it.name,) + it.forms]
     lines += ["};", "inline const std::vector<CloseUpRow> kCloseUpRows = {"]
     lines += ['    {{%d}, "%s_b"},' % (it.number, it.name) for it in d.ITEMS]
-    lines += ["};", "", "// The answers."]
+    lines += ["};"]
+    forms = [f for it in d.ITEMS for f in it.forms]
+    if forms:
+        lines += ["// Close-ups of items in later states, hidden after the rows.",
+                  "inline const std::vector<std::string> kCloseUpAlwaysHidden = {%s};"
+                  % ", ".join('"%s_b"' % f for f in forms)]
+    lines += ["", "// The answers."]
     for name, v in d.ANSWERS.items():
         lines.append(cpp_constant(name, v))
     lines += ["", "}  // namespace escape::room%d" % n, ""]

@@ -272,13 +272,17 @@ class Room:
         for it in d.ITEMS:
             self.closeup[it.name] = self.canvas_itemabout.add(
                 Obj(it.name + "_b", (0, 20), (600, 600), [image(self.art(it.closeup))], shown=False))
+            for form in getattr(it, "forms", ()):
+                self.closeup[form] = self.canvas_itemabout.add(
+                    Obj(form + "_b", (0, 20), (600, 600), [image(self.art("closeup_" + form))], shown=False))
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
         self.bar.add(Obj("itemabout", (860, 0), (132, 132), [
             image("ui/button_look.svg", True),
             {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
-             **{it.name + "_b": self.closeup[it.name] for it in d.ITEMS}, "move": self.move}]))
+             **{f + "_b": self.closeup[f] for it in d.ITEMS for f in (it.name,) + tuple(getattr(it, "forms", ()))},
+             "move": self.move}]))
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), {"type": "Return_title"}]))
         self.ui = [self.canvas_itemabout, self.canvas]

@@ -1,5 +1,7 @@
 #include "framework/lock_kit.h"
 
+#include <cmath>
+
 #include "framework/inventory.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
@@ -15,7 +17,9 @@ Sequence PressFlash(Sound se, SceneObject* pressed, double seconds) {
 
 Sequence Tap_flash::flash() {
   Show(pressed);
-  co_await Wait(seconds);
+  // To the millisecond: a float field's 0.1 is a hair over 0.1 s and would outlast the
+  // press it stands beside by a frame.
+  co_await Wait(std::round(seconds * 1000.0) / 1000.0);
   Hide(pressed);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/game.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 namespace {
@@ -25,15 +26,20 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
   state.counters["objects"] = objects;
 }
 
-// Plays a walkthrough from the room-select screen to the room's exit.
+// Plays a walkthrough from the room-select screen to the room's exit. Every other room
+// counts as cleared, so that the room's slot is open whichever room comes before it.
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
   long frames = 0;
+  std::string own = ClearKeyOf(std::stoi(fs::path(file).stem().string().substr(4)));
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
+    for (int room = 7; room <= 11; ++room)
+      if (ClearKeyOf(room) != own) game.engine().prefs().SetInt(ClearKeyOf(room), 1);
     if (!game.engine().LoadSceneNow("RoomSelect").empty()) {
       state.SkipWithError("RoomSelect does not load");
       break;
     }
+    game.Frame();  // the screen's start: the slots open
     long before = game.engine().frameCount();
     ScriptResult r = RunScriptFile(file, game);
     if (!r.ok) {

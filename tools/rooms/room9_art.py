@@ -55,7 +55,7 @@ def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
     col, col2 = BOOK_COLOURS[colour]
     if pushed:
         col, col2 = col2, DARK
-    p.rect(cx, cy, w, h, col, DARK, stroke, r=0.06 if p.view else 0)
+    p.rect(cx, cy, w, h, col, DARK, stroke, r=min(w, h) * 0.12)
     for yy in (h * 0.32, -h * 0.32):
         p.rect(cx, cy + yy, w * 0.86, h * 0.05, col2, None)
     p.rect(cx, cy + h * 0.08, w * 0.5, h * 0.16, LIGHT if not pushed else col, DARK, stroke * 0.6)
@@ -631,10 +631,10 @@ def item_drawings():
     save("closeup_memo1", p)
     # the two halves side by side: the slot holds them together
     p = sprite_pic(1.0, 1.0)
-    memo_paper(p, -0.24, 0.02, 0.46, 0.5)
-    memo_books(p, -0.24, 0.0, 0.13, 0, d.BOOK_ORDER[:d.MEMO_SPLIT])
-    memo_paper(p, 0.24, -0.02, 0.46, 0.5)
-    memo_books(p, 0.24, -0.04, 0.13, d.MEMO_SPLIT, d.BOOK_ORDER[d.MEMO_SPLIT:])
+    memo_paper(p, -0.24, 0.02, 0.46, 0.56)
+    memo_books(p, -0.24, 0.0, 0.155, 0, d.BOOK_ORDER[:d.MEMO_SPLIT])
+    memo_paper(p, 0.24, -0.02, 0.46, 0.56)
+    memo_books(p, 0.24, -0.04, 0.17, d.MEMO_SPLIT, d.BOOK_ORDER[d.MEMO_SPLIT:])
     save("closeup_memo2", p)
 
 

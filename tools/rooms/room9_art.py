@@ -394,9 +394,14 @@ def book_sprites():
 
 def cabinet_b_front(p, cx, cy, s):
     w = max(2.0, 6 * s)
-    p.rect(cx, cy, 5.0 * s, 6.4 * s, WOOD, DARK, w)
-    p.rect(cx, cy - 0.1 * s, 4.4 * s, 5.8 * s, WOOD2, DARK, w * 0.7)
-    p.rect(cx + 1.7 * s, cy - 0.8 * s, 0.25 * s, 0.9 * s, GOLD, DARK, w * 0.6)
+    # a cabinet, not a door: a crown, feet, two leaves meeting in the middle
+    p.rect(cx, cy + 3.3 * s, 5.4 * s, 0.35 * s, WOOD3, DARK, w)
+    for sx in (-1, 1):
+        p.rect(cx + sx * 2.1 * s, cy - 3.3 * s, 0.5 * s, 0.3 * s, WOOD3, DARK, w * 0.7)
+    p.rect(cx, cy, 5.0 * s, 6.2 * s, WOOD, DARK, w)
+    for sx in (-1, 1):
+        p.rect(cx + sx * 1.15 * s, cy - 0.1 * s, 2.1 * s, 5.7 * s, WOOD2, DARK, w * 0.7)
+        p.rect(cx + sx * 0.3 * s, cy - 1.0 * s, 0.18 * s, 0.8 * s, GOLD, DARK, w * 0.6)
 
 
 def bg_cabinet():

@@ -223,7 +223,7 @@ open_book2 = book1_b.add(Obj("open_book2", (0, 0), (600, 600), [image(R.art("clo
 book1_b.add(Obj("clasp", (168, -12), (110, 150), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav"}]))
-open_book1.add(Obj("ring", (110, 0), (190, 190), [
+open_book1.add(Obj("ring", (138, -6), (200, 200), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_book_r9", "book": R.icon["book1"], "ring3": R.icon["ring3"], "open_book1": open_book1,
      "open_book2": open_book2, "book2_b": R.closeup["book2"], "book3_b": R.closeup["book3"], "se": PICKUP}]))

@@ -23,12 +23,12 @@ constexpr int PreviousLetter(int code) { return StepBack(code, 'A', 'Z'); }
 // 0 to 9, and 9 round to 0.
 constexpr int NextDigit(int digit) { return StepForward(digit, 0, 9); }
 
-// A rotating dial: one fixed step (negative: clockwise) per tap, and back at 0 once it would
-// pass its last position. Steps and positions are whole multiples of the step, exact in
-// single precision, so the angles a lock compares for equality are exact.
+// A rotating dial: one fixed negative step (clockwise) per tap, and back at 0 once it falls
+// below its last position. Angles stay whole multiples of the step, exact in single
+// precision, so the angles a lock compares for equality are exact.
 constexpr float NextDialAngle(float angle, float step, float last) {
   float next = angle + step;
-  return step < 0 ? (next < last ? 0.0f : next) : (next > last ? 0.0f : next);
+  return next < last ? 0.0f : next;
 }
 
 // Red, green, blue, yellow, cyan, magenta and round to red; the panels are see-through.

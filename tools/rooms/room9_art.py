@@ -440,20 +440,18 @@ def panel_sprites():
     p.rect(0, 0, 2.4, 3.2, None, GOLD, 14, r=0.15)
     p.rect(0, 0, 2.4, 3.2, DARK, None, r=0.15, opacity=0.2)
     save("panel_pressed", p)
+    # both leaves swung open, seen edge on at the sides
     p = sprite_pic(5.2, 6.6)
-    p.rect(0, 0, 5.0, 6.4, WOOD, DARK, LINE)
-    p.rect(0, -0.1, 4.4, 5.8, NIGHT)
-    p.box(-2.2, 0.6, 2.2, 0.45, WOOD2)
-    p.rect(-1.1, -0.9, 1.0, 1.4, RED, DARK, 3)      # the book
-    p.circle(0.4, -1.35, 0.3, GOLD, DARK, 3)        # the ring
-    p.poly([(2.5, 3.2), (3.2, 2.7), (3.2, -3.0), (2.5, -3.2)], WOOD2, DARK, 4)
+    p.rect(0, -0.1, 4.2, 6.2, WOOD, DARK, LINE)
+    p.rect(0, -0.15, 3.6, 5.7, NIGHT)
+    p.box(-1.8, 0.6, 1.8, 0.45, WOOD2)
+    for sx in (-1, 1):
+        p.poly([(sx * 2.1, 3.0), (sx * 2.55, 2.7), (sx * 2.55, -2.9), (sx * 2.1, -3.2)], WOOD2, DARK, 4)
     save("cabinet_b_open", p)
     p = sprite_pic(13.0, 7.0)
     p.rect(0.8, 0, 11.4, 6.9, "#4a3d52", DARK, 6)
     p.poly([(-6.5, 3.5), (-4.6, 3.0), (-4.6, -3.0), (-6.5, -3.5)], WOOD2, DARK, 6)
     p.rect(0.8, -1.0, 10.8, 0.25, WOOD2, None)
-    p.rect(-1.7, -0.3, 1.5, 1.2, RED, DARK, 4)
-    p.circle(0.5, -0.65, 0.4, GOLD, DARK, 4)
     save("cabinet_b_door_open", p)
 
 
@@ -514,7 +512,6 @@ def box_sprites():
     p.rect(0, -0.4, 3.2, 1.0, WOOD, DARK, 5)
     p.poly([(-1.6, 0.1), (1.6, 0.1), (1.35, 1.0), (-1.35, 1.0)], NIGHT, DARK, 4)
     p.poly([(-1.6, 0.5), (1.6, 0.5), (1.4, 1.05), (-1.4, 1.05)], WOOD2, DARK, 4, opacity=0.0)
-    p.rect(0.2, 0.45, 0.9, 0.5, LIGHT, DARK, 3)       # the memo inside
     save("box_open_small", p)
     for k in range(3):
         p = sprite_pic(2.6, 2.6)
@@ -542,6 +539,15 @@ def bg_box():
         p.circle(x, 0.45, 1.0, "#231c29", None)
     p.rect(0, -2.35, 1.6, 0.6, GOLD, DARK, 5, r=0.1)
     save("bg_box", p)
+
+
+def memo_slip():
+    """The second memo lying in the open box, as the room and the box's lid view show it."""
+    p = sprite_pic(1.0, 1.0)
+    memo_paper(p, 0, 0, 0.8, 0.5)
+    for k in range(3):
+        p.line(-0.28, 0.12 - 0.12 * k, 0.28, 0.12 - 0.12 * k, METAL, 4)
+    save("memo_slip", p)
 
 
 def bg_box_inside():
@@ -646,5 +652,5 @@ def item_drawings():
 def main():
     bg_main(); main_sprites(); bg_window(); window_sprites(); bg_desk(); desk_sprites(); bg_shelf()
     bg_desk_panel(); wheel_sprites(); bg_panel_inside(); bg_cabinet_a(); book_sprites(); bg_cabinet()
-    bg_cabinet_b(); panel_sprites(); bg_cabinet_b_inside(); bg_left(); box_sprites(); bg_box(); bg_box_inside()
+    bg_cabinet_b(); panel_sprites(); bg_cabinet_b_inside(); bg_left(); box_sprites(); bg_box(); bg_box_inside(); memo_slip()
     item_drawings()

@@ -171,8 +171,14 @@ for p, pics in panels:
         "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": PRESS, "se2": SUCCESS})
 
 V = R.views["cabinet_b_inside"]
-V.add(R.pickup("cabinet_b_inside", "book1", (-3.6, -0.45), (2.2, 2.2)))
-V.add(R.pickup("cabinet_b_inside", "ring1", (-0.6, -1.05), (1.2, 1.2)))
+get_book1 = V.add(R.pickup("cabinet_b_inside", "book1", (-3.6, -0.45), (2.2, 2.2)))
+get_ring1 = V.add(R.pickup("cabinet_b_inside", "ring1", (-0.6, -1.05), (1.2, 1.2)))
+# What the opened cabinet holds, as its other views show it, hangs under each pick-up, so it
+# goes when it is taken.
+get_book1.add(R.sprite("cabinet", "cabinet_book", (-2.3, -1.05), (0.9, 0.9), "icon_book1", OVER + 3),
+              R.sprite("cabinet_b", "cabinet_b_book", (-1.0, -0.4), (1.6, 1.6), "icon_book1", OVER + 3))
+get_ring1.add(R.sprite("cabinet", "cabinet_ring", (-1.0, -1.35), (0.55, 0.55), "icon_ring1", OVER + 3),
+              R.sprite("cabinet_b", "cabinet_b_ring", (0.6, -0.7), (0.9, 0.9), "icon_ring1", OVER + 3))
 
 # --- the left wall, the ring box ---------------------------------------------------------------
 
@@ -213,7 +219,9 @@ sockets.components.append({
     "se": "place.wav"})
 
 V = R.views["box_inside"]
-V.add(R.pickup("box_inside", "memo2", (0.4, -0.3), (2.2, 2.2), sound=PAPER))
+get_memo2 = V.add(R.pickup("box_inside", "memo2", (0.4, -0.3), (2.2, 2.2), sound=PAPER))
+get_memo2.add(R.sprite("left", "left_memo", (3.25, -0.1), (0.75, 0.75), "memo_slip", OVER + 3),
+              R.sprite("box", "box_memo", (0.6, -0.45), (1.7, 1.7), "memo_slip", OVER + 6))
 
 # --- the book, shown large: its clasp, its hollow ----------------------------------------------
 

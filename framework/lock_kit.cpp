@@ -1,5 +1,7 @@
 #include "framework/lock_kit.h"
 
+#include <cmath>
+
 #include "framework/inventory.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
@@ -29,8 +31,20 @@ Sequence BlinkFlash(Sound se, Component& button, double seconds) {
 
 Sequence Pressed_picture::flash() {
   Show(pressed);
-  co_await Wait(kPressSeconds);
+  // To the millisecond: a float field's 0.1 is a hair over 0.1 s and would outlast the
+  // press it stands beside by a frame.
+  co_await Wait(std::round(seconds * 1000.0) / 1000.0);
   Hide(pressed);
+}
+
+int FirstShown(std::span<SceneObject* const> pictures) {
+  for (size_t i = 0; i < pictures.size(); ++i)
+    if (IsShown(pictures[i])) return static_cast<int>(i);
+  return -1;
+}
+
+bool AllShown(std::initializer_list<const SceneObject*> pictures) {
+  return std::all_of(pictures.begin(), pictures.end(), [](const SceneObject* o) { return IsShown(o); });
 }
 
 bool TakeSelectedItem(Component& taker, int k, UIImage* icon, const Sound& se) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include "platform/builtins.h"
 
@@ -28,7 +29,11 @@ class Pressed_picture : public Component {
  public:
   static constexpr std::string_view kType = "Pressed_picture";
   SceneObject* pressed = nullptr;
-  void Fields(FieldVisitor& f) override { f.Field("pressed", pressed); }
+  float seconds = static_cast<float>(kPressSeconds);
+  void Fields(FieldVisitor& f) override {
+    f.Field("pressed", pressed);
+    f.Optional("seconds", seconds);
+  }
   void OnTap() override { StartSequence(flash()); }
 
  private:
@@ -65,6 +70,14 @@ bool AdvanceOrder(Lock* counter, std::initializer_list<int> positions, int lengt
 // A press that blinks the button itself: plays `se`, makes the button's own picture (its
 // sprite or UI image) see-through for `seconds`, then fully drawn again.
 Sequence BlinkFlash(Sound se, Component& button, double seconds = kPressSeconds);
+
+// A lock piece that shows one of its pictures at a time (a digit wheel, a colour panel):
+// the index of the first picture shown, or -1 when none is.
+int FirstShown(std::span<SceneObject* const> pictures);
+
+// Every picture of `pictures` shown.
+bool AllShown(std::initializer_list<const SceneObject*> pictures);
+
 
 // Taking the selected item: when item `k` is selected, plays `se`, spends the item (its
 // icon dims and stops taking taps) and returns true; otherwise does nothing.

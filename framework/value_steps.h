@@ -23,10 +23,12 @@ constexpr int PreviousLetter(int code) { return StepBack(code, 'A', 'Z'); }
 // 0 to 9, and 9 round to 0.
 constexpr int NextDigit(int digit) { return StepForward(digit, 0, 9); }
 
-// A rotating dial: each tap adds `step` (negative, so the pointer turns clockwise) to the
-// angle in degrees; once it would pass `last` it comes round to 0 instead.
-constexpr float TurnDial(float angle, float step, float last) {
-  return angle + step < last ? 0.0f : angle + step;
+// A rotating dial: one fixed negative step (clockwise) per tap, and back at 0 once it falls
+// below its last position. Angles stay whole multiples of the step, exact in single
+// precision, so the angles a lock compares for equality are exact.
+constexpr float NextDialAngle(float angle, float step, float last) {
+  float next = angle + step;
+  return next < last ? 0.0f : next;
 }
 
 // Red, green, blue, yellow, cyan, magenta and round to red; the panels are see-through.

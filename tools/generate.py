@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from kit import art, header, paths, schema  # noqa: E402
 
-ROOMS = ["room11", "room7", "room8", "room10", "room12"]  # in play order
+ROOMS = ["room11", "room7", "room8", "room9", "room10", "room12"]  # in play order
 # The kit's fixture room, generated into its test folder against the test's own types.
 FIXTURE = ("tests", "fixtures", "kitroom")
 # Folders whose every file is generated: a file there that no generator makes is stale.

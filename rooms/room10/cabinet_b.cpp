@@ -20,7 +20,7 @@ void Panel_cabinet_b_r10::Fields(FieldVisitor& f) {
 }
 
 void Panel_cabinet_b_r10::OnTap() {
-  angle = TurnDial(angle, static_cast<float>(room10::kDialStep), static_cast<float>(room10::kDialLast));
+  angle = NextDialAngle(angle, static_cast<float>(room10::kDialStep), static_cast<float>(room10::kDialLast));
   if (cabinet_b_point) cabinet_b_point->rotation = angle;
   PlaySE(se1);
   if (!Solved()) return;

@@ -121,6 +121,34 @@ def sprite_pic(w, h):
 
 
 
+# Digits as strokes, for clues and dials (the renderer draws no <text>): each a list of
+# polylines on a cell 1 wide and 1.6 high, y up from the baseline.
+DIGIT_STROKES = {
+    0: [[(0, 0.3), (0, 1.3), (0.2, 1.6), (0.8, 1.6), (1, 1.3), (1, 0.3), (0.8, 0), (0.2, 0), (0, 0.3)]],
+    1: [[(0.2, 1.25), (0.55, 1.6), (0.55, 0)], [(0.2, 0), (0.9, 0)]],
+    2: [[(0, 1.3), (0.2, 1.6), (0.8, 1.6), (1, 1.3), (1, 1.05), (0, 0), (1, 0)]],
+    3: [[(0, 1.6), (1, 1.6), (0.45, 0.95), (0.8, 0.95), (1, 0.7), (1, 0.3), (0.8, 0), (0.2, 0), (0, 0.25)]],
+    4: [[(0.75, 0), (0.75, 1.6), (0, 0.45), (1, 0.45)]],
+    5: [[(1, 1.6), (0.1, 1.6), (0, 0.85), (0.75, 0.95), (1, 0.65), (1, 0.3), (0.8, 0), (0.2, 0), (0, 0.25)]],
+    6: [[(0.9, 1.6), (0.3, 1.3), (0, 0.7), (0, 0.3), (0.2, 0), (0.8, 0), (1, 0.3), (1, 0.6), (0.8, 0.9),
+         (0.2, 0.9), (0, 0.6)]],
+    7: [[(0, 1.6), (1, 1.6), (0.35, 0)]],
+    8: [[(0.5, 0.9), (0.15, 1.05), (0.1, 1.35), (0.3, 1.6), (0.7, 1.6), (0.9, 1.35), (0.85, 1.05), (0.5, 0.9),
+         (0.05, 0.7), (0, 0.3), (0.2, 0), (0.8, 0), (1, 0.3), (0.95, 0.7), (0.5, 0.9)]],
+    9: [[(0.1, 0), (0.7, 0.3), (1, 0.9), (1, 1.3), (0.8, 1.6), (0.2, 1.6), (0, 1.3), (0, 1.0), (0.2, 0.7),
+         (0.8, 0.7), (1, 1.0)]],
+}
+
+
+def digit(p, n, cx, cy, h, colour=DARK, width=None):
+    """Digit `n` drawn with strokes, `h` high and centred on (cx, cy), in the picture's
+    coordinates (view units for view pictures and sprites)."""
+    s = h / 1.6
+    w = width or max(2.0, (p.S(h) if p.view else h) * 0.14)
+    for stroke in DIGIT_STROKES[n]:
+        p.poly([(cx + (x - 0.5) * s * 0.62, cy + (y - 0.8) * s) for x, y in stroke], None, colour, w, closed=False)
+
+
 def chrome():
     """The pieces every room shows, drawn once: the bar and its slots, the close-up panel, its
     close button, the magnifier, the home button and the arrow."""

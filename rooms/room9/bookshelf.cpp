@@ -1,0 +1,51 @@
+#include "rooms/room9/bookshelf.h"
+
+#include "framework/inventory.h"
+#include "framework/lock_kit.h"
+#include "framework/views.h"
+#include "rooms/room9/description.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+namespace {
+constexpr double kPushSeconds = 0.2;
+constexpr double kDoorDelay = 0.5;
+}  // namespace
+
+void Panel_a_r9::Fields(FieldVisitor& f) {
+  f.Field("number", number);
+  f.Field("oknumber1", oknumber1);
+  f.Field("oknumber2", oknumber2);
+  f.Field("Number", Number);
+  f.Field("cabinet_a_book", cabinet_a_book);
+  f.Field("main_move", main_move);
+  f.Field("main_lamp", main_lamp);
+  f.Field("main", main);
+  f.Field("memo1", memo1);
+  f.Field("memo2", memo2);
+  f.Field("move2", move2);
+  f.Field("maincamera", maincamera);
+  f.Field("open_door_r9", open_door_r9);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Panel_a_r9::open() {
+  co_await PressFlash(se1, cabinet_a_book, kPushSeconds);
+  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength)) co_return;
+  // The memos have told all they can: both go, held or not.
+  SpendItem(memo1.get(), room9::kMemo1);
+  SpendItem(memo2.get(), room9::kMemo2);
+  Hide(move2);
+  MoveCamera(maincamera, -20, -10);
+  PlaySE(se2);
+  Hide(main_lamp);
+  Hide(main);
+  Show(main_move);
+  co_await Wait(kDoorDelay);
+  Show(open_door_r9);
+  object().Destroy();
+}
+
+}  // namespace escape

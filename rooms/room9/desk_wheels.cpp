@@ -1,0 +1,50 @@
+#include "rooms/room9/desk_wheels.h"
+
+#include <string>
+
+#include "framework/lock_kit.h"
+#include "framework/value_steps.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+void Panel_desk_r9::Fields(FieldVisitor& f) {
+  static const std::array<std::string, 10> kNames = [] {
+    std::array<std::string, 10> names;
+    for (int d = 0; d < 10; ++d) names[d] = "panel" + std::to_string(d);
+    return names;
+  }();
+  for (int d = 0; d < 10; ++d) f.Field(kNames[d], panel[d]);
+  f.Field("panel_a2", panel_a2);
+  f.Field("panel_b5", panel_b5);
+  f.Field("panel_c8", panel_c8);
+  f.Field("panel_a", panel_a);
+  f.Field("panel_b", panel_b);
+  f.Field("panel_c", panel_c);
+  f.Field("move_panel_open", move_panel_open);
+  f.Field("move_desk_panel", move_desk_panel);
+  f.Field("move_desk_panel_open", move_desk_panel_open);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+Sequence Panel_desk_r9::open() {
+  co_await PressFlash(se1, nullptr);
+  // A wheel showing no digit stays blank.
+  int digit = FirstShown(panel);
+  if (digit >= 0) {
+    Hide(panel[digit]);
+    Show(panel[NextDigit(digit)]);
+  }
+  if (!AllShown({panel_a2, panel_b5, panel_c8})) co_return;
+  PlaySE(se2);
+  Show(move_desk_panel_open);
+  Hide(move_desk_panel);
+  Show(move_panel_open);
+  Hide(panel_a);
+  Hide(panel_b);
+  Hide(panel_c);
+  object().Destroy();
+}
+
+}  // namespace escape

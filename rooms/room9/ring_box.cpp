@@ -1,0 +1,58 @@
+#include "rooms/room9/ring_box.h"
+
+#include "framework/value_steps.h"
+#include "rooms/room9/description.h"
+#include "shell/audio.h"
+
+namespace escape {
+
+namespace {
+constexpr double kOpenDelay = 0.2;
+
+template <class Angles>
+bool OneOf(const Ref<Panel_box_r9>& ring, const Angles& right) {
+  return ring && (ring->angle == right[0] || ring->angle == right[1]);
+}
+
+void StopTaps(SceneObject* ring) {
+  if (!ring) return;
+  if (auto* c = ring->Find<CircleCollider2D>()) c->enabled = false;
+}
+}  // namespace
+
+void Panel_box_r9::Fields(FieldVisitor& f) {
+  f.Field("ring1", ring1);
+  f.Field("ring2", ring2);
+  f.Field("ring3", ring3);
+  f.Field("angle1", angle1);
+  f.Field("angle2", angle2);
+  f.Field("angle3", angle3);
+  f.Field("move_box_panel", move_box_panel);
+  f.Field("move_box_open", move_box_open);
+  f.Field("move_box_panel_open", move_box_panel_open);
+  f.Field("angle", angle);
+  f.Field("se1", se1);
+  f.Field("se2", se2);
+}
+
+bool Panel_box_r9::Solved() const {
+  return OneOf(angle1, room9::kRing1Angles) && OneOf(angle2, room9::kRing2Angles) &&
+         OneOf(angle3, room9::kRing3Angles);
+}
+
+Sequence Panel_box_r9::open() {
+  angle = NextDialAngle(angle, static_cast<float>(room9::kRingStep), static_cast<float>(room9::kRingLast));
+  object().rotation = angle;
+  PlaySE(se1);
+  if (!Solved()) co_return;
+  StopTaps(ring1);
+  StopTaps(ring2);
+  StopTaps(ring3);
+  co_await Wait(kOpenDelay);
+  PlaySE(se2);
+  Hide(move_box_panel);
+  Show(move_box_open);
+  Show(move_box_panel_open);
+}
+
+}  // namespace escape

@@ -1,0 +1,35 @@
+#pragma once
+// The three rings set in the box's lid. A tap turns a ring 45 degrees clockwise, round to
+// 0 after its last position; the box opens when every ring's bar lies as the plate in
+// cabinet b draws it. A bar reads the same half a turn on, so each ring is right at two
+// angles, compared exactly.
+
+#include "platform/builtins.h"
+
+namespace escape {
+
+class Panel_box_r9 : public Component {
+ public:
+  static constexpr std::string_view kType = "Panel_box_r9";
+  SceneObject* ring1 = nullptr;
+  SceneObject* ring2 = nullptr;
+  SceneObject* ring3 = nullptr;
+  Ref<Panel_box_r9> angle1;
+  Ref<Panel_box_r9> angle2;
+  Ref<Panel_box_r9> angle3;
+  SceneObject* move_box_panel = nullptr;
+  SceneObject* move_box_open = nullptr;
+  SceneObject* move_box_panel_open = nullptr;
+  float angle = 0;  // degrees, counter-clockwise
+  Sound se1;
+  Sound se2;
+
+  void Fields(FieldVisitor& f) override;
+  void OnTap() override { StartSequence(open()); }
+
+ private:
+  Sequence open();
+  bool Solved() const;
+};
+
+}  // namespace escape

@@ -1,0 +1,404 @@
+// Room 9 as shipped: its walkthrough end to end, and the rules of its locks and item uses
+// where a slip would show, played on the real scene with time stepped one 1/60 s frame at
+// a time.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "framework/slot_rule.h"
+#include "rooms/room9/bookshelf.h"
+#include "rooms/room9/description.h"
+#include "rooms/room9/ring_box.h"
+#include "shell/audio.h"
+#include "shell/flag_manager.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room9.txt";
+const std::map<std::string, int> kRoom8Cleared = {{"main11", 1}, {"main7", 1}, {"main8", 1}};
+
+TEST(Room9Walkthrough, PlaysFromTheRoomSelectScreenToSlotFiveOpen) {
+  test::Game g("RoomSelect", "en", kRoom8Cleared);
+  ScriptResult r = RunScriptFile(kWalkthrough, *g.game);
+  EXPECT_TRUE(r.ok) << r.message;
+  // The clear was saved, not only kept in memory.
+  EXPECT_NE(test::ReadFile(g.prefsPath).find("\"main9\""), std::string::npos);
+}
+
+TEST(Room9Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  {
+    PreferenceStore seed(dir.File("progress.json"));
+    for (auto& [key, value] : kRoom8Cleared) seed.SetInt(key, value);
+    ASSERT_TRUE(seed.Save());
+  }
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+}
+
+// The real room, with shortcuts a player has not: looking at any view, holding an item
+// without fetching it first, and hearing the effects without the title's managers.
+class Room9 : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(""); }
+  void Start(const std::string& prefs) {
+    game = test::StartGame("Room9", prefs, AssetRoot());
+    SceneObject& sm = e().CreateObject("SoundManager");
+    auto& source = sm.Add<AudioSource>();
+    sm.Add<Soundmanager>().efxSource = &source;
+    effects = &source;
+  }
+
+  Engine& e() { return game->engine(); }
+  SceneObject& O(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    if (!o) ADD_FAILURE() << "no object " << path;
+    return o ? *o : *e().FindObject("Main Camera");
+  }
+  bool Shown(const std::string& path) {
+    SceneObject* o = e().FindObject(path);
+    return o && o->IsShown();
+  }
+  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
+  Vec2& camera() { return O("Main Camera").position; }
+  void Look(const std::string& view) { camera() = O("view_" + view).position; }
+  static std::string IconOf(const std::string& item) {
+    for (const RoomItem& it : room9::kItems)
+      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
+    return "?";
+  }
+  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
+  void Select(const std::string& item) {
+    Hold(item);
+    if (!IsSelected(e(), ItemNumber(item))) Tap(IconOf(item));
+  }
+  static int ItemNumber(const std::string& item) {
+    for (const RoomItem& it : room9::kItems)
+      if (item == it.name) return it.number;
+    return -1;
+  }
+  bool Spent(const std::string& item) { return !O(IconOf(item)).Find<UIImage>()->takesTaps; }
+  // A tap where the object stands; it must be the object that takes it.
+  void Tap(const std::string& path) {
+    SceneObject& o = O(path);
+    auto point = e().ScreenPointOf(o);
+    ASSERT_TRUE(point) << path << " is not on screen";
+    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
+    game->Tap(point->x, point->y);
+    game->Frame();
+  }
+  // A press, and its sequence's first wait to pass.
+  void Press(const std::string& path, double seconds = 0.25) {
+    Tap(path);
+    test::Advance(*game, seconds);
+  }
+  std::string LastSound() const { return effects->clip.file; }
+
+  int BookCount() { return O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number; }
+  Panel_box_r9& Ring(int k) { return *O("view_box/move_box_panel/ring" + std::to_string(k)).Find<Panel_box_r9>(); }
+  // Digit shown by one wheel of the wheel box, -1 for none.
+  int WheelDigit(char wheel) {
+    for (int n = 0; n < 10; ++n)
+      if (Shown(std::string("view_desk_panel/panel_") + wheel + "/digit" + std::to_string(n))) return n;
+    return -1;
+  }
+  void SetRingsInBox() {
+    Look("box");
+    for (const char* r : {"ring1", "ring2", "ring3"}) {
+      Select(r);
+      Tap("view_box/sockets");
+    }
+  }
+
+  std::unique_ptr<NoWindowGame> game;
+  AudioSource* effects = nullptr;
+};
+
+TEST_F(Room9, ARingStepsRoundItsEightPositionsAndBackToExactlyZero) {
+  SetRingsInBox();
+  Panel_box_r9& ring = Ring(1);
+  ASSERT_EQ(ring.angle, 0.0f);
+  const float expected[] = {-45, -90, -135, -180, -225, -270, -315, 0, -45};
+  for (float want : expected) {
+    Tap("view_box/move_box_panel/ring1");
+    EXPECT_EQ(ring.angle, want);
+    EXPECT_EQ(O("view_box/move_box_panel/ring1").rotation, want);
+    // -135 is one of ring 1's answers; the others are still wrong, so the box stays shut.
+    EXPECT_FALSE(Shown("view_box/move_box_panel_open"));
+  }
+}
+
+TEST_F(Room9, TheBoxOpensOnTheTurnThatCompletesThePatternAtEitherAngleOfEachBar) {
+  struct Case {
+    std::array<float, 3> before;  // the rings' angles before the last turn
+    int last;                     // the ring turned last
+  };
+  // Each bar reads the same half a turn on: both angles of every ring open the box.
+  const Case cases[] = {
+      {{-90, -45, 0}, 1},      // ring 1 to -135
+      {{-270, -225, -180}, 1}, // ring 1 to -315
+      {{-135, 0, -180}, 2},    // ring 2 to -45
+      {{-315, -180, 0}, 2},    // ring 2 to -225
+      {{-135, -45, -315}, 3},  // ring 3 round to 0
+      {{-315, -225, -135}, 3}, // ring 3 to -180
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.last);
+    SetUp();
+    SetRingsInBox();
+    // Set directly, a right pattern waits for a turn to be noticed.
+    for (int k = 1; k <= 3; ++k) Ring(k).angle = c.before[k - 1];
+    std::string ring = "view_box/move_box_panel/ring" + std::to_string(c.last);
+    Tap(ring);
+    EXPECT_EQ(LastSound(), "dial.wav");
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_FALSE(O("view_box/move_box_panel/ring" + std::to_string(k)).Find<CircleCollider2D>()->enabled);
+    EXPECT_FALSE(Shown("view_box/move_box_panel_open"));
+    test::Advance(*game, 0.2);
+    EXPECT_TRUE(Shown("view_box/move_box_panel_open"));
+    EXPECT_TRUE(Shown("view_left/move_box_open"));
+    EXPECT_FALSE(Shown("view_box/move_box_panel"));
+    EXPECT_EQ(LastSound(), "success.wav");
+  }
+}
+
+TEST_F(Room9, TheRingsGoIntoTheBoxInAnyOrderAndTheLastOneWakesThem) {
+  std::array<int, 3> order = {1, 2, 3};
+  do {
+    SCOPED_TRACE(order[0] * 100 + order[1] * 10 + order[2]);
+    SetUp();
+    Look("box");
+    for (const char* r : {"ring1", "ring2", "ring3"}) Hold(r);
+    // With no ring in hand the lid does nothing.
+    Tap("view_box/sockets");
+    EXPECT_FALSE(Shown("view_box/box1") || Shown("view_box/box2") || Shown("view_box/box3"));
+    for (size_t i = 0; i < order.size(); ++i) {
+      std::string n = std::to_string(order[i]);
+      Select("ring" + n);
+      Tap("view_box/sockets");
+      EXPECT_TRUE(Shown("view_box/box" + n));
+      EXPECT_TRUE(Spent("ring" + n));
+      EXPECT_TRUE(Shown("view_left/mini_ring" + n));
+      EXPECT_EQ(Shown("view_box/move_box_panel"), i == 2);
+      EXPECT_EQ(Gone("view_box/sockets"), i == 2);
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST_F(Room9, DeskWheelsStepRoundNineToZeroAndOpenAtTheNotesDigits) {
+  Look("desk_panel");
+  for (int press = 1; press <= 10; ++press) {
+    Tap("view_desk_panel/panel_a");
+    // The wheel looks pressed at once and steps when the press ends.
+    EXPECT_TRUE(Shown("view_desk_panel/panel_a/pressed"));
+    EXPECT_EQ(WheelDigit('a'), (press - 1) % 10);
+    test::Advance(*game, 0.1);
+    EXPECT_EQ(WheelDigit('a'), press % 10) << "press " << press;
+    EXPECT_FALSE(Shown("view_desk_panel/panel_a/pressed"));
+  }
+  // A wheel showing no digit stays blank, but still answers with its sound.
+  O("view_desk_panel/panel_c/digit0").Hide();
+  effects->clip = {};
+  Press("view_desk_panel/panel_c");
+  EXPECT_EQ(WheelDigit('c'), -1);
+  EXPECT_EQ(LastSound(), "dial.wav");
+  O("view_desk_panel/panel_c/digit0").Show();
+  const std::array<char, 3> wheels = {'a', 'b', 'c'};
+  // Every wheel reads 0 again; the last press opens the box and takes its wheel away.
+  for (int k = 0; k < 3; ++k)
+    for (int n = 0; n < room9::kDeskCode[k]; ++n) {
+      EXPECT_FALSE(Shown("view_desk_panel/move_panel_open"));
+      Press(std::string("view_desk_panel/panel_") + wheels[k], 0.12);
+    }
+  EXPECT_TRUE(Shown("view_desk_panel/move_panel_open"));
+  EXPECT_TRUE(Shown("view_desk/move_desk_panel_open"));
+  EXPECT_FALSE(Shown("view_desk/move_desk_panel"));
+  EXPECT_TRUE(Shown("view_main/main_wheelbox_open"));
+  EXPECT_TRUE(Gone("view_desk_panel/panel_c"));
+  EXPECT_FALSE(Shown("view_desk_panel/panel_a"));
+}
+
+TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
+  Look("cabinet_b");
+  auto shownPicture = [&](int panel) {
+    std::string found;
+    for (const char* c : {"b", "g", "o", "r"})
+      if (Shown("view_cabinet_b/panel" + std::to_string(panel) + "/panel_" + c)) found += c;
+    return found;
+  };
+  // A blank panel starts at blue.
+  for (const char* c : {"b", "g", "o", "r"}) O(std::string("view_cabinet_b/panel1/panel_") + c).Hide();
+  for (const char* want : {"b", "g", "o", "r", "b"}) {
+    Press("view_cabinet_b/panel1", 0.12);
+    EXPECT_EQ(shownPicture(1), want);
+    EXPECT_EQ(Shown(std::string("view_cabinet/mini1_") + want), true) << "the wall view agrees";
+  }
+  // o, b, r from b, g, g: two, three and two presses.
+  for (auto [panel, presses] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 2}})
+    for (int k = 0; k < presses; ++k) {
+      EXPECT_FALSE(Shown("view_cabinet/move_cabinet_b_open"));
+      Press("view_cabinet_b/panel" + std::to_string(panel), 0.12);
+    }
+  EXPECT_TRUE(Shown("view_cabinet/move_cabinet_b_open"));
+  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
+  EXPECT_FALSE(Shown("view_cabinet/move_cabinet_b_panel"));
+  EXPECT_TRUE(Gone("view_cabinet_b/panel3"));
+  EXPECT_FALSE(Shown("view_cabinet_b/panel1"));
+  EXPECT_FALSE(Shown("view_cabinet/mini1_o"));
+}
+
+TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
+  Look("cabinet_a");
+  // Teal, gold, red, teal, plum. Teal is the right first book, so a wrong teal counts 1.
+  struct Case {
+    std::vector<const char*> presses;
+    int count;
+  };
+  const Case cases[] = {
+      {{"teal", "gold", "red", "teal", "gold"}, 0},
+      {{"teal", "gold", "red", "teal", "teal"}, 1},
+      {{"teal", "gold", "gold"}, 0},
+      {{"teal", "teal", "gold", "red"}, 3},
+  };
+  for (const Case& c : cases) {
+    O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number = 0;
+    for (const char* b : c.presses) Press(std::string("view_cabinet_a/book_") + b);
+    EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
+    EXPECT_FALSE(Shown("view_main/main_move"));
+  }
+}
+
+TEST_F(Room9, TheFifthRightPushSlidesTheShelfUsesBothMemosAndShowsTheDoorLater) {
+  Hold("memo1");  // the second memo is never fetched: it goes all the same
+  Look("cabinet_a");
+  for (const char* b : {"teal", "gold", "red", "teal"}) Press(std::string("view_cabinet_a/book_") + b);
+  Tap("view_cabinet_a/book_plum");
+  EXPECT_TRUE(Shown("view_cabinet_a/book_plum/cabinet_a_book"));
+  test::Advance(*game, 0.2);
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_TRUE(Shown("view_main/main_move"));
+  EXPECT_FALSE(Shown("view_main/main"));
+  EXPECT_FALSE(Shown("view_main/main_lamp"));
+  EXPECT_FALSE(Shown("view_main/move2"));
+  EXPECT_TRUE(Spent("memo1"));
+  EXPECT_TRUE(Spent("memo2"));
+  EXPECT_FALSE(Shown(IconOf("memo2")));
+  EXPECT_FALSE(Shown("view_main/open_door_r9"));
+  test::Advance(*game, 0.5);
+  EXPECT_TRUE(Shown("view_main/open_door_r9"));
+  EXPECT_TRUE(Gone("view_cabinet_a/book_plum"));
+  EXPECT_EQ(camera(), O("view_main").position) << "the camera moved once";
+}
+
+TEST_F(Room9, TheDoorTappedTwiceClearsTheRoomOnce) {
+  test::TempDir dir;
+  Start(dir.File("progress.json"));
+  O("view_main/open_door_r9").Show();
+  auto at = e().ScreenPointOf(O("view_main/open_door_r9"));
+  ASSERT_TRUE(at);
+  // A quick double tap: both taps in one frame.
+  game->Tap(at->x, at->y);
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_TRUE(Shown("view_main/main_door"));
+  EXPECT_FALSE(O("view_main/open_door_r9").Find<BoxCollider2D>()->enabled);
+  EXPECT_EQ(e().prefs().GetInt("main9"), 1);
+  EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main9\""), std::string::npos);
+  EXPECT_TRUE(e().fader().fading());
+  // A later tap reaches nothing: the fade runs once.
+  game->Tap(at->x, at->y);
+  game->Frame();
+  EXPECT_EQ(e().HitTest(at->x, at->y), nullptr);
+  test::Advance(*game, 2.1);
+  EXPECT_EQ(e().sceneName(), "RoomSelect");
+  test::Advance(*game, 2.0);
+  EXPECT_FALSE(e().fader().fading());
+}
+
+TEST_F(Room9, UseHotspotsIgnoreTheWrongItemAndTheLockedDrawerRattlesEveryTime) {
+  Select("rod");
+  Look("desk");
+  Tap("view_desk/lamp_place");
+  EXPECT_TRUE(Shown("view_desk/desk_a1"));
+  EXPECT_TRUE(IsSelected(e(), room9::kRod));
+  for (int k = 0; k < 2; ++k) {
+    Tap("view_desk/shelf");
+    EXPECT_TRUE(Shown("view_desk/desk_shelf2"));
+    EXPECT_EQ(LastSound(), "locked.wav");
+    test::Advance(*game, 0.1);
+    EXPECT_FALSE(Shown("view_desk/desk_shelf2"));
+  }
+  EXPECT_FALSE(Shown("view_desk/move_shelf_open"));
+  EXPECT_TRUE(IsSelected(e(), room9::kRod));
+  Look("window");
+  Select("lamp");
+  Tap("view_window/sofa_gap");
+  EXPECT_TRUE(Shown("view_window/effect"));
+  EXPECT_FALSE(Shown("view_window/get_ring2"));
+  // The lamp on the desk lights it in every view.
+  Look("desk");
+  Tap("view_desk/lamp_place");
+  EXPECT_FALSE(Shown("view_desk/desk_a1"));
+  EXPECT_TRUE(Shown("view_desk/desk_b1"));
+  EXPECT_TRUE(Shown("view_desk_panel/desk_lamp_open2"));
+  EXPECT_TRUE(Shown("view_main/main_lamp"));
+  EXPECT_FALSE(Shown("view_main/main"));
+  EXPECT_TRUE(Spent("lamp"));
+}
+
+TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelected) {
+  Hold("skey2");
+  Select("book1");
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b"));
+  // The clasp wants the tiny key.
+  Tap("canvas_itemabout/book1_b/clasp");
+  EXPECT_FALSE(Shown("canvas_itemabout/book1_b/open_book1"));
+  Tap(IconOf("skey2"));
+  Tap("canvas_itemabout/book1_b/clasp");
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1"));
+  EXPECT_TRUE(Spent("skey2"));
+  // The ring asks for nothing selected.
+  ASSERT_FALSE(IsSelected(e(), room9::kBook1));
+  effects->clip = {};
+  Tap("canvas_itemabout/book1_b/open_book1/ring");
+  EXPECT_EQ(LastSound(), "pickup.wav");
+  EXPECT_TRUE(Spent("book1"));
+  EXPECT_TRUE(Shown(IconOf("ring3")));
+  EXPECT_TRUE(Shown("canvas_itemabout/book3_b"));
+  EXPECT_TRUE(O("canvas_itemabout/book1_b/open_book2").shownSelf());
+  EXPECT_FALSE(O("canvas_itemabout/book1_b/open_book1").shownSelf());
+  // The close-up with the book selected shows the book alone, in the state it is in.
+  FlagManager::Instance(e()).flags[room9::kBook1] = true;
+  Tap("Canvas/bar/itemabout");
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b"));
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book2"));
+  EXPECT_FALSE(Shown("canvas_itemabout/book2_b"));
+  EXPECT_FALSE(Shown("canvas_itemabout/book3_b"));
+}
+
+TEST_F(Room9, BothMemosLightTheNinthSlot) {
+  for (const char* memo : {"memo1", "memo2"}) {
+    SCOPED_TRACE(memo);
+    SetUp();
+    Hold("memo1");
+    Select(memo);
+    game->Frame();
+    EXPECT_EQ(O("Canvas/bar/bg9").Find<UIImage>()->tint, SlotRule::kLit);
+    for (int s = 1; s <= 8; ++s) EXPECT_EQ(O("Canvas/bar/bg" + std::to_string(s)).Find<UIImage>()->tint, SlotRule::kDim);
+  }
+}
+
+}  // namespace
+}  // namespace escape

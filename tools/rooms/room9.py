@@ -1,0 +1,207 @@
+"""Room 9, the study: the one place where its facts live. The scene (room9_scene.py), its
+pictures (room9_art.py) and the game's code (through the generated rooms/room9/description.h)
+all read them from here, so the clue drawn and the answer tested cannot drift apart.
+
+The story of the room, first tap to the door:
+  1. A small key lies on the window sill. It opens the desk's drawer: a rod and the first
+     memo, which shows the first three books of an order.
+  2. The desk is too dark to read. The lamp stands on the stool by the left wall; set on
+     the desk, it lights the note pinned above it: three digits.
+  3. The digits open the wheel box on the desk: a second small key, and a card with three
+     colours.
+  4. Something glints under the sofa; the rod fishes out a ring.
+  5. The card's colours, set on the three panels of cabinet b, open it: a locked book and
+     a second ring. Inside the cabinet door a plate shows three rings, each with its bar
+     turned its own way.
+  6. Shown large, the book's clasp takes the second small key; the book is hollow and holds
+     the third ring.
+  7. The three rings go into the sockets of the box on the side table; turned like the
+     plate's drawing, they open it: the second memo, the last two books of the order.
+  8. The five books of the bookshelf, pushed in the memos' order, slide it aside: the door
+     behind it. It needs no key.
+"""
+from kit.description import Gone, Held, Hint, Item, Shown, Spent
+
+NUMBER = 9
+MUSIC = "bgm_room2.wav"
+
+# Grid cell (i, j) of each view: its centre is (20 i, -10 j). The bookshelf's close view
+# sits one across and one up from the main view, so that the shelf's success (a camera move
+# of -20, -10) lands back on the main view, where the shelf slides aside.
+VIEWS = {
+    "main": (0, 0),              # the bookshelf wall: desk, bookshelf (cabinet a)
+    "window": (1, 0),            # window wall: window sill, sofa
+    "cabinet": (2, 0),           # cabinet b's wall
+    "left": (-1, 0),             # left wall: the stool with the lamp, the ring box on its table
+    "cabinet_a": (1, -1),        # the bookshelf, close: its five button books
+    "desk": (0, 1),              # the desk, close: note, drawer, wheel box, the lamp's place
+    "shelf": (0, 2),             # the desk drawer, open
+    "desk_panel": (1, 1),        # the wheel box, close
+    "panel_inside": (1, 2),      # the wheel box, open
+    "cabinet_b": (2, 1),         # cabinet b's door and its colour panels
+    "cabinet_b_inside": (2, 2),  # cabinet b, open
+    "box": (-1, 1),              # the ring box, close: three sockets in its lid, the rings turn there
+    "box_inside": (-1, 2),       # the box, open
+}
+MAIN = "main"
+WALLS = ["main", "window", "cabinet", "left"]  # clockwise
+
+# The inventory bar: nine slots; the two memos share the ninth.
+SLOT_COUNT = 9
+ITEMS = [
+    Item(1, "skey1", 1, title=("Small key", "小さな鍵"),
+         line=("A tiny brass key. The desk drawer has a keyhole this size.",
+               "小さな真鍮の鍵。机の引き出しの鍵穴に合いそうだ。")),
+    Item(2, "skey2", 2, title=("Tiny key", "とても小さな鍵"),
+         line=("Too small for any door. A clasp, maybe?", "扉には小さすぎる。留め金の鍵かもしれない。")),
+    Item(3, "lamp", 3, title=("Desk lamp", "電気スタンド"),
+         line=("It would light up a dark desk.", "暗い机を照らせそうだ。")),
+    Item(4, "rod", 4, title=("Long rod", "長い棒"),
+         line=("Good for reaching into narrow gaps.", "狭いすき間に届きそうだ。")),
+    # The book has two more close-ups: open with the ring in its hollow, and empty.
+    Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
+         line=("Its clasp is locked. Select the tiny key and tap the clasp.",
+               "留め金に鍵がかかっている。小さな鍵を選んで留め金をタップ。")),
+    Item(6, "ring1", 6, title=("Ring", "リング"),
+         line=("A ring with a bar across it. It fits a socket of the box.",
+               "棒の入ったリング。箱のくぼみに合いそうだ。")),
+    Item(7, "ring2", 7, title=("Ring", "リング"),
+         line=("A ring with a bar across it. It fits a socket of the box.",
+               "棒の入ったリング。箱のくぼみに合いそうだ。")),
+    Item(8, "ring3", 8, title=("Ring", "リング"),
+         line=("A ring with a bar across it. It fits a socket of the box.",
+               "棒の入ったリング。箱のくぼみに合いそうだ。")),
+    Item(9, "memo1", 9, closeup="closeup_memo1", title=("Memo, first half", "メモ（前半）"),
+         line=("Books, numbered 1 to 3. The rest of the order is missing.",
+               "本の色に1から3の番号。順番の残りが足りない。")),
+    Item(10, "memo2", 9, closeup="closeup_memo2", title=("Memo, second half", "メモ（後半）"),
+         # It shares the first memo's slot and lies over it there: the two are held together.
+         line=("Both memos side by side: five books, numbered 1 to 5.", "二枚のメモを並べると、五冊の本に1から5の番号。")),
+]
+
+# --- the answers ---------------------------------------------------------------------------
+
+# The note above the desk, readable only in the lamp's light; the wheel box opens at it.
+DESK_CODE = (2, 5, 8)
+
+# A colour panel steps through its four pictures in this order, and round again.
+PANEL_CYCLE = ("b", "g", "o", "r")
+PANEL_COLOURS = {"b": "#4a78c9", "g": "#5fae54", "o": "#ef8a2f", "r": "#d9534f"}
+# The card in the wheel box: cabinet b opens at these, left to right.
+PANEL_ANSWER = ("o", "b", "r")
+PANEL_START = "g"
+
+# The box's rings: each tap turns a ring 45 degrees clockwise, and past the last position it
+# is back at 0. A ring's bar reads the same turned half a turn, so each ring is right at two
+# angles. The plate inside cabinet b draws the bars at the first of each pair.
+RING_STEP = -45.0
+RING_LAST = -315.0
+RING_ANSWER = ((-135.0, -315.0), (-45.0, -225.0), (0.0, -180.0))
+RING_START = (0.0, -90.0, -45.0)
+
+# The bookshelf's five button books, by spine colour, in the order the two memos give:
+# the first memo holds the first three, the second the last two.
+BOOK_ORDER = ("teal", "gold", "red", "teal", "plum")
+MEMO_SPLIT = 3
+BOOKS = ("red", "teal", "gold", "plum")
+
+
+def positions(order, key):
+    """The 0-based places of `key` in `order`: the ordered lock's positions of one button."""
+    return [k for k, v in enumerate(order) if v == key]
+
+
+# What the game's code is given (rooms/room9/description.h), by C++ name.
+ANSWERS = {
+    "kDeskCode": DESK_CODE,
+    "kRingStep": RING_STEP,
+    "kRingLast": RING_LAST,
+    "kRing1Angles": RING_ANSWER[0],
+    "kRing2Angles": RING_ANSWER[1],
+    "kRing3Angles": RING_ANSWER[2],
+    "kBookOrderLength": len(BOOK_ORDER),
+}
+
+# --- hints: the room's chain, in order -------------------------------------------------------
+
+# Names of the colours in the answers, (English, Japanese).
+NAMES = {"b": ("blue", "青"), "g": ("green", "緑"), "o": ("orange", "オレンジ"), "r": ("red", "赤"),
+         "red": ("red", "赤"), "teal": ("teal", "青緑"), "gold": ("gold", "金"), "plum": ("plum", "紫")}
+# How a ring's bar lies at its answer, (English, Japanese): 0 level, -45 falling, -135 rising.
+BAR = {0.0: ("level", "水平"), -45.0: ("falling", "右下がり"), -90.0: ("upright", "垂直"), -135.0: ("rising", "右上がり")}
+
+
+def said(keys, lang, table=NAMES):
+    return (", " if lang == 0 else "、").join(table[k][lang] for k in keys)
+
+
+DESK_SAID = ", ".join(str(n) for n in DESK_CODE)
+
+HINTS = [
+    Hint(Held("skey1"),
+         ("Something small glints on the window sill.", "窓辺で何か小さな物が光っている。"),
+         ("Take the small key from the window sill.", "窓辺の小さな鍵を拾おう。")),
+    Hint(Shown("view_desk/move_shelf_open"),
+         ("The desk has a drawer with a keyhole.", "机の引き出しに鍵穴がある。"),
+         ("Select the small key and tap the desk drawer.", "小さな鍵を選んで、机の引き出しをタップ。")),
+    Hint(Held("rod"),
+         ("Look inside the open drawer.", "開いた引き出しの中を見てみよう。"),
+         ("Take the rod from the drawer.", "引き出しの棒を拾おう。")),
+    Hint(Held("memo1"),
+         ("There is paper in the drawer too.", "引き出しには紙もある。"),
+         ("Take the memo from the drawer.", "引き出しのメモを拾おう。")),
+    Hint(Held("lamp"),
+         ("A lamp stands by the left wall.", "左の壁のそばに電気スタンドがある。"),
+         ("Take the lamp from the stool.", "スツールの上の電気スタンドを拾おう。")),
+    Hint(Spent("lamp"),
+         ("The desk is too dark to read the note above it.", "机が暗くて、上のメモが読めない。"),
+         ("Select the lamp and tap the empty place on the desk.", "電気スタンドを選んで、机の空いた場所をタップ。")),
+    Hint(Shown("view_desk/move_desk_panel_open"),
+         ("In the lamp's light the note shows three digits.", "明かりの下で、メモに三つの数字が見える。"),
+         ("Set the wheel box's wheels to %s." % DESK_SAID, "箱のダイヤルを %s に合わせよう。" % DESK_SAID.replace(", ", "、"))),
+    Hint(Held("skey2"),
+         ("Look inside the wheel box.", "ダイヤルの箱の中を見てみよう。"),
+         ("Take the tiny key from the box.", "箱の中のとても小さな鍵を拾おう。")),
+    Hint(Spent("rod"),
+         ("Something glints under the sofa.", "ソファの下で何かが光っている。"),
+         ("Select the rod and tap the gap under the sofa.", "長い棒を選んで、ソファの下のすき間をタップ。")),
+    Hint(Held("ring2"),
+         ("The rod pulled something out from under the sofa.", "棒でソファの下から何かが出てきた。"),
+         ("Take the ring in front of the sofa.", "ソファの前のリングを拾おう。")),
+    Hint(Shown("view_cabinet/move_cabinet_b_open"),
+         ("The card in the wheel box shows three colours.", "箱の中のカードに三つの色がある。"),
+         ("Set the tall cabinet's panels to %s, left to right." % said(PANEL_ANSWER, 0),
+          "戸棚のパネルを左から %s にしよう。" % said(PANEL_ANSWER, 1))),
+    Hint(Held("book1"),
+         ("Look inside the cabinet.", "戸棚の中を見てみよう。"),
+         ("Take the book from the cabinet.", "戸棚の本を拾おう。")),
+    Hint(Held("ring1"),
+         ("There is more in the cabinet.", "戸棚にはまだ何かある。"),
+         ("Take the ring from the cabinet.", "戸棚のリングを拾おう。")),
+    Hint(Spent("skey2"),
+         ("The book's clasp has a tiny keyhole.", "本の留め金に小さな鍵穴がある。"),
+         ("Select the book, tap the magnifier, then select the tiny key and tap the clasp.",
+          "本を選んで虫めがねをタップ。次に小さな鍵を選んで留め金をタップ。")),
+    Hint(Held("ring3"),
+         ("The open book is hollow.", "開いた本の中はくり抜かれている。"),
+         ("Tap the ring inside the open book.", "開いた本の中のリングをタップ。")),
+    Hint(Gone("view_box/sockets"),
+         ("The box on the side table has three round sockets.", "サイドテーブルの箱に丸いくぼみが三つある。"),
+         ("Select each ring in turn and tap the box's lid.", "リングを一つずつ選んで、箱のふたをタップ。")),
+    Hint(Shown("view_left/move_box_open"),
+         ("A plate inside the tall cabinet shows how each ring's bar should lie.",
+          "戸棚の中の板に、リングの棒の向きが描かれている。"),
+         ("Tap the rings until their bars lie like the plate's: %s."
+          % said([a[0] for a in RING_ANSWER], 0, BAR),
+          "リングをタップして、棒を板と同じ向き（%s）にしよう。" % said([a[0] for a in RING_ANSWER], 1, BAR))),
+    Hint(Held("memo2"),
+         ("Look inside the open box.", "開いた箱の中を見てみよう。"),
+         ("Take the memo from the box.", "箱の中のメモを拾おう。")),
+    Hint(Shown("view_main/open_door_r9"),
+         ("The two memos number the colours of five books.", "二枚のメモは五冊の本の色に番号を付けている。"),
+         ("Push the bookshelf's books in the memos' order: %s." % said(BOOK_ORDER, 0),
+          "本棚の本をメモの順に押そう：%s。" % said(BOOK_ORDER, 1))),
+    Hint(Shown("view_main/main_door"),
+         ("A door stood behind the bookshelf.", "本棚の後ろに扉があった。"),
+         ("Tap the door to leave.", "扉をタップして脱出しよう。")),
+]

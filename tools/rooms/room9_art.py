@@ -1,0 +1,656 @@
+#!/usr/bin/env python3
+"""Draws Room 9's pictures into assets/art/room9/ with the art kit. The clues are drawn from
+the room's description (rooms/room9.py): the note's digits, the card's colours, the plate's
+ring bars and the memos' books are the answers the locks test."""
+import math
+
+from kit import art
+from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
+from rooms import room9 as d
+
+PLUM, PLUM2 = "#8e5a9e", "#6e4380"
+SILVER, SILVER2 = "#c9d1d6", "#9aa5ad"
+NIGHT = "#3b3040"
+BOOK_COLOURS = {"red": (RED, RED2), "teal": (TEAL, TEAL2), "gold": (GOLD, GOLD2), "plum": (PLUM, PLUM2)}
+RING_COLOURS = [(GOLD, GOLD2), (SILVER, SILVER2), (RED, RED2)]  # ring1, ring2, ring3
+WARM = "#fff3c4"
+
+
+def save(name, pic):
+    art.save("room9", name, pic)
+
+
+def view():
+    return Pic(17.78, 10, view=True)
+
+
+def room_walls(p, floor_y=-2.6, wall=WALL, wall2=WALL2):
+    p.box(-9, 5.1, 9, floor_y, wall)
+    p.box(-9, -0.9, 9, floor_y, wall2)
+    p.box(-9, -0.82, 9, -0.98, WOOD2)
+    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    for k in range(-9, 10, 3):
+        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+    # a picture rail high on the wall, below the banner's strip
+    p.box(-9, 3.62, 9, 3.5, WOOD2)
+
+
+# --- shared drawings ---------------------------------------------------------------------
+
+def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
+    """Ring k (0-based) of radius r with its bar turned `angle` degrees counter-clockwise."""
+    col, col2 = RING_COLOURS[k]
+    w = width or max(2.0, p.S(r) * 0.09)
+    p.circle(cx, cy, r, col, DARK, w)
+    p.circle(cx, cy, r * 0.62, NIGHT, DARK, w * 0.7)
+    a = math.radians(angle)
+    dx, dy = math.cos(a) * r * 0.9, math.sin(a) * r * 0.9
+    p.line(cx - dx, cy - dy, cx + dx, cy + dy, DARK, w * 2.4)
+    p.line(cx - dx, cy - dy, cx + dx, cy + dy, col2, w * 1.2)
+    p.circle(cx, cy, r * 0.16, col, DARK, w * 0.6)
+
+
+def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
+    col, col2 = BOOK_COLOURS[colour]
+    if pushed:
+        col, col2 = col2, DARK
+    p.rect(cx, cy, w, h, col, DARK, stroke, r=min(w, h) * 0.12)
+    for yy in (h * 0.32, -h * 0.32):
+        p.rect(cx, cy + yy, w * 0.86, h * 0.05, col2, None)
+    p.rect(cx, cy + h * 0.08, w * 0.5, h * 0.16, LIGHT if not pushed else col, DARK, stroke * 0.6)
+
+
+def memo_paper(p, cx, cy, w, h):
+    p.poly([(cx - w / 2, cy + h / 2), (cx + w / 2 - h * 0.12, cy + h / 2), (cx + w / 2, cy + h / 2 - h * 0.12),
+            (cx + w / 2, cy - h / 2), (cx - w / 2, cy - h / 2)], LIGHT, DARK, max(1.0, p.S(w) * 0.012))
+
+
+def memo_books(p, cx, cy, size, first, colours):
+    """Book spines in a row, each with its place in the order as pips above it."""
+    gap = size * 0.9
+    for k, colour in enumerate(colours):
+        x = cx + (k - (len(colours) - 1) / 2) * gap
+        book_spine(p, x, cy - size * 0.15, size * 0.5, size * 1.1, colour, stroke=max(1.0, p.S(size) * 0.05))
+        n = first + k + 1
+        for m in range(n):
+            p.circle(x + (m - (n - 1) / 2) * size * 0.15, cy + size * 0.62, size * 0.055, DARK)
+
+
+def lamp_drawing(p, cx, base, h, lit=True):
+    """A desk lamp standing on `base`, h high."""
+    s = h / 3.0
+    p.ellipse(cx, base + 0.1 * s, 0.8 * s, 0.18 * s, WOOD3, DARK, max(2.0, p.S(s) * 0.05))
+    p.line(cx, base + 0.15 * s, cx + 0.35 * s, base + 1.7 * s, DARK, max(3.0, p.S(s) * 0.14))
+    p.line(cx + 0.35 * s, base + 1.7 * s, cx - 0.2 * s, base + 2.35 * s, DARK, max(3.0, p.S(s) * 0.14))
+    p.poly([(cx - 0.95 * s, base + 2.05 * s), (cx + 0.25 * s, base + 2.75 * s), (cx + 0.55 * s, base + 2.2 * s),
+            (cx - 0.5 * s, base + 1.5 * s)], TEAL, DARK, max(2.0, p.S(s) * 0.06))
+    if lit:
+        p.circle(cx - 0.3 * s, base + 1.78 * s, 0.2 * s, WARM, DARK, max(1.5, p.S(s) * 0.04))
+
+
+def wheelbox_small(p, cx, cy, s, open_=False):
+    """The wheel box as it stands on the desk: a brass-cornered box with three dark windows."""
+    w = max(2.0, p.S(s) * 0.05)
+    if open_:
+        p.poly([(cx - 1.8 * s, cy + 0.2 * s), (cx + 1.8 * s, cy + 0.2 * s), (cx + 1.5 * s, cy + 1.3 * s),
+                (cx - 1.5 * s, cy + 1.3 * s)], WOOD, DARK, w)
+    p.rect(cx, cy - 0.35 * s, 3.6 * s, 1.2 * s, WOOD2, DARK, w)
+    if open_:
+        p.rect(cx, cy + 0.15 * s, 3.3 * s, 0.3 * s, NIGHT, None)
+    else:
+        p.rect(cx, cy + 0.4 * s, 3.8 * s, 0.35 * s, WOOD, DARK, w)
+    for k in range(3):
+        p.rect(cx + (k - 1) * 1.0 * s, cy - 0.35 * s, 0.6 * s, 0.7 * s, NIGHT, DARK, w * 0.6)
+    for sx in (-1, 1):
+        p.rect(cx + sx * 1.65 * s, cy - 0.35 * s, 0.3 * s, 1.2 * s, GOLD, None)
+
+
+# --- the main view --------------------------------------------------------------------------
+
+def main_picture(name, lamp=False, moved=False):
+    p = view()
+    # desk, left
+    p.rect(-4.6, 1.65, 1.5, 1.0, LIGHT if lamp else "#d9ccb5", DARK, 3)   # the note
+    p.circle(-4.6, 2.1, 0.08, RED)
+    if lamp:
+        p.ellipse(-5.5, 1.2, 2.4, 1.7, WARM, None, opacity=0.45)
+        for k, n in enumerate(d.DESK_CODE):
+            art.digit(p, n, -5.0 + 0.4 * k, 1.6, 0.45, DARK, 4)
+    p.box(-7.7, -0.3, -1.7, -0.55, WOOD, DARK, 4)
+    p.box(-7.4, -0.55, -7.1, -2.8, WOOD3)
+    p.box(-2.3, -0.55, -2.0, -2.8, WOOD3)
+    p.box(-5.9, -0.55, -3.5, -1.55, WOOD2, DARK, 4)
+    p.rect(-4.7, -1.12, 2.0, 0.55, WOOD2, WOOD3, 3)
+    p.circle(-4.7, -1.12, 0.07, GOLD)
+    wheelbox_small(p, -2.75, 0.05, 0.4)
+    if lamp:
+        lamp_drawing(p, -6.4, -0.3, 1.6)
+    # the bookshelf, in place or slid aside
+    sx = 3.3 if moved else 0.0
+    if moved:
+        p.box(0.7, 2.75, 3.9, -2.6, WOOD3)        # the door's frame; the door itself is a sprite
+        p.box(0.95, 2.55, 3.65, -2.6, NIGHT)
+    p.box(0.6 + sx, 3.3, 6.6 + sx, -3.3, WOOD, DARK, 5)
+    p.box(0.9 + sx, 3.05, 6.3 + sx, -3.05, WOOD3)
+    for y in (1.7, 0.1, -1.5):
+        p.box(0.9 + sx, y, 6.3 + sx, y - 0.16, WOOD2)
+    cols = [RED, TEAL, GOLD, LIGHT, PLUM, TEAL2, GOLD2, METAL]
+    for shelf, base in enumerate((1.7, -1.5, -3.05)):
+        x = 1.05 + sx
+        for k in range(9):
+            wdt = 0.36 + 0.08 * ((k * 5 + shelf) % 3)
+            hgt = 1.0 + 0.2 * ((k * 7 + shelf) % 3)
+            if x + wdt > 6.2 + sx:
+                break
+            p.box(x, base + (0.16 if shelf < 2 else 0), x + wdt, base + hgt, cols[(k + shelf * 3) % 8], DARK, 3)
+            x += wdt + 0.05
+    # the middle shelf holds the five button books among plainer ones
+    for k, colour in enumerate(d.BOOKS):
+        book_spine(p, 1.9 + sx + 1.0 * k, 0.85, 0.45, 1.3, colour, stroke=3)
+    p.ellipse(-0.5, -4.0, 4.5, 0.6, TEAL2, None, opacity=0.45)
+    save(name, p)
+
+
+def bg_main():
+    p = view()
+    room_walls(p)
+    # a clock between desk and shelf
+    p.circle(-0.6, 2.2, 0.55, LIGHT, DARK, 4)
+    p.line(-0.6, 2.2, -0.6, 2.55, DARK, 5)
+    p.line(-0.6, 2.2, -0.35, 2.1, DARK, 5)
+    p.rect(7.6, 1.8, 1.4, 1.8, GOLD, WOOD, 6)
+    p.poly([(7.0, 1.0), (7.5, 1.8), (7.8, 1.4), (8.2, 2.0), (8.2, 1.0)], LEAF)
+    save("bg_main", p)
+
+
+def main_sprites():
+    main_picture("main")
+    main_picture("main_lamp", lamp=True)
+    main_picture("main_move", lamp=True, moved=True)
+    p = sprite_pic(2.8, 5.7)
+    p.rect(0, 0, 2.7, 5.6, WOOD2, DARK, LINE)
+    for yy in (1.4, -1.4):
+        p.rect(0, yy, 2.0, 2.2, None, WOOD, 8, r=0.08)
+    p.circle(0.95, -0.1, 0.16, GOLD, DARK, 4)
+    p.rect(0, 0, 2.7, 5.6, None, GOLD, 6, opacity=0.6)   # a glow round the edge: it can be opened
+    save("exit_door", p)
+    p = sprite_pic(2.8, 5.7)
+    p.rect(0, 0, 2.7, 5.6, WARM)
+    p.poly([(-1.35, -2.8), (1.35, -2.8), (1.35, -1.8), (-1.35, -2.2)], "#d6e8c0")
+    p.poly([(-1.35, 2.8), (-0.6, 2.5), (-0.6, -2.5), (-1.35, -2.8)], WOOD2, DARK, 4)
+    save("exit_door_open", p)
+    p = sprite_pic(2.2, 0.7)
+    p.rect(0, -0.05, 2.1, 0.55, NIGHT, DARK, 3)
+    p.rect(0, -0.22, 2.2, 0.3, WOOD2, DARK, 3)
+    save("main_drawer_open", p)
+    p = sprite_pic(1.5, 1.2)
+    wheelbox_small(p, 0, -0.05, 0.4, open_=True)
+    save("main_wheelbox_open", p)
+
+
+# --- the window wall -----------------------------------------------------------------------
+
+def bg_window():
+    p = view()
+    room_walls(p)
+    # the window, evening outside
+    p.box(-5.6, 3.3, -0.4, -1.3, "#f3c98b")
+    p.box(-5.6, 0.4, -0.4, -1.3, "#c98e6a")
+    p.circle(-2.0, 0.6, 0.7, "#ffe29a")
+    p.box(-5.6, -0.2, -0.4, -1.3, "#8f6b4b")
+    p.rect(-3.0, 1.0, 5.2, 4.6, None, LIGHT, 24)
+    p.line(-3.0, 3.3, -3.0, -1.3, LIGHT, 14)
+    p.line(-5.6, 1.0, -0.4, 1.0, LIGHT, 14)
+    p.box(-6.0, -1.3, 0.0, -1.65, LIGHT, DARK, 4)       # the sill
+    for sgn in (-1, 1):
+        x0 = -3.0 + sgn * 2.7
+        p.poly([(x0, 3.45), (x0 + sgn * 1.2, 3.45), (x0 + sgn * 1.0, -1.9), (x0 + sgn * 0.2, -1.9)], TEAL, None)
+        p.line(x0 + sgn * 0.6, 3.45, x0 + sgn * 0.55, -1.9, TEAL2, 8)
+    # the sofa, with a dark gap under it
+    p.box(0.7, -2.35, 7.3, -3.25, "#231c29")
+    p.rect(4.0, 0.5, 6.2, 2.4, RED2, DARK, 5, r=0.4)
+    p.rect(4.0, -1.0, 7.0, 1.2, RED, DARK, 5, r=0.3)
+    p.rect(0.55, -0.6, 0.8, 2.1, RED, DARK, 5, r=0.3)
+    p.rect(7.45, -0.6, 0.8, 2.1, RED, DARK, 5, r=0.3)
+    p.box(0.7, -1.6, 7.3, -2.35, RED2, DARK, 5)
+    for x in (1.0, 7.0):
+        p.box(x - 0.12, -2.35, x + 0.12, -3.25, WOOD3)
+    p.rect(2.6, -0.2, 1.4, 1.0, GOLD, DARK, 4, r=0.3)
+    p.rect(5.6, -0.2, 1.4, 1.0, TEAL, DARK, 4, r=0.3)
+    save("bg_window", p)
+
+
+def window_sprites():
+    p = sprite_pic(0.8, 0.8)
+    p.poly([(0, 0.38), (0.09, 0.09), (0.38, 0), (0.09, -0.09), (0, -0.38), (-0.09, -0.09), (-0.38, 0),
+            (-0.09, 0.09)], WARM, GOLD, 3)
+    p.circle(0.25, 0.25, 0.06, WARM)
+    save("glint", p)
+
+
+# --- the desk -----------------------------------------------------------------------------------
+
+def bg_desk():
+    p = view()
+    p.box(-9, 5.1, 9, 0.0, WALL)
+    p.box(-9, 3.62, 9, 3.5, WOOD2)
+    p.box(-9, 0.0, 9, -1.0, WOOD2)            # the desk top
+    p.box(-9, -0.9, 9, -1.05, WOOD)
+    p.box(-9, -1.05, 9, -5.1, WOOD3)          # its front
+    p.box(-3.6, -1.05, 0.6, -2.45, WOOD)
+    # the blank note pinned above the desk: its digits show only in the lamp's light
+    p.rect(-1.2, 2.2, 3.0, 1.8, "#d9ccb5", DARK, 4, r=0.05)
+    p.circle(-1.2, 2.95, 0.12, RED, DARK, 3)
+    # the lamp's place: a mat and a socket on the wall
+    p.ellipse(-5.4, -0.45, 1.2, 0.3, WOOD3, DARK, 4)
+    p.rect(-7.0, 0.9, 0.6, 0.8, LIGHT, DARK, 4, r=0.1)
+    p.circle(-7.1, 0.9, 0.06, DARK)
+    p.circle(-6.9, 0.9, 0.06, DARK)
+    # pens, a cup
+    p.rect(1.6, 0.0, 0.9, 1.1, TEAL, DARK, 4, r=0.1)
+    p.line(1.4, 0.4, 1.2, 1.4, RED, 8)
+    p.line(1.7, 0.4, 1.9, 1.5, GOLD, 8)
+    save("bg_desk", p)
+
+
+def desk_sprites():
+    p = sprite_pic(6.0, 4.1)
+    p.ellipse(0, -0.3, 2.9, 1.9, WARM, None, opacity=0.5)
+    p.rect(0, 0.65, 3.0, 1.8, LIGHT, DARK, 4, r=0.05)
+    p.circle(0, 1.4, 0.12, RED, DARK, 3)
+    for k, n in enumerate(d.DESK_CODE):
+        art.digit(p, n, -0.8 + 0.8 * k, 0.55, 0.95, DARK, 9)
+    save("desk_lit", p)
+    p = sprite_pic(2.4, 3.0)
+    lamp_drawing(p, 0.3, -1.45, 2.9)
+    save("lamp_standing", p)
+    p = view()
+    p.rect(0, 0, 17.8, 10.2, "#1c1622", None, opacity=0.55)
+    save("dusk", p)
+    for name, dy, col in (("drawer", 0.0, WOOD2), ("drawer_rattle", 0.06, WOOD2)):
+        p = sprite_pic(3.6, 1.2)
+        p.rect(0, dy, 3.4, 1.0, col, DARK, LINE, r=0.06)
+        p.rect(0, dy, 0.9, 0.22, GOLD, DARK, 3, r=0.08)
+        p.circle(0, dy - 0.28, 0.09, DARK)
+        if name == "drawer_rattle":
+            for sx in (-1, 1):
+                p.line(sx * 1.75, 0.35, sx * 1.75, -0.35, DARK, 5)
+        save(name, p)
+    p = sprite_pic(3.8, 1.5)
+    p.poly([(-1.85, 0.6), (1.85, 0.6), (1.7, -0.1), (-1.7, -0.1)], NIGHT, DARK, 4)
+    p.rect(0, -0.35, 3.8, 0.7, WOOD2, DARK, LINE, r=0.06)
+    p.rect(0, -0.35, 0.9, 0.2, GOLD, DARK, 3)
+    save("drawer_open", p)
+    p = sprite_pic(3.8, 2.2)
+    wheelbox_small(p, 0, -0.2, 1.0)
+    save("wheelbox_small", p)
+    p = sprite_pic(3.8, 2.9)
+    wheelbox_small(p, 0, -0.5, 1.0, open_=True)
+    save("wheelbox_open_small", p)
+
+
+def bg_shelf():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, -0.2, 14.0, 6.6, WOOD2, DARK, 6, r=0.2)
+    p.rect(0, -0.1, 13.0, 5.8, NIGHT, None, r=0.15)
+    p.rect(0, -0.3, 12.4, 5.0, "#4a3d52", None, r=0.15)
+    save("bg_shelf", p)
+
+
+# --- the wheel box ---------------------------------------------------------------------------
+
+def bg_desk_panel():
+    p = view()
+    p.box(-9, 5.1, 9, 2.2, WALL)
+    p.box(-9, 2.2, 9, -5.1, WOOD2)
+    p.rect(0, -0.1, 11.6, 6.6, WOOD2, DARK, 7, r=0.2)
+    p.rect(0, 2.9, 12.0, 0.8, WOOD, DARK, 6, r=0.15)
+    for sx in (-1, 1):
+        p.rect(sx * 5.5, -0.1, 0.6, 6.6, GOLD, DARK, 5)
+    for x in (-3.1, 0, 3.1):
+        p.rect(x, 0.1, 2.6, 3.4, NIGHT, DARK, 6, r=0.2)
+        p.poly([(x - 0.3, -2.0), (x + 0.3, -2.0), (x, -1.65)], DARK)  # tap marks under each wheel
+    save("bg_desk_panel", p)
+
+
+def wheel_sprites():
+    for n in range(10):
+        p = sprite_pic(2.4, 3.2)
+        p.rect(0, 0, 2.3, 3.1, LIGHT, DARK, LINE, r=0.2)
+        p.box(-1.1, 1.5, 1.1, 1.15, "#e9dcc9")
+        p.box(-1.1, -1.15, 1.1, -1.5, "#e9dcc9")
+        art.digit(p, n, 0, 0, 1.7, DARK, 16)
+        save("digit_%d" % n, p)
+    p = sprite_pic(2.4, 3.2)
+    p.rect(0, 0, 2.2, 3.0, None, GOLD, 14, r=0.2)
+    p.rect(0, 0, 2.2, 3.0, DARK, None, r=0.2, opacity=0.18)
+    save("wheel_pressed", p)
+    p = sprite_pic(11.6, 6.6)
+    p.rect(0, -0.6, 11.4, 5.2, WOOD2, DARK, 7, r=0.2)
+    p.rect(0, -0.5, 10.4, 4.4, NIGHT, None, r=0.15)
+    p.poly([(-5.8, 1.9), (5.8, 1.9), (5.2, 3.25), (-5.2, 3.25)], WOOD, DARK, 6)
+    save("wheelbox_open", p)
+    p = sprite_pic(3.4, 5.6)
+    p.ellipse(0.6, 0.3, 1.8, 2.5, WARM, None, opacity=0.35)
+    lamp_drawing(p, 0.0, -2.6, 4.2)
+    save("lamp_glow", p)
+
+
+def bg_panel_inside():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD2)
+    p.rect(0, -0.2, 13.6, 6.8, WOOD, DARK, 7, r=0.2)
+    p.rect(0, -0.2, 12.6, 5.8, NIGHT, None, r=0.15)
+    # the card: the tall cabinet's colours, left to right
+    p.rect(2.8, -0.1, 5.2, 2.6, LIGHT, DARK, 5, r=0.12)
+    for k, c in enumerate(d.PANEL_ANSWER):
+        p.rect(1.3 + 1.5 * k, -0.1, 1.1, 1.6, d.PANEL_COLOURS[c], DARK, 4, r=0.1)
+    p.line(1.0, -1.1, 4.6, -1.1, METAL, 6)
+    p.poly([(4.6, -0.9), (5.0, -1.1), (4.6, -1.3)], METAL)
+    save("bg_panel_inside", p)
+
+
+# --- the bookshelf ----------------------------------------------------------------------------
+
+def bg_cabinet_a():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-7.6, 3.6, 7.6, -5.1, WOOD, DARK, 6)
+    p.box(-7.1, 3.3, 7.1, -5.1, WOOD3)
+    for y in (2.25, -1.45):
+        p.box(-7.1, y, 7.1, y - 0.3, WOOD2, DARK, 4)
+    cols = [RED2, TEAL2, GOLD2, METAL2, PLUM2, WOOD2]
+    # plain books on the top shelf and beside the button books
+    x = -6.9
+    k = 0
+    while x < 6.6:
+        wdt = 0.5 + 0.1 * (k % 3)
+        p.box(x, 2.25, x + wdt, 3.1 - 0.15 * (k % 2), cols[k % 6], DARK, 3)
+        x += wdt + 0.06
+        k += 1
+    for x0 in (-6.9, -5.9, 4.8, 5.8):
+        p.box(x0, -1.45, x0 + 0.8, 1.7 - 0.2 * (int(x0) % 2), cols[int(abs(x0)) % 6], DARK, 3)
+    # the lower shelf: boxes
+    p.rect(-3.5, -3.2, 4.0, 1.6, WOOD2, DARK, 4, r=0.1)
+    p.rect(2.6, -3.2, 4.6, 1.6, WOOD2, DARK, 4, r=0.1)
+    save("bg_cabinet_a", p)
+
+
+def book_sprites():
+    for colour in d.BOOKS:
+        for pushed in (False, True):
+            p = sprite_pic(1.5, 3.3)
+            if pushed:
+                p.rect(0, 0, 1.5, 3.3, "#231c29")
+                book_spine(p, 0, 0.05, 1.2, 3.0, colour, pushed=True)
+            else:
+                book_spine(p, 0, 0, 1.4, 3.2, colour)
+            save("book_%s%s" % (colour, "_pushed" if pushed else ""), p)
+
+
+# --- cabinet b ----------------------------------------------------------------------------------
+
+def cabinet_b_front(p, cx, cy, s):
+    w = max(2.0, 6 * s)
+    # a cabinet, not a door: a crown, feet, two leaves meeting in the middle
+    p.rect(cx, cy + 3.3 * s, 5.4 * s, 0.35 * s, WOOD3, DARK, w)
+    for sx in (-1, 1):
+        p.rect(cx + sx * 2.1 * s, cy - 3.3 * s, 0.5 * s, 0.3 * s, WOOD3, DARK, w * 0.7)
+    p.rect(cx, cy, 5.0 * s, 6.2 * s, WOOD, DARK, w)
+    for sx in (-1, 1):
+        p.rect(cx + sx * 1.15 * s, cy - 0.1 * s, 2.1 * s, 5.7 * s, WOOD2, DARK, w * 0.7)
+        p.rect(cx + sx * 0.3 * s, cy - 1.0 * s, 0.18 * s, 0.8 * s, GOLD, DARK, w * 0.6)
+
+
+def bg_cabinet():
+    p = view()
+    room_walls(p)
+    cabinet_b_front(p, -1.5, -0.15, 1.0)
+    p.rect(-1.5, 0.9, 2.2, 1.0, NIGHT, DARK, 4, r=0.05)   # the panels' frame
+    # a framed print and a plant
+    p.rect(4.5, 1.6, 2.6, 2.0, LIGHT, WOOD, 8)
+    p.poly([(3.4, 0.8), (4.2, 1.9), (4.8, 1.2), (5.6, 2.3), (5.6, 0.8)], TEAL)
+    p.poly([(5.0, -1.5), (6.4, -1.5), (6.1, -2.8), (5.3, -2.8)], "#c0643f", DARK, 4)
+    for dx, h in ((-0.5, 1.6), (0.0, 2.2), (0.5, 1.4)):
+        p.poly([(5.7, -1.5), (5.7 + dx - 0.3, -1.5 + h * 0.6), (5.7 + dx, -1.5 + h), (5.7 + dx + 0.3, -1.5 + h * 0.6)], LEAF)
+    save("bg_cabinet", p)
+
+
+def bg_cabinet_b():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, -0.2, 13.0, 7.0, WOOD2, DARK, 7, r=0.15)
+    p.rect(0, -0.2, 12.0, 6.0, None, WOOD, 10, r=0.1)
+    for x in (-3.2, 0, 3.2):
+        p.rect(x, 0.35, 2.9, 3.7, NIGHT, DARK, 5, r=0.15)
+        p.poly([(x - 0.3, -1.8), (x + 0.3, -1.8), (x, -1.5)], DARK)
+    p.rect(5.6, -0.4, 0.5, 1.6, GOLD, DARK, 5, r=0.15)
+    save("bg_cabinet_b", p)
+
+
+def panel_sprites():
+    for c in d.PANEL_CYCLE:
+        p = sprite_pic(2.6, 3.4)
+        p.rect(0, 0, 2.5, 3.3, d.PANEL_COLOURS[c], DARK, LINE, r=0.15)
+        p.rect(-0.45, 0.8, 0.9, 0.9, "#ffffff", None, r=0.1, opacity=0.25)
+        save("panel_" + c, p)
+    p = sprite_pic(2.6, 3.4)
+    p.rect(0, 0, 2.4, 3.2, None, GOLD, 14, r=0.15)
+    p.rect(0, 0, 2.4, 3.2, DARK, None, r=0.15, opacity=0.2)
+    save("panel_pressed", p)
+    # both leaves swung open, seen edge on at the sides
+    p = sprite_pic(5.2, 6.6)
+    p.rect(0, -0.1, 4.2, 6.2, WOOD, DARK, LINE)
+    p.rect(0, -0.15, 3.6, 5.7, NIGHT)
+    p.box(-1.8, 0.6, 1.8, 0.45, WOOD2)
+    for sx in (-1, 1):
+        p.poly([(sx * 2.1, 3.0), (sx * 2.55, 2.7), (sx * 2.55, -2.9), (sx * 2.1, -3.2)], WOOD2, DARK, 4)
+    save("cabinet_b_open", p)
+    p = sprite_pic(13.0, 7.0)
+    p.rect(0.8, 0, 11.4, 6.9, "#4a3d52", DARK, 6)
+    p.poly([(-6.5, 3.5), (-4.6, 3.0), (-4.6, -3.0), (-6.5, -3.5)], WOOD2, DARK, 6)
+    p.rect(0.8, -1.0, 10.8, 0.25, WOOD2, None)
+    save("cabinet_b_door_open", p)
+
+
+def bg_cabinet_b_inside():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD3)
+    p.rect(0, -0.2, 14.6, 7.0, WOOD, DARK, 7)
+    p.rect(0, -0.2, 13.8, 6.2, "#4a3d52", None)
+    p.box(-6.9, -1.6, 6.9, -1.9, WOOD2, DARK, 4)
+    p.box(-6.9, 1.9, 6.9, 1.6, WOOD2, DARK, 4)
+    # the brass plate: how each ring's bar lies, left to right
+    p.rect(3.6, 0.2, 5.2, 2.2, GOLD, DARK, 5, r=0.15)
+    p.rect(3.6, 0.2, 4.8, 1.8, GOLD2, None, r=0.1)
+    for k, angles in enumerate(d.RING_ANSWER):
+        ring_drawing(p, 2.1 + 1.5 * k, 0.2, 0.62, k, angles[0], width=5)
+    for x in (1.2, 6.0):
+        p.circle(x, 1.1, 0.08, DARK)
+        p.circle(x, -0.7, 0.08, DARK)
+    save("bg_cabinet_b_inside", p)
+
+
+# --- the left wall and the ring box ----------------------------------------------------------
+
+def box_small(p, cx, cy, s):
+    """The ring box on its table, seen from the room: front face below, lid with sockets above."""
+    w = max(2.0, 5 * s)
+    p.rect(cx, cy - 0.5 * s, 3.2 * s, 1.0 * s, WOOD, DARK, w)
+    p.poly([(cx - 1.6 * s, cy), (cx + 1.6 * s, cy), (cx + 1.3 * s, cy + 0.75 * s), (cx - 1.3 * s, cy + 0.75 * s)],
+           WOOD2, DARK, w)
+    for k in range(3):
+        p.ellipse(cx + (k - 1) * 0.66 * s, cy + 0.37 * s, 0.26 * s, 0.2 * s, NIGHT)
+    p.rect(cx, cy - 0.5 * s, 0.5 * s, 0.3 * s, GOLD, DARK, w * 0.6)
+
+
+def bg_left():
+    p = view()
+    room_walls(p)
+    # stool for the lamp
+    p.ellipse(-4.6, -1.55, 1.3, 0.3, WOOD2, DARK, 4)
+    for dx in (-0.9, 0.9):
+        p.line(-4.6 + dx * 0.8, -1.6, -4.6 + dx, -3.2, WOOD3, 10)
+    # side table with the ring box
+    p.box(1.2, -1.55, 5.2, -1.8, WOOD, DARK, 4)
+    for x in (1.5, 4.9):
+        p.box(x - 0.12, -1.8, x + 0.12, -3.3, WOOD3)
+    box_small(p, 3.2, -0.7, 1.0)
+    # a tall mirror and a map
+    p.rect(-0.8, 0.6, 1.8, 4.2, WOOD2, DARK, 5, r=0.9)
+    p.rect(-0.8, 0.6, 1.4, 3.8, SKY, None, r=0.7)
+    p.line(-1.1, 1.8, -0.5, 2.4, "#ffffff", 8)
+    p.rect(5.6, 2.0, 2.4, 1.6, LIGHT, WOOD, 6)
+    p.poly([(4.7, 1.6), (5.3, 2.5), (6.1, 2.1), (6.5, 2.6), (6.5, 1.6)], LEAF)
+    save("bg_left", p)
+
+
+def box_sprites():
+    p = sprite_pic(3.4, 2.2)
+    p.rect(0, -0.4, 3.2, 1.0, WOOD, DARK, 5)
+    p.poly([(-1.6, 0.1), (1.6, 0.1), (1.35, 1.0), (-1.35, 1.0)], NIGHT, DARK, 4)
+    p.poly([(-1.6, 0.5), (1.6, 0.5), (1.4, 1.05), (-1.4, 1.05)], WOOD2, DARK, 4, opacity=0.0)
+    save("box_open_small", p)
+    for k in range(3):
+        p = sprite_pic(2.6, 2.6)
+        ring_drawing(p, 0, 0, 1.2, k, 0.0, width=10)
+        save("ring%d_set" % (k + 1), p)
+    p = sprite_pic(13.4, 6.6)
+    p.rect(0, -1.5, 13.0, 3.4, WOOD, DARK, 7, r=0.15)
+    p.rect(0, -0.6, 12.2, 1.6, NIGHT, None, r=0.1)
+    p.rect(0, -0.6, 11.4, 1.0, TEAL2, None, r=0.1)
+    p.poly([(-6.5, -0.1), (6.5, -0.1), (5.8, 3.2), (-5.8, 3.2)], WOOD2, DARK, 7)
+    for k, x in enumerate((-3.3, 0, 3.3)):
+        p.ellipse(x * 0.93, 1.6, 1.1, 0.75, RING_COLOURS[k][0], DARK, 5)
+        p.ellipse(x * 0.93, 1.6, 0.65, 0.45, NIGHT, DARK, 4)
+    save("box_open", p)
+
+
+def bg_box():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WALL2)
+    p.box(-9, -2.8, 9, -5.1, WOOD)
+    p.rect(0, 0.2, 13.4, 6.6, WOOD, DARK, 7, r=0.2)
+    p.rect(0, 0.45, 12.0, 4.4, WOOD2, DARK, 5, r=0.15)
+    for x in (-3.3, 0, 3.3):
+        p.circle(x, 0.45, 1.35, NIGHT, DARK, 6)
+        p.circle(x, 0.45, 1.0, "#231c29", None)
+    p.rect(0, -2.35, 1.6, 0.6, GOLD, DARK, 5, r=0.1)
+    save("bg_box", p)
+
+
+def memo_slip():
+    """The second memo lying in the open box, as the room and the box's lid view show it."""
+    p = sprite_pic(1.0, 1.0)
+    memo_paper(p, 0, 0, 0.8, 0.5)
+    for k in range(3):
+        p.line(-0.28, 0.12 - 0.12 * k, 0.28, 0.12 - 0.12 * k, METAL, 4)
+    save("memo_slip", p)
+
+
+def bg_box_inside():
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD)
+    p.rect(0, -0.2, 13.4, 6.8, WOOD2, DARK, 7, r=0.2)
+    p.rect(0, -0.3, 12.2, 5.8, TEAL2, None, r=0.15)
+    p.rect(0, -0.3, 11.4, 5.0, TEAL, None, r=0.15)
+    save("bg_box_inside", p)
+
+
+# --- items: icons, pick-ups and close-ups ---------------------------------------------------
+
+def key_shape(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
+    def T(x, y):
+        a = math.radians(angle)
+        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
+    w = max(3, LINE * size / 1.0)
+    p.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
+    p.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
+    p.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
+    x, y = T(-0.4, 0)
+    p.circle(x, y, 0.26 * size, col, DARK, w)
+    p.circle(x, y, 0.1 * size, col2, DARK, w * 0.6)
+
+
+def closed_book(p, cx, cy, s, w=LINE):
+    p.rect(cx - 0.02 * s, cy - 0.02 * s, 0.62 * s, 0.78 * s, RED2, DARK, w, r=0.03 * s)
+    p.rect(cx, cy, 0.6 * s, 0.76 * s, RED, DARK, w, r=0.03 * s)
+    p.rect(cx - 0.25 * s, cy, 0.08 * s, 0.76 * s, RED2, None)
+    p.rect(cx, cy + 0.12 * s, 0.3 * s, 0.16 * s, GOLD, DARK, w * 0.6)
+    # the clasp with its keyhole
+    p.rect(cx + 0.3 * s, cy - 0.02 * s, 0.16 * s, 0.2 * s, GOLD, DARK, w * 0.8, r=0.02 * s)
+    p.circle(cx + 0.3 * s, cy, 0.025 * s, DARK)
+
+
+def open_book(p, ring):
+    """The book open on a 1 x 1 square: its pages cut hollow, with the third ring or empty."""
+    p.rect(0, -0.02, 0.94, 0.66, RED2, DARK, 1.2, r=0.03)
+    p.poly([(-0.44, 0.28), (-0.02, 0.3), (-0.02, -0.32), (-0.44, -0.3)], LIGHT, DARK, 1.0)
+    p.poly([(0.02, 0.3), (0.44, 0.28), (0.44, -0.3), (0.02, -0.32)], LIGHT, DARK, 1.0)
+    for k in range(5):
+        p.line(-0.38, 0.2 - 0.1 * k, -0.08, 0.2 - 0.1 * k, METAL, 0.8)
+    p.rect(0.23, -0.01, 0.34, 0.44, "#7a5a3c", DARK, 0.8, r=0.02)
+    if ring:
+        ring_drawing(p, 0.23, -0.01, 0.14, 2, 0.0, width=1.0)
+
+
+def item_drawings():
+    def icon(name, draw):
+        p = sprite_pic(1.0, 1.0)
+        draw(p)
+        save("icon_" + name, p)
+
+    icon("skey1", lambda p: key_shape(p, 0.05, 0.02, 0.62, col=GOLD, col2=GOLD2))
+    icon("skey2", lambda p: key_shape(p, 0.05, 0.02, 0.46, angle=-55, col=SILVER, col2=SILVER2))
+    icon("lamp", lambda p: lamp_drawing(p, 0.05, -0.45, 0.9))
+
+    def rod(p):
+        p.line(-0.38, -0.38, 0.36, 0.36, DARK, 9)
+        p.line(-0.38, -0.38, 0.36, 0.36, METAL, 5)
+        p.line(0.3, 0.36, 0.4, 0.26, DARK, 6)     # the hook at its end
+        p.circle(-0.38, -0.38, 0.06, WOOD, DARK, 2)
+    icon("rod", rod)
+    icon("book1", lambda p: closed_book(p, 0, 0, 1.0, 3))
+    for k in range(3):
+        icon("ring%d" % (k + 1), lambda p, k=k: ring_drawing(p, 0, 0, 0.36, k, 20.0, width=3))
+
+    def memo(p, first, colours, shift=0.0):
+        memo_paper(p, shift, -shift, 0.7, 0.56)
+        memo_books(p, shift, -shift - 0.02, 0.2 if len(colours) == 3 else 0.24, first, colours)
+    icon("memo1", lambda p: memo(p, 0, d.BOOK_ORDER[:d.MEMO_SPLIT]))
+
+    def both(p):
+        memo(p, 0, d.BOOK_ORDER[:d.MEMO_SPLIT], -0.06)
+        memo(p, d.MEMO_SPLIT, d.BOOK_ORDER[d.MEMO_SPLIT:], 0.08)
+    icon("memo2", both)
+
+    # close-ups
+    p = sprite_pic(1.0, 1.0)
+    closed_book(p, 0, 0, 1.0, 1.4)
+    save("closeup_book1", p)
+    p = sprite_pic(1.0, 1.0)
+    open_book(p, True)
+    save("closeup_book2", p)
+    p = sprite_pic(1.0, 1.0)
+    open_book(p, False)
+    save("closeup_book3", p)
+    p = sprite_pic(1.0, 1.0)
+    memo_paper(p, 0, 0, 0.86, 0.6)
+    memo_books(p, 0, -0.02, 0.22, 0, d.BOOK_ORDER[:d.MEMO_SPLIT])
+    save("closeup_memo1", p)
+    # the two halves side by side: the slot holds them together
+    p = sprite_pic(1.0, 1.0)
+    memo_paper(p, -0.24, 0.02, 0.46, 0.56)
+    memo_books(p, -0.24, 0.0, 0.155, 0, d.BOOK_ORDER[:d.MEMO_SPLIT])
+    memo_paper(p, 0.24, -0.02, 0.46, 0.56)
+    memo_books(p, 0.24, -0.04, 0.17, d.MEMO_SPLIT, d.BOOK_ORDER[d.MEMO_SPLIT:])
+    save("closeup_memo2", p)
+
+
+def main():
+    bg_main(); main_sprites(); bg_window(); window_sprites(); bg_desk(); desk_sprites(); bg_shelf()
+    bg_desk_panel(); wheel_sprites(); bg_panel_inside(); bg_cabinet_a(); book_sprites(); bg_cabinet()
+    bg_cabinet_b(); panel_sprites(); bg_cabinet_b_inside(); bg_left(); box_sprites(); bg_box(); bg_box_inside(); memo_slip()
+    item_drawings()

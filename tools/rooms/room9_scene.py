@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/Room9.json with the scene kit from the room's description
+(rooms/room9.py: the views, items and answers). What stays here is where each thing
+stands and what it is wired to; the story of the room is told in the description."""
+from kit.scene import OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image
+from rooms import room9 as d
+
+PICKUP, PAPER, PRESS, SUCCESS = "pickup.wav", "paper.wav", "press.wav", "success.wav"
+
+R = Room(d)
+R.walls(d.WALLS)
+R.backs({"cabinet_a": "main", "desk": "main", "shelf": "desk", "desk_panel": "desk",
+         "panel_inside": "desk", "cabinet_b": "cabinet", "cabinet_b_inside": "cabinet",
+         "box": "left", "box_inside": "left"})
+R.chrome()
+# Over everything a view shows but its arrows: the desk's dusk before the lamp.
+SHADE = PRESSED + 5
+
+
+def press_flash(hotspot, view, pos, size, picture):
+    """A pressed picture for a hotspot whose own component has none to show."""
+    pressed = hotspot.add(R.sprite(view, "pressed", pos, size, picture, PRESSED, shown=False))
+    hotspot.components.append({"type": "Pressed_picture", "pressed": pressed, "seconds": 0.1})
+    return pressed
+
+
+# --- the main view: desk and bookshelf -----------------------------------------------------
+
+V = R.views["main"]
+main = V.add(R.sprite("main", "main", (0, 0), VIEW_SIZE, "main", THING))
+main_lamp = V.add(R.sprite("main", "main_lamp", (0, 0), VIEW_SIZE, "main_lamp", THING, shown=False))
+main_move = V.add(R.sprite("main", "main_move", (0, 0), VIEW_SIZE, "main_move", THING, shown=False))
+# The door behind the shelf: not under move2, which the shelf's success hides.
+DOOR_AT, DOOR_SIZE = (2.3, -0.25), (2.8, 5.7)
+open_door_r9 = V.add(R.hotspot("main", "open_door_r9", DOOR_AT, DOOR_SIZE, "exit_door", OVER + 2, shown=False))
+main_door = V.add(R.sprite("main", "main_door", DOOR_AT, DOOR_SIZE, "exit_door_open", OVER + 3, shown=False))
+open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, "se": "door.wav"})
+# What the desk's close views open, as the room shows it.
+main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
+main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
+move2 = V.add(R.group("main", "move2"))
+move2.add(R.hotspot("main", "move_desk", (-4.7, -0.4), (6.2, 4.2), extra=[R.move_to("main", "desk")]),
+          R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
+
+# --- the window wall: the sill and the sofa --------------------------------------------------
+
+V = R.views["window"]
+V.add(R.pickup("window", "skey1", (-3.7, -1.12), (1.0, 1.0)))
+effect = V.add(R.sprite("window", "effect", (4.9, -2.78), (0.8, 0.8), "glint", OVER))
+get_ring2 = V.add(R.pickup("window", "ring2", (3.4, -2.85), (1.0, 1.0)))
+get_ring2.shown = False
+V.add(R.hotspot("window", "sofa_gap", (4.0, -2.8), (6.6, 0.75), extra=[{
+    "type": "Use_rod_r9", "rod": R.icon["rod"], "ring2": get_ring2, "effect": effect, "se": "place.wav"}]))
+
+# --- the desk ------------------------------------------------------------------------------------
+
+V = R.views["desk"]
+desk_b1 = V.add(R.sprite("desk", "desk_b1", (-1.2, 1.55), (6.0, 4.1), "desk_lit", OVER, shown=False))
+desk_lamp2 = V.add(R.sprite("desk", "desk_lamp2", (-5.4, 1.45), (2.4, 3.0), "lamp_standing", OVER + 1, shown=False))
+desk_a1 = V.add(R.sprite("desk", "desk_a1", (0, 0), VIEW_SIZE, "dusk", SHADE))
+move_shelf_open = V.add(R.hotspot("desk", "move_shelf_open", (-1.5, -1.75), (3.8, 1.5), "drawer_open", OVER,
+                                  shown=False, extra=[R.move_to("desk", "shelf")]))
+R.show_with(move_shelf_open, main_drawer)
+desk_shelf2 = V.add(R.sprite("desk", "desk_shelf2", (-1.45, -1.7), (3.6, 1.2), "drawer_rattle", PRESSED, shown=False))
+V.add(R.hotspot("desk", "shelf", (-1.5, -1.7), (3.6, 1.2), "drawer", THING, extra=[{
+    "type": "Use_skey1_r9", "skey1": R.icon["skey1"], "desk_shelf2": desk_shelf2,
+    "move_shelf_open": move_shelf_open, "se1": "unlock.wav", "se2": "locked.wav"}]))
+move_desk_panel_open = V.add(R.hotspot("desk", "move_desk_panel_open", (4.2, 0.75), (3.8, 2.9), "wheelbox_open_small",
+                                       OVER, shown=False, extra=[R.move_to("desk", "panel_inside")]))
+R.show_with(move_desk_panel_open, main_wheelbox)
+move_desk_panel = V.add(R.hotspot("desk", "move_desk_panel", (4.2, 0.45), (3.8, 2.2), "wheelbox_small", THING,
+                                  extra=[R.move_to("desk", "desk_panel")]))
+
+V = R.views["shelf"]
+V.add(R.pickup("shelf", "rod", (-2.0, -0.2), (3.0, 3.0)))
+V.add(R.pickup("shelf", "memo1", (2.6, -0.3), (2.2, 2.2), sound=PAPER))
+
+# --- the wheel box --------------------------------------------------------------------------
+
+V = R.views["desk_panel"]
+desk_lamp_open2 = V.add(R.sprite("desk_panel", "desk_lamp_open2", (-6.9, 0.9), (3.4, 5.6), "lamp_glow", OVER + 5, shown=False))
+move_panel_open = V.add(R.hotspot("desk_panel", "move_panel_open", (0, -0.1), (11.6, 6.6), "wheelbox_open", OVER + 2,
+                                  shown=False, extra=[R.move_to("desk_panel", "panel_inside")]))
+WHEEL_X = (-3.1, 0, 3.1)
+WHEEL_AT, WHEEL_SIZE = 0.1, (2.4, 3.2)
+wheels = []
+for k, x in enumerate(WHEEL_X):
+    w = V.add(R.hotspot("desk_panel", "panel_" + "abc"[k], (x, WHEEL_AT), WHEEL_SIZE))
+    digits = [w.add(R.sprite("desk_panel", "digit%d" % n, (x, WHEEL_AT), WHEEL_SIZE, "digit_%d" % n, THING,
+                             shown=(n == 0))) for n in range(10)]
+    press_flash(w, "desk_panel", (x, WHEEL_AT), WHEEL_SIZE, "wheel_pressed")
+    wheels.append((w, digits))
+for w, digits in wheels:
+    w.components.append({
+        "type": "Panel_desk_r9", **{"panel%d" % n: digits[n] for n in range(10)},
+        # The note's digits: the names say 2, 5, 8, and the wiring follows the note.
+        "panel_a2": wheels[0][1][d.DESK_CODE[0]], "panel_b5": wheels[1][1][d.DESK_CODE[1]],
+        "panel_c8": wheels[2][1][d.DESK_CODE[2]],
+        "panel_a": wheels[0][0], "panel_b": wheels[1][0], "panel_c": wheels[2][0],
+        "move_panel_open": move_panel_open, "move_desk_panel": move_desk_panel,
+        "move_desk_panel_open": move_desk_panel_open, "se1": "dial.wav", "se2": SUCCESS})
+
+V = R.views["panel_inside"]
+V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.3, 1.3)))
+
+# --- the bookshelf: five pushes in the memos' order ---------------------------------------
+
+V = R.views["cabinet_a"]
+BOOK_X = {"red": -3.3, "teal": -1.1, "gold": 1.1, "plum": 3.3}
+BOOK_AT, BOOK_SIZE = 0.35, (1.5, 3.3)
+books = {}
+for colour in d.BOOKS:
+    x = BOOK_X[colour]
+    b = V.add(R.hotspot("cabinet_a", "book_" + colour, (x, BOOK_AT), BOOK_SIZE, "book_" + colour))
+    pushed = b.add(R.sprite("cabinet_a", "cabinet_a_book", (x, BOOK_AT), BOOK_SIZE, "book_%s_pushed" % colour,
+                            PRESSED, shown=False))
+    books[colour] = (b, pushed, (d.positions(d.BOOK_ORDER, colour) + [-1, -1])[:2])
+# The count lives on a book that never completes the order: the last one destroys itself.
+COUNTER = books["red"][0]
+for colour, (b, pushed, at) in books.items():
+    b.components.append({
+        "type": "Panel_a_r9", "number": 0, "oknumber1": at[0], "oknumber2": at[1], "Number": COUNTER,
+        "cabinet_a_book": pushed, "main_move": main_move, "main_lamp": main_lamp, "main": main,
+        "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
+        "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav"})
+
+# --- the desk's lamp, now that the main view's pictures exist -----------------------------------
+
+V = R.views["desk"]
+V.add(R.hotspot("desk", "lamp_place", (-5.4, 0.55), (2.6, 2.2), extra=[{
+    "type": "Use_lamp_r9", "lamp": R.icon["lamp"], "main": main, "main_lamp": main_lamp,
+    "desk_lamp2": desk_lamp2, "desk_lamp_open2": desk_lamp_open2, "desk_a1": desk_a1, "desk_b1": desk_b1,
+    "se": "lamp.wav"}]))
+
+# --- cabinet b and its colour panels --------------------------------------------------------
+
+V = R.views["cabinet"]
+move_cabinet_b_open = V.add(R.hotspot("cabinet", "move_cabinet_b_open", (-1.5, -0.15), (5.2, 6.6), "cabinet_b_open",
+                                      OVER + 2, shown=False, extra=[R.move_to("cabinet", "cabinet_b_inside")]))
+move_cabinet_b_panel = V.add(R.hotspot("cabinet", "move_cabinet_b_panel", (-1.5, -0.15), (5.0, 6.4),
+                                       extra=[R.move_to("cabinet", "cabinet_b")]))
+
+V = R.views["cabinet_b"]
+move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, -0.2), (13.0, 7.0),
+                                            "cabinet_b_door_open", OVER + 2, shown=False,
+                                            extra=[R.move_to("cabinet_b", "cabinet_b_inside")]))
+PANEL_X = (-3.2, 0, 3.2)
+PANEL_AT, PANEL_SIZE = 0.35, (2.6, 3.4)
+MINI_X, MINI_AT, MINI_SCALE = -1.5, 0.9, 0.2  # the same panels on the cabinet as the wall shows it
+panels = []
+for k, x in enumerate(PANEL_X):
+    p = V.add(R.hotspot("cabinet_b", "panel%d" % (k + 1), (x, PANEL_AT), PANEL_SIZE))
+    pics = {c: p.add(R.sprite("cabinet_b", "panel_" + c, (x, PANEL_AT), PANEL_SIZE, "panel_" + c, THING,
+                              shown=(c == d.PANEL_START))) for c in d.PANEL_CYCLE}
+    press_flash(p, "cabinet_b", (x, PANEL_AT), PANEL_SIZE, "panel_pressed")
+    panels.append((p, pics))
+    for c, pic in pics.items():
+        mini = R.views["cabinet"].add(R.sprite("cabinet", "mini%d_%s" % (k + 1, c),
+                                               (MINI_X + x * MINI_SCALE, MINI_AT + (PANEL_AT - 0.35) * MINI_SCALE),
+                                               (PANEL_SIZE[0] * MINI_SCALE, PANEL_SIZE[1] * MINI_SCALE),
+                                               "panel_" + c, OVER, shown=False))
+        R.show_with(pic, mini)
+for p, pics in panels:
+    p.components.append({
+        "type": "Panel_b_r9", **{"panel_" + c: pics[c] for c in d.PANEL_CYCLE},
+        # The card's colours: the names say o, b, r, and the wiring follows the card.
+        "panel_o1": panels[0][1][d.PANEL_ANSWER[0]], "panel_b2": panels[1][1][d.PANEL_ANSWER[1]],
+        "panel_r3": panels[2][1][d.PANEL_ANSWER[2]],
+        "panel1": panels[0][0], "panel2": panels[1][0], "panel3": panels[2][0],
+        "move_cabinet_b_panel": move_cabinet_b_panel, "move_cabinet_b_open": move_cabinet_b_open,
+        "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": PRESS, "se2": SUCCESS})
+
+V = R.views["cabinet_b_inside"]
+get_book1 = V.add(R.pickup("cabinet_b_inside", "book1", (-3.6, -0.45), (2.2, 2.2)))
+get_ring1 = V.add(R.pickup("cabinet_b_inside", "ring1", (-0.6, -1.05), (1.2, 1.2)))
+# What the opened cabinet holds, as its other views show it, hangs under each pick-up, so it
+# goes when it is taken.
+get_book1.add(R.sprite("cabinet", "cabinet_book", (-2.3, -1.05), (0.9, 0.9), "icon_book1", OVER + 3),
+              R.sprite("cabinet_b", "cabinet_b_book", (-1.0, -0.4), (1.6, 1.6), "icon_book1", OVER + 3))
+get_ring1.add(R.sprite("cabinet", "cabinet_ring", (-1.0, -1.35), (0.55, 0.55), "icon_ring1", OVER + 3),
+              R.sprite("cabinet_b", "cabinet_b_ring", (0.6, -0.7), (0.9, 0.9), "icon_ring1", OVER + 3))
+
+# --- the left wall, the ring box ---------------------------------------------------------------
+
+V = R.views["left"]
+V.add(R.pickup("left", "lamp", (-4.6, -0.55), (1.9, 1.9)))
+move_box_open = V.add(R.hotspot("left", "move_box_open", (3.2, -0.6), (3.4, 2.2), "box_open_small", OVER + 2,
+                                shown=False, extra=[R.move_to("left", "box_inside")]))
+V.add(R.hotspot("left", "move_box", (3.2, -0.75), (3.4, 1.8), extra=[R.move_to("left", "box")]))
+
+V = R.views["box"]
+SOCKET_X, SOCKET_AT, RING_SIZE = (-3.3, 0, 3.3), 0.45, (2.6, 2.6)
+move_box_panel_open = V.add(R.hotspot("box", "move_box_panel_open", (0, 0.2), (13.4, 6.6), "box_open", OVER + 5,
+                                      shown=False, extra=[R.move_to("box", "box_inside")]))
+sockets = V.add(R.hotspot("box", "sockets", (0, SOCKET_AT), (10.8, 3.4)))
+set_rings = []
+for k, x in enumerate(SOCKET_X):
+    r = V.add(R.sprite("box", "box%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1), OVER, shown=False))
+    r.rotation = d.RING_START[k]
+    set_rings.append(r)
+    mini = R.views["left"].add(R.sprite("left", "mini_ring%d" % (k + 1), (3.2 + x * 0.2, -0.38), (0.5, 0.5),
+                                        "ring%d_set" % (k + 1), OVER, shown=False))
+    R.show_with(r, mini)
+# Once all three sit in the lid the rings turn; they cover the rings just set, turned alike.
+move_box_panel = V.add(R.group("box", "move_box_panel", shown=False))
+rings = [move_box_panel.add(R.sprite("box", "ring%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1),
+                                     OVER + 1, extra=[{"type": "CircleCollider2D"}]))
+         for k, x in enumerate(SOCKET_X)]
+for k, r in enumerate(rings):
+    r.rotation = d.RING_START[k]
+    r.components.append({
+        "type": "Panel_box_r9", "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
+        "angle1": rings[0], "angle2": rings[1], "angle3": rings[2], "move_box_panel": move_box_panel,
+        "move_box_open": move_box_open, "move_box_panel_open": move_box_panel_open,
+        "angle": d.RING_START[k], "se1": "dial.wav", "se2": SUCCESS})
+sockets.components.append({
+    "type": "Use_ring_r9", "ring1": R.icon["ring1"], "ring2": R.icon["ring2"], "ring3": R.icon["ring3"],
+    "box1": set_rings[0], "box2": set_rings[1], "box3": set_rings[2], "move_box_panel": move_box_panel,
+    "se": "place.wav"})
+
+V = R.views["box_inside"]
+get_memo2 = V.add(R.pickup("box_inside", "memo2", (0.4, -0.3), (2.2, 2.2), sound=PAPER))
+get_memo2.add(R.sprite("left", "left_memo", (3.25, -0.1), (0.75, 0.75), "memo_slip", OVER + 3),
+              R.sprite("box", "box_memo", (0.6, -0.45), (1.7, 1.7), "memo_slip", OVER + 6))
+
+# --- the book, shown large: its clasp, its hollow ----------------------------------------------
+
+book1_b = R.closeup["book1"]
+open_book1 = book1_b.add(Obj("open_book1", (0, 0), (600, 600), [image(R.art("closeup_book2"))], shown=False))
+open_book2 = book1_b.add(Obj("open_book2", (0, 0), (600, 600), [image(R.art("closeup_book3"))], shown=False))
+book1_b.add(Obj("clasp", (168, -12), (110, 150), [
+    {"type": "UIImage", "tint": [1, 1, 1, 0]},
+    {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav"}]))
+open_book1.add(Obj("ring", (138, -6), (200, 200), [
+    {"type": "UIImage", "tint": [1, 1, 1, 0]},
+    {"type": "Use_book_r9", "book": R.icon["book1"], "ring3": R.icon["ring3"], "open_book1": open_book1,
+     "open_book2": open_book2, "book2_b": R.closeup["book2"], "book3_b": R.closeup["book3"], "se": PICKUP}]))
+
+
+def main():
+    return R.write()

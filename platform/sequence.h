@@ -90,6 +90,8 @@ class Sequence {
 };
 
 struct Wait {
+  // Spelled out: compilers without C++20's aggregates in parentheses need it for Wait(0.6).
+  constexpr Wait(double s) noexcept : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept { h.promise().wait = seconds; }

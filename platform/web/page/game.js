@@ -204,7 +204,11 @@
     width: () => width,
     height: () => height,
 
+    // For measurements: when the first picture reached the screen, and frames drawn.
+    firstPictureAt: null,
+    framesDrawn: 0,
     beginFrame(w, h) {
+      page.framesDrawn++;
       if (clipped) { ctx.restore(); clipped = false; }
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
@@ -232,6 +236,7 @@
       } else {
         const p = picture(file);
         if (p.ready) {
+          if (page.firstPictureAt === null) page.firstPictureAt = performance.now();
           const c = raster(p, bw, bh, r, g, b);
           turned(bx, by, bw, bh, rot, (x0, y0) => ctx.drawImage(c, x0, y0));
         }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything (installing what it needs) and runs the whole test suite twice: the
-# optimised build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# optimised build, then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the browser build, played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh --web
 jobs="$(nproc)"
 for preset in release sanitize; do
   echo "== $preset build"
@@ -16,3 +17,7 @@ for preset in release sanitize; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== browser build and tests"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+(cd tests/web && node --test)

@@ -36,31 +36,38 @@ bool HostedGame::Screenshot(const std::string& file, std::string& error) {
   return host_->SaveScreenshot(file, error);
 }
 
+HostedGame::Next HostedGame::PlayFrame() {
+  host_->PumpInput();
+  if (host_->platform().device->quitRequested()) return {true, 0};
+  double now = host_->Seconds();
+  if (last_ < 0) last_ = now;
+  double dt = std::clamp(now - last_, 0.0, maxStep_);
+  last_ = now;
+  engine_.Step(dt);
+  bool drew = host_->Present();
+  double next = engine_.TimeToNextChange();
+  // A frame that showed something new may be one of several (a reaction that settles
+  // over a few frames), so frames keep coming until one shows nothing new and nothing
+  // is due within a frame's time.
+  if (drew || next <= kFrameSeconds) {
+    maxStep_ = kMaxStep;
+    return {true, kFrameSeconds};
+  }
+  // Sleeping until a timed sequence is due is no stall: the next step covers the whole
+  // sleep, so the sequence resumes on time.
+  maxStep_ = std::isinf(next) ? kMaxStep : kMaxStep + next;
+  return {false, next};
+}
+
 void HostedGame::Play() {
   const DeviceServices& device = *host_->platform().device;
-  double last = host_->Seconds();
-  double maxStep = kMaxStep;
   while (!device.quitRequested()) {
-    host_->PumpInput();
+    Next next = PlayFrame();
     if (device.quitRequested()) break;
-    double now = host_->Seconds();
-    double dt = std::clamp(now - last, 0.0, maxStep);
-    last = now;
-    engine_.Step(dt);
-    bool drew = host_->Present();
-    double next = engine_.TimeToNextChange();
-    // A frame that showed something new may be one of several (a reaction that settles
-    // over a few frames), so frames keep coming until one shows nothing new and nothing
-    // is due within a frame's time.
-    if (drew || next <= kFrameSeconds) {
-      host_->PaceFrame(kFrameSeconds);
-      maxStep = kMaxStep;
-    } else {
-      host_->WaitForInput(next);
-      // Sleeping until a timed sequence is due is no stall: the next step covers the
-      // whole sleep, so the sequence resumes on time.
-      maxStep = std::isinf(next) ? kMaxStep : kMaxStep + next;
-    }
+    if (next.pace)
+      host_->PaceFrame(next.wait);
+    else
+      host_->WaitForInput(next.wait);
   }
 }
 

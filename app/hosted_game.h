@@ -32,6 +32,15 @@ class HostedGame : public ScriptDriver {
   // something new; while the screen is still, the loop sleeps until input comes or the
   // next timed sequence is due.
   void Play();
+  // One frame of that play: input, a step of the real time since the last, drawing. What
+  // to do before the next: pace (a frame's time) while something moves, or wait that long
+  // for input while the screen is still (infinity: input alone). A host that cannot block,
+  // the browser, runs this from its own frame callback.
+  struct Next {
+    bool pace;
+    double wait;
+  };
+  Next PlayFrame();
 
   Host& host() { return *host_; }
   PreferenceStore& prefs() { return prefs_; }
@@ -44,6 +53,8 @@ class HostedGame : public ScriptDriver {
   std::unique_ptr<Host> host_;
   PreferenceStore prefs_;
   Engine engine_;
+  double last_ = -1;
+  double maxStep_ = kMaxStep;
 };
 
 }  // namespace escape

@@ -28,6 +28,7 @@ struct Platform {
   AudioOutput* audio = nullptr;  // may be null: sounds only change source state
   DeviceServices* device = nullptr;
   BannerService* banner = nullptr;
+  const AssetCatalog* assets = nullptr;  // null: the files under the assets folder
 };
 
 class Engine {
@@ -103,6 +104,7 @@ class Engine {
   DeviceServices* device() const { return platform_.device; }
   BannerService* banner() const { return platform_.banner; }
   AudioOutput* audio() const { return platform_.audio; }
+  const AssetCatalog* assetCatalog() const { return platform_.assets; }
   const std::string& assetRoot() const { return assetRoot_; }
   int screenWidth() const;
   int screenHeight() const;

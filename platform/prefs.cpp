@@ -152,6 +152,7 @@ bool PreferenceStore::Save() {
   // two tabs, so both back ends behave alike.
   std::string why = WriteFileWhole(path_, j.dump(2) + "\n");
   if (!why.empty()) return fail(why);
+  if (saved) saved();
   return true;
 }
 

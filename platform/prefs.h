@@ -11,6 +11,7 @@
 // left as it is; either way the run saves nothing and says so.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -36,6 +37,10 @@ class PreferenceStore {
   static std::string Unusable(const std::string& path);
   // The game's own file holds a few dozen keys; anything near this is no file it wrote.
   static constexpr size_t kMaxFileBytes = 1 << 20;
+
+  // Called after each save that reached the file: a back end that keeps the file
+  // somewhere else as well (the browser's storage) copies it then.
+  std::function<void()> saved;
 
   const std::map<std::string, int>& values() const { return values_; }
   const std::string& path() const { return path_; }

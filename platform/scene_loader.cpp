@@ -64,18 +64,20 @@ std::string Text(element v) { return std::string(std::string_view(v)); }
 // Whether files exist, asked once per file for the whole scene.
 class AssetFiles {
  public:
-  explicit AssetFiles(std::string root) : root_(std::move(root)) {}
+  AssetFiles(std::string root, const AssetCatalog* catalog) : root_(std::move(root)), catalog_(catalog) {}
   bool Has(const std::string& relative) {
     auto [it, fresh] = known_.try_emplace(relative, false);
     if (fresh) {
       std::error_code ec;
-      it->second = relative.find("..") == std::string::npos && fs::is_regular_file(root_ + "/" + relative, ec);
+      it->second = relative.find("..") == std::string::npos &&
+                   (catalog_ ? catalog_->Has(relative) : fs::is_regular_file(root_ + "/" + relative, ec));
     }
     return it->second;
   }
 
  private:
   std::string root_;
+  const AssetCatalog* catalog_;
   std::map<std::string, bool> known_;
 };
 
@@ -171,7 +173,7 @@ class JsonFieldReader : public FieldVisitor {
 class Builder {
  public:
   Builder(Engine& engine, const ComponentRegistry& registry, std::string file)
-      : engine_(engine), registry_(registry), file_(std::move(file)), files_(engine.assetRoot()) {}
+      : engine_(engine), registry_(registry), file_(std::move(file)), files_(engine.assetRoot(), engine.assetCatalog()) {}
 
   SceneLoadResult Build() {
     SceneLoadResult result;

@@ -13,7 +13,7 @@
 // left off when the inner one ends. The inner frame lives in the outer one's, so stopping
 // the run frees both.
 
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <exception>
 #include <utility>
 
@@ -22,18 +22,18 @@ namespace escape {
 class Sequence {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   struct FinalStep {
     bool await_ready() const noexcept { return false; }
     // A finished sub-step hands control straight back to the step that awaited it.
-    std::coroutine_handle<> await_suspend(Handle h) const noexcept {
+    co::coroutine_handle<> await_suspend(Handle h) const noexcept {
       Handle parent = h.promise().parent;
       if (parent) {
         parent.promise().child = {};
         return parent;
       }
-      return std::noop_coroutine();
+      return co::noop_coroutine();
     }
     void await_resume() const noexcept {}
   };
@@ -43,7 +43,7 @@ class Sequence {
     Handle parent;    // the sequence awaiting this one as a sub-step
     Handle child;     // the sub-step this one awaits
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
     FinalStep final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
@@ -71,7 +71,7 @@ class Sequence {
   struct SubStep {
     Handle inner;
     bool await_ready() const noexcept { return !inner || inner.done(); }
-    std::coroutine_handle<> await_suspend(Handle outer) const noexcept {
+    co::coroutine_handle<> await_suspend(Handle outer) const noexcept {
       inner.promise().parent = outer;
       outer.promise().child = inner;
       return inner;
@@ -90,6 +90,8 @@ class Sequence {
 };
 
 struct Wait {
+  // Spelled out: compilers without C++20's aggregates in parentheses need it for Wait(0.6).
+  constexpr Wait(double s) noexcept : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept { h.promise().wait = seconds; }

@@ -1,6 +1,18 @@
 #include "platform/services.h"
 
+#include <cctype>
+
 namespace escape {
+
+std::string LanguageCode(const std::string& locale) {
+  std::string code;
+  for (char c : locale) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (code.size() < 2) return "en";
+  return code.substr(0, 2);
+}
 
 bool IsOpenableUrl(const std::string& url) {
   std::string rest;

@@ -38,6 +38,15 @@ class AudioOutput {
   virtual void Release(const void* source) = 0;  // the source is gone
 };
 
+// Which files under the assets folder a back end can deliver, for the scene checks, when
+// they are not files on this machine (the browser fetches them from the server).
+class AssetCatalog {
+ public:
+  virtual ~AssetCatalog() = default;
+  // `relative` as "art/ui/ripple.svg".
+  virtual bool Has(const std::string& relative) const = 0;
+};
+
 class DeviceServices {
  public:
   virtual ~DeviceServices() = default;
@@ -73,6 +82,10 @@ class BannerService {
   virtual ~BannerService() = default;
   virtual void ShowBanner(const BannerRequest& request) = 0;
 };
+
+// The two-letter code the game wants from a locale name such as "ja", "ja_JP" or
+// "en-GB": lower case, "en" when there is none.
+std::string LanguageCode(const std::string& locale);
 
 // True for the addresses the game may hand to a browser: http:// or https:// with a host,
 // and no control characters or spaces.

@@ -1,5 +1,8 @@
 #include "platform/settings.h"
 
+#include <cctype>
+#include <cstdlib>
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -37,9 +40,13 @@ double Settings::Number(const std::string& key, double fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const std::string& text = it->second;
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  // strtod, not from_chars: the browser build's library has no from_chars for doubles.
+  // What from_chars refuses (a sign or spaces in front, hex) is refused here as well.
+  char* end = nullptr;
+  double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+  bool plain = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.') &&
+               text.find_first_of("xX") == std::string::npos;
+  if (!plain || end != text.c_str() + text.size() || !std::isfinite(value))
     throw std::runtime_error("setting '" + key + "' must be a number, not '" + text + "'");
   return value;
 }

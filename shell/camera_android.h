@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the picture at 16:9 on any screen: the camera's viewport shrinks to the largest
-// 16:9 rectangle centred on the screen, leaving equal bars on the two long sides. It runs
-// once, when the camera's object is created, and then takes itself off the camera; a
-// later change of screen size is not followed.
+// 16:9 rectangle centred on the screen, leaving equal bars on the two long sides. It fits
+// when the camera's object is created, and again whenever the screen's size changes while
+// the scene runs: a resized window, a phone turned.
 
 #include "platform/builtins.h"
 
@@ -15,6 +15,11 @@ class Camera_android : public Component {
  public:
   static constexpr std::string_view kType = "Camera_android";
   void Created() override;
+  void Update() override;
+
+ private:
+  void Fit();
+  int width_ = -1, height_ = -1;  // the screen last fitted
 };
 
 }  // namespace escape

@@ -39,7 +39,7 @@ TEST(DesktopDevice, LanguageCodesFromLocaleNames) {
   };
   for (Case c : {Case{"ja", "ja"}, Case{"ja_JP.UTF-8", "ja"}, Case{"JA-jp", "ja"}, Case{"en-GB", "en"},
                  Case{"pt_BR", "pt"}, Case{"de", "de"}, Case{"", "en"}, Case{"C", "en"}, Case{"C.UTF-8", "en"}}) {
-    EXPECT_EQ(sdl::LanguageCode(c.locale), c.code) << c.locale;
+    EXPECT_EQ(LanguageCode(c.locale), c.code) << c.locale;
   }
 }
 

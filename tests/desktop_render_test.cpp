@@ -9,7 +9,7 @@
 
 #include "desktop_support.h"
 #include "platform/sdl/font_choice.h"
-#include "platform/sdl/house_banner.h"
+#include "platform/house_banner.h"
 
 namespace escape::test {
 namespace {
@@ -230,7 +230,7 @@ TEST(DesktopBanner, HeightFollowsTheScreen) {
   };
   for (Case c : {Case{640, 360, 50}, Case{360, 640, 50}, Case{800, 480, 60}, Case{1280, 720, 90}, Case{2340, 1080, 90},
                  Case{300, 200, 30}}) {
-    EXPECT_EQ(sdl::HouseBanner::HeightFor(c.w, c.h), c.expected) << c.w << "x" << c.h;
+    EXPECT_EQ(HouseBanner::HeightFor(c.w, c.h), c.expected) << c.w << "x" << c.h;
   }
 }
 
@@ -246,7 +246,7 @@ TEST(DesktopBanner, HouseBannerCoversTheTopOnceRequested) {
   game->engine().banner()->ShowBanner(
       BannerRequest{"house-unit-1", BannerSize::AdaptiveFullWidth, BannerPosition::Top, AdRequest{}});
   EXPECT_EQ(banner.adUnitId(), "house-unit-1");
-  int height = sdl::HouseBanner::HeightFor(960, 720);
+  int height = HouseBanner::HeightFor(960, 720);
   Pixels after = game->backend().Capture();
   for (int x : {0, 480, 959}) {
     EXPECT_NE(after.At(x, 3), kBlack) << x;

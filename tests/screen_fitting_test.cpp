@@ -34,19 +34,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, FitViewportTable,
                                            // a phone held upright: tall bars above and below
                                            FitCase{1080, 1920, {0, 0.341797f, 1, 0.316406f}}));
 
-// On a real scene: the camera object keeps its camera with the fitted viewport, and the
-// fitting component is gone once the scene has been created.
-TEST(CameraAndroid, FitsTheSceneCameraOnceAndRemovesItself) {
+// On a real scene: the camera gets the fitted viewport, and a screen that changes size
+// while the scene runs (a phone turned) is fitted again, taps following the new picture.
+TEST(CameraAndroid, FitsTheSceneCameraAndFollowsTheScreen) {
   Game g("RoomSelect", "en", {}, AssetRoot(), 2048, 1536);
   SceneObject* cameraObject = g.engine().FindObject("Main Camera");
   ASSERT_NE(cameraObject, nullptr);
-  EXPECT_EQ(cameraObject->Find<Camera_android>(), nullptr);
   Camera* camera = cameraObject->Find<Camera>();
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->viewport, (Rect{0, 0.125f, 1, 0.75f}));
   // A tap in the bar above the picture reaches nothing; the slot's start button, drawn
   // inside the fitted viewport, still takes its tap.
   EXPECT_EQ(g.engine().HitTest(1024, 100), nullptr);
+
+  g.game->device.SetScreen(1080, 1920);
+  g.Frames(1);
+  EXPECT_EQ(camera->viewport, FitViewport(1080, 1920));
+  g.game->device.SetScreen(2048, 1536);
+  g.Frames(1);
+  EXPECT_EQ(camera->viewport, (Rect{0, 0.125f, 1, 0.75f}));
   g.Run("tap start_main1");
 }
 

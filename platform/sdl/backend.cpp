@@ -11,7 +11,7 @@
 #include "platform/sdl/audio.h"
 #include "platform/sdl/device.h"
 #include "platform/sdl/font_choice.h"
-#include "platform/sdl/house_banner.h"
+#include "platform/house_banner.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/debug_overlay.h"
+#include "platform/house_banner.h"
 #include "platform/touch_feedback.h"
 #include "platform/engine.h"
 #include "platform/host.h"
@@ -27,7 +28,7 @@ class Window;
 class SdlRenderer;
 class SdlAudio;
 class SdlDevice;
-class HouseBanner;
+
 
 struct BackendOptions {
   int width = 1280;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cctype>
-
 #include "platform/sdl/window.h"
 
 namespace escape::sdl {
@@ -21,16 +19,6 @@ std::string PrefFolder() {
 }
 
 }  // namespace
-
-std::string LanguageCode(const std::string& locale) {
-  std::string code;
-  for (char c : locale) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  if (code.size() < 2) return "en";
-  return code.substr(0, 2);
-}
 
 std::string SystemLanguageFromLocales() {
   SDL_Locale* locales = SDL_GetPreferredLocales();

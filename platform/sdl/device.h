@@ -12,9 +12,6 @@ namespace escape::sdl {
 
 class Window;
 
-// The two-letter code the game wants from a locale name such as "ja", "ja_JP" or
-// "en-GB": lower case, "en" when there is none.
-std::string LanguageCode(const std::string& locale);
 // The user's first preferred language, as SDL reports it.
 std::string SystemLanguageFromLocales();
 

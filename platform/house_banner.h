@@ -1,5 +1,5 @@
 #pragma once
-// The banner service. No ad network can be reached from the desktop build, so in place
+// The banner service. No ad network can be reached from the game's builds, so in place
 // of the ad it would load for the requested ad unit it shows a house banner of the game's
 // own: a strip across the full width of the top of the screen. Like an adaptive banner,
 // its height follows the screen. It takes no taps, so nothing under it is cut off from
@@ -9,7 +9,7 @@
 
 #include "platform/services.h"
 
-namespace escape::sdl {
+namespace escape {
 
 class HouseBanner : public BannerService {
  public:
@@ -35,4 +35,4 @@ class HouseBanner : public BannerService {
   std::string adUnitId_;
 };
 
-}  // namespace escape::sdl
+}  // namespace escape

@@ -1,11 +1,11 @@
-#include "platform/sdl/house_banner.h"
+#include "platform/house_banner.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/builtins.h"
 
-namespace escape::sdl {
+namespace escape {
 
 void HouseBanner::ShowBanner(const BannerRequest& request) {
   // A later request (the next scene's) loads the same unit again: one banner, never two.
@@ -55,4 +55,4 @@ void HouseBanner::Draw(Renderer& r, int width, int height) const {
              lineH * 0.75f, Color{0.72f, 0.83f, 1, 1}, TextAlign::Left, 0);
 }
 
-}  // namespace escape::sdl
+}  // namespace escape

@@ -19,10 +19,9 @@ Rect FitViewport(int w, int h) {
   return Rect{0, (1 - height) / 2, 1, height};
 }
 
-void Camera_android::Created() {
+void Camera_android::Fit() {
   if (auto* camera = object().Find<Camera>())
     camera->viewport = FitViewport(engine().screenWidth(), engine().screenHeight());
-  object().RemoveComponent(this);
 }
 
 }  // namespace escape

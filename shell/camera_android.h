@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the picture at 16:9 on any screen: the camera's viewport shrinks to the largest
-// 16:9 rectangle centred on the screen, leaving equal bars on the two long sides. It runs
-// once, when the camera's object is created, and then takes itself off the camera; a
-// later change of screen size is not followed.
+// 16:9 rectangle centred on the screen, leaving equal bars on the two long sides. It fits
+// when the camera's object is created and again whenever the screen changes size, with
+// the same table, so a resized window or a turned phone keeps the whole picture.
 
 #include "platform/builtins.h"
 
@@ -14,7 +14,11 @@ Rect FitViewport(int w, int h);
 class Camera_android : public Component {
  public:
   static constexpr std::string_view kType = "Camera_android";
-  void Created() override;
+  void Created() override { Fit(); }
+  void ScreenResized() override { Fit(); }
+
+ private:
+  void Fit();
 };
 
 }  // namespace escape

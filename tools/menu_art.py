@@ -43,6 +43,14 @@ def main():
     svg("ui/panel_confirm.svg", 920, 480, panel(920, 480))
 
     # --- icons -------------------------------------------------------------------------
+    # The game's own icon, for the window and the desktop: a door held by a gold latch.
+    svg("ui/icon_game.svg", 256, 256,
+        f'<rect x="8" y="8" width="240" height="240" rx="48" fill="{TEAL}" stroke="{DARK}" stroke-width="10"/>'
+        f'<rect x="70" y="40" width="116" height="184" rx="8" fill="{WOOD1}" stroke="{DARK}" stroke-width="9"/>'
+        f'<rect x="88" y="60" width="80" height="64" rx="5" fill="{WOOD2}"/>'
+        f'<rect x="88" y="140" width="80" height="64" rx="5" fill="{WOOD2}"/>'
+        f'<rect x="126" y="112" width="84" height="28" rx="14" fill="{GOLD}" stroke="{DARK}" stroke-width="8"/>'
+        f'<circle cx="196" cy="126" r="7" fill="{DARK}"/>')
     svg("ui/icon_close.svg", 100, 100,
         f'<circle cx="50" cy="50" r="45" fill="{DARK}" fill-opacity="0.85" stroke="{LIGHT}" stroke-width="5"/>'
         f'<path d="M 32 32 L 68 68 M 68 32 L 32 68" stroke="{LIGHT}" stroke-width="11" stroke-linecap="round"/>')

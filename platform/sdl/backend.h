@@ -59,6 +59,10 @@ class Backend : public Host {
   // Through SDL's event queue; fingers come from a touch device of their own.
   void PushPress(Pointer pointer, float px, float py) override;
   void PushRelease(Pointer pointer, float px, float py) override;
+  void PushBack() override;
+
+  // Waits for the window to take the new size, as a window manager may apply it late.
+  bool Resize(int w, int h, std::string& error) override;
 
   double Seconds() const override;
 

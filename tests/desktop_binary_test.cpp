@@ -188,5 +188,24 @@ TEST(DesktopBinary, WithoutASoundDeviceOneLineSaysItPlaysSilently) {
   }
 }
 
+// A headless run that taps a link notes it and never starts the system's browser opener
+// (a stand-in xdg-open first on the PATH would leave its mark).
+TEST(DesktopBinary, AHeadlessTapOnALinkIsNotedAndOpensNoBrowser) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("bin"));
+  WriteFile(dir.File("bin/xdg-open"), "#!/bin/sh\ntouch '" + dir.File("opened") + "'\n");
+  std::filesystem::permissions(dir.File("bin/xdg-open"), std::filesystem::perms::owner_all);
+  WriteFile(dir.File("s.txt"), "wait 0.2\ntap Canvas/walkthrough\nwait 0.5\n");
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PATH='" + dir.File("bin") +
+                        "':\"$PATH\" timeout 20 '" + std::string(ESCAPE_BINARY) + "' --assets '" + AssetRoot() +
+                        "' --headless --scene Title --prefs '" + dir.File("p.json") + "' --script '" +
+                        dir.File("s.txt") + "' >'" + dir.File("out.txt") + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
+  EXPECT_NE(ReadFile(dir.File("out.txt")).find("link https://latchwork.example/walkthrough: noted, not opened"),
+            std::string::npos)
+      << ReadFile(dir.File("out.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("opened")));
+}
+
 }  // namespace
 }  // namespace escape::test

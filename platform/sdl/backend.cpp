@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -44,8 +45,15 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   bool userChoseDriver = chosenDriver && *chosenDriver;
   audio_ =
       std::make_unique<SdlAudio>(options.assetRoot + "/sounds", options.offscreen && !userChoseDriver ? "dummy" : "");
-  device_ = std::make_unique<SdlDevice>(*window_, options.language,
-                                        options.urlLauncher ? options.urlLauncher : LaunchBrowser);
+  SdlDevice::UrlLauncher launcher = options.urlLauncher;
+  if (!launcher && options.offscreen) {
+    launcher = [this](const std::string& url) {
+      openedUrls_.push_back(url);
+      std::printf("link %s: noted, not opened (headless)\n", url.c_str());
+      return true;
+    };
+  }
+  device_ = std::make_unique<SdlDevice>(*window_, options.language, launcher ? launcher : LaunchBrowser);
   banner_ = std::make_unique<HouseBanner>(*device_, gameName);
   overlay_.shown = options.debug;
 }

@@ -99,7 +99,11 @@ TEST(DesktopWindow, ResizedInTheMiddleOfARoomItRefitsAndTapsStillLand) {
                                     "tap Canvas/bar/bg3/driver1\nexpect selected 3\n"
                                     // Esc through the window asks before leaving.
                                     "back\nexpect shown canvas_leave\n");
-  std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display.name() + " SDL_AUDIODRIVER=dummy timeout 60 '" +
+  // The desktop bus library SDL's window brings in keeps a buffer to the end, which the leak
+  // checker of the sanitizer build would report; leaks of the game itself are still caught.
+  WriteFile(dir.File("leaks.txt"), "leak:libdbus\n");
+  std::string command = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display.name() +
+                        " SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" + dir.File("leaks.txt") + "' timeout 60 '" +
                         std::string(ESCAPE_BINARY) + "' --assets '" + AssetRoot() + "' --scene Room11 --prefs '" +
                         dir.File("progress.json") + "' --script '" + dir.File("script.txt") + "' --screenshot '" +
                         dir.File("end.png") + "' >'" + dir.File("out.txt") + "' 2>&1";

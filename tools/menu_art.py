@@ -26,7 +26,8 @@ def main():
     # --- buttons -------------------------------------------------------------------------
     svg("ui/button_start.svg", 600, 150, pill(600, 150, TEAL))
     svg("ui/button.svg", 400, 116, pill(400, 116, LIGHT))
-    svg("ui/button_small.svg", 330, 84, pill(330, 84, LIGHT, sw=5))
+    # 96 of 1080: a bottom button stays at least 1/12 of the screen high, easy for a thumb
+    svg("ui/button_small.svg", 330, 96, pill(330, 96, LIGHT, sw=5))
     svg("ui/button_danger.svg", 400, 116, pill(400, 116, RED))
     svg("ui/button_wide_danger.svg", 500, 116, pill(500, 116, RED))
 

@@ -77,11 +77,11 @@ title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("walkthrough", [450, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url"}],
         both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
         [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
-    obj("more_games", [-760, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url"}],
+    obj("more_games", [-760, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url"}],
         both("label", "more", 38, [300, 70], DARK, (0, 3))),
-    obj("privacy", [-410, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url"}],
+    obj("privacy", [-410, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url"}],
         both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
-    obj("quit", [770, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
+    obj("quit", [770, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
         [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
 ])
 
@@ -207,7 +207,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
         label("heading_en", "Choose a room", 64, [1000, 100], DARK, (0, 318)),
         label("heading_jp", "部屋を選んでください", 60, [1000, 100], DARK, (0, 318)),
     ]),
-    obj("back", [-760, 318], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}, back(0)],
+    obj("back", [-760, 318], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}, back(0)],
         [obj("icon", [-110, 3], [50, 50], [image("ui/icon_back.svg")]),
          label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
          label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),

@@ -5,9 +5,39 @@
 namespace escape {
 
 std::string Usage() {
-  return "usage: escape [--scene NAME] [--lang ja|en] [--prefs FILE] [--size WxH] [--headless]\n"
-         "              [--script FILE] [--screenshot FILE.png] [--check [FILE...]] [--schema] [--debug]\n";
+  return "usage: escape [--scene NAME] [--lang ja|en] [--prefs FILE] [--size WxH] [--assets FOLDER]\n"
+         "              [--headless] [--script FILE] [--screenshot FILE.png] [--check [FILE...]]\n"
+         "              [--schema] [--debug] [--help] [--version]\n";
 }
+
+std::string Help() {
+  return VersionLine() + ", a point-and-click escape-room game.\n\n" + Usage() +
+         "\n"
+         "  --scene NAME         start in this scene (Title, RoomSelect, Room11 ...); default Title\n"
+         "  --lang ja|en         play in Japanese or English instead of the system's language\n"
+         "  --prefs FILE         keep saved progress in FILE, in a folder that exists, instead of\n"
+         "                       progress.json in the per-user data folder\n"
+         "  --size WxH           the window's size in pixels, 64x64 to 8192x8192; default 1280x720\n"
+         "  --assets FOLDER      take scenes, pictures, sounds and settings.json from FOLDER; else\n"
+         "                       $ESCAPE_ASSETS, else the installed assets (../share/latchwork/assets\n"
+         "                       beside the binary), else the source tree the game was built from\n"
+         "  --headless           draw offscreen and make no sound; play the script or take the\n"
+         "                       screenshot, or draw one frame, and exit\n"
+         "  --script FILE        play a script of steps (tap, wait, size, shot, expect); a failing\n"
+         "                       step exits with status 1 and names its line\n"
+         "  --screenshot FILE    save the first frame (after a script, the last) as PNG and exit\n"
+         "  --check [FILE...]    check these scene files, or every scene, and exit 0 only if all\n"
+         "                       are sound\n"
+         "  --schema             print every component type with its fields, as JSON, and exit\n"
+         "  --debug              outline and name everything that takes a tap (F1 toggles it)\n"
+         "  --help, -h           print this and exit\n"
+         "  --version            print the game's name and version and exit\n"
+         "\n"
+         "In a window: Esc closes the panel on top, or asks before leaving a room.\n"
+         "Exit status: 0 done, 1 a failure (named on standard error), 2 a bad command line.\n";
+}
+
+std::string VersionLine() { return std::string("LATCHWORK ") + ESCAPE_VERSION; }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine c;
@@ -55,8 +85,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       c.schema = true;
     } else if (a == "--debug") {
       c.debug = true;
+    } else if (a == "--assets") {
+      c.assets = value();
+      if (c.assets->empty()) throw std::invalid_argument("--assets takes a folder");
     } else if (a == "--help" || a == "-h") {
       c.help = true;
+    } else if (a == "--version") {
+      c.version = true;
     } else {
       throw std::invalid_argument("unknown argument '" + a + "'");
     }

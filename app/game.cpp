@@ -9,9 +9,39 @@
 namespace escape {
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string& ChosenAssetRoot() {
+  static std::string chosen;
+  return chosen;
+}
+
+// An installed game lies as <prefix>/bin/escape beside <prefix>/share/latchwork/assets,
+// wherever the prefix was moved.
+std::string InstalledAssetRoot() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  fs::path assets = exe.parent_path().parent_path() / "share" / "latchwork" / "assets";
+  return fs::is_directory(assets / "scenes", ec) ? assets.string() : std::string();
+}
+
+}  // namespace
+
 std::string AssetRoot() {
+  if (!ChosenAssetRoot().empty()) return ChosenAssetRoot();
   if (const char* env = std::getenv("ESCAPE_ASSETS"); env && *env) return env;
+  static const std::string installed = InstalledAssetRoot();
+  if (!installed.empty()) return installed;
   return ESCAPE_DEFAULT_ASSETS;
+}
+
+std::string UseAssetRoot(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return "names no folder: " + folder;
+  if (!fs::is_directory(fs::path(folder) / "scenes", ec)) return "names a folder without scenes/ in it: " + folder;
+  ChosenAssetRoot() = folder;
+  return {};
 }
 
 Settings LoadSettings(const std::string& assetRoot) {

@@ -12,8 +12,12 @@
 
 namespace escape {
 
-// The assets folder: $ESCAPE_ASSETS when set, else the one this build was made from.
+// The assets folder: the one given by UseAssetRoot (--assets), else $ESCAPE_ASSETS, else
+// the installed one (share/latchwork/assets beside the binary's bin/ folder), else the one
+// this build was made from.
 std::string AssetRoot();
+// Makes `folder` the assets folder; why it cannot serve (no scenes/ in it), empty when it can.
+std::string UseAssetRoot(const std::string& folder);
 Settings LoadSettings(const std::string& assetRoot);
 
 // Checks scene files (every scene under assets/scenes/ when `files` is empty); prints each

@@ -27,6 +27,8 @@ class HostedGame : public ScriptDriver {
   // pass, so that a script plays at the speed a player would see it.
   void Frame() override;
   bool Screenshot(const std::string& file, std::string& error) override;
+  bool Resize(int w, int h, std::string& error) override { return host_->Resize(w, h, error); }
+  void Back() override { host_->PushBack(); }
 
   // Play on the real clock until the player quits. A frame is drawn only when it would show
   // something new; while the screen is still, the loop sleeps until input comes or the

@@ -24,8 +24,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (cmd.help) {
-    std::cout << Usage();
+    std::cout << Help();
     return 0;
+  }
+  if (cmd.version) {
+    std::cout << VersionLine() << "\n";
+    return 0;
+  }
+  if (cmd.assets) {
+    if (std::string why = UseAssetRoot(*cmd.assets); !why.empty()) {
+      std::cerr << "escape: --assets " << why << "\n";
+      return 2;
+    }
   }
   if (cmd.prefs) {
     if (std::string why = PreferenceStore::Unusable(*cmd.prefs); !why.empty()) {

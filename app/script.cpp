@@ -86,6 +86,23 @@ std::string Step(const std::vector<std::string>& w, ScriptDriver& d) {
     if (!d.Screenshot(w[1], error)) return error;
     return {};
   }
+  if (verb == "back") {
+    if (w.size() != 1) return "expected 'back' alone";
+    d.Back();
+    d.Frame();
+    return {};
+  }
+  if (verb == "size") {
+    int sw, sh;
+    if (w.size() != 3 || !ParseInt(w[1], sw) || !ParseInt(w[2], sh)) return "expected 'size <width> <height>'";
+    if (sw < kMinScreenSide || sh < kMinScreenSide || sw > kMaxScreenSide || sh > kMaxScreenSide)
+      return "each side is from " + std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide) +
+             " pixels";
+    std::string error;
+    if (!d.Resize(sw, sh, error)) return error;
+    d.Frame();
+    return {};
+  }
   if (verb == "expect") {
     if (w.size() < 2) return "expected 'expect shown|hidden|scene|pref|selected ...'";
     const std::string& what = w[1];

@@ -6,6 +6,9 @@
 //   tap <x> <y>           tap a point given in fractions of the window (0 to 1)
 //   wait <seconds>        let game time pass, at most kMaxWaitSeconds
 //   shot <file.png>       save a picture of the screen
+//   back                  press the back key (Esc, a phone's back button)
+//   size <w> <h>          resize the screen to w x h pixels, as a player resizing the
+//                         window or turning a phone would
 //   expect shown|hidden <object path>
 //   expect scene <name>
 //   expect pref <key> <integer>
@@ -30,6 +33,10 @@ class ScriptDriver {
   virtual void Tap(float px, float py) = 0;
   virtual void Frame() = 0;  // one frame of 1/60 s
   virtual bool Screenshot(const std::string& file, std::string& error) = 0;
+  // The back key (Esc, a phone's back button).
+  virtual void Back() = 0;
+  // The screen becomes w x h pixels; false with the reason when it cannot.
+  virtual bool Resize(int w, int h, std::string& error) = 0;
 };
 
 struct ScriptResult {
@@ -47,5 +54,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxWaitSeconds = 600;
 // A walkthrough is a few kilobytes.
 constexpr size_t kMaxScriptBytes = 1 << 20;
+// Screen sides a script may ask for, in pixels: from a tiny phone to a large monitor.
+constexpr int kMinScreenSide = 64;
+constexpr int kMaxScreenSide = 8192;
 
 }  // namespace escape

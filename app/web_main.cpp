@@ -81,6 +81,13 @@ EMSCRIPTEN_KEEPALIVE void escape_pointer(int kind, double pointer, float x, floa
     AskFrame();
 }
 
+// The Esc key: the same back step as a phone's back button on the desktop build.
+EMSCRIPTEN_KEEPALIVE void escape_back() {
+  if (!host) return;
+  host->PushBack();
+  AskFrame();
+}
+
 // The canvas was resized or lost its picture, or a picture arrived that is drawn on it.
 EMSCRIPTEN_KEEPALIVE void escape_redraw() {
   if (!host) return;

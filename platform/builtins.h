@@ -95,6 +95,17 @@ class Camera : public Component {
   void MoveBy(float dx, float dy);
 };
 
+// What the back key (Esc, a phone's back button) presses: of the shown objects carrying
+// one, the one of the highest `order` (the latest in tree order among equals) gets the
+// press as if tapped. A panel's close button outranks the button under the panel, so the
+// key closes the top panel first.
+class BackButton : public Component {
+ public:
+  static constexpr std::string_view kType = "BackButton";
+  int order = 0;
+  void Fields(FieldVisitor& f) override { f.Optional("order", order); }
+};
+
 // Makes a world object tappable over a box (in the object's own frame). A zero size means
 // the object's size.
 class BoxCollider2D : public Component {

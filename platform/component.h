@@ -22,12 +22,14 @@ class Component {
   // Hooks. Created runs once the component and its scene are fully wired; Start runs the
   // first frame its object is shown (for most, when the scene starts); Update once a frame
   // while its object is shown; LateUpdate after the frame's timed sequences; OnTap when the
-  // object takes a tap.
+  // object takes a tap. ScreenResized runs at the start of the first frame after the
+  // screen changed size (a window resized, a phone turned), before that frame's taps.
   virtual void Created() {}
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnTap() {}
+  virtual void ScreenResized() {}
   virtual void Fields(FieldVisitor&) {}
   // Whether Update is still changing what is drawn frame after frame by itself (a dial
   // turning). Update is otherwise expected to change nothing while no input comes and no

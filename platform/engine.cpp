@@ -212,10 +212,13 @@ void Engine::Step(double dt) {
   all.reserve(lastObjectCount_);
   for (auto& r : roots_) Collect(*r, all);
   lastObjectCount_ = all.size();
+  NoticeScreenSize(all);
   if (startHooksDue_) RunStartHooks(all);
   std::vector<Vec2> taps;
   taps.swap(pendingTaps_);
   for (Vec2 t : taps) DeliverTap(t.x, t.y);
+  if (std::exchange(backPending_, false))
+    if (SceneObject* target = BackTarget()) Press(*target);
   // What a tap has just shown starts in this frame, so it is drawn in its started state
   // (an options panel's toggles show the current setting from the first frame it is open).
   if (startHooksDue_) RunStartHooks(all);
@@ -241,6 +244,22 @@ void Engine::Step(double dt) {
   }
   SweepDestroyed();
   inFrame_ = false;
+}
+
+// Taps are hit-tested against the fitting of the screen they were made on, so the refit
+// comes before them. The first frame counts as a change too: the screen may have changed
+// between a scene's creation and its first frame.
+void Engine::NoticeScreenSize(const std::vector<SceneObject*>& all) {
+  int w = screenWidth(), h = screenHeight();
+  if (w == lastScreenWidth_ && h == lastScreenHeight_) return;
+  lastScreenWidth_ = w;
+  lastScreenHeight_ = h;
+  for (SceneObject* o : all) {
+    if (o->destroyed()) continue;
+    std::vector<Component*> comps;
+    for (auto& c : o->components()) comps.push_back(c.get());
+    for (Component* c : comps) c->ScreenResized();
+  }
 }
 
 // Only a hook can hide an object during a pass, so whether it is shown is asked once per
@@ -305,7 +324,7 @@ void Engine::Retire(std::unique_ptr<Component> component) { retired_.push_back(s
 double Engine::TimeToNextChange() const {
   // The fader's own opacity trails its clock by a frame, so a fade that has just ended
   // still has one frame to clear the screen.
-  if (!pendingTaps_.empty() || pendingLoad_ || startHooksDue_ || fader_.fading() || fader_.opacity() > 0) return 0;
+  if (!pendingTaps_.empty() || backPending_ || pendingLoad_ || startHooksDue_ || fader_.fading() || fader_.opacity() > 0) return 0;
   bool animating = false;
   ForEachObject([&](SceneObject& o) {
     if (animating || !o.IsShown()) return;
@@ -383,8 +402,28 @@ std::optional<Vec2> Engine::ScreenPointOf(const SceneObject& object) const {
 
 void Engine::DeliverTap(float px, float py) {
   if (deliveredTaps_.size() < 64) deliveredTaps_.push_back({px, py});
-  SceneObject* hit = HitTest(px, py);
-  if (!hit) return;
+  if (SceneObject* hit = HitTest(px, py)) Press(*hit);
+}
+
+SceneObject* Engine::BackTarget() const {
+  SceneObject* best = nullptr;
+  int bestOrder = 0;
+  ForEachObject([&](SceneObject& o) {
+    if (!o.IsShown()) return;
+    auto* b = o.Find<BackButton>();
+    if (!b || !b->enabled) return;
+    // A button that has stopped taking taps (pressed once, on its way out) is not pressed again.
+    if (auto* image = o.Find<UIImage>(); image && (!image->enabled || !image->takesTaps)) return;
+    if (!best || b->order >= bestOrder) {
+      best = &o;
+      bestOrder = b->order;
+    }
+  });
+  return best;
+}
+
+void Engine::Press(SceneObject& target) {
+  SceneObject* hit = &target;
   if (tapObserver) tapObserver(*hit);
   std::vector<Component*> comps;
   for (auto& c : hit->components()) comps.push_back(c.get());

@@ -93,6 +93,10 @@ class Engine {
   std::optional<Vec2> ScreenPointOf(const SceneObject& object) const;
   // Runs a tap now (outside the frame), as the input phase would.
   void DeliverTap(float px, float py);
+  // The back key, handled in the input phase of the next frame after the taps.
+  void QueueBack() { backPending_ = true; }
+  // The object the back key would press now (see BackButton), or null.
+  SceneObject* BackTarget() const;
   // Every tap delivered since the last call, hit or not, at window pixels (for the back
   // end's touch feedback).
   std::vector<Vec2> TakeDeliveredTaps() { return std::exchange(deliveredTaps_, {}); }
@@ -132,6 +136,7 @@ class Engine {
     bool stopped = false;
   };
   void RunStartHooks(const std::vector<SceneObject*>& all);
+  void NoticeScreenSize(const std::vector<SceneObject*>& all);
   void RunUpdateHooks(const std::vector<SceneObject*>& all);
   void ResumeSequences();
   void PurgeRuns();
@@ -153,7 +158,9 @@ class Engine {
   std::optional<std::string> pendingLoad_;
   bool inFrame_ = false;
 
+  void Press(SceneObject& hit);
   std::vector<Vec2> pendingTaps_;
+  bool backPending_ = false;
   std::vector<Vec2> deliveredTaps_;
   std::deque<Run> runs_;
   std::vector<std::unique_ptr<Component>> retired_;
@@ -163,6 +170,7 @@ class Engine {
   double frameDelta_ = 0;
   long frameCount_ = 0;
   size_t lastObjectCount_ = 0;
+  int lastScreenWidth_ = 0, lastScreenHeight_ = 0;  // as the last frame saw the screen
   // Set when something is shown, a component attached, or the update pass meets a shown
   // component that has not started: only then is a start pass needed.
   bool startHooksDue_ = false;

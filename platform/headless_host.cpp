@@ -1,12 +1,14 @@
 #include "platform/headless_host.h"
 
 #include <chrono>
+#include <utility>
 
 namespace escape {
 
 void HeadlessHost::PumpInput() {
   std::vector<Pushed> pushed;
   pushed.swap(pushed_);
+  if (std::exchange(backPushed_, false) && engine_) engine_->QueueBack();
   if (!gesture_) return;
   for (const Pushed& p : pushed) {
     auto pointer = static_cast<std::int64_t>(p.pointer);

@@ -19,11 +19,20 @@ class HeadlessHost : public Host {
   HeadlessHost(int width, int height, std::string language) : device(width, height, std::move(language)) {}
 
   Platform platform() override { return Platform{nullptr, &audio, &device, &banner}; }
-  void Attach(Engine& engine) override { gesture_ = std::make_unique<TapGesture>(engine); }
+  void Attach(Engine& engine) override {
+    engine_ = &engine;
+    gesture_ = std::make_unique<TapGesture>(engine);
+  }
 
   void PumpInput() override;
   void PushPress(Pointer pointer, float px, float py) override { pushed_.push_back({pointer, true, px, py}); }
   void PushRelease(Pointer pointer, float px, float py) override { pushed_.push_back({pointer, false, px, py}); }
+  void PushBack() override { backPushed_ = true; }
+
+  bool Resize(int w, int h, std::string&) override {
+    device.SetScreen(w, h);
+    return true;
+  }
 
   double Seconds() const override;
 
@@ -49,6 +58,8 @@ class HeadlessHost : public Host {
   };
   std::vector<Pushed> pushed_;
   std::unique_ptr<TapGesture> gesture_;
+  Engine* engine_ = nullptr;
+  bool backPushed_ = false;
 };
 
 }  // namespace escape

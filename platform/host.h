@@ -33,11 +33,17 @@ class Host {
   // next PumpInput like a player's.
   virtual void PushPress(Pointer pointer, float px, float py) = 0;
   virtual void PushRelease(Pointer pointer, float px, float py) = 0;
+  // The back key (Esc, a phone's back button), handled by the next PumpInput.
+  virtual void PushBack() = 0;
   // A finger down and up at one point.
   void PushTap(float px, float py) {
     PushPress(Pointer::Finger, px, py);
     PushRelease(Pointer::Finger, px, py);
   }
+
+  // Makes the screen w x h pixels, as a player resizing the window or turning a phone
+  // would; false with the reason when the back end cannot. The next frame refits to it.
+  virtual bool Resize(int w, int h, std::string& error) = 0;
 
   // --- clock ------------------------------------------------------------------------
   // The real clock, in seconds from an arbitrary start.

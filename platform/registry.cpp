@@ -10,6 +10,7 @@ ComponentRegistry::ComponentRegistry() {
   Register<Text>();
   Register<Canvas>();
   Register<Camera>();
+  Register<BackButton>();
   Register<BoxCollider2D>();
   Register<CircleCollider2D>();
   Register<AudioSource>();

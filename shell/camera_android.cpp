@@ -19,16 +19,9 @@ Rect FitViewport(int w, int h) {
   return Rect{0, (1 - height) / 2, 1, height};
 }
 
-void Camera_android::Created() { Fit(); }
-
-void Camera_android::Update() {
-  if (engine().screenWidth() != width_ || engine().screenHeight() != height_) Fit();
-}
-
 void Camera_android::Fit() {
-  width_ = engine().screenWidth();
-  height_ = engine().screenHeight();
-  if (auto* camera = object().Find<Camera>()) camera->viewport = FitViewport(width_, height_);
+  if (auto* camera = object().Find<Camera>())
+    camera->viewport = FitViewport(engine().screenWidth(), engine().screenHeight());
 }
 
 }  // namespace escape

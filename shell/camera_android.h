@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the picture at 16:9 on any screen: the camera's viewport shrinks to the largest
 // 16:9 rectangle centred on the screen, leaving equal bars on the two long sides. It fits
-// when the camera's object is created, and again whenever the screen's size changes while
-// the scene runs: a resized window, a phone turned.
+// when the camera's object is created and again whenever the screen changes size, with
+// the same table, so a resized window or a turned phone keeps the whole picture.
 
 #include "platform/builtins.h"
 
@@ -14,12 +14,11 @@ Rect FitViewport(int w, int h);
 class Camera_android : public Component {
  public:
   static constexpr std::string_view kType = "Camera_android";
-  void Created() override;
-  void Update() override;
+  void Created() override { Fit(); }
+  void ScreenResized() override { Fit(); }
 
  private:
   void Fit();
-  int width_ = -1, height_ = -1;  // the screen last fitted
 };
 
 }  // namespace escape

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +128,83 @@ TEST(DesktopBinary, AFileSizeLimitFailsSavesAndScreenshotsWithAMessage) {
   for (auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   EXPECT_FALSE(std::filesystem::exists(dir.File("shot.png")));
+}
+
+// Every option the usage line names is described by --help, and --version names the game.
+TEST(DesktopBinary, HelpDescribesEveryOptionAndVersionNamesTheGame) {
+  TempDir dir;
+  Exit help = Escape("--help", dir);
+  ASSERT_EQ(help.status, 0);
+  size_t usageEnd = help.out.find("\n\n", help.out.find("usage:"));
+  ASSERT_NE(usageEnd, std::string::npos) << help.out;
+  std::string usage = help.out.substr(0, usageEnd), described = help.out.substr(usageEnd);
+  int options = 0;
+  for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+    std::string option = usage.substr(at, usage.find_first_of(" ]\n", at) - at);
+    ++options;
+    EXPECT_NE(described.find("\n  " + option), std::string::npos) << option << " is not described";
+  }
+  EXPECT_GE(options, 12);
+  Exit version = Escape("--version", dir);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("LATCHWORK ", 0), 0u) << version.out;
+  EXPECT_EQ(Escape("--assets '" + dir.File("nowhere") + "' --check", dir).status, 2);
+}
+
+// cmake --install lays out the binary, its assets, a desktop entry and an icon, and the
+// installed binary finds its assets with nothing set.
+TEST(DesktopBinary, TheInstalledGameFindsItsAssets) {
+  TempDir dir;
+  std::string prefix = dir.File("prefix");
+  ASSERT_EQ(std::system(("cmake --install '" + std::string(ESCAPE_BUILD_DIR) + "' --prefix '" + prefix +
+                         "' >/dev/null")
+                            .c_str()),
+            0);
+  namespace fs = std::filesystem;
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/applications/latchwork.desktop"));
+  EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/scalable/apps/latchwork.svg"));
+  EXPECT_NE(ReadFile(prefix + "/share/applications/latchwork.desktop").find("Exec=escape"), std::string::npos);
+  std::string command = "cd / && env -u ESCAPE_ASSETS '" + prefix + "/bin/escape' --check >'" + dir.File("out.txt") +
+                        "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
+  EXPECT_NE(ReadFile(dir.File("out.txt")).find(prefix + "/share/latchwork/assets/scenes/Title.json"), std::string::npos)
+      << ReadFile(dir.File("out.txt"));
+}
+
+// Asked for a real sound device where there may be none, the game either plays sound and
+// says nothing, or says in one line that it plays silently: none of the sound libraries'
+// own complaints reach the player.
+TEST(DesktopBinary, WithoutASoundDeviceOneLineSaysItPlaysSilently) {
+  TempDir dir;
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=alsa ESCAPE_ASSETS='" +
+                        FixtureRoot() + "' timeout 20 '" + std::string(ESCAPE_BINARY) +
+                        "' --headless --scene SdlPixels --prefs '" + dir.File("p.json") + "' --screenshot '" +
+                        dir.File("s.png") + "' 2>'" + dir.File("err.txt") + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::string err = ReadFile(dir.File("err.txt"));
+  if (!err.empty()) {
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("playing silently\n"), std::string::npos) << err;
+  }
+}
+
+// A headless run that taps a link notes it and never starts the system's browser opener
+// (a stand-in xdg-open first on the PATH would leave its mark).
+TEST(DesktopBinary, AHeadlessTapOnALinkIsNotedAndOpensNoBrowser) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("bin"));
+  WriteFile(dir.File("bin/xdg-open"), "#!/bin/sh\ntouch '" + dir.File("opened") + "'\n");
+  std::filesystem::permissions(dir.File("bin/xdg-open"), std::filesystem::perms::owner_all);
+  WriteFile(dir.File("s.txt"), "wait 0.2\ntap Canvas/walkthrough\nwait 0.5\n");
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PATH='" + dir.File("bin") +
+                        "':\"$PATH\" timeout 20 '" + std::string(ESCAPE_BINARY) + "' --assets '" + AssetRoot() +
+                        "' --headless --scene Title --prefs '" + dir.File("p.json") + "' --script '" +
+                        dir.File("s.txt") + "' >'" + dir.File("out.txt") + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
+  EXPECT_NE(ReadFile(dir.File("out.txt")).find("link https://latchwork.example/walkthrough: noted, not opened"),
+            std::string::npos)
+      << ReadFile(dir.File("out.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("opened")));
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ TEST(KitRoom, GeneratedSceneIsSoundAndPlaysThrough) {
     void Tap(float x, float y) override { e.QueueTap(x, y); }
     void Frame() override { e.Step(kFrameSeconds); }
     bool Screenshot(const std::string&, std::string&) override { return false; }
+    void Back() override { e.QueueBack(); }
+    bool Resize(int w, int h, std::string&) override {
+      device.SetScreen(w, h);
+      return true;
+    }
   } driver;
   test::ResetProcessState();
   ASSERT_EQ(driver.e.LoadSceneNow("Room90"), "");

@@ -34,26 +34,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, FitViewportTable,
                                            // a phone held upright: tall bars above and below
                                            FitCase{1080, 1920, {0, 0.341797f, 1, 0.316406f}}));
 
-// On a real scene: the camera gets the fitted viewport, and a screen that changes size
-// while the scene runs (a phone turned) is fitted again, taps following the new picture.
-TEST(CameraAndroid, FitsTheSceneCameraAndFollowsTheScreen) {
+// On a real scene the fitting follows the screen: each resize in the middle of Room 11
+// refits with the same table, nothing takes a tap in the bars, and taps on the arrows and
+// the bar still land on their targets.
+TEST(CameraAndroid, RefitsWheneverTheScreenChangesSize) {
   Game g("RoomSelect", "en", {}, AssetRoot(), 2048, 1536);
-  SceneObject* cameraObject = g.engine().FindObject("Main Camera");
-  ASSERT_NE(cameraObject, nullptr);
-  Camera* camera = cameraObject->Find<Camera>();
+  Camera* camera = g.Component<Camera>("Main Camera");
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->viewport, (Rect{0, 0.125f, 1, 0.75f}));
-  // A tap in the bar above the picture reaches nothing; the slot's start button, drawn
-  // inside the fitted viewport, still takes its tap.
-  EXPECT_EQ(g.engine().HitTest(1024, 100), nullptr);
+  EXPECT_EQ(g.engine().HitTest(1024, 100), nullptr);  // the bar above the picture
+  g.Run("tap start_main1\nwait 1.2\nexpect scene Room11");
+  struct Shape {
+    int w, h;
+    float barX, barY;  // a point in a bar, in window pixels
+  };
+  for (Shape s : {Shape{1024, 768, 512, 40}, Shape{2520, 1080, 40, 540}, Shape{720, 1280, 360, 60},
+                  Shape{1280, 720, -1, -1}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    g.Run("size " + std::to_string(s.w) + " " + std::to_string(s.h));
+    camera = g.Component<Camera>("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->viewport, FitViewport(s.w, s.h));
+    if (s.barX >= 0) {
+      EXPECT_EQ(g.engine().HitTest(s.barX, s.barY), nullptr);
+    }
+    g.Run("tap move/main/left\nexpect shown view_left\ntap move/left/right\nexpect shown view_main");
+  }
+  // The next scene is fitted to the screen as it is now.
+  g.Run("size 1400 600\ntap Canvas/bar/return_title\ntap canvas_leave/leave\nwait 1.2\nexpect scene Title");
+  EXPECT_EQ(g.Component<Camera>("Main Camera")->viewport, FitViewport(1400, 600));
+}
 
-  g.game->device.SetScreen(1080, 1920);
-  g.Frames(1);
-  EXPECT_EQ(camera->viewport, FitViewport(1080, 1920));
-  g.game->device.SetScreen(2048, 1536);
-  g.Frames(1);
-  EXPECT_EQ(camera->viewport, (Rect{0, 0.125f, 1, 0.75f}));
-  g.Run("tap start_main1");
+TEST(Script, ASizeOutsideTheScreensAGameMeetsIsRefused) {
+  Game g("RoomSelect");
+  for (const char* step : {"size 10 10", "size 100000 600", "size 800", "size 800 six"}) {
+    ScriptResult r = RunScript(step, "s", *g.game);
+    EXPECT_FALSE(r.ok) << step;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/menu_panels.h"
 #include "shell/open_url.h"
 #include "test_support.h"
+#include "platform/screen_layout.h"
 
 namespace escape::test {
 namespace {
@@ -162,6 +163,27 @@ TEST(Quit, EndsTheApplication) {
   EXPECT_FALSE(g.game->device.quitRequested());
   g.Run("tap Canvas/quit");
   EXPECT_TRUE(g.game->device.quitRequested());
+}
+
+}  // namespace
+}  // namespace escape::test
+
+namespace escape::test {
+namespace {
+
+// Buttons at the screen's edge are at least 1/12 of the screen high, so a thumb finds them.
+TEST(MenuButtons, TheBottomButtonsAndTheBackButtonAreAtLeastATwelfthOfTheScreenHigh) {
+  for (auto [scene, paths] : {std::pair<std::string, std::vector<std::string>>{
+                                  "Title", {"Canvas/more_games", "Canvas/privacy", "Canvas/quit"}},
+                              {"RoomSelect", {"Canvas/back"}}}) {
+    Game g(scene);
+    ScreenLayout layout = ScreenLayout::For(1280, 720, g.engine().MainCamera());
+    for (const std::string& path : paths) {
+      SceneObject* o = g.engine().FindObject(path);
+      ASSERT_NE(o, nullptr) << path;
+      EXPECT_GE(o->size.y * layout.pixelsPerRef, 720.0f / 12) << path;
+    }
+  }
 }
 
 }  // namespace

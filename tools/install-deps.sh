@@ -13,6 +13,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
+  xvfb
 )
 if $web; then
   packages+=(emscripten node-acorn chromium dpkg-dev)

@@ -26,7 +26,8 @@ def main():
     # --- buttons -------------------------------------------------------------------------
     svg("ui/button_start.svg", 600, 150, pill(600, 150, TEAL))
     svg("ui/button.svg", 400, 116, pill(400, 116, LIGHT))
-    svg("ui/button_small.svg", 330, 84, pill(330, 84, LIGHT, sw=5))
+    # 96 of 1080: a bottom button stays at least 1/12 of the screen high, easy for a thumb
+    svg("ui/button_small.svg", 330, 96, pill(330, 96, LIGHT, sw=5))
     svg("ui/button_danger.svg", 400, 116, pill(400, 116, RED))
     svg("ui/button_wide_danger.svg", 500, 116, pill(500, 116, RED))
 
@@ -43,6 +44,14 @@ def main():
     svg("ui/panel_confirm.svg", 920, 480, panel(920, 480))
 
     # --- icons -------------------------------------------------------------------------
+    # The game's own icon, for the window and the desktop: a door held by a gold latch.
+    svg("ui/icon_game.svg", 256, 256,
+        f'<rect x="8" y="8" width="240" height="240" rx="48" fill="{TEAL}" stroke="{DARK}" stroke-width="10"/>'
+        f'<rect x="70" y="40" width="116" height="184" rx="8" fill="{WOOD1}" stroke="{DARK}" stroke-width="9"/>'
+        f'<rect x="88" y="60" width="80" height="64" rx="5" fill="{WOOD2}"/>'
+        f'<rect x="88" y="140" width="80" height="64" rx="5" fill="{WOOD2}"/>'
+        f'<rect x="126" y="112" width="84" height="28" rx="14" fill="{GOLD}" stroke="{DARK}" stroke-width="8"/>'
+        f'<circle cx="196" cy="126" r="7" fill="{DARK}"/>')
     svg("ui/icon_close.svg", 100, 100,
         f'<circle cx="50" cy="50" r="45" fill="{DARK}" fill-opacity="0.85" stroke="{LIGHT}" stroke-width="5"/>'
         f'<path d="M 32 32 L 68 68 M 68 32 L 32 68" stroke="{LIGHT}" stroke-width="11" stroke-linecap="round"/>')

@@ -6,7 +6,7 @@ Language2 show one. Panels are canvases of their own, above the title's, each wi
 that takes taps so that nothing under an open panel reacts. The room-select slots hold the
 rooms in play order; Unlock opens them. tools/generate.py runs it.
 """
-from kit.scene import DARK, LIGHT, backdrop, camera, image, label, obj, se, text, write_scene
+from kit.scene import DARK, LIGHT, back, backdrop, camera, image, label, obj, se, text, write_scene
 
 # ===================================================================================== Title
 T = {
@@ -77,11 +77,11 @@ title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("walkthrough", [450, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url"}],
         both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
         [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
-    obj("more_games", [-760, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url"}],
+    obj("more_games", [-760, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url"}],
         both("label", "more", 38, [300, 70], DARK, (0, 3))),
-    obj("privacy", [-410, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url"}],
+    obj("privacy", [-410, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url"}],
         both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
-    obj("quit", [770, -462], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
+    obj("quit", [770, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
         [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
 ])
 
@@ -95,7 +95,7 @@ howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 
     howto_lines("text2en", T["howto_lines_en"], 36),
     howto_lines("text2jp", T["howto_lines_jp"], 36),
     obj("close", [640, 290], [96, 96], [image("ui/icon_close.svg", True), se(),
-                                       {"type": "Set_active", "obje": "Canvas_howto", "state": False}]),
+                                       {"type": "Set_active", "obje": "Canvas_howto", "state": False}, back(10)]),
 ], shown=False)
 
 def toggle(name, comp, field, y, icon, key):
@@ -108,13 +108,15 @@ def toggle(name, comp, field, y, icon, key):
 
 confirm = obj("confirm", [0, 0], [1, 1], None, [
     backdrop("backdrop", 0.5),
-    obj("panel", [0, -30], [920, 480], [image("ui/panel_confirm.svg", True)]),
+    # While the reset runs, Cancel is gone and the back key lands on the panel, which does
+    # nothing: the options panel must not close under the reset.
+    obj("panel", [0, -30], [920, 480], [image("ui/panel_confirm.svg", True), back(20)]),
     obj("warning", [0, 150], [96, 88], [image("ui/icon_warning.svg")]),
     obj("question_en", [0, 0], [1, 1], None,
         [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 44 if i == 0 else 36, DARK)]) for i, l in enumerate(T["q_en"])], shown=False),
     obj("question_jp", [0, 0], [1, 1], None,
         [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 42 if i == 0 else 34, DARK)]) for i, l in enumerate(T["q_jp"])], shown=False),
-    obj("cancel", [-210, -150], [360, 104], [image("ui/button.svg", True), se(), {"type": "Set_active", "obje": "Canvas_option/confirm", "state": False}],
+    obj("cancel", [-210, -150], [360, 104], [image("ui/button.svg", True), se(), {"type": "Set_active", "obje": "Canvas_option/confirm", "state": False}, back(30)],
         both("label", "cancel", 44, [320, 80], DARK, (0, 4))),
     # Once Erase is tapped the reset runs on this panel: Cancel goes away so that it cannot
     # hide the panel and stop the reset before the room-select screen comes.
@@ -132,7 +134,7 @@ option_canvas = obj("Canvas_option", None, None, [{"type": "Canvas", "sortOrder"
     obj("reset", [0, -175], [500, 116], [image("ui/button_wide_danger.svg", True), se(),
                                         {"type": "Set_active", "obje": "Canvas_option/confirm", "state": True}],
         [obj("icon", [-180, 4], [60, 60], [image("ui/icon_reset.svg")])] + both("label", "reset", 42, [380, 90], LIGHT, (30, 4))),
-    obj("close", [430, 262], [96, 96], [image("ui/icon_close.svg", True), se(), {"type": "Close_option", "canvas5": "Canvas_option"}]),
+    obj("close", [430, 262], [96, 96], [image("ui/icon_close.svg", True), se(), {"type": "Close_option", "canvas5": "Canvas_option"}, back(10)]),
     confirm,
 ], shown=False)
 
@@ -205,7 +207,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
         label("heading_en", "Choose a room", 64, [1000, 100], DARK, (0, 318)),
         label("heading_jp", "部屋を選んでください", 60, [1000, 100], DARK, (0, 318)),
     ]),
-    obj("back", [-760, 318], [330, 84], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}],
+    obj("back", [-760, 318], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}, back(0)],
         [obj("icon", [-110, 3], [50, 50], [image("ui/icon_back.svg")]),
          label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
          label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),

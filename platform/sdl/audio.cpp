@@ -1,6 +1,10 @@
 #include "platform/sdl/audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <iostream>
 #include <utility>
@@ -15,6 +19,33 @@ namespace {
 // whatever the device wants, a buffer at a time.
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 1;
+
+// The sound libraries under SDL (ALSA above all) write their own complaints straight to
+// standard error while a device is looked for; a machine without sound should get one
+// line from the game, not a screenful from them. What SDL itself has to say comes back
+// through SDL_GetError.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 }  // namespace
 
 struct SdlAudio::Loaded {
@@ -38,14 +69,17 @@ SdlAudio::SdlAudio(std::string soundFolder, const std::string& driver) : soundFo
   else
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
   std::string why;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    why = SDL_GetError();
-  } else {
-    subsystemStarted_ = true;
-    if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, 1024, nullptr, 0) != 0)
-      why = Mix_GetError();
-    else
-      silent_ = false;
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+    } else {
+      subsystemStarted_ = true;
+      if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, 1024, nullptr, 0) != 0)
+        why = Mix_GetError();
+      else
+        silent_ = false;
+    }
   }
   if (silent_)
     std::cerr << "escape: no sound device (" << (why.empty() ? "none found" : why) << "); playing silently\n";

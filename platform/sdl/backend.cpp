@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -33,7 +34,9 @@ std::int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger) {
 Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) {
   bool accelerated = AcceleratedRenderer(options.settings);
   libraries_ = std::make_unique<Libraries>(options.offscreen, accelerated);
-  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, accelerated, "Escape");
+  std::string gameName = options.settings.Get("game_name", "LATCHWORK");
+  window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, accelerated, gameName);
+  if (!options.offscreen) window_->SetIcon(options.assetRoot + "/art/ui/icon_game.svg");
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
                                             ChooseFont(options.settings, options.assetRoot),
                                             PictureBudgetBytes(options.settings));
@@ -42,9 +45,16 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   bool userChoseDriver = chosenDriver && *chosenDriver;
   audio_ =
       std::make_unique<SdlAudio>(options.assetRoot + "/sounds", options.offscreen && !userChoseDriver ? "dummy" : "");
-  device_ = std::make_unique<SdlDevice>(*window_, options.language,
-                                        options.urlLauncher ? options.urlLauncher : LaunchBrowser);
-  banner_ = std::make_unique<HouseBanner>(*device_, options.settings.Get("game_name", "Escape"));
+  SdlDevice::UrlLauncher launcher = options.urlLauncher;
+  if (!launcher && options.offscreen) {
+    launcher = [this](const std::string& url) {
+      openedUrls_.push_back(url);
+      std::printf("link %s: noted, not opened (headless)\n", url.c_str());
+      return true;
+    };
+  }
+  device_ = std::make_unique<SdlDevice>(*window_, options.language, launcher ? launcher : LaunchBrowser);
+  banner_ = std::make_unique<HouseBanner>(*device_, gameName);
   overlay_.shown = options.debug;
 }
 
@@ -72,6 +82,9 @@ void Backend::PumpInput() {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F1 && !e.key.repeat) overlay_.Toggle();
+        // Esc on a keyboard; SDL reports a phone's back button as AC_BACK.
+        if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat && engine_)
+          engine_->QueueBack();
         break;
       case SDL_FINGERDOWN:
         if (gesture_)
@@ -129,6 +142,17 @@ void Backend::PushPointer(Pointer pointer, bool down, float px, float py) {
     e.button.x = static_cast<Sint32>(px / scale);
     e.button.y = static_cast<Sint32>(py / scale);
   }
+  SDL_PushEvent(&e);
+}
+
+void Backend::PushBack() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.timestamp = SDL_GetTicks();
+  e.key.windowID = window_->id();
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   SDL_PushEvent(&e);
 }
 
@@ -197,6 +221,25 @@ bool Backend::PictureReady(const std::string& file, int width, int height) const
 }
 
 size_t Backend::PicturesInProgress() const { return renderer_->pictures().prefetchesPending(); }
+
+bool Backend::Resize(int w, int h, std::string& error) {
+  // Sizes are asked in window points; a high-density screen has more drawing pixels.
+  float scale = window_->pixelsPerPoint();
+  int pw = static_cast<int>(std::lround(w / scale)), ph = static_cast<int>(std::lround(h / scale));
+  SDL_SetWindowSize(window_->window(), pw, ph);
+  double until = Seconds() + 2;
+  while (window_->width() != w || window_->height() != h) {
+    if (Seconds() > until) {
+      error = "the window did not take the size " + std::to_string(w) + "x" + std::to_string(h) + " (it is " +
+              std::to_string(window_->width()) + "x" + std::to_string(window_->height()) + ")";
+      return false;
+    }
+    SDL_PumpEvents();  // the renderer follows the window's size as its events arrive
+    SDL_Delay(5);
+  }
+  Invalidate();
+  return true;
+}
 
 double Backend::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/debug_overlay.h"
 #include "platform/house_banner.h"
@@ -38,7 +39,9 @@ struct BackendOptions {
   std::string assetRoot;                // art/ and sounds/ below it
   Settings settings;                    // "font", "picture_budget_mib", "renderer"
   bool debug = false;                   // the debug overlay from the start
-  // How an accepted web address is opened; empty: the system's browser.
+  // How an accepted web address is opened; empty: the system's browser in a window, and
+  // offscreen only a note of it (openedUrls, and a line on standard output), so a test or
+  // a script run never starts a browser.
   std::function<bool(const std::string&)> urlLauncher;
 };
 
@@ -60,6 +63,10 @@ class Backend : public Host {
   // Through SDL's event queue; fingers come from a touch device of their own.
   void PushPress(Pointer pointer, float px, float py) override;
   void PushRelease(Pointer pointer, float px, float py) override;
+  void PushBack() override;
+
+  // Waits for the window to take the new size, as a window manager may apply it late.
+  bool Resize(int w, int h, std::string& error) override;
 
   double Seconds() const override;
 
@@ -82,6 +89,8 @@ class Backend : public Host {
   DeviceServices& device();
   HouseBanner& banner();
   SdlAudio& audio();
+  // Addresses an offscreen run was asked to open, and noted instead.
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   DebugOverlay& overlay() { return overlay_; }
 
  private:
@@ -107,6 +116,7 @@ class Backend : public Host {
   double lastPace_ = -1;
   std::optional<std::uint64_t> shownSignature_;  // of the frame on screen
   bool mustDraw_ = false;                        // the screen lost its picture
+  std::vector<std::string> openedUrls_;
 };
 
 }  // namespace escape::sdl

@@ -27,6 +27,16 @@ Window::Window(int width, int height, bool offscreen, bool accelerated, const st
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
+std::string Window::title() const { return SDL_GetWindowTitle(window_.get()); }
+
+void Window::SetIcon(const std::string& file) {
+  FileRead read = ReadRegularFile(file, 1 << 20);
+  if (!read.ok() || read.bytes.empty()) return;
+  SurfacePtr icon(IMG_LoadTyped_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1,
+                                   "SVG"));
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
 std::uint32_t Window::id() const { return SDL_GetWindowID(window_.get()); }
 
 int Window::width() const {

@@ -29,6 +29,10 @@ class Window {
   int width() const;
   int height() const;
   float pixelsPerPoint() const;
+  std::string title() const;
+  // The picture the desktop shows for the window; a missing or broken file leaves the
+  // system's default, as a window without an icon still plays.
+  void SetIcon(const std::string& file);
 
   // What has been drawn since the last Present.
   Pixels ReadPixels() const;

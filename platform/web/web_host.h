@@ -43,6 +43,16 @@ class WebHost : public Host {
   void PagePointer(bool down, std::int64_t pointer, float px, float py);
   void PageCancel();
 
+  // Esc on a keyboard: the top panel closes, or the room asks before it is left.
+  void PushBack() override {
+    if (engine_) engine_->QueueBack();
+  }
+  // A page takes the size of its window; only a script could ask otherwise.
+  bool Resize(int, int, std::string& error) override {
+    error = "a page takes the size of its browser window";
+    return false;
+  }
+
   double Seconds() const override;
 
   bool Present() override;

@@ -151,7 +151,7 @@ def digit(p, n, cx, cy, h, colour=DARK, width=None):
 
 def chrome():
     """The pieces every room shows, drawn once: the bar and its slots, the close-up panel, its
-    close button, the magnifier, the home button and the arrow."""
+    close button, the magnifier, the home button and the question it asks, and the arrow."""
     p = Pic(1920, 164)
     p.rect(960, 82, 1920, 164, DARK, None, opacity=0.82)
     p.rect(960, 4, 1920, 8, GOLD, None, opacity=0.9)
@@ -191,6 +191,17 @@ def chrome():
     p.line(46, 48, 52, 56, DARK, 3)
     p.line(58, 48, 52, 56, DARK, 3)
     save("ui", "button_hint", p)
+    # the question before leaving a room: its panel and its two buttons, Stay and Leave
+    p = Pic(920, 480)
+    p.rect(464, 248, 900, 460, DARK, None, r=28, opacity=0.35)
+    p.rect(456, 236, 900, 460, LIGHT, DARK, 6, r=28)
+    p.rect(456, 236, 860, 420, None, WALL2, 4, r=22)
+    save("ui", "leave_panel", p)
+    for name, fill in (("button_stay", LIGHT), ("button_leave", RED)):
+        p = Pic(360, 104)
+        p.rect(180, 56, 352, 92, DARK, None, r=46)
+        p.rect(180, 49, 352, 90, fill, DARK, 6, r=45)
+        save("ui", name, p)
     # the touch feedback's ring, drawn by the back end where a tap changed nothing
     p = Pic(100, 100)
     p.circle(50, 50, 42, LIGHT, None, opacity=0.3)

@@ -125,6 +125,15 @@ def se(sound="press.wav"):
     return {"type": "Sound_SE", "SE": sound}
 
 
+# The back key (Esc, a phone's back button) presses the shown button of the highest order:
+# the top panel's close button, else the home button, which asks before leaving.
+BACK_HOME, BACK_CLOSEUP, BACK_HINT, BACK_LEAVE = 0, 10, 20, 30
+
+
+def back(order):
+    return {"type": "BackButton", "order": order}
+
+
 def backdrop(name="backdrop", alpha=0.6):
     """A shade over the whole screen that takes taps, so nothing under an open panel reacts."""
     return Obj(name, (0, 0), (1920, 1080), [image(taps=True, tint=[0.169, 0.133, 0.2, alpha])])
@@ -320,16 +329,42 @@ class Room:
                 self.caption(pictures[it.shown_as], it)
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
-            {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move}]))
+            {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move},
+            back(BACK_CLOSEUP)]))
         # The room may add fields of its own kind to `self.itemabout` (its component).
         self.itemabout = {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
                           **{name + "_b": o for name, o in pictures.items()}, "move": self.move}
         self.bar.add(Obj("itemabout", (860, 0), (132, 132), [image("ui/button_look.svg", True), self.itemabout]))
+        leave = self.leave_panel()
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
-            image("ui/button_home.svg", True), {"type": "Return_title"}]))
-        self.ui = [self.canvas_itemabout, self.canvas]
+            image("ui/button_home.svg", True), se(), {"type": "Set_active", "obje": leave, "state": True},
+            back(BACK_HOME)]))
+        self.ui = [self.canvas_itemabout, self.canvas, leave]
         if getattr(d, "HINTS", None):
             self.hints()
+
+    def leave_panel(self):
+        """What the home button opens: leaving throws the room's progress away, so it asks
+        first. Leave returns to the title; Stay, or the back key, closes the question."""
+        canvas = Obj("canvas_leave", shown=False, components=[{"type": "Canvas", "sortOrder": 30}])
+        canvas.add(backdrop("shade", 0.6))
+        canvas.add(Obj("panel", (0, -30), (920, 480), [image("ui/leave_panel.svg", True)]))
+        lines = (("Leave the room?", "部屋を出ますか？", 46), ("What you have found here will be lost.",
+                                                        "ここで見つけたものは失われます。", 36))
+        for k, (en, ja, size) in enumerate(lines):
+            self.languages.append((canvas.add(label("line%d_en" % (k + 1), en, size, (860, 64), DARK, (0, 70 - 80 * k))),
+                                   canvas.add(label("line%d_ja" % (k + 1), ja, size - 2, (860, 64), DARK,
+                                                    (0, 70 - 80 * k)))))
+        stay = canvas.add(Obj("stay", (-210, -150), (360, 104), [
+            image("ui/button_stay.svg", True), se(), {"type": "Set_active", "obje": canvas, "state": False},
+            back(BACK_LEAVE)]))
+        leave = canvas.add(Obj("leave", (210, -150), (360, 104), [
+            image("ui/button_leave.svg", True), {"type": "Return_title"}]))
+        self.languages.append((stay.add(label("label_en", "Stay", 44, (320, 80), DARK, (0, 4))),
+                               stay.add(label("label_ja", "残る", 44, (320, 80), DARK, (0, 4)))))
+        self.languages.append((leave.add(label("label_en", "Leave", 44, (320, 80), LIGHT, (0, 4))),
+                               leave.add(label("label_ja", "出る", 44, (320, 80), LIGHT, (0, 4)))))
+        return canvas
 
     def caption(self, pic, it):
         """The item's name and a line about it, under its picture, in the player's language."""
@@ -354,7 +389,8 @@ class Room:
         more_label = (more.add(label("label_en", "Tell me more", 40, (330, 80), DARK, (0, 4))),
                       more.add(label("label_ja", "答えを見る", 40, (330, 80), DARK, (0, 4))))
         close = canvas.add(Obj("close", (190, -175), (360, 104), [image("ui/button.svg", True), se(),
-                                                                 {"type": "Set_active", "obje": canvas, "state": False}]))
+                                                                 {"type": "Set_active", "obje": canvas, "state": False},
+                                                                 back(BACK_HINT)]))
         close_label = (close.add(label("label_en", "Back to the room", 36, (330, 80), DARK, (0, 4))),
                        close.add(label("label_ja", "部屋に戻る", 40, (330, 80), DARK, (0, 4))))
         steps = canvas.add(Obj("steps"))

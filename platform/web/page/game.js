@@ -28,6 +28,8 @@
   window.addEventListener("resize", fit);
   window.addEventListener("orientationchange", fit);
   if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
+  // Esc closes the top panel, or asks before a room is left, as on the desktop.
+  document.addEventListener("keydown", (e) => { if (e.key === "Escape") call("escape_back"); });
   // The browser may drop the canvas's picture while the page is hidden.
   document.addEventListener("visibilitychange", () => { if (!document.hidden) call("escape_redraw"); });
 

@@ -6,6 +6,7 @@
 #include "shell/flag_manager.h"
 #include "shell/language.h"
 #include "shell/menu_panels.h"
+#include "shell/notices.h"
 #include "shell/open_url.h"
 #include "shell/scene_flow.h"
 
@@ -34,6 +35,9 @@ void RegisterShell(ComponentRegistry& r) {
   r.Register<Set_active>();
   r.Register<Open_url>();
   r.Register<Show_banner>();
+  // Words and movements for taps the rules answer with nothing
+  r.Register<Notice>();
+  r.Register<Shake>();
 }
 
 }  // namespace escape

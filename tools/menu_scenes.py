@@ -100,6 +100,9 @@ howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 
 
 def toggle(name, comp, field, y, icon, key):
     return [
+        # The whole row answers a tap, label and icon included, not only the box.
+        obj(name + "_row", [-20, y], [860, 116], [image(taps=True, tint=[1, 1, 1, 0]),
+                                                   {"type": comp, field: f"Canvas_option/{name}/check"}, se("switch.wav")]),
         obj(name + "_icon", [-330, y], [100, 100], [image(icon)]),
         *both(name + "_label", key, 52, [440, 90], DARK, (-30, y), "left"),
         obj(name, [320, y], [112, 112], [image("ui/toggle_box.svg", True), {"type": comp, field: f"Canvas_option/{name}/check"}, se("switch.wav")],
@@ -181,6 +184,7 @@ COLS = [-5.3, 0, 5.3]; ROWS = [0.75, -2.75]
 CARD = [4.3, 3.13]
 slots = []
 digits = []
+lock_notes = []
 for k, room in enumerate(ROOMS, start=1):
     x = COLS[(k - 1) % 3]; y = ROWS[(k - 1) // 3]
     # Slot k opens exactly when the room of slot k-1 is cleared, so the badge of slot k-1
@@ -195,9 +199,14 @@ for k, room in enumerate(ROOMS, start=1):
                       {"type": "BoxCollider2D"}, se("door.wav"), {"type": "Start_game", "roomnumber": room}],
                      badge, shown=(k == 1)))
     if k > 1:
+        # A locked card wiggles and says which room opens it.
+        lock_notes.append(obj(f"note_lock{k}", [0, -492], [1100, 76], [image(tint=[0.169, 0.133, 0.2, 0.88])], [
+            label("text_en", f"Clear room {k - 1} to open room {k}.", 40, [1080, 76], LIGHT),
+            label("text_jp", f"部屋{k - 1}をクリアすると部屋{k}が開きます。", 40, [1080, 76], LIGHT)], shown=False))
         slots.append(obj(f"lock{k}", [x, y], CARD,
                          [{"type": "Sprite", "picture": "roomselect/lock.svg", "sortingOrder": 1},
-                          {"type": "BoxCollider2D"}, se("locked.wav")]))
+                          {"type": "BoxCollider2D"}, se("locked.wav"), {"type": "Shake"},
+                          {"type": "Notice", "note": f"Canvas/note_lock{k}"}]))
     # the number sits on the card's corner disc, on cards and covers alike
     dx = x - CARD[0] / 2 + CARD[0] * 44 / 412; dy = y + CARD[1] / 2 - CARD[1] * 44 / 300
     digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [70, 70], [text(str(k), 44, DARK)]))
@@ -212,6 +221,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
          label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
          label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),
     obj("numbers", [0, 0], [1, 1], None, digits),
+    *lock_notes,
 ])
 
 ROOMSELECT = [
@@ -223,7 +233,11 @@ ROOMSELECT = [
         **{f"start_main{k}": f"start_main{k}" for k in range(2, 7)}, **{f"lock{k}": f"lock{k}" for k in range(2, 7)}}]),
     rs_canvas,
     obj("Language", None, None, [{"type": "Language2", "english1": "Canvas/heading/heading_en", "japanese1": "Canvas/heading/heading_jp",
-                                  "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}]),
+                                  "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}],
+        [obj(f"locks{k}", None, None, [{"type": "Language2",
+                                        "english1": f"Canvas/note_lock{k}/text_en", "japanese1": f"Canvas/note_lock{k}/text_jp",
+                                        "english2": f"Canvas/note_lock{min(k + 1, 6)}/text_en",
+                                        "japanese2": f"Canvas/note_lock{min(k + 1, 6)}/text_jp"}]) for k in (2, 4, 6)]),
 ]
 
 

@@ -334,7 +334,13 @@ class Room:
         # The room may add fields of its own kind to `self.itemabout` (its component).
         self.itemabout = {"type": "ItemAbout%d" % d.NUMBER, "canvas_itemabout": self.canvas_itemabout,
                           **{name + "_b": o for name, o in pictures.items()}, "move": self.move}
-        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [image("ui/button_look.svg", True), self.itemabout]))
+        # With nothing selected the magnifier says what it wants, instead of doing nothing.
+        note = self.canvas.add(Obj("note_select", (540, -330), (780, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])],
+                                   shown=False))
+        self.languages.append((note.add(label("text_en", "Select an item in the bar first.", 36, (760, 70), LIGHT)),
+                               note.add(label("text_ja", "先にバーのアイテムを選んでください。", 36, (760, 70), LIGHT))))
+        self.bar.add(Obj("itemabout", (860, 0), (132, 132), [image("ui/button_look.svg", True), self.itemabout,
+                                                             {"type": "Notice", "note": note, "whenNothingSelected": True}]))
         leave = self.leave_panel()
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), se(), {"type": "Set_active", "obje": leave, "state": True},

@@ -7,7 +7,7 @@ namespace escape {
 void TapGesture::Press(std::int64_t pointer, float px, float py) {
   if (press_) return;
   SceneObject* target = engine_.HitTest(px, py);
-  press_ = Pressed{pointer, target, target ? target->Path() : std::string()};
+  press_ = Pressed{pointer, target, target ? target->Path() : std::string(), Vec2{px, py}};
 }
 
 void TapGesture::Release(std::int64_t pointer, float px, float py) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/types.h"
+
 namespace escape {
 
 class Engine;
@@ -22,12 +24,19 @@ class TapGesture {
   void Release(std::int64_t pointer, float px, float py);
   // The press is forgotten (the window lost the pointer).
   void Cancel() { press_.reset(); }
+  // Where a finger (or the mouse) is held down on something that takes taps, for the back
+  // end to show the press while it lasts.
+  std::optional<Vec2> heldAt() const {
+    if (press_ && press_->target) return press_->at;
+    return std::nullopt;
+  }
 
  private:
   struct Pressed {
     std::int64_t pointer;
     SceneObject* target;
-    std::string path;  // with the pointer, so that an object freed and replaced meanwhile is not mistaken for it
+    std::string path;
+    Vec2 at;  // with the pointer, so that an object freed and replaced meanwhile is not mistaken for it
   };
   Engine& engine_;
   std::optional<Pressed> press_;

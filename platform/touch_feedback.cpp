@@ -25,4 +25,9 @@ void TouchFeedback::Draw(Renderer& renderer, double now, int height) const {
   }
 }
 
+void TouchFeedback::DrawHeld(Renderer& renderer, Vec2 at, int height) {
+  float size = 0.1f * height;
+  renderer.DrawImage(Picture{kPicture}, Rect{at.x - size / 2, at.y - size / 2, size, size}, 0, Color{0.2f, 0.15f, 0.25f, 0.55f});
+}
+
 }  // namespace escape

@@ -22,6 +22,9 @@ class TouchFeedback {
   bool active(double now) const;
   // Draws the rings still growing, in a window `height` pixels tall.
   void Draw(Renderer& renderer, double now, int height) const;
+  // A finger held down on a button: a soft shadow under it until it lifts, so the button
+  // reads as pressed while the finger is on it.
+  static void DrawHeld(Renderer& renderer, Vec2 at, int height);
 
  private:
   struct Ring {

@@ -70,6 +70,30 @@ TEST(DesktopRender, ATapThatChangesNothingIsAnsweredWithARingWhereItLanded) {
   EXPECT_EQ(ringBand(game.backend().Capture()), before) << "and fades away";
 }
 
+TEST(DesktopRender, AButtonHeldDownShowsItIsPressedUntilTheFingerLifts) {
+  ResetProcessState();
+  DesktopOptions o;
+  o.headless = true;
+  o.assetRoot = AssetRoot();
+  DesktopGame game(o);
+  ASSERT_EQ(game.engine().LoadSceneNow("Room11"), "");
+  game.Frame();
+  auto [x, y] = PixelOf(game.engine(), "move/main/right");
+  auto brightness = [&, x = x, y = y] {
+    Pixels p = game.backend().Capture();
+    int sum = 0;
+    for (int d = -24; d <= 24; d += 4) sum += p.At(x + d, y).r + p.At(x + d, y).g + p.At(x + d, y).b;
+    return sum;
+  };
+  const int up = brightness();
+  game.backend().PushPress(Pointer::Finger, x, y);
+  game.Frame();
+  EXPECT_LT(brightness(), up) << "a shadow under the finger";
+  game.backend().PushRelease(Pointer::Finger, x + 300, y);  // slid off: no tap
+  game.Frame();
+  EXPECT_EQ(brightness(), up);
+}
+
 TEST(DesktopRender, DimmedSlotIsDrawnAtHalfBrightness) {
   auto game = StartDesktop("SdlPixels");
   Pixels p = game->backend().Capture();

@@ -164,6 +164,7 @@ void Backend::DrawFrame(Renderer& renderer) {
   if (engine_) engine_->Draw(renderer);
   banner_->Draw(renderer, w, h);
   if (engine_) touchFeedback_.Draw(renderer, engine_->time(), h);
+  if (auto held = gesture_ ? gesture_->heldAt() : std::nullopt) TouchFeedback::DrawHeld(renderer, *held, h);
   if (engine_) overlay_.Draw(*engine_, renderer, w, h);
 }
 

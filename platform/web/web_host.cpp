@@ -61,6 +61,7 @@ void WebHost::DrawFrame(Renderer& renderer) {
   if (engine_) engine_->Draw(renderer);
   banner_.Draw(renderer, w, h);
   if (engine_) touchFeedback_.Draw(renderer, engine_->time(), h);
+  if (auto held = gesture_ ? gesture_->heldAt() : std::nullopt) TouchFeedback::DrawHeld(renderer, *held, h);
 }
 
 std::uint64_t WebHost::SignatureNow() {

@@ -15,8 +15,15 @@ std::string ResolveUrl(const Settings& settings, const std::string& url) {
 
 void Open_url::OnTap() {
   std::string address = ResolveUrl(engine().settings(), url);
-  if (address.empty()) return;
-  if (auto* device = engine().device()) device->OpenUrl(address);
+  auto* device = engine().device();
+  bool opened = !address.empty() && device && device->OpenUrl(address);
+  if (!opened && failed) StartSequence(sayFailed());
+}
+
+Sequence Open_url::sayFailed() {
+  Show(failed);
+  co_await Wait(2.0);
+  Hide(failed);
 }
 
 }  // namespace escape

@@ -20,8 +20,17 @@ class Open_url : public Component {
  public:
   static constexpr std::string_view kType = "Open_url";
   std::string url;
-  void Fields(FieldVisitor& f) override { f.Field("url", url); }
+  // Shown for a moment when the address cannot be opened, so the tap does not pass in
+  // silence; a scene may leave it out.
+  SceneObject* failed = nullptr;
+  void Fields(FieldVisitor& f) override {
+    f.Field("url", url);
+    f.Optional("failed", failed);
+  }
   void OnTap() override;
+
+ private:
+  Sequence sayFailed();
 };
 
 }  // namespace escape

@@ -140,6 +140,21 @@ TEST(Links, RefusesWhatIsNotAWebAddress) {
   EXPECT_TRUE(g.game->device.openedUrls.empty());
 }
 
+// A link the device will not open says so for a moment; one that opens says nothing.
+TEST(Links, ALinkThatCannotBeOpenedSaysSo) {
+  Game g("Title");
+  auto* link = g.Component<Open_url>("Canvas/privacy");
+  ASSERT_NE(link, nullptr);
+  g.Run("tap Canvas/privacy");
+  EXPECT_FALSE(g.Shown("Canvas/note_link"));
+  EXPECT_EQ(g.game->device.openedUrls.size(), 1u);
+  link->url = "file:///etc/passwd";
+  g.Run("tap Canvas/privacy");
+  EXPECT_TRUE(g.Shown("Canvas/note_link/text_en"));
+  g.Run("wait 2.1");
+  EXPECT_FALSE(g.Shown("Canvas/note_link"));
+}
+
 TEST(Banner, TheTitleAsksOnceForATopFullWidthBannerWithTheAdUnitSetting) {
   Game g;
   g.Frames(5);

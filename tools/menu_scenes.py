@@ -74,15 +74,19 @@ title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
         both("howto_text", "howto", 46, [360, 90], DARK, (0, 4))),
     obj("option", [0, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_option", "canvas_option": "Canvas_option"}],
         both("option_text", "option", 46, [360, 90], DARK, (0, 4))),
-    obj("walkthrough", [450, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url"}],
+    obj("walkthrough", [450, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url", "failed": "Canvas/note_link"}],
         both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
         [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
-    obj("more_games", [-760, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url"}],
+    obj("more_games", [-760, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url", "failed": "Canvas/note_link"}],
         both("label", "more", 38, [300, 70], DARK, (0, 3))),
-    obj("privacy", [-410, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url"}],
+    obj("privacy", [-410, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url", "failed": "Canvas/note_link"}],
         both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
     obj("quit", [770, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
         [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
+    # Said for a moment when a link cannot be opened on this device.
+    obj("note_link", [0, -350], [1100, 80], [image(tint=[0.169, 0.133, 0.2, 0.88])], [
+        label("text_en", "This link cannot be opened on this device.", 40, [1080, 76], LIGHT),
+        label("text_jp", "この端末ではリンクを開けません。", 40, [1080, 76], LIGHT)], shown=False),
 ])
 
 howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 10}], [
@@ -155,6 +159,7 @@ language = obj("Language", None, None, [{
     "option_text_jp": "Canvas/option/option_text_jp", "walkthrough_text_jp": "Canvas/walkthrough/walkthrough_text_jp",
 }], [
     lang2("links", "Canvas/more_games/label_en", "Canvas/more_games/label_jp", "Canvas/privacy/label_en", "Canvas/privacy/label_jp"),
+    lang2("link_note", "Canvas/note_link/text_en", "Canvas/note_link/text_jp", "Canvas/note_link/text_en", "Canvas/note_link/text_jp"),
     lang2("quit_cancel", "Canvas/quit/label_en", "Canvas/quit/label_jp",
           "Canvas_option/confirm/cancel/label_en", "Canvas_option/confirm/cancel/label_jp"),
     lang2("options_top", "Canvas_option/heading_en", "Canvas_option/heading_jp",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engine.h"
 
@@ -52,7 +53,7 @@ void AudioSource::Play() {
     if (out) out->Stop(this);
     return;
   }
-  ++playCount;
+  if (playCount < std::numeric_limits<int>::max()) ++playCount;  // a long soak must not overflow it
   if (out) out->Play(this, clip, volume, loop);
 }
 

@@ -53,6 +53,23 @@ bool IsNumbers(element v, size_t n) {
   return true;
 }
 
+// Every number a scene gives lies within this: far beyond any size, place, angle or puzzle
+// setting a room uses, and small enough that the game's sums on it (a count stepped by
+// taps, a position moved by the camera, a size in pixels) cannot overflow.
+constexpr double kSceneNumberLimit = 1e6;
+
+bool InRange(element v) {
+  if (IsNumber(v)) return std::abs(v.type() == element_type::DOUBLE ? double(v)
+                                   : v.type() == element_type::INT64 ? static_cast<double>(int64_t(v))
+                                                                     : static_cast<double>(uint64_t(v))) <= kSceneNumberLimit;
+  if (v.is_array())
+    for (element e : simdjson::dom::array(v))
+      if (!InRange(e)) return false;
+  return true;
+}
+
+const std::string kOutOfRange = "out of range: a scene's numbers lie within -1000000 to 1000000";
+
 std::vector<float> Numbers(element v) {
   std::vector<float> out;
   for (element e : simdjson::dom::array(v)) out.push_back(AsFloat(e));
@@ -107,6 +124,10 @@ class JsonFieldReader : public FieldVisitor {
       errors_.push_back(Where(name) + ": expected " + std::string(KindName(slot)) + ", found " +
                         simdjson::minify(v));
     };
+    if (!InRange(v)) {
+      errors_.push_back(Where(name) + ": " + kOutOfRange + ", found " + simdjson::minify(v));
+      return;
+    }
     std::visit(
         [&](auto* p) {
           using T = std::remove_pointer_t<decltype(p)>;
@@ -243,7 +264,8 @@ class Builder {
       } else if (key == "size") {
         ReadVec(v, "size", ctx, obj->size);
       } else if (key == "rotation") {
-        if (IsNumber(v)) obj->rotation = AsFloat(v);
+        if (IsNumber(v) && !InRange(v)) Error(ctx + ".rotation: " + kOutOfRange);
+        else if (IsNumber(v)) obj->rotation = AsFloat(v);
         else Error(ctx + ".rotation: expected a number");
       } else if (key == "components") {
         components = v;
@@ -292,7 +314,9 @@ class Builder {
   }
 
   void ReadVec(element v, const char* key, const std::string& ctx, Vec2& out) {
-    if (IsNumbers(v, 2)) {
+    if (IsNumbers(v, 2) && !InRange(v)) {
+      Error(ctx + "." + key + ": " + kOutOfRange);
+    } else if (IsNumbers(v, 2)) {
       auto c = Numbers(v);
       out = {c[0], c[1]};
     } else {

@@ -21,6 +21,12 @@ struct BrokenScene {
 
 // Each scene breaks one rule; a sound scene is the base most of them bend.
 const BrokenScene kBroken[] = {
+    // Numbers past what any scene needs, which the game's sums on them could overflow.
+    {"a size of a billion units", R"([{"name": "a", "size": [1e9, 1]}])", "object 'a'.size: out of range"},
+    {"a place far away", R"([{"name": "a", "position": [0, -2000000]}])", "object 'a'.position: out of range"},
+    {"a count that a tap would push past the integers",
+     R"([{"name": "a", "components": [{"type": "Item", "itemnumber": 2147483647}]}])",
+     "object 'a', Item.itemnumber: out of range"},
     {"unknown component type", R"([{"name": "a", "components": [{"type": "Teleporter"}]}])",
      "object 'a': unknown component type 'Teleporter'"},
     {"unknown field", R"([{"name": "a", "components": [{"type": "Item", "itemnumber": 1, "colour": 2}]}])",

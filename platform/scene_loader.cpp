@@ -106,6 +106,7 @@ class JsonFieldReader : public FieldVisitor {
     std::string context;  // "object 'a/b', Type.field"
     std::string path;
     FieldSlot slot;
+    SceneObject* owner = nullptr;  // the object whose component holds the field
   };
 
   JsonFieldReader(object data, const std::string& context, AssetFiles& files, std::vector<std::string>& errors,
@@ -223,6 +224,7 @@ class Builder {
       if (built) result.roots.push_back(std::move(built));
     }
     ResolveReferences(result.roots);
+    CheckWhatOutlivesTheScene();
     return Finish(std::move(result));
   }
 
@@ -307,9 +309,12 @@ class Builder {
       return;
     }
     std::string where = ctx + ", " + std::string(type);
+    size_t firstRef = refs_.size();
     JsonFieldReader reader(object(c), where, files_, errors_, refs_);
     comp->Fields(reader);
     reader.ReportUnknownKeys(type);
+    for (size_t i = firstRef; i < refs_.size(); ++i) refs_[i].owner = &obj;
+    if (registry_.KeptAcrossLoads(type)) kept_.push_back({&obj, std::string(type)});
     obj.Attach(std::move(comp), stored, /*runCreated=*/false);
   }
 
@@ -350,6 +355,22 @@ class Builder {
     }
   }
 
+  // An object whose component keeps it across scene loads takes its whole subtree along:
+  // nothing in it may point at the rest of the scene, which goes with the next load.
+  void CheckWhatOutlivesTheScene() {
+    for (const auto& [keptObject, type] : kept_)
+      for (const auto& ref : refs_) {
+        if (!ref.owner || !ref.owner->IsInside(*keptObject)) continue;
+        SceneObject* target = nullptr;
+        if (auto* object = std::get_if<SceneObject**>(&ref.slot)) target = **object;
+        else if (auto* component = std::get_if<ComponentRefBase*>(&ref.slot))
+          target = (*component)->Untyped() ? &(*component)->Untyped()->object() : nullptr;
+        if (target && !target->IsInside(*keptObject))
+          Error(ref.context + ": points at '" + ref.path + "', outside '" + keptObject->Path() + "', which its " + type +
+                " keeps across scene loads: it would outlive what it points at");
+      }
+  }
+
   SceneLoadResult Finish(SceneLoadResult result) {
     for (auto& e : errors_) result.errors.push_back(file_ + ": " + e);
     if (!result.errors.empty()) result.roots.clear();
@@ -364,6 +385,7 @@ class Builder {
   AssetFiles files_;
   std::vector<std::string> errors_;
   std::vector<JsonFieldReader::PendingRef> refs_;
+  std::vector<std::pair<SceneObject*, std::string>> kept_;  // objects kept across loads, by what keeps them
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace escape {
 class Soundmanager : public Component {
  public:
   static constexpr std::string_view kType = "Soundmanager";
+  static constexpr bool kKeptAcrossLoads = true;
   Ref<AudioSource> efxSource;
   static WeakRef<Soundmanager> instance;
 
@@ -25,6 +26,7 @@ class Soundmanager : public Component {
 class Bgmmanager : public Component {
  public:
   static constexpr std::string_view kType = "Bgmmanager";
+  static constexpr bool kKeptAcrossLoads = true;
   Ref<AudioSource> bgmSource;
   static WeakRef<Bgmmanager> instance;
 

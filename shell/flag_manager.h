@@ -13,6 +13,7 @@ namespace escape {
 class FlagManager : public Component {
  public:
   static constexpr std::string_view kType = "FlagManager";
+  static constexpr bool kKeptAcrossLoads = true;
   static constexpr int kItemCount = 128;
 
   std::vector<bool> flags = std::vector<bool>(kItemCount, false);

@@ -51,6 +51,12 @@ const BrokenScene kBroken[] = {
      "Sound_SE.SE: sound file '../scenes/TestRoom.json' not found"},
     {"ambiguous path", R"([{"name": "a"}, {"name": "a"}])", "object 'a': another object at the same place has this name"},
     {"unknown object key", R"([{"name": "a", "visible": false}])", "object 'a': unknown key 'visible'"},
+    // The sound manager keeps its object, and everything under it, across loads: a door
+    // wired to the room would outlive the room it points at.
+    {"something kept across loads pointing into the scene",
+     R"([{"name": "camera"}, {"name": "door", "components": [{"type": "AudioSource"},
+          {"type": "Soundmanager", "efxSource": "door"}, {"type": "Move", "maincamera": "camera", "x": 1, "y": 0}]}])",
+     "object 'door', Move.maincamera: points at 'camera', outside 'door', which its Soundmanager keeps across scene loads"},
 };
 
 class BrokenScenes : public ::testing::Test {

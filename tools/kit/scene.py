@@ -322,9 +322,11 @@ class Room:
         for it in d.ITEMS:
             self.closeup[it.name] = pictures[it.shown_as]
         # A picture shared by two forms of an item takes the caption of the first that has one.
+        # Pictures a room shows by a rule of its own (several at once, side by side) go
+        # without, as their captions would lie on one another.
         captioned = set()
         for it in d.ITEMS:
-            if it.title and it.shown_as not in captioned:
+            if it.title and not it.own_row and it.shown_as not in captioned:
                 captioned.add(it.shown_as)
                 self.caption(pictures[it.shown_as], it)
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [

@@ -4,7 +4,7 @@ all read them from here, so the clue drawn and the answer tested cannot drift ap
 
 The story of the room, first tap to the door:
   1. A coil of rope lies by the door, a cork by the empty bottle on the side table.
-  2. The strip of four pictures over the workbench shows cabinet a's small doors opening one
+  2. The strip of four pictures over the workbench shows the cabinet's three small doors opening one
      after another; opened in that order, the cabinet's big door gives way: the hammer.
   3. The hammer breaks open the nailed crate (box a): a magnet, and a card of three arrows.
      It also breaks the cracked floorboard by the tall shelf: something small glints far
@@ -27,7 +27,7 @@ MUSIC = "bgm_room2.wav"
 # Grid cell (i, j) of each view: its centre is (20 i, -10 j). The cells above and below one
 # another are the room's fixed camera shifts: the door's key drops the camera from the door
 # onto the main view 10 below it, cabinet a opens onto its inside 10 below, and the
-# screwdriver takes the camera from box c's screws down to its panel.
+# screwdriver takes the camera from the metal box's screws down to its panel.
 VIEWS = {
     "door": (0, -1),            # the door, close
     "main": (0, 0),             # door wall: the door, cabinet a, the rope
@@ -56,6 +56,7 @@ WALLS = ["main", "shelf", "bench", "desk"]  # clockwise
 # The inventory bar: nine slots; the magnet and the rope-and-magnet share the fourth, the gun
 # and the loaded gun the sixth. The slots run in the order a player meets the items.
 SLOT_COUNT = 9
+SLOT_ORDER = [1, 2, 3, 4, 7, 5, 6, 8, 9]  # left to right, as a player meets them
 ITEMS = [
     Item(1, "rope", 1, title=("Rope", "ロープ"),
          line=("A strong rope. Tied to something, it could reach far down.",
@@ -144,13 +145,13 @@ HINTS = [
          ("Look at the small table by the desk.", "机のそばの小さなテーブルを見てみよう。"),
          ("Tap the cork beside the bottle to take it.", "瓶の横のコルク栓をタップして拾おう。")),
     Hint(Shown("view_cabinet_a/move_cabinet_a_open"),
-         ("The picture strip over the workbench shows cabinet a's small doors.",
-          "作業台の上の四コマの絵は、戸棚aの小さな扉を描いている。"),
+         ("The picture strip over the workbench shows the cabinet's three small doors.",
+          "作業台の上の四コマの絵は、小さな扉の戸棚の小さな扉を描いている。"),
          ("Open the small doors middle, left, right, left, then tap the big door.",
           "小さな扉を 真ん中・左・右・左 の順に開けて、大きな扉をタップしよう。")),
     Hint(Held("hummer"),
-         ("Cabinet a stands open.", "戸棚aが開いている。"),
-         ("Take the hammer from inside cabinet a.", "戸棚aの中のハンマーを取ろう。")),
+         ("The cabinet with the small doors stands open.", "小さな扉の戸棚が開いている。"),
+         ("Take the hammer from inside the cabinet with the small doors.", "小さな扉の戸棚の中のハンマーを取ろう。")),
     Hint(Shown("view_box_a/box_ab2"),
          ("The crate by the workbench is nailed shut.", "作業台のそばの木箱は釘で閉じられている。"),
          ("Select the hammer and tap the crate.", "ハンマーを選んで木箱をタップしよう。")),
@@ -171,18 +172,18 @@ HINTS = [
           "ロープ付き磁石を選んで穴をタップし、小さな鍵を拾おう。")),
     Hint(Shown("view_cabinet_b/move_cabinet_b_panel_open"),
          ("The card from the crate has three arrows.", "木箱のカードには三本の矢印がある。"),
-         ("Turn cabinet b's pointers to point right, up and down.",
-          "戸棚bの針を 右・上・下 に向けよう。")),
+         ("Turn the pointers of the cabinet with dials to point right, up and down.",
+          "針のある戸棚の針を 右・上・下 に向けよう。")),
     Hint(Held("memo"),
-         ("Cabinet b stands open.", "戸棚bが開いている。"),
-         ("Take the memo from inside cabinet b.", "戸棚bの中のメモを取ろう。")),
+         ("The cabinet with dials stands open.", "針のある戸棚が開いている。"),
+         ("Take the memo from inside the cabinet with dials.", "針のある戸棚の中のメモを取ろう。")),
     Hint(Spent("memo"),
-         ("The memo numbers four shapes; box b has four buttons.", "メモには番号つきの四つの形。箱bにはボタンが四つ。"),
-         ("Press box b's buttons: triangle, star, circle, square.",
-          "箱bのボタンを 三角・星・丸・四角 の順に押そう。")),
+         ("The memo numbers four shapes; the box of shape buttons has four.", "メモには番号つきの四つの形。形のボタンの箱にはボタンが四つ。"),
+         ("Press the shape buttons: triangle, star, circle, square.",
+          "形のボタンの箱のボタンを 三角・星・丸・四角 の順に押そう。")),
     Hint(Gone("view_box_b_inside/get_gun1"),
-         ("Box b stands open.", "箱bが開いている。"),
-         ("Take the cork gun from box b.", "箱bの中のコルク銃を取ろう。")),
+         ("The box of shape buttons stands open.", "形のボタンの箱が開いている。"),
+         ("Take the cork gun from the box of shape buttons.", "形のボタンの箱の中のコルク銃を取ろう。")),
     Hint(Held("gun_cork1"),
          ("The gun's muzzle is empty.", "銃口が空っぽだ。"),
          ("Show the gun large, select the cork, and tap the gun.",
@@ -198,17 +199,17 @@ HINTS = [
          ("The toolbox is open.", "工具箱が開いた。"),
          ("Look inside the toolbox and take the screwdriver.", "工具箱の中を見て、ドライバーを取ろう。")),
     Hint(Gone("view_desk/move_box_c_screw"),
-         ("Box c on the desk is held shut by four screws.", "机の上の箱cは四本のネジで留められている。"),
-         ("Select the screwdriver and tap box c's cover.", "ドライバーを選んで箱cのふたをタップしよう。")),
+         ("Box c on the desk is held shut by four screws.", "机の上の金属の箱は四本のネジで留められている。"),
+         ("Select the screwdriver and tap the metal box's cover.", "ドライバーを選んで金属の箱のふたをタップしよう。")),
     Hint(Shown("view_box_c_panel/box_c_panel_magnet"),
-         ("Box c's panel has a plate shaped like a magnet.", "箱cのパネルに磁石の形の板がある。"),
+         ("Box c's panel has a plate shaped like a magnet.", "金属の箱のパネルに磁石の形の板がある。"),
          ("Select the magnet and tap the plate.", "磁石を選んで板をタップしよう。")),
     Hint(Shown("view_box_c_panel/move_box_c_panel_open"),
          ("The note in the toolbox's lid has three letters.", "工具箱のふたのメモには三つの文字。"),
-         ("Set box c's wheels to r, g, o.", "箱cのダイヤルを r・g・o に合わせよう。")),
+         ("Set the metal box's wheels to r, g, o.", "金属の箱のダイヤルを r・g・o に合わせよう。")),
     Hint(Held("key"),
-         ("Box c stands open.", "箱cが開いている。"),
-         ("Take the key from box c.", "箱cの中の鍵を取ろう。")),
+         ("Box c stands open.", "金属の箱が開いている。"),
+         ("Take the key from the metal box.", "金属の箱の中の鍵を取ろう。")),
     Hint(Spent("key"),
          ("The door is locked.", "ドアには鍵がかかっている。"),
          ("Look at the door, select the key and tap the door.", "ドアを見て、鍵を選び、ドアをタップしよう。")),

@@ -44,6 +44,8 @@ move2.add(R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_
 V = R.views["door"]
 # The door itself, not under `move` or `main`: its exit sequence must outlive both.
 door = V.add(R.hotspot("door", "door", (0, 0.35), (6.2, 7.4), "door_close"))
+# Its top stays clear of the banner's strip: only the lintel is up there.
+door.component("BoxCollider2D").update({"size": [6.2, 6.8], "offset": [0, -0.3]})
 
 # --- cabinet a and the radio ------------------------------------------------------------
 

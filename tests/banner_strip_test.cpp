@@ -1,0 +1,40 @@
+// The banner stands over the top eighth of a 16:9 screen in every room it follows the
+// player into: nothing to find or tap may lie under it, in any view of any room.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_support.h"
+
+namespace escape::test {
+namespace {
+
+TEST(BannerStrip, NoViewOfAnyRoomHasATargetUnderTheBanner) {
+  std::vector<std::string> rooms;
+  for (auto& f : std::filesystem::directory_iterator(AssetRoot() + "/scenes"))
+    if (f.path().stem().string().rfind("Room", 0) == 0 && f.path().stem() != "RoomSelect")
+      rooms.push_back(f.path().stem().string());
+  ASSERT_FALSE(rooms.empty());
+  const int w = 1280, h = 720;
+  const float strip = h / 8.0f;  // the banner's height on a 16:9 screen
+  for (const std::string& room : rooms) {
+    SCOPED_TRACE(room);
+    auto game = StartGame(room, "", AssetRoot(), "en", w, h);
+    Engine& e = game->engine();
+    SceneObject* camera = e.FindObject("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    for (auto& root : e.roots()) {
+      if (root->name().rfind("view_", 0) != 0) continue;
+      camera->position = root->position;
+      for (float y = 2; y < strip; y += 12)
+        for (float x = 2; x < w; x += 16)
+          if (SceneObject* hit = e.HitTest(x, y))
+            ADD_FAILURE() << room << " " << root->name() << ": " << hit->Path() << " lies under the banner at (" << x
+                          << ", " << y << ")";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace escape::test

@@ -146,7 +146,8 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
   Tap("canvas_cabinet_c/wheel_a");
   EXPECT_EQ(O("canvas_cabinet_c/wheel_a").Find<Panel_cabinet_c_r12>()->number, 9);
   test::Advance(*game, room12::kPressSeconds);
-  EXPECT_EQ(TextOf("canvas_cabinet_c/wheel_a/digit"), "0");
+  EXPECT_EQ(TextOf("canvas_cabinet_c/face_a/digit"), "0");
+  EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_open/small_remocon"));
   const char* wheels[] = {"a", "b", "c", "d"};
   for (int k = 0; k < 4; ++k)
     for (int n = 0; n < room12::kCabinetCCode[k]; ++n) {
@@ -157,12 +158,25 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
   EXPECT_TRUE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
   EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_panel"));
   EXPECT_TRUE(Gone("canvas_cabinet_c/wheel_d"));
+  // The wheel that went leaves its face: the keypad still reads the whole code.
+  EXPECT_TRUE(Shown("canvas_cabinet_c/face_d"));
+  EXPECT_EQ(TextOf("canvas_cabinet_c/face_d/digit"), std::to_string(room12::kCabinetCCode[3]));
+  // What the open cabinet holds shows from the wall and the keypad, until it is taken.
+  for (const char* view : {"view_cabinets/move_door_cabinet_c_open", "view_cabinet_c_panel/move_cabinet_c_panel_open"}) {
+    EXPECT_TRUE(Shown(std::string(view) + "/small_remocon")) << view;
+    EXPECT_TRUE(Shown(std::string(view) + "/small_skey_b")) << view;
+  }
+  Look("cabinet_c_inside");
+  Tap("view_cabinet_c_inside/get_remocon");
+  EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_open/small_remocon"));
+  EXPECT_TRUE(Shown("view_cabinets/move_door_cabinet_c_open/small_skey_b"));
+  Look("cabinet_c_panel");
   // Opened before memo a3 was found: it enters the bar spent.
   Hold("memo_a3");
   EXPECT_TRUE(Spent("memo_a3"));
   // The other wheels still step while the player is there.
   Press("canvas_cabinet_c/wheel_a");
-  EXPECT_EQ(TextOf("canvas_cabinet_c/wheel_a/digit"), "5");
+  EXPECT_EQ(TextOf("canvas_cabinet_c/face_a/digit"), "5");
 }
 
 TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
@@ -183,6 +197,7 @@ TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
   EXPECT_TRUE(Shown("view_coffee/panel_lit"));  // the machine's view agrees
   EXPECT_FALSE(Shown("view_coffee/move_coffee_panel"));
   EXPECT_TRUE(Gone("view_coffee_panel/button_teal"));
+  EXPECT_TRUE(Shown("view_coffee_panel/face_teal"));  // the last button pressed still shows
 }
 
 TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileDoesNothing) {
@@ -288,10 +303,14 @@ TEST_F(Room12, PrintingWithoutPaperSaysErrorAndCanBeTriedAgainWithPaper) {
   EXPECT_EQ(TextOf("canvas_pc/pc3/message"), "Now Printing");
   EXPECT_FALSE(Shown("canvas_pc/pc3"));
   EXPECT_TRUE(Shown("view_pc/printer1"));
-  // Paper put in the tray while the next printing runs still counts.
+  // Paper put in the tray while the next printing runs still counts. It goes in on a tap
+  // anywhere on the printer, its body as well as its tray.
   Tap("view_pc/pc2/print");
   test::Advance(*game, 1.0);
   Select("paper_a");
+  auto body = e().ScreenPointOf(O("view_pc/printer1"));
+  ASSERT_TRUE(body);
+  EXPECT_EQ(e().HitTest(body->x, body->y), &O("view_pc/printer1/tray"));
   Tap("view_pc/printer1/tray");
   EXPECT_TRUE(Spent("paper_a"));
   test::Advance(*game, 1.0);
@@ -302,6 +321,33 @@ TEST_F(Room12, PrintingWithoutPaperSaysErrorAndCanBeTriedAgainWithPaper) {
   test::Advance(*game, 0.5);
   EXPECT_FALSE(Shown("canvas_pc/pc3"));
   EXPECT_TRUE(Gone("view_pc/pc2/print"));
+  // The page lies by the desk's printer too, until it is taken.
+  EXPECT_TRUE(Shown("view_desk/desk_page"));
+  Tap("view_pc/printer_open1/get_paper_b");
+  EXPECT_FALSE(Shown("view_desk/desk_page"));
+}
+
+TEST_F(Room12, EmptyDrawersAndDoorsOpenOnATapAndShutOnTheNext) {
+  const std::pair<const char*, const char*> places[] = {
+      {"desk", "desk_drawer1"}, {"desk", "desk_drawer2"}, {"kitchen", "counter_door1"}, {"kitchen", "counter_door2"}};
+  for (auto [view, place] : places) {
+    Look(view);
+    std::string path = std::string("view_") + view + "/" + place;
+    Tap(path);
+    EXPECT_TRUE(Shown(path + "_open")) << place;
+    Tap(path + "_open");
+    EXPECT_FALSE(Shown(path + "_open")) << place;
+  }
+}
+
+TEST_F(Room12, TheBarFillsLeftToRightInTheOrderTheItemsAreMet) {
+  const char* met[] = {"skey_a", "memo_a1", "eraser", "remocon", "skey_b", "cup1", "memo_b1", "paper_a"};
+  float left = -1e9f;
+  for (const char* item : met) {
+    float x = O(IconOf(item)).parent()->position.x;
+    EXPECT_GT(x, left) << item;
+    left = x;
+  }
 }
 
 TEST_F(Room12, AKeyholeRattlesWithoutItsKeyAndOpensWithIt) {

@@ -4,14 +4,14 @@ generated rooms/room12/description.h) all read them from here, so the clue drawn
 answer tested cannot drift apart.
 
 The story of the room, first tap to the door:
-  1. A small key with a red tag lies on the side table by the door; it opens the red
+  1. A small key with a red tag lies on the side table under the air conditioner; it opens the red
      drawer of cabinet b (cabinets wall). In it, a crumpled memo: shown large and tapped,
      it smooths out, but four digits on it are scribbled over in pencil.
-  2. The eraser sits in the pencil cup on the desk. Shown large, the memo takes the
+  2. The eraser lies by the pencil cup on the desk. Shown large, the memo takes the
      selected eraser: the scribble goes, and 4 1 7 3 is left.
   3. The keypad of cabinet c, set to 4 1 7 3, opens its door: the remote control and the
      teal-tagged small key, which opens the teal drawer of cabinet b: a plain white mug.
-  4. The remote wakes the air conditioner over the door; its flap opens on a sticker of
+  4. The remote wakes the air conditioner right of the door, above the side table; its flap opens on a sticker of
      five coloured beans, the order of the coffee machine's buttons (kitchen wall).
   5. The machine, started, opens its cup bay; the mug set in it fills with hot coffee in
      seven seconds, and the hot mug shows arrows that were not there: the safe's turns.
@@ -50,8 +50,10 @@ VIEWS = {
 MAIN = "main"
 WALLS = ["main", "desk", "kitchen", "cabinets"]  # clockwise
 
-# The inventory bar: eight slots; the states of one thing share a slot.
+# The inventory bar: eight slots; the states of one thing share a slot. Left to right the
+# bar shows them in the order the room's chain hands the items over.
 SLOT_COUNT = 8
+SLOT_ORDER = [1, 3, 6, 5, 2, 8, 7, 4]
 ITEMS = [
     Item(1, "skey_a", 1, title=("Small key (red tag)", "小さな鍵（赤い札）"),
          line=("Its tag is red, like one of the drawers of the low cabinet.", "札が赤い。低い棚の引き出しの一つと同じ色だ。")),
@@ -68,7 +70,7 @@ ITEMS = [
     Item(7, "paper_b", 4, title=("Printed page", "印刷された紙"),
          line=("Three digits in blue, red and green, like the door's wheels.", "青・赤・緑の3つの数字。ドアのダイヤルと同じ色だ。")),
     Item(8, "remocon", 5, title=("Remote control", "リモコン"),
-         line=("The remote of the air conditioner over the door.", "ドアの上のエアコンのリモコンだ。")),
+         line=("The remote of the air conditioner above the side table.", "サイドテーブルの上の壁にあるエアコンのリモコンだ。")),
     Item(9, "eraser", 6, title=("Eraser", "消しゴム"),
          line=("It rubs out pencil. Use it on something shown large.", "鉛筆の字を消せる。拡大したものに使ってみよう。")),
     Item(10, "memo_b1", 7, title=("Note", "メモ"),
@@ -135,8 +137,8 @@ ANSWERS = {
 
 HINTS = [
     Hint(Held("skey_a"),
-         ("Look around the door: something small lies on the side table.", "ドアのまわりを見てみよう。サイドテーブルに何かある。"),
-         ("Tap the red-tagged key on the side table by the door.", "ドアのそばのサイドテーブルにある赤い札の鍵をタップ。")),
+         ("Look along the door wall: something small lies on the side table.", "ドアのある壁を見てみよう。サイドテーブルに何かある。"),
+         ("Tap the red-tagged key on the side table under the air conditioner.", "エアコンの下のサイドテーブルにある赤い札の鍵をタップ。")),
     Hint(Spent("skey_a"),
          ("The low cabinet has two drawers with coloured keyholes.", "低い棚に色つきの鍵穴の引き出しが二つある。"),
          ("Select the red-tagged key and tap the red keyhole of the low cabinet.", "赤い札の鍵を選んで、低い棚の赤い鍵穴をタップ。")),
@@ -148,19 +150,19 @@ HINTS = [
          ("Select the memo, tap the magnifier, then tap the memo to smooth it out.", "メモを選んで虫めがねをタップし、メモをタップして広げよう。")),
     Hint(Held("eraser"),
          ("Pencil rubs out. Something on the desk can do it.", "鉛筆は消せる。机の上に使えるものがある。"),
-         ("Take the eraser from the pencil cup on the desk.", "机のペン立てから消しゴムを取ろう。")),
+         ("Take the eraser lying by the pencil cup on the desk.", "机のペン立てのそばにある消しゴムを取ろう。")),
     Hint(Held("memo_a3"),
          ("The scribble on the memo is only pencil.", "メモの塗りつぶしは鉛筆だけだ。"),
          ("Show the memo large, select the eraser in the bar, then tap the memo.", "メモを拡大し、バーの消しゴムを選んでメモをタップ。")),
     Hint(Shown("view_cabinets/move_door_cabinet_c_open"),
          ("Four digits: the tall cabinet has a keypad.", "4つの数字。背の高い棚にキーパッドがある。"),
-         ("Set cabinet c's keypad to 4 1 7 3.", "棚Cのキーパッドを4 1 7 3に合わせよう。")),
+         ("Set the tall cabinet's keypad to 4 1 7 3.", "背の高い棚のキーパッドを4 1 7 3に合わせよう。")),
     Hint(Held("remocon"),
-         ("Cabinet c is open.", "棚Cが開いた。"),
-         ("Look inside cabinet c and take the remote control.", "棚Cの中を見て、リモコンを取ろう。")),
+         ("The tall cabinet is open.", "背の高い棚が開いた。"),
+         ("Look inside the tall cabinet and take the remote control.", "背の高い棚の中を見て、リモコンを取ろう。")),
     Hint(Held("skey_b"),
-         ("Something else lies in cabinet c.", "棚Cにはもう一つ何かある。"),
-         ("Take the teal-tagged key from cabinet c.", "棚Cから青緑の札の鍵を取ろう。")),
+         ("Something else lies in the tall cabinet.", "背の高い棚にはもう一つ何かある。"),
+         ("Take the teal-tagged key from the tall cabinet.", "背の高い棚から青緑の札の鍵を取ろう。")),
     Hint(Spent("skey_b"),
          ("The teal key has a teal keyhole.", "青緑の鍵には青緑の鍵穴がある。"),
          ("Select the teal-tagged key and tap the teal keyhole of the low cabinet.", "青緑の札の鍵を選んで、低い棚の青緑の鍵穴をタップ。")),
@@ -168,7 +170,7 @@ HINTS = [
          ("The teal drawer is open now.", "青緑の引き出しが開いた。"),
          ("Tap the open teal drawer and take the mug.", "開いた青緑の引き出しをタップして、マグを取ろう。")),
     Hint(Spent("remocon"),
-         ("The air conditioner over the door is off.", "ドアの上のエアコンが止まっている。"),
+         ("The air conditioner above the side table is off.", "サイドテーブルの上のエアコンが止まっている。"),
          ("Select the remote and tap the air conditioner.", "リモコンを選んで、エアコンをタップ。")),
     Hint(Shown("view_kitchen/coffee2"),
          ("The air conditioner's flap opened on a sticker.", "エアコンのふたの奥にシールがある。"),
@@ -195,13 +197,13 @@ HINTS = [
          ("Show the note large and tap it to turn it over.", "メモを拡大してタップし、裏返そう。")),
     Hint(Gone("view_pc/pc1"),
          ("Three letters: the terminal on the desk asks for three.", "3つの文字。机の端末が3文字を求めている。"),
-         ("Set the terminal's letters to L H T and press OK.", "端末の文字をL H Tに合わせてOKを押そう。")),
+         ("Set the terminal's letters to L H T and press the tick under them.", "端末の文字をL H Tに合わせて、下のチェックのボタンを押そう。")),
     Hint(Spent("paper_a"),
          ("A printer needs paper.", "プリンターには紙が必要だ。"),
-         ("Select the blank paper and tap the printer's tray.", "白い紙を選んで、プリンターのトレイをタップ。")),
+         ("Select the blank paper and tap the printer.", "白い紙を選んで、プリンターをタップ。")),
     Hint(Shown("view_pc/printer_open1"),
          ("The terminal is unlocked and the printer has paper.", "端末が開き、プリンターに紙が入った。"),
-         ("Tap Print on the terminal's screen.", "端末の画面の「Print」をタップ。")),
+         ("Tap the green printer button on the terminal's screen.", "端末の画面の緑のプリンターのボタンをタップ。")),
     Hint(Held("paper_b"),
          ("The printer has opened.", "プリンターが開いた。"),
          ("Take the printed page from the printer.", "プリンターから印刷された紙を取ろう。")),

@@ -6,7 +6,8 @@ test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
 from kit import art
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import COFFEE_X, COFFEE_Y, DOOR_WHEEL_X, LETTER_X, LETTER_Y, PLACE, WHEEL_X
+from rooms.room12_scene import (BAY_AT, COFFEE_X, COFFEE_Y, DOOR_WHEEL_X, LETTER_X, LETTER_Y, MACHINE_SCALE, PLACE,
+                                 WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
 GLOW = "#99ff99"
@@ -87,12 +88,9 @@ def printer_drawing(p, cx, cy, s, opened=False, tray_paper=False):
     p.rect(cx, cy + 0.1 * s, 5.4 * s, 2.4 * s, LIGHT, DARK, w, r=0.3 * s)
     p.rect(cx, cy + 1.1 * s, 5.4 * s, 0.4 * s, METAL, DARK, w, r=0.15 * s)
     p.rect(cx + 1.9 * s, cy + 0.35 * s, 0.9 * s, 0.45 * s, SCREEN, None, r=0.08 * s)
+    # Done printing, the printer keeps its shape: its lamp turns green, the page lies in front.
     p.circle(cx + 1.9 * s, cy - 0.4 * s, 0.15 * s, GREEN if opened else METAL2)
     p.rect(cx - 0.3 * s, cy - 0.75 * s, 3.6 * s, 0.28 * s, DARK, None, r=0.1 * s)
-    if opened:
-        # the lid up, the printed page out in front
-        p.poly([(cx - 2.6 * s, cy + 1.3 * s), (cx - 2.2 * s, cy + 2.6 * s), (cx + 2.2 * s, cy + 2.6 * s),
-                (cx + 2.6 * s, cy + 1.3 * s)], METAL, DARK, w)
 
 
 def monitor_drawing(p, cx, cy, s, screen=SCREEN):
@@ -212,8 +210,10 @@ def bg_desk():
     p.box(-6.6, -1.15, -6.2, -3.6, WOOD, DARK, 4)
     p.box(6.6, -1.15, 7.0, -3.6, WOOD, DARK, 4)
     p.box(2.8, -1.15, 6.6, -3.0, WOOD, DARK, 4)
-    for yy in (-1.7, -2.45):
-        p.rect(4.7, yy, 3.4, 0.6, WOOD2, WOOD3, 3)
+    for name in ("desk_drawer1", "desk_drawer2"):
+        (x0, y0), (w, h) = where(name)
+        p.rect(x0, y0, w, h, WOOD2, WOOD3, 3)
+        p.rect(x0, y0, 0.7, 0.12, GOLD)
     (x, y), _ = where("monitor")
     monitor_drawing(p, x, y, 0.5)
     (x, y), _ = where("printer")
@@ -232,11 +232,12 @@ def bg_kitchen():
     room_walls(p)
     p.box(-8.0, -0.6, 8.0, -3.4, WOOD, DARK, 5)           # counter
     p.box(-8.2, -0.4, 8.2, -0.7, LIGHT, DARK, 5)
-    for x0 in (-7.6, -3.6):
-        p.rect(x0 + 1.9, -2.0, 3.6, 2.3, WOOD2, WOOD3, 4, r=0.1)
-        p.rect(x0 + 1.9, -1.2, 0.9, 0.14, GOLD)
+    for name in ("counter_door1", "counter_door2"):
+        (x0, y0), (w, h) = where(name)
+        p.rect(x0, y0, w, h, WOOD2, WOOD3, 4, r=0.1)
+        p.rect(x0, y0 + 0.8, 0.9, 0.14, GOLD)
     (x, y), _ = where("machine")
-    machine_drawing(p, x, y, 0.46)
+    machine_drawing(p, x, y, MACHINE_SCALE)
     (x, y), _ = where("safe")
     p.rect(x, y, 3.0, 2.7, "#5a3a28", None)
     safe_drawing(p, x, y, 0.32)
@@ -321,9 +322,11 @@ def bg_pc():
 def bg_coffee():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-9, -3.3, 9, -5.1, LIGHT)
-    p.box(-9, -3.3, 9, -3.5, DARK)
-    machine_drawing(p, 0, 0.2, 1.0)
+    (x, y), (_, h) = where("big_machine")
+    base = y - h / 2
+    p.box(-9, base, 9, -5.1, LIGHT)
+    p.box(-9, base, 9, base - 0.2, DARK)
+    machine_drawing(p, x, y, 1.0)
     save("bg_coffee", p)
 
 
@@ -380,10 +383,19 @@ def bg_cabinet_c_inside():
     p.rect(0, 0, 13, 8.4, "#5a3a28", DARK, 6)
     for yy in (-0.45, -2.7):
         p.box(-6.5, yy, 6.5, yy - 0.3, WOOD2, DARK, 4)
-    p.rect(4.6, 0.75, 1.4, 2.0, LIGHT, DARK, 3)             # a box of paper clips, folders
-    p.rect(-4.9, -1.8, 1.2, 1.5, TEAL, DARK, 3)
-    p.rect(-3.6, -1.8, 1.0, 1.5, GOLD, DARK, 3)
+    # A tin of paper clips, drawn as a tin so it reads as no sheet to pick up; two books.
+    p.rect(4.6, 0.05, 1.6, 0.9, METAL, DARK, 3, r=0.12)
+    p.rect(4.6, 0.5, 1.7, 0.18, METAL2, DARK, 3, r=0.06)
+    for k in range(3):
+        p.rect(4.1 + 0.5 * k, 0.05, 0.22, 0.5, None, DARK, 3, r=0.1)
+    books(p, -5.5, -2.7, 1.0)
     save("bg_cabinet_c_inside", p)
+
+
+def books(p, x, shelf, s):
+    """Two books standing on a shelf, the left one's left edge at x, at scale s."""
+    p.rect(x + 0.6 * s, shelf + 0.75 * s, 1.2 * s, 1.5 * s, TEAL, DARK, max(2.0, 3 * s))
+    p.rect(x + 1.8 * s, shelf + 0.75 * s, 1.0 * s, 1.5 * s, GOLD, DARK, max(2.0, 3 * s))
 
 
 def bg_drawer(name, lining, lining2):
@@ -461,10 +473,14 @@ def sprites():
     p.rect(0, 0, 1.6, 0.8, LIGHT, DARK, 3)
     save("paper_small", p)
     _, (w, h) = where("printer")
-    p = sprite_pic(w, h + 0.9)
-    printer_drawing(p, 0, -0.3, 0.62, opened=True)
-    p.rect(-0.2, -0.95, 1.4, 0.6, LIGHT, DARK, 3)
+    p = sprite_pic(w, h)
+    printer_drawing(p, 0, 0, 0.62, opened=True)
     save("printer_open_small", p)
+    p = sprite_pic(1.4, 0.6)
+    p.rect(0, 0, 1.35, 0.55, LIGHT, DARK, 3)
+    for k, colour in enumerate(d.DOOR_WHEELS):
+        p.rect(-0.4 + 0.4 * k, 0, 0.2, 0.25, INK[colour], None)
+    save("page_small", p)
 
     # the terminal, close: the screens fill the monitor's glass
     _, (w, h) = where("screen")
@@ -516,7 +532,7 @@ def sprites():
     printer_drawing(p, 0, -0.3, 0.95)
     save("printer_closed", p)
     p = sprite_pic(w, h)
-    printer_drawing(p, 0, -0.5, 0.95, opened=True)
+    printer_drawing(p, 0, -0.3, 0.95, opened=True)
     save("printer_open", p)
     _, (w, h) = where("paper_in")
     p = sprite_pic(w, h)
@@ -530,10 +546,13 @@ def sprites():
     save("page_out", p)
 
     # the coffee machine
+    # The machine from afar, running: its display lit and its bay open, where machine_drawing
+    # puts them at the counter's scale.
     _, (w, h) = where("machine")
+    k = MACHINE_SCALE
     p = sprite_pic(w, h)
-    p.rect(0.62, 0.6, 1.1, 0.7, GREEN, None, r=0.08)          # the lit panel from afar
-    p.rect(-0.46, -0.74, 1.5, 1.25, "#fff3c4", DARK, 3, r=0.08)  # the bay open and lit
+    p.rect(2.3 * k, 1.75 * k, 2.0 * k, 0.5 * k, GREEN, None, r=0.1 * k)
+    p.rect(BAY_AT[0] * k, BAY_AT[1] * k, 3.4 * k, 2.9 * k, "#fff3c4", DARK, 3, r=0.2 * k)
     save("machine_small_on", p)
     p = sprite_pic(0.3, 0.3)
     p.circle(0, 0, 0.13, RED, DARK, 2)
@@ -559,7 +578,7 @@ def sprites():
     p.rect(0, 0, w - 0.3, h - 0.3, "#24402e", None, r=0.1)
     mug(p, 0, -0.2, 0.9, LIGHT, steam=True, colour=GLOW)
     save("display_on", p)
-    p = sprite_pic(2.0, 2.5)
+    p = sprite_pic(2.6, 2.5)
     p.rect(0, 0.55, 0.22, 1.4, "#6f4630", None, r=0.1)       # the coffee running
     mug(p, 0, -0.6, 1.6, LIGHT)
     save("cup_running", p)
@@ -609,14 +628,34 @@ def sprites():
     p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
     for yy in (1.0, -1.4):
         p.box(-1.9, yy, 1.9, yy - 0.15, WOOD2)
+    books(p, -1.8, -1.4, 0.25)
     p.poly([(w / 2, h / 2 - 0.3), (w / 2 + 0.0, -h / 2 + 0.3), (w / 2 - 1.0, -h / 2 - 0.05), (w / 2 - 1.0, h / 2 + 0.05)],
            WOOD, DARK, 4)
     save("cabinet_c_open", p)
+    # the desk's drawers and the counter's doors, open on nothing
+    _, (w, h) = where("desk_drawer1")
+    p = sprite_pic(w + 0.4, h + 0.8)
+    p.rect(0, 0.35, w - 0.1, 0.6, "#3b2a22", DARK, 3)
+    p.rect(0, -0.25, w + 0.3, h + 0.05, WOOD2, DARK, 4)
+    p.rect(0, -0.25, 0.7, 0.12, GOLD)
+    save("desk_drawer_open", p)
+    _, (w, h) = where("counter_door1")
+    for side in ("left", "right"):
+        sgn = -1 if side == "left" else 1
+        p = sprite_pic(w + 1.0, h + 0.2)
+        x0 = -sgn * 0.5                        # the doorway, where the closed door was
+        p.rect(x0, 0, w, h, "#3a2418", DARK, 4, r=0.1)
+        p.box(x0 - w / 2 + 0.15, -0.05, x0 + w / 2 - 0.15, -0.2, WOOD2)
+        edge = x0 + sgn * w / 2
+        p.poly([(edge, h / 2), (edge + sgn * 0.95, h / 2 + 0.05), (edge + sgn * 0.95, -h / 2 - 0.05), (edge, -h / 2)],
+               WOOD2, DARK, 4)
+        save("counter_door_open_" + side, p)
     _, (w, h) = where("cupboard_door")
     p = sprite_pic(w, h)
     p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
     for yy in (1.2, -1.2):
         p.box(-w / 2 + 0.2, yy, w / 2 - 0.2, yy - 0.18, WOOD2)
+    books(p, -2.45, -1.2, 0.32)
     p.poly([(w / 2 - 0.1, h / 2), (w / 2 - 0.1, -h / 2), (w / 2 - 1.4, -h / 2 - 0.0), (w / 2 - 1.4, h / 2)], WOOD, DARK, 5)
     save("cupboard_open", p)
 

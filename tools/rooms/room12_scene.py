@@ -23,9 +23,13 @@ PLACE = {
     "printer": ("desk", (3.0, -0.2), (3.8, 2.2)),
     "pencil_cup": ("desk", (6.6, -0.5), (1.1, 1.5)),
     "eraser": ("desk", (5.3, -1.0), (1.0, 1.0)),
+    "desk_drawer1": ("desk", (4.7, -1.7), (3.4, 0.6)),
+    "desk_drawer2": ("desk", (4.7, -2.45), (3.4, 0.6)),
     # the kitchen counter
-    "machine": ("kitchen", (-2.8, 1.0), (2.8, 3.4)),
+    "machine": ("kitchen", (-2.8, 1.0), (3.3, 3.4)),
     "safe": ("kitchen", (2.8, -1.9), (2.8, 2.5)),
+    "counter_door1": ("kitchen", (-5.7, -2.0), (3.6, 2.3)),   # hinged on its left
+    "counter_door2": ("kitchen", (-1.7, -2.0), (3.6, 2.3)),   # hinged on its right
     # the cabinets
     "cabinet_b": ("cabinets", (-3.4, -1.6), (5.8, 3.2)),
     "drawer_a": ("cabinets", (-3.4, -0.85), (5.2, 1.25)),
@@ -39,16 +43,27 @@ PLACE = {
     "big_printer": ("pc", (4.7, -0.5), (5.4, 3.6)),
     "paper_in": ("pc", (4.7, 1.55), (3.0, 1.4)),
     "page_out": ("pc", (4.7, -1.75), (2.6, 1.2)),
-    "bay": ("coffee", (-1.0, -1.3), (3.4, 2.9)),
-    "mini_panel": ("coffee", (2.3, 1.6), (2.6, 1.7)),
-    "brew_lamp": ("coffee", (2.3, 0.25), (0.7, 0.7)),
+    "big_machine": ("coffee", (0, 0.8), (7.0, 7.4)),
+    "bay": ("coffee", (-1.0, -0.8), (3.4, 2.9)),
+    "mini_panel": ("coffee", (2.3, 2.1), (2.6, 1.7)),
+    "brew_lamp": ("coffee", (2.3, 0.75), (0.7, 0.7)),
     "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
     "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),
     "dial": ("kinko", (0, 0.6), (3.4, 3.4)),
     "keypad": ("cabinet_c_panel", (-3.3, 0.4), (6.6, 4.4)),
     "cupboard_door": ("cabinet_c_panel", (4.3, 0.15), (5.6, 7.0)),
 }
+# The machine on the counter is its close-up drawing at this scale: the lamp, the bay and the
+# cup there sit where the close-up has them.
+MACHINE_SCALE = 0.46
+LAMP_AT, BAY_AT = (2.3, -0.05), (-1.0, -1.6)  # on the machine at scale 1, from its centre
 COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
+# What the open cabinet c holds, as seen from the wall and from its keypad: the remote on the
+# upper shelf, the key on the lower, where its close view has them.
+CABINET_C_HOLDS = {
+    "cabinets": {"remocon": ((2.3, 1.32), (0.65, 0.65)), "skey_b": ((3.5, -1.17), (0.45, 0.45))},
+    "cabinet_c_panel": {"remocon": ((2.8, 1.75), (0.85, 0.85)), "skey_b": ((4.4, -0.78), (0.6, 0.6))},
+}
 COFFEE_Y = -0.9
 LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
@@ -73,6 +88,16 @@ def pinned(name, view, order=2):
     """A canvas that lives in one view: its images line up with the view's drawing."""
     c = R.centre(view)
     return Obj(name, components=[{"type": "Canvas", "sortOrder": order, "pinned": True, "view": [c[0], c[1]]}])
+
+
+def empty_place(view, name, picture, pos, size, closed_at):
+    """A drawer or door with nothing behind it: a tap opens it on its empty inside, a tap on
+    the open one shuts it, so a tap is answered and the place is plainly done with."""
+    opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, picture, OVER + 2, shown=False))
+    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
+                          {"type": "Set_active", "obje": opened, "state": False}]
+    R.views[view].add(R.hotspot(view, name, *closed_at, extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
 
 
 def px(x, y):
@@ -144,7 +169,12 @@ V.add(R.hotspot("desk", "move_pc", (0.2, 0.5), (10.0, 4.2), extra=[R.move_to("de
 desk_screen = V.add(R.sprite("desk", "desk_screen_on", (-2.6, 1.1), (3.8, 2.5), "desk_screen_on", OVER, shown=False))
 desk_paper = V.add(R.sprite("desk", "desk_paper", (3.0, 1.0), (1.9, 0.8), "paper_small", OVER, shown=False))
 main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer_open_small", OVER + 1, shown=False))
+(dpx, dpy), _ = at("printer")
+desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0.6), "page_small", OVER + 2, shown=False))
 V.add(R.pickup("desk", "eraser", *at("eraser")))
+for name in ("desk_drawer1", "desk_drawer2"):
+    (x, y), (w, h) = at(name)
+    empty_place("desk", name, "desk_drawer_open", (x, y - 0.2), (w + 0.4, h + 0.8), at(name))
 
 V = R.views["pc"]
 pc1 = V.add(R.sprite("pc", "pc1", *at("screen"), "pc_locked", THING))
@@ -174,11 +204,13 @@ pc_text = pc3.add(Obj("message", (0, -40), (760, 120), [text("Now Printing", 72,
 
 printer1 = V.add(R.sprite("pc", "printer1", *at("big_printer"), "printer_closed", THING))
 printer_tray2 = printer1.add(R.sprite("pc", "printer_tray2", *at("paper_in"), "paper_in_tray", OVER, shown=False))
-printer1.add(R.hotspot("pc", "tray", *at("paper_in"), extra=[{
+# The paper goes in wherever it meets the printer, not only on its tray.
+printer1.add(R.hotspot("pc", "tray", *at("big_printer"), extra=[{
     "type": "Use_paper_r12", "paper_a": R.icon["paper_a"], "printer_tray2": printer_tray2, "se1": PAPER}]))
 R.show_with(printer_tray2, desk_paper)
 printer_open1 = V.add(R.sprite("pc", "printer_open1", *at("big_printer"), "printer_open", THING, shown=False))
-printer_open1.add(R.pickup("pc", "paper_b", *at("page_out"), "page_out", sound=PAPER))
+get_paper_b = printer_open1.add(R.pickup("pc", "paper_b", *at("page_out"), "page_out", sound=PAPER))
+R.show_with(get_paper_b, desk_page)
 pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVER, extra=[{
     "type": "Use_printer_r12", "pc3": pc3, "pc_text": pc_text, "printer1": printer1, "printer_open1": printer_open1,
     "main_printer1": main_printer1, "printer_tray2": printer_tray2}]))
@@ -188,13 +220,19 @@ pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVE
 V = R.views["kitchen"]
 V.add(R.hotspot("kitchen", "move_coffee", *at("machine"), extra=[R.move_to("kitchen", "coffee")]))
 (mx, my), _ = at("machine")
+k = MACHINE_SCALE
 coffee2 = V.add(R.sprite("kitchen", "coffee2", *at("machine"), "machine_small_on", OVER, shown=False))
-main_coffee = V.add(R.sprite("kitchen", "main_coffee", (mx + 0.85, my + 0.25), (0.3, 0.3), "lamp_small", OVER + 1,
-                             shown=False))
-kitchen_running = V.add(R.sprite("kitchen", "kitchen_cup_running", (mx - 0.25, my - 0.95), (0.9, 1.0), "cup_running",
+main_coffee = V.add(R.sprite("kitchen", "main_coffee", (mx + LAMP_AT[0] * k, my + LAMP_AT[1] * k), (0.3, 0.3),
+                             "lamp_small", OVER + 1, shown=False))
+bay_x, bay_y = mx + BAY_AT[0] * k, my + BAY_AT[1] * k
+kitchen_running = V.add(R.sprite("kitchen", "kitchen_cup_running", (bay_x, bay_y + 0.05), (1.2, 1.15), "cup_running",
                                  OVER + 2, shown=False))
-kitchen_full = V.add(R.sprite("kitchen", "kitchen_cup_full", (mx - 0.25, my - 1.1), (0.8, 0.7), "icon_cup2", OVER + 2,
+kitchen_full = V.add(R.sprite("kitchen", "kitchen_cup_full", (bay_x, bay_y - 0.1), (0.9, 0.9), "icon_cup2", OVER + 2,
                               shown=False))
+for name, side in (("counter_door1", -1), ("counter_door2", 1)):
+    (x, y), (w, h) = at(name)
+    empty_place("kitchen", name, "counter_door_open_%s" % ("left" if side < 0 else "right"),
+                (x + side * 0.5, y), (w + 1.0, h + 0.2), at(name))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
 move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("safe"), "safe_small_open", OVER,
                                       shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
@@ -206,7 +244,7 @@ coffee_view_lit = V.add(R.sprite("coffee", "panel_lit", *at("mini_panel"), "mini
 door2 = V.add(R.sprite("coffee", "door2", *at("bay"), "bay_open", OVER, shown=False))
 door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False))
 (bx, by), _ = at("bay")
-coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.0, 2.5), "cup_running", OVER + 2, shown=False))
+coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
@@ -221,7 +259,10 @@ R.show_with(coffee_panel_on, coffee_view_lit)
 buttons = {}
 for colour in d.COFFEE_BUTTONS:
     x = COFFEE_X[colour]
-    b = V.add(R.hotspot("coffee_panel", "button_" + colour, (x, COFFEE_Y), (2.0, 2.0), "coffee_button_" + colour))
+    # The button's look is a face of its own under it: the last press takes the button away
+    # and the face stays, so the machine still shows all its buttons.
+    V.add(R.sprite("coffee_panel", "face_" + colour, (x, COFFEE_Y), (2.0, 2.0), "coffee_button_" + colour))
+    b = V.add(R.hotspot("coffee_panel", "button_" + colour, (x, COFFEE_Y), (2.0, 2.0)))
     b.add(R.sprite("coffee_panel", "pressed", (x, COFFEE_Y), (2.0, 2.0), "coffee_button_%s_down" % colour, PRESSED,
                    shown=False))
     buttons[colour] = b
@@ -281,22 +322,34 @@ move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_p
 keypad = pinned("canvas_cabinet_c", "cabinet_c_panel")
 canvases.append(keypad)
 (kx, ky), _ = at("keypad")
-digits = []
+digits, faces = [], []
 for k, x in enumerate(WHEEL_X):
-    w = keypad.add(Obj("wheel_" + "abcd"[k], px(x, ky + 0.1), (140, 210), [image("room12/keypad_wheel.svg", True)]))
-    w.add(Obj("digit", (0, -4), (130, 170), [text("0", 130, [0.169, 0.133, 0.2, 1])]))
-    digits.append(w)
-for w in digits:
+    # The wheel tapped last goes when the door opens; its face and digit are drawn apart from
+    # it, under a clear tap receiver, so the keypad goes on reading the whole code.
+    f = keypad.add(Obj("face_" + "abcd"[k], px(x, ky + 0.1), (140, 210), [image("room12/keypad_wheel.svg")]))
+    f.add(Obj("digit", (0, -4), (130, 170), [text("0", 130, [0.169, 0.133, 0.2, 1])]))
+    faces.append(f)
+for k, x in enumerate(WHEEL_X):
+    digits.append(keypad.add(Obj("wheel_" + "abcd"[k], px(x, ky + 0.1), (140, 210),
+                                 [image(taps=True, tint=[1, 1, 1, 0])])))
+for w, f in zip(digits, faces):
     w.components.append({
-        "type": "Panel_cabinet_c_r12", "number": 0, "number_text": w.children[0], "Number_a": digits[0],
+        "type": "Panel_cabinet_c_r12", "number": 0, "number_text": f.children[0], "Number_a": digits[0],
         "Number_b": digits[1], "Number_c": digits[2], "Number_d": digits[3],
         "move_door_cabinet_c_panel": move_door_cabinet_c_panel, "move_door_cabinet_c_open": move_door_cabinet_c_open,
         "move_cabinet_c_panel_open": move_cabinet_c_panel_open, "memo_a3": R.icon["memo_a3"],
         "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["cabinet_c_inside"]
-V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))
-V.add(R.pickup("cabinet_c_inside", "skey_b", (2.4, -1.75), (1.5, 1.5)))
+get_remocon = V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))
+get_skey_b = V.add(R.pickup("cabinet_c_inside", "skey_b", (2.4, -1.75), (1.5, 1.5)))
+# The open cabinet shows what it still holds from the wall and from its keypad too: each
+# small picture hangs under the open door (so it waits for the door) and shows while its
+# pick-up is there. The books are drawn on the open door's picture itself.
+for view, door in (("cabinets", move_door_cabinet_c_open), ("cabinet_c_panel", move_cabinet_c_panel_open)):
+    for item, get in (("remocon", get_remocon), ("skey_b", get_skey_b)):
+        pos, size = CABINET_C_HOLDS[view][item]
+        R.show_with(get, door.add(R.sprite(view, "small_" + item, pos, size, "icon_" + item, OVER + 1)))
 
 V = R.views["drawer_a"]
 V.add(R.pickup("drawer_a", "memo_a1", (0, -0.6), (2.2, 2.2), sound=PAPER))

@@ -89,6 +89,20 @@ def glyph(p, ch, cx, cy, w, h, colour, width):
         p.poly(pts, None, colour, width, closed=False)
 
 
+def leaf(p, bx, by, tx, ty, fat, width):
+    """A filled leaf from its base to its tip, `fat` its widest across as a share of its length."""
+    dx, dy = tx - bx, ty - by
+    nx, ny = -dy * fat / 2, dx * fat / 2
+    pts = [(bx, by)]
+    for t, k in ((0.3, 0.8), (0.55, 1.0), (0.8, 0.6)):
+        pts.append((bx + dx * t + nx * k, by + dy * t + ny * k))
+    pts.append((tx, ty))
+    for t, k in ((0.8, 0.6), (0.55, 1.0), (0.3, 0.8)):
+        pts.append((bx + dx * t - nx * k, by + dy * t - ny * k))
+    p.poly(pts, LEAF, DARK, width)
+    p.line(bx, by, bx + dx * 0.8, by + dy * 0.8, LEAF2, width * 0.7)
+
+
 def toggle_grid(p, cx, cy, cell, on, lit_colour, off_colour, width):
     """Nine squares in reading order, those in `on` (1 to 9) lit."""
     for k in range(9):
@@ -166,6 +180,11 @@ def bg_exit():
     p.box(-3.0, 3.4, 3.0, -3.6, "#fff4d6")
     p.ellipse(0, -1.8, 2.6, 0.6, "#ffe9a8")
     p.box(-9, -3.6, 9, -3.8, WOOD)
+    # the card reader beside the frame, lit green: the card was taken
+    p.rect(4.4, 0.35, 0.6, 0.92, METAL, DARK, 4, r=0.08)
+    p.rect(4.4, 0.2, 0.36, 0.08, DARK)
+    p.circle(4.4, 0.6, 0.2, GREEN, None, opacity=0.35)
+    p.circle(4.4, 0.6, 0.11, GREEN, DARK, 3)
     save("bg_exit", p)
 
 
@@ -316,14 +335,21 @@ def bg_inside(name, draw=None):
     save(name, p)
 
 
-def letter_blocks(p):
-    """Shelf b holds four toy blocks with the letter lock's answer."""
+def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
+    """Shelf b holds four toy blocks with the letter lock's answer, in a tray framed like the
+    purple letter box under a small drawing of that box: the word is to be copied as it stands."""
     cols = (RED, TEAL, GOLD, LEAF)
+    p.rect(cx, cy, 9.4 * s, 2.6 * s, PLUM, DARK, 6, r=0.25 * s)
+    p.rect(cx, cy, 9.0 * s, 2.2 * s, None, PLUM2, 5, r=0.2 * s)
+    p.rect(cx, cy + 2.5 * s, 2.6 * s, 1.1 * s, PLUM, DARK, 5, r=0.1 * s)
+    for k in range(4):
+        p.rect(cx + (-0.84 + 0.56 * k) * s, cy + 2.5 * s, 0.4 * s, 0.48 * s, LIGHT, DARK, 3, r=0.05 * s)
+    p.poly([(cx - 0.3 * s, cy + 1.77 * s), (cx + 0.3 * s, cy + 1.77 * s), (cx, cy + 1.45 * s)], GOLD, DARK, 3)
     for k, ch in enumerate(d.LETTER_ANSWER):
-        x = -3.3 + 2.2 * k
-        p.rect(x, -0.95, 1.9, 1.9, cols[k % 4], DARK, 6, r=0.15)
-        p.rect(x, -0.95, 1.5, 1.5, LIGHT, None, r=0.1)
-        glyph(p, ch, x, -0.95, 0.8, 1.0, DARK, 16)
+        x = cx + (-3.3 + 2.2 * k) * s
+        p.rect(x, cy, 1.9 * s, 1.9 * s, cols[k % 4], DARK, 6, r=0.15 * s)
+        p.rect(x, cy, 1.5 * s, 1.5 * s, LIGHT, None, r=0.1 * s)
+        glyph(p, ch, x, cy, 0.8 * s, 1.0 * s, DARK, 16 * s)
 
 
 def bg_box_a():
@@ -343,7 +369,8 @@ def door_sprites():
     p.rect(1.25, 0, 0.24, 0.7, GOLD, DARK, 4, r=0.05)
     save("door_closed", p)
     p = sprite(0.62, 0.95)
-    p.circle(0, 0.25, 0.11, GREEN, DARK, 3)
+    p.circle(0, 0.25, 0.22, GREEN, None, opacity=0.35)
+    p.circle(0, 0.25, 0.12, GREEN, DARK, 3)
     save("reader_green", p)
     p = sprite(6.0, 7.2)
     # outside: sky, a lawn and the path away
@@ -419,10 +446,16 @@ def tv_sprites():
     toggle_grid(p, 0, 0, 0.95, d.TOGGLES_ON, GREEN, "#2c4a48", 4)
     save("tv_screen", p)
     p = sprite(1.7, 0.7)
-    p.rect(0, 0, 1.6, 0.5, DARK, DARK, 4, r=0.15)
-    for x in (-0.45, -0.15, 0.15):
-        p.circle(x, 0.02, 0.07, METAL)
-    p.circle(0.5, 0.02, 0.1, RED)
+    p.ellipse(0.05, -0.25, 0.8, 0.08, DARK, None, opacity=0.3)
+    p.rect(0, 0, 1.6, 0.52, METAL2, DARK, 4, r=0.2)
+    p.rect(0.78, 0, 0.06, 0.22, DARK)  # the lens that points at the set
+    p.circle(0.55, 0, 0.09, RED, DARK, 2)
+    p.circle(0.12, 0, 0.17, LIGHT, DARK, 2)
+    p.line(0.02, 0, 0.22, 0, METAL2, 3)
+    p.line(0.12, -0.1, 0.12, 0.1, METAL2, 3)
+    for x in (-0.62, -0.42, -0.22):
+        for y in (-0.1, 0.1):
+            p.rect(x, y, 0.12, 0.1, LIGHT, None, r=0.03)
     save("remote_lying", p)
 
 
@@ -437,8 +470,9 @@ def window_sprites():
     p = sprite(1.8, 1.3)
     pot(p)
     p.ellipse(0, 0.42, 0.7, 0.1, SOIL)
-    p.poly([(0, 0.42), (-0.5, 0.62), (-0.1, 0.5)], LEAF, DARK, 3)
-    p.poly([(0, 0.42), (0.5, 0.62), (0.1, 0.5)], LEAF, DARK, 3)
+    p.line(0, 0.42, 0, 0.58, LEAF2, 6)
+    leaf(p, 0, 0.5, -0.48, 0.62, 0.5, 3)
+    leaf(p, 0, 0.52, 0.46, 0.64, 0.5, 3)
     save("pot_sprout", p)
     p = sprite(1.9, 2.2)
     flower(p, 0, -1.1, 2.0, 4)
@@ -452,8 +486,8 @@ def flower(p, cx, base, h, width, tag=False):
     """The grown plant: a stem with two leaves and an open bloom, from `base` up h."""
     top = base + h * 0.78
     p.line(cx, base, cx, top, LEAF2, width * 2.2)
-    p.poly([(cx, base + h * 0.3), (cx - h * 0.32, base + h * 0.45), (cx - h * 0.05, base + h * 0.38)], LEAF, DARK, width)
-    p.poly([(cx, base + h * 0.42), (cx + h * 0.32, base + h * 0.57), (cx + h * 0.05, base + h * 0.5)], LEAF, DARK, width)
+    leaf(p, cx, base + h * 0.3, cx - h * 0.34, base + h * 0.46, 0.45, width)
+    leaf(p, cx, base + h * 0.42, cx + h * 0.34, base + h * 0.58, 0.45, width)
     for k in range(6):
         a = math.radians(60 * k + 90)
         p.circle(cx + h * 0.15 * math.cos(a), top + h * 0.15 * math.sin(a), h * 0.11, PLUM, DARK, width)
@@ -531,6 +565,7 @@ def switch_sprites():
     p.rect(0, 0, 8.4, 6.2, NIGHT, DARK, 8, r=0.2)
     p.poly([(-4.2, 3.1), (-5.0, 2.7), (-5.0, -2.7), (-4.2, -3.1)], METAL, DARK, 6)
     p.rect(0, -1.4, 7.6, 0.2, WOOD3)
+    letter_blocks(p, 0, -0.45, 0.72)
     save("shelf_b_door_open", p)
 
 
@@ -559,7 +594,7 @@ def letter_sprites():
             p.poly([(-0.35, -tip * 0.8), (0.35, -tip * 0.8), (0, tip)], LIGHT if not pressed else METAL, DARK, 3)
             save(name + ("_pressed" if pressed else ""), p)
     p = sprite(11.6, 6.2)
-    p.rect(0, 0, 11.4, 6.0, NIGHT, DARK, 8, r=0.3)
+    p.rect(0, 0, 11.4, 6.0, "#4a4152", DARK, 8, r=0.3)
     p.poly([(-5.7, 3.0), (-5.0, 3.9), (5.0, 3.9), (5.7, 3.0)], PLUM, DARK, 6)
     save("box_a_lid_open", p)
 
@@ -596,12 +631,16 @@ def battery(p, cx, cy, s, width, lying=False):
     """A battery, 0.4 x 1.0 at s = 1, standing (or lying along x)."""
     if lying:
         p.rect(cx - 0.05 * s, cy, 0.9 * s, 0.4 * s, GOLD, DARK, width, r=0.05 * s)
-        p.rect(cx - 0.3 * s, cy, 0.4 * s, 0.4 * s, DARK, DARK, width, r=0.05 * s)
+        p.rect(cx - 0.44 * s, cy, 0.08 * s, 0.4 * s, METAL, DARK, width * 0.6)
         p.rect(cx + 0.45 * s, cy, 0.1 * s, 0.18 * s, METAL, DARK, width * 0.6)
+        p.line(cx + 0.2 * s, cy, cx + 0.32 * s, cy, DARK, width * 0.8)
+        p.line(cx + 0.26 * s, cy - 0.06 * s, cx + 0.26 * s, cy + 0.06 * s, DARK, width * 0.8)
         return
     p.rect(cx, cy - 0.05 * s, 0.4 * s, 0.9 * s, GOLD, DARK, width, r=0.05 * s)
-    p.rect(cx, cy - 0.3 * s, 0.4 * s, 0.4 * s, DARK, DARK, width, r=0.05 * s)
+    p.rect(cx, cy - 0.44 * s, 0.4 * s, 0.08 * s, METAL, DARK, width * 0.6)
     p.rect(cx, cy + 0.45 * s, 0.18 * s, 0.1 * s, METAL, DARK, width * 0.6)
+    p.line(cx - 0.07 * s, cy + 0.26 * s, cx + 0.07 * s, cy + 0.26 * s, DARK, width * 0.8)
+    p.line(cx, cy + 0.19 * s, cx, cy + 0.33 * s, DARK, width * 0.8)
 
 
 def remote(p, cx, cy, s, width, side):
@@ -662,8 +701,8 @@ def item_drawings():
             p.line(x, -0.33, x * 1.4, -0.42, WOOD3, 3)
         if sprouted:
             p.line(0, 0.2, 0, 0.4, LEAF2, 6)
-            p.poly([(0, 0.3), (-0.2, 0.42), (-0.04, 0.36)], LEAF, DARK, 3)
-            p.poly([(0, 0.36), (0.2, 0.46), (0.04, 0.42)], LEAF, DARK, 3)
+            leaf(p, 0, 0.3, -0.24, 0.42, 0.55, 3)
+            leaf(p, 0, 0.36, 0.24, 0.46, 0.55, 3)
     icon("icon_plant1", lambda p: bulb(p))
     icon("icon_plant2", lambda p: bulb(p, True))
 

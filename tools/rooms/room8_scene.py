@@ -2,7 +2,7 @@
 """Builds assets/scenes/Room8.json with the scene kit from the room's description
 (rooms/room8.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import DARK, OVER, PRESSED, THING, Obj, Room, image, text
+from kit.scene import DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
 from rooms import room8 as d
 
 PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlock.wav"
@@ -14,6 +14,12 @@ R.backs({"pict": "main", "pict_open": "main", "marks": "pict_open", "marks_open"
          "a_panel": "shelf", "box_a": "shelf"})
 R.chrome()
 icon, closeup = R.icon, R.closeup
+
+
+def say(parent, name, en, ja, size, box, colour=DARK, pos=(0, 0)):
+    """A line in the player's language on a canvas object."""
+    R.languages.append((parent.add(label(name + "_en", en, size, box, colour, pos)),
+                        parent.add(label(name + "_ja", ja, size, box, colour, pos))))
 
 
 def pressed_look(button, view, pos, size, picture):
@@ -38,6 +44,7 @@ change_remocon1 = remocon1_b.add(Obj("change_remocon1", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon1_b, "item2_b": remocon2_b}]))
 remocon2_b.add(Obj("change_remocon2", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon2_b, "item2_b": remocon3_b}]))
+say(remocon3_b, "takes_two", "It takes two batteries.", "電池が二本入る。", 40, (900, 60), pos=(0, -340))
 remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
@@ -126,9 +133,26 @@ main2 = V.add(R.sprite("window", "main2", (0, -0.72), (1.8, 1.3), "pot_soil"))
 main3 = V.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
 get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
 get_plant3.shown = False
-V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
+pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "se": "place.wav"}]))
+# While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
+ui_w = R.view_ui("window")
+growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((5.0, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
+say(growing, "text", "Growing in the sun...", "日を浴びて育っている…", 44, R.ui_at((5.0, 0.8)))
+R.show_with(pot, growing)
+R.show_with(main3, ui_w)
+
+# The flower, once taken, covers the spent sprout beneath it in their shared slot, so that
+# the flower reads alone when it too is spent: the cover comes only after the sprout has
+# grown (the planting hotspot gone) and the flower has been taken.
+slot6 = icon["plant3"].parent
+grown = Obj("grown", (0, 0), icon["plant3"].size)
+grown.parent = slot6
+slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
+cover = grown.add(Obj("cover", (0, 0), icon["plant3"].size, [image(tint=[0.984, 0.969, 0.941, 1])]))
+R.show_with(pot, grown, while_gone=True)
+R.show_with(get_plant3, cover, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
 
 # --- the bookcase wall: box a, shelf b, shelf c, the lever on the floor ----------------------
@@ -190,7 +214,14 @@ for k, b in enumerate(digits):
         "move_c_panel_open": move_c_panel_open, "panel": "dial.wav", "boxkey": UNLOCK, "plant3": icon["plant3"]})
 
 V = R.views["shelf_c"]
-V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
+get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
+# Once open, the dials' digits go and the open door shows the battery while it is there.
+for dial, digit in zip(digits, digit_texts):
+    R.show_with(dial, digit)
+R.show_with(get_battery2, move_c_panel_open.add(
+    R.sprite("c_panel", "battery2_seen", (0.8, -0.72), (1.5, 0.75), "battery_lying", OVER + 6)))
+R.show_with(get_battery2, move_shelf_c_open.add(
+    R.sprite("shelf", "battery2_seen", (0.4, -1.72), (0.9, 0.45), "battery_lying", OVER + 1)))
 
 # Box a: four letter dials, an up button above each and a down button below.
 V = R.views["a_panel"]
@@ -219,6 +250,10 @@ for k in range(4):
     down.components.append({"type": "Panel_alp_za_r8", "Alp": up, "alp_text": letters[k],
                             "panel": down.children[0], **SHARED})
 
+# Once open, the letters go with their buttons.
+for k, up in enumerate(ups):
+    R.show_with(up, letters[k])
+
 V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))
 box_a_open2 = V.add(R.sprite("box_a", "box_a_open2", (0, 0.2), (9.0, 5.6), "box_a_drawer", OVER, shown=False))
@@ -226,8 +261,15 @@ box_a_open2.add(R.pickup("box_a", "cardkey", (0, -1.55), (1.7, 1.1), picture="ca
 V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
     "type": "Use_lever_r8", "lever": icon["lever"], "box_a_open1": box_a_open1, "box_a_open2": box_a_open2,
     "se": "switch.wav"}]))
-# The bookcase shows the drawer out once the lever has pushed it.
+# The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
+# what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)
+lid_socket = move_a_panel_open.add(R.sprite("a_panel", "socket_seen", (0, 0.2), (9.0, 5.6), "box_a_socket", OVER + 6))
+lid_drawer = move_a_panel_open.add(R.sprite("a_panel", "drawer_seen", (0, 0.2), (9.0, 5.6), "box_a_drawer", OVER + 6))
+lid_card = lid_drawer.add(R.sprite("a_panel", "cardkey_seen", (0, -1.55), (1.7, 1.1), "cardkey_lying", OVER + 7))
+R.show_with(box_a_open1, lid_socket)
+R.show_with(box_a_open2, lid_drawer)
+R.show_with(box_a_open2.children[0], lid_card)
 
 # --- the exit ------------------------------------------------------------------------------
 

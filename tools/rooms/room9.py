@@ -67,20 +67,20 @@ ITEMS = [
                "留め金に鍵がかかっている。小さな鍵を選んで留め金をタップ。")),
     # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
     Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
-         line=("A ring with a bar across it. It fits the box's gold-rimmed socket.",
+         line=("A barred ring, for the box's gold-rimmed socket.",
                "棒の入ったリング。箱の金色のふちのくぼみに合いそうだ。")),
     Item(7, "ring2", 7, title=("Silver ring", "銀のリング"),
-         line=("A ring with a bar across it. It fits the box's silver-rimmed socket.",
+         line=("A barred ring, for the box's silver-rimmed socket.",
                "棒の入ったリング。箱の銀色のふちのくぼみに合いそうだ。")),
     Item(8, "ring3", 8, title=("Red ring", "赤いリング"),
-         line=("A ring with a bar across it. It fits the box's red-rimmed socket.",
+         line=("A barred ring, for the box's red-rimmed socket.",
                "棒の入ったリング。箱の赤いふちのくぼみに合いそうだ。")),
     Item(9, "memo1", 9, closeup="closeup_memo1", title=("Memo, first half", "メモ（前半）"),
          line=("Books, numbered 1 to 3. The rest of the order is missing.",
                "本の色に1から3の番号。順番の残りが足りない。")),
     Item(10, "memo2", 9, closeup="closeup_memo2", title=("Both memos", "二枚のメモ"),
          # It shares the first memo's slot and lies over it there: the two are held together.
-         line=("Both memos side by side: five books, numbered 1 to 5.", "二枚のメモを並べると、五冊の本に1から5の番号。")),
+         line=("Side by side: five books, numbered 1 to 5.", "並べると、五冊の本に1から5の番号。")),
 ]
 
 # The book's caption once its clasp is open, and once its ring is taken: (title, line), each

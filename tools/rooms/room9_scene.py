@@ -182,7 +182,6 @@ V = R.views["cabinet_b_inside"]
 get_book1 = V.add(R.pickup("cabinet_b_inside", "book1", (-3.6, -0.45), (2.2, 2.2)))
 get_ring1 = V.add(R.pickup("cabinet_b_inside", "ring1", (-0.6, -1.05), (1.2, 1.2)))
 # What the opened cabinet holds, as its other views show it, hangs under each pick-up, so it
-# goes when it is taken.
 # goes when it is taken; and it shows only while the cabinet stands open in that view.
 held = [get_book1.add(R.sprite("cabinet", "cabinet_book", (-2.3, -1.05), (0.9, 0.9), "icon_book1", OVER + 3),
                       R.sprite("cabinet_b", "cabinet_b_book", (-1.0, -0.4), (1.6, 1.6), "icon_book1", OVER + 3)),

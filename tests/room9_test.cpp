@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "framework/slot_rule.h"
 #include "rooms/room9/bookshelf.h"
@@ -362,6 +363,7 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   Select("book1");
   Tap("Canvas/bar/itemabout");
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b"));
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/clasp/closed/title_en"));
   // The clasp wants the tiny key.
   Tap("canvas_itemabout/book1_b/clasp");
   EXPECT_FALSE(Shown("canvas_itemabout/book1_b/open_book1"));
@@ -369,6 +371,9 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   Tap("canvas_itemabout/book1_b/clasp");
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1"));
   EXPECT_TRUE(Spent("skey2"));
+  // The closed book and its "locked" caption went with the clasp; the open book has its own.
+  EXPECT_TRUE(Gone("canvas_itemabout/book1_b/clasp"));
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1/title_en"));
   // The ring asks for nothing selected.
   ASSERT_FALSE(IsSelected(e(), room9::kBook1));
   effects->clip = {};
@@ -379,6 +384,9 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   EXPECT_TRUE(Shown("canvas_itemabout/book3_b"));
   EXPECT_TRUE(O("canvas_itemabout/book1_b/open_book2").shownSelf());
   EXPECT_FALSE(O("canvas_itemabout/book1_b/open_book1").shownSelf());
+  // One empty book, lying exactly where book3_b draws it, under one caption.
+  EXPECT_EQ(O("canvas_itemabout/book1_b/open_book2").size, O("canvas_itemabout/book3_b").size);
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book2/title_en"));
   // The close-up with the book selected shows the book alone, in the state it is in.
   FlagManager::Instance(e()).flags[room9::kBook1] = true;
   Tap("Canvas/bar/itemabout");
@@ -386,6 +394,31 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book2"));
   EXPECT_FALSE(Shown("canvas_itemabout/book2_b"));
   EXPECT_FALSE(Shown("canvas_itemabout/book3_b"));
+}
+
+// What the cabinet and the box hold is drawn in the room's other views too, but only while
+// that view shows the place open: never through its closed doors or over its lock.
+TEST_F(Room9, WhatAClosedPlaceHoldsShowsOnlyOnceThatViewShowsItOpen) {
+  struct Case {
+    const char* open;
+    std::vector<const char*> held;
+  };
+  const Case cases[] = {
+      {"view_cabinet/move_cabinet_b_open",
+       {"view_cabinet_b_inside/get_book1/cabinet_book", "view_cabinet_b_inside/get_ring1/cabinet_ring"}},
+      {"view_cabinet_b/move_cabinet_b_panel_open",
+       {"view_cabinet_b_inside/get_book1/cabinet_b_book", "view_cabinet_b_inside/get_ring1/cabinet_b_ring"}},
+      {"view_left/move_box_open", {"view_box_inside/get_memo2/left_memo"}},
+      {"view_box/move_box_panel_open", {"view_box_inside/get_memo2/box_memo"}},
+  };
+  game->Frame();
+  for (const Case& c : cases)
+    for (const char* held : c.held) EXPECT_FALSE(Shown(held)) << held << " shows before " << c.open;
+  for (const Case& c : cases) {
+    O(c.open).Show();
+    game->Frame();
+    for (const char* held : c.held) EXPECT_TRUE(Shown(held)) << held << " once " << c.open << " shows";
+  }
 }
 
 TEST_F(Room9, BothMemosLightTheNinthSlot) {

@@ -46,8 +46,11 @@ VIEWS = {
 MAIN = "main"
 WALLS = ["main", "window", "cabinet", "left"]  # clockwise
 
-# The inventory bar: nine slots; the two memos share the ninth.
+# The inventory bar: nine slots; the two memos share the ninth. Left to right the bar shows
+# them in the order a player meets the items: key, rod, memo, lamp, tiny key, the silver ring
+# from under the sofa, the book and the gold ring from the cabinet, the red ring from the book.
 SLOT_COUNT = 9
+SLOT_ORDER = [1, 4, 9, 3, 2, 7, 5, 6, 8]
 ITEMS = [
     Item(1, "skey1", 1, title=("Small key", "小さな鍵"),
          line=("A tiny brass key. The desk drawer has a keyhole this size.",
@@ -62,22 +65,31 @@ ITEMS = [
     Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
          line=("Its clasp is locked. Select the tiny key and tap the clasp.",
                "留め金に鍵がかかっている。小さな鍵を選んで留め金をタップ。")),
-    Item(6, "ring1", 6, title=("Ring", "リング"),
-         line=("A ring with a bar across it. It fits a socket of the box.",
-               "棒の入ったリング。箱のくぼみに合いそうだ。")),
-    Item(7, "ring2", 7, title=("Ring", "リング"),
-         line=("A ring with a bar across it. It fits a socket of the box.",
-               "棒の入ったリング。箱のくぼみに合いそうだ。")),
-    Item(8, "ring3", 8, title=("Ring", "リング"),
-         line=("A ring with a bar across it. It fits a socket of the box.",
-               "棒の入ったリング。箱のくぼみに合いそうだ。")),
+    # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
+    Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
+         line=("A barred ring, for the box's gold-rimmed socket.",
+               "棒の入ったリング。箱の金色のふちのくぼみに合いそうだ。")),
+    Item(7, "ring2", 7, title=("Silver ring", "銀のリング"),
+         line=("A barred ring, for the box's silver-rimmed socket.",
+               "棒の入ったリング。箱の銀色のふちのくぼみに合いそうだ。")),
+    Item(8, "ring3", 8, title=("Red ring", "赤いリング"),
+         line=("A barred ring, for the box's red-rimmed socket.",
+               "棒の入ったリング。箱の赤いふちのくぼみに合いそうだ。")),
     Item(9, "memo1", 9, closeup="closeup_memo1", title=("Memo, first half", "メモ（前半）"),
          line=("Books, numbered 1 to 3. The rest of the order is missing.",
                "本の色に1から3の番号。順番の残りが足りない。")),
-    Item(10, "memo2", 9, closeup="closeup_memo2", title=("Memo, second half", "メモ（後半）"),
+    Item(10, "memo2", 9, closeup="closeup_memo2", title=("Both memos", "二枚のメモ"),
          # It shares the first memo's slot and lies over it there: the two are held together.
-         line=("Both memos side by side: five books, numbered 1 to 5.", "二枚のメモを並べると、五冊の本に1から5の番号。")),
+         line=("Side by side: five books, numbered 1 to 5.", "並べると、五冊の本に1から5の番号。")),
 ]
+
+# The book's caption once its clasp is open, and once its ring is taken: (title, line), each
+# (English, Japanese). The locked caption above goes with the clasp.
+BOOK_OPEN = (("Hollow book", "くり抜かれた本"),
+             ("Its pages are cut hollow, and a ring lies inside. Tap the ring.",
+              "ページがくり抜かれ、中にリングがある。リングをタップ。"))
+BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
+              ("Empty now: its ring is in the bar.", "中は空になった。リングはバーにある。"))
 
 # --- the answers ---------------------------------------------------------------------------
 
@@ -187,7 +199,8 @@ HINTS = [
          ("Tap the ring inside the open book.", "開いた本の中のリングをタップ。")),
     Hint(Gone("view_box/sockets"),
          ("The box on the side table has three round sockets.", "サイドテーブルの箱に丸いくぼみが三つある。"),
-         ("Select each ring in turn and tap the box's lid.", "リングを一つずつ選んで、箱のふたをタップ。")),
+         ("Select each ring in turn and tap the box's lid: each has the socket rimmed in its colour.",
+          "リングを一つずつ選んで箱のふたをタップ。それぞれ同じ色のふちのくぼみに入る。")),
     Hint(Shown("view_left/move_box_open"),
          ("A plate inside the tall cabinet shows how each ring's bar should lie.",
           "戸棚の中の板に、リングの棒の向きが描かれている。"),

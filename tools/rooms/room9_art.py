@@ -77,16 +77,20 @@ def memo_books(p, cx, cy, size, first, colours):
             p.circle(x + (m - (n - 1) / 2) * size * 0.15, cy + size * 0.62, size * 0.055, DARK)
 
 
-def lamp_drawing(p, cx, base, h, lit=True):
-    """A desk lamp standing on `base`, h high."""
+def lamp_drawing(p, cx, base, h, lit=True, facing=-1):
+    """A desk lamp standing on `base`, h high, its shade turned left (facing -1) or right (1)."""
     s = h / 3.0
+    f = -facing * s
+
+    def x(dx):
+        return cx + dx * f
     p.ellipse(cx, base + 0.1 * s, 0.8 * s, 0.18 * s, WOOD3, DARK, max(2.0, p.S(s) * 0.05))
-    p.line(cx, base + 0.15 * s, cx + 0.35 * s, base + 1.7 * s, DARK, max(3.0, p.S(s) * 0.14))
-    p.line(cx + 0.35 * s, base + 1.7 * s, cx - 0.2 * s, base + 2.35 * s, DARK, max(3.0, p.S(s) * 0.14))
-    p.poly([(cx - 0.95 * s, base + 2.05 * s), (cx + 0.25 * s, base + 2.75 * s), (cx + 0.55 * s, base + 2.2 * s),
-            (cx - 0.5 * s, base + 1.5 * s)], TEAL, DARK, max(2.0, p.S(s) * 0.06))
+    p.line(cx, base + 0.15 * s, x(0.35), base + 1.7 * s, DARK, max(3.0, p.S(s) * 0.14))
+    p.line(x(0.35), base + 1.7 * s, x(-0.2), base + 2.35 * s, DARK, max(3.0, p.S(s) * 0.14))
+    p.poly([(x(-0.95), base + 2.05 * s), (x(0.25), base + 2.75 * s), (x(0.55), base + 2.2 * s),
+            (x(-0.5), base + 1.5 * s)], TEAL, DARK, max(2.0, p.S(s) * 0.06))
     if lit:
-        p.circle(cx - 0.3 * s, base + 1.78 * s, 0.2 * s, WARM, DARK, max(1.5, p.S(s) * 0.04))
+        p.circle(x(-0.3), base + 1.78 * s, 0.2 * s, WARM, DARK, max(1.5, p.S(s) * 0.04))
 
 
 def wheelbox_small(p, cx, cy, s, open_=False):
@@ -125,7 +129,7 @@ def main_picture(name, lamp=False, moved=False):
     p.circle(-4.7, -1.12, 0.07, GOLD)
     wheelbox_small(p, -2.75, 0.05, 0.4)
     if lamp:
-        lamp_drawing(p, -6.4, -0.3, 1.6)
+        lamp_drawing(p, -6.4, -0.3, 1.6, facing=1)
     # the bookshelf, in place or slid aside
     sx = 3.3 if moved else 0.0
     if moved:
@@ -148,6 +152,14 @@ def main_picture(name, lamp=False, moved=False):
     # the middle shelf holds the five button books among plainer ones
     for k, colour in enumerate(d.BOOKS):
         book_spine(p, 1.9 + sx + 1.0 * k, 0.85, 0.45, 1.3, colour, stroke=3)
+    if not moved:
+        # the hidden door gives itself away: light along its edge past the shelf, under the
+        # shelf, and a draught curling out across the floor
+        p.box(0.47, 2.7, 0.58, -2.6, WARM, None, opacity=0.9)
+        p.box(1.0, -3.3, 3.6, -3.42, WARM, None, opacity=0.9)
+        for y in (-2.75, -3.05):
+            p.poly([(0.45, y), (0.05, y - 0.12), (-0.3, y + 0.02), (-0.75, y - 0.1)], None, LIGHT, 4,
+                   opacity=0.8, closed=False)
     p.ellipse(-0.5, -4.0, 4.5, 0.6, TEAL2, None, opacity=0.45)
     save(name, p)
 
@@ -155,6 +167,9 @@ def main_picture(name, lamp=False, moved=False):
 def bg_main():
     p = view()
     room_walls(p)
+    # the frame of the door behind the bookshelf: only its left edge shows past the shelf
+    p.box(0.25, 2.95, 4.2, -2.6, WOOD3, DARK, 4)
+    p.box(0.45, 2.75, 4.0, -2.6, WOOD2)
     # a clock between desk and shelf
     p.circle(-0.6, 2.2, 0.55, LIGHT, DARK, 4)
     p.line(-0.6, 2.2, -0.6, 2.55, DARK, 5)
@@ -263,10 +278,10 @@ def desk_sprites():
         art.digit(p, n, -0.8 + 0.8 * k, 0.55, 0.95, DARK, 9)
     save("desk_lit", p)
     p = sprite_pic(2.4, 3.0)
-    lamp_drawing(p, 0.3, -1.45, 2.9)
+    lamp_drawing(p, 0.0, -1.45, 2.9, facing=1)   # its base on the mat, the shade towards the note
     save("lamp_standing", p)
     p = view()
-    p.rect(0, 0, 17.8, 10.2, "#1c1622", None, opacity=0.55)
+    p.rect(0, 0, 17.8, 10.2, "#1c1622", None, opacity=0.5)
     save("dusk", p)
     for name, dy, col in (("drawer", 0.0, WOOD2), ("drawer_rattle", 0.06, WOOD2)):
         p = sprite_pic(3.6, 1.2)
@@ -332,9 +347,10 @@ def wheel_sprites():
     p.rect(0, -0.5, 10.4, 4.4, NIGHT, None, r=0.15)
     p.poly([(-5.8, 1.9), (5.8, 1.9), (5.2, 3.25), (-5.2, 3.25)], WOOD, DARK, 6)
     save("wheelbox_open", p)
-    p = sprite_pic(3.4, 5.6)
-    p.ellipse(0.6, 0.3, 1.8, 2.5, WARM, None, opacity=0.35)
-    lamp_drawing(p, 0.0, -2.6, 4.2)
+    # the lamp's light falling on the box from the left, where the lamp stands out of view
+    p = view()
+    for k in range(4):  # brightest nearest the lamp, fading across the box
+        p.ellipse(-9.5, 0.8, 5.0 + 2.6 * k, 3.6 + 1.6 * k, WARM, None, opacity=0.12)
     save("lamp_glow", p)
 
 
@@ -482,7 +498,7 @@ def box_small(p, cx, cy, s):
     p.poly([(cx - 1.6 * s, cy), (cx + 1.6 * s, cy), (cx + 1.3 * s, cy + 0.75 * s), (cx - 1.3 * s, cy + 0.75 * s)],
            WOOD2, DARK, w)
     for k in range(3):
-        p.ellipse(cx + (k - 1) * 0.66 * s, cy + 0.37 * s, 0.26 * s, 0.2 * s, NIGHT)
+        p.ellipse(cx + (k - 1) * 0.66 * s, cy + 0.37 * s, 0.26 * s, 0.2 * s, NIGHT, RING_COLOURS[k][0], w * 0.8)
     p.rect(cx, cy - 0.5 * s, 0.5 * s, 0.3 * s, GOLD, DARK, w * 0.6)
 
 
@@ -534,8 +550,10 @@ def bg_box():
     p.box(-9, -2.8, 9, -5.1, WOOD)
     p.rect(0, 0.2, 13.4, 6.6, WOOD, DARK, 7, r=0.2)
     p.rect(0, 0.45, 12.0, 4.4, WOOD2, DARK, 5, r=0.15)
-    for x in (-3.3, 0, 3.3):
-        p.circle(x, 0.45, 1.35, NIGHT, DARK, 6)
+    # each socket rimmed in the metal of the ring it takes, left to right as the rings' order
+    for k, x in enumerate((-3.3, 0, 3.3)):
+        p.circle(x, 0.45, 1.5, RING_COLOURS[k][0], DARK, 6)
+        p.circle(x, 0.45, 1.3, NIGHT, DARK, 5)
         p.circle(x, 0.45, 1.0, "#231c29", None)
     p.rect(0, -2.35, 1.6, 0.6, GOLD, DARK, 5, r=0.1)
     save("bg_box", p)
@@ -625,6 +643,10 @@ def item_drawings():
         memo(p, 0, d.BOOK_ORDER[:d.MEMO_SPLIT], -0.06)
         memo(p, d.MEMO_SPLIT, d.BOOK_ORDER[d.MEMO_SPLIT:], 0.08)
     icon("memo2", both)
+    # the second half alone, as it lies in the box
+    icon_pic = sprite_pic(1.0, 1.0)
+    memo(icon_pic, d.MEMO_SPLIT, d.BOOK_ORDER[d.MEMO_SPLIT:])
+    save("memo_half2", icon_pic)
 
     # close-ups
     p = sprite_pic(1.0, 1.0)

@@ -2,7 +2,9 @@
 """Builds assets/scenes/Room9.json with the scene kit from the room's description
 (rooms/room9.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image
+from types import SimpleNamespace
+
+from kit.scene import CLOSEUP_SIZE, OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image
 from rooms import room9 as d
 
 PICKUP, PAPER, PRESS, SUCCESS = "pickup.wav", "paper.wav", "press.wav", "success.wav"
@@ -13,8 +15,9 @@ R.backs({"cabinet_a": "main", "desk": "main", "shelf": "desk", "desk_panel": "de
          "panel_inside": "desk", "cabinet_b": "cabinet", "cabinet_b_inside": "cabinet",
          "box": "left", "box_inside": "left"})
 R.chrome()
-# Over everything a view shows but its arrows: the desk's dusk before the lamp.
-SHADE = PRESSED + 5
+# The desk's dusk before the lamp darkens the wall and the desk top but lies under the
+# things on it, so the drawer and the wheel box still read as there to be tapped.
+SHADE = THING - 1
 
 
 def press_flash(hotspot, view, pos, size, picture):
@@ -56,7 +59,8 @@ V.add(R.hotspot("window", "sofa_gap", (4.0, -2.8), (6.6, 0.75), extra=[{
 
 V = R.views["desk"]
 desk_b1 = V.add(R.sprite("desk", "desk_b1", (-1.2, 1.55), (6.0, 4.1), "desk_lit", OVER, shown=False))
-desk_lamp2 = V.add(R.sprite("desk", "desk_lamp2", (-5.4, 1.45), (2.4, 3.0), "lamp_standing", OVER + 1, shown=False))
+# Stood on its mat, the dark oval the background draws at (-5.4, -0.45).
+desk_lamp2 = V.add(R.sprite("desk", "desk_lamp2", (-5.4, 0.9), (2.4, 3.0), "lamp_standing", OVER + 1, shown=False))
 desk_a1 = V.add(R.sprite("desk", "desk_a1", (0, 0), VIEW_SIZE, "dusk", SHADE))
 move_shelf_open = V.add(R.hotspot("desk", "move_shelf_open", (-1.5, -1.75), (3.8, 1.5), "drawer_open", OVER,
                                   shown=False, extra=[R.move_to("desk", "shelf")]))
@@ -78,14 +82,17 @@ V.add(R.pickup("shelf", "memo1", (2.6, -0.3), (2.2, 2.2), sound=PAPER))
 # --- the wheel box --------------------------------------------------------------------------
 
 V = R.views["desk_panel"]
-desk_lamp_open2 = V.add(R.sprite("desk_panel", "desk_lamp_open2", (-6.9, 0.9), (3.4, 5.6), "lamp_glow", OVER + 5, shown=False))
+# The lamp stands out of this close view: only its light falls on the box, under the wheels.
+desk_lamp_open2 = V.add(R.sprite("desk_panel", "desk_lamp_open2", (0, 0), VIEW_SIZE, "lamp_glow", THING - 1, shown=False))
 move_panel_open = V.add(R.hotspot("desk_panel", "move_panel_open", (0, -0.1), (11.6, 6.6), "wheelbox_open", OVER + 2,
                                   shown=False, extra=[R.move_to("desk_panel", "panel_inside")]))
 WHEEL_X = (-3.1, 0, 3.1)
 WHEEL_AT, WHEEL_SIZE = 0.1, (2.4, 3.2)
+# A wheel takes taps on its card and on the mark under it, which reads as its button.
+WHEEL_TAP_AT, WHEEL_TAP_SIZE = -0.25, (2.6, 4.1)
 wheels = []
 for k, x in enumerate(WHEEL_X):
-    w = V.add(R.hotspot("desk_panel", "panel_" + "abc"[k], (x, WHEEL_AT), WHEEL_SIZE))
+    w = V.add(R.hotspot("desk_panel", "panel_" + "abc"[k], (x, WHEEL_TAP_AT), WHEEL_TAP_SIZE))
     digits = [w.add(R.sprite("desk_panel", "digit%d" % n, (x, WHEEL_AT), WHEEL_SIZE, "digit_%d" % n, THING,
                              shown=(n == 0))) for n in range(10)]
     press_flash(w, "desk_panel", (x, WHEEL_AT), WHEEL_SIZE, "wheel_pressed")
@@ -146,10 +153,11 @@ move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_o
                                             extra=[R.move_to("cabinet_b", "cabinet_b_inside")]))
 PANEL_X = (-3.2, 0, 3.2)
 PANEL_AT, PANEL_SIZE = 0.35, (2.6, 3.4)
+PANEL_TAP_AT, PANEL_TAP_SIZE = 0.0, (2.9, 4.2)  # the panel and the mark under it
 MINI_X, MINI_AT, MINI_SCALE = -1.5, 0.9, 0.2  # the same panels on the cabinet as the wall shows it
 panels = []
 for k, x in enumerate(PANEL_X):
-    p = V.add(R.hotspot("cabinet_b", "panel%d" % (k + 1), (x, PANEL_AT), PANEL_SIZE))
+    p = V.add(R.hotspot("cabinet_b", "panel%d" % (k + 1), (x, PANEL_TAP_AT), PANEL_TAP_SIZE))
     pics = {c: p.add(R.sprite("cabinet_b", "panel_" + c, (x, PANEL_AT), PANEL_SIZE, "panel_" + c, THING,
                               shown=(c == d.PANEL_START))) for c in d.PANEL_CYCLE}
     press_flash(p, "cabinet_b", (x, PANEL_AT), PANEL_SIZE, "panel_pressed")
@@ -174,11 +182,14 @@ V = R.views["cabinet_b_inside"]
 get_book1 = V.add(R.pickup("cabinet_b_inside", "book1", (-3.6, -0.45), (2.2, 2.2)))
 get_ring1 = V.add(R.pickup("cabinet_b_inside", "ring1", (-0.6, -1.05), (1.2, 1.2)))
 # What the opened cabinet holds, as its other views show it, hangs under each pick-up, so it
-# goes when it is taken.
-get_book1.add(R.sprite("cabinet", "cabinet_book", (-2.3, -1.05), (0.9, 0.9), "icon_book1", OVER + 3),
-              R.sprite("cabinet_b", "cabinet_b_book", (-1.0, -0.4), (1.6, 1.6), "icon_book1", OVER + 3))
-get_ring1.add(R.sprite("cabinet", "cabinet_ring", (-1.0, -1.35), (0.55, 0.55), "icon_ring1", OVER + 3),
-              R.sprite("cabinet_b", "cabinet_b_ring", (0.6, -0.7), (0.9, 0.9), "icon_ring1", OVER + 3))
+# goes when it is taken; and it shows only while the cabinet stands open in that view.
+held = [get_book1.add(R.sprite("cabinet", "cabinet_book", (-2.3, -1.05), (0.9, 0.9), "icon_book1", OVER + 3),
+                      R.sprite("cabinet_b", "cabinet_b_book", (-1.0, -0.4), (1.6, 1.6), "icon_book1", OVER + 3)),
+        get_ring1.add(R.sprite("cabinet", "cabinet_ring", (-1.0, -1.35), (0.55, 0.55), "icon_ring1", OVER + 3),
+                      R.sprite("cabinet_b", "cabinet_b_ring", (0.6, -0.7), (0.9, 0.9), "icon_ring1", OVER + 3))]
+for in_cabinet, in_cabinet_b in held:
+    R.show_with(move_cabinet_b_open, in_cabinet)
+    R.show_with(move_cabinet_b_panel_open, in_cabinet_b)
 
 # --- the left wall, the ring box ---------------------------------------------------------------
 
@@ -219,23 +230,38 @@ sockets.components.append({
     "se": "place.wav"})
 
 V = R.views["box_inside"]
-get_memo2 = V.add(R.pickup("box_inside", "memo2", (0.4, -0.3), (2.2, 2.2), sound=PAPER))
-get_memo2.add(R.sprite("left", "left_memo", (3.25, -0.1), (0.75, 0.75), "memo_slip", OVER + 3),
-              R.sprite("box", "box_memo", (0.6, -0.45), (1.7, 1.7), "memo_slip", OVER + 6))
+# The box holds the second half alone; the bar's icon shows both halves held together.
+get_memo2 = V.add(R.pickup("box_inside", "memo2", (0.4, -0.3), (2.2, 2.2), "memo_half2", sound=PAPER))
+left_memo, box_memo = get_memo2.add(R.sprite("left", "left_memo", (3.25, -0.1), (0.75, 0.75), "memo_slip", OVER + 3),
+                                    R.sprite("box", "box_memo", (0.6, -0.75), (1.5, 1.5), "memo_slip", OVER + 6))
+R.show_with(move_box_open, left_memo)
+R.show_with(move_box_panel_open, box_memo)
 
 # --- the book, shown large: its clasp, its hollow ----------------------------------------------
 
 book1_b = R.closeup["book1"]
-open_book1 = book1_b.add(Obj("open_book1", (0, 0), (600, 600), [image(R.art("closeup_book2"))], shown=False))
-open_book2 = book1_b.add(Obj("open_book2", (0, 0), (600, 600), [image(R.art("closeup_book3"))], shown=False))
-book1_b.add(Obj("clasp", (168, -12), (110, 150), [
+# The closed book and its caption hang under the clasp, so they go when the clasp opens; each
+# open state brings its own caption. The open pictures take the close-up's size, so the empty
+# book lies exactly on book3_b, which the ring's tap shows.
+book1_b.component("UIImage").pop("picture")
+book1_b.component("UIImage")["tint"] = [1, 1, 1, 0]
+locked_caption = [c for c in book1_b.children]
+book1_b.children = []
+open_book1 = book1_b.add(Obj("open_book1", (0, 0), CLOSEUP_SIZE, [image(R.art("closeup_book2"))], shown=False))
+open_book2 = book1_b.add(Obj("open_book2", (0, 0), CLOSEUP_SIZE, [image(R.art("closeup_book3"))], shown=False))
+for state, (title, line) in ((open_book1, d.BOOK_OPEN), (open_book2, d.BOOK_EMPTY)):
+    R.caption(state, SimpleNamespace(title=title, line=line))
+CLASP_AT = (141, -9)  # where the closed picture draws its clasp
+clasp = book1_b.add(Obj("clasp", CLASP_AT, (110, 140), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav"}]))
-open_book1.add(Obj("ring", (138, -6), (200, 200), [
+closed = clasp.add(Obj("closed", (-CLASP_AT[0], -CLASP_AT[1]), CLOSEUP_SIZE, [image(R.art("closeup_book1"))]))
+closed.add(*locked_caption)
+# The ring in the book's hollow, where the open picture draws it.
+open_book1.add(Obj("ring", (108, -5), (170, 170), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_book_r9", "book": R.icon["book1"], "ring3": R.icon["ring3"], "open_book1": open_book1,
      "open_book2": open_book2, "book2_b": R.closeup["book2"], "book3_b": R.closeup["book3"], "se": PICKUP}]))
-
 
 def main():
     return R.write()

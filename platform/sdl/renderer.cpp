@@ -99,10 +99,15 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   if (box.w <= 0 || box.h <= 0) return;
   PictureCache::Found found = pictures_.Get(picture.file, box.w, box.h);
   if (!found.texture) return;
-  SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(found.texture, Byte(tint.a));
+  SDL_Texture* texture = found.texture;
+  bool coloured = tint.r < 1 || tint.g < 1 || tint.b < 1;
+  if (coloured) {
+    if (SDL_Texture* copy = Tinted(found, picture.file, tint)) texture = copy;
+  }
+  if (texture == found.texture) SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(texture, Byte(tint.a));
   // Backgrounds cover everything under them; copying them is much faster than blending.
-  SDL_SetTextureBlendMode(found.texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // A picture kept at its own proportions in a box that is off by rounding stands at its
   // own size in the box's middle: an unscaled copy.
   int slackW = box.w - found.width, slackH = box.h - found.height;
@@ -110,9 +115,37 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
     box = SDL_Rect{box.x + slackW / 2, box.y + slackH / 2, found.width, found.height};
   // SDL turns clockwise on screen; the engine counts counter-clockwise.
   if (rotation == 0)
-    SDL_RenderCopy(renderer_, found.texture, nullptr, &box);
+    SDL_RenderCopy(renderer_, texture, nullptr, &box);
   else
-    SDL_RenderCopyEx(renderer_, found.texture, nullptr, &box, -rotation, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &box, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::string& file, const Color& tint) {
+  std::uint32_t rgb = static_cast<std::uint32_t>(Byte(tint.r)) << 16 | static_cast<std::uint32_t>(Byte(tint.g)) << 8 |
+                      Byte(tint.b);
+  auto key = std::make_tuple(file, found.width, found.height, rgb);
+  auto it = tinted_.find(key);
+  if (it != tinted_.end() && it->second.from == found.texture) return it->second.copy.get();
+  if (tinted_.size() >= 64) tinted_.clear();  // a room tints a handful; anything more is churn
+  TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, found.width,
+                                    found.height));
+  if (!copy) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_SetRenderTarget(renderer_, copy.get()) != 0) return nullptr;
+  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(found.texture, 255);
+  SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_NONE);  // colour and alpha as they are
+  SDL_RenderCopy(renderer_, found.texture, nullptr, nullptr);
+  SDL_SetTextureColorMod(found.texture, 255, 255, 255);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_Texture* made = copy.get();
+  tinted_[key] = TintedCopy{found.texture, std::move(copy)};
+  return made;
 }
 
 void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color,
@@ -123,6 +156,7 @@ void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixel
 void SdlRenderer::FrameShown(const std::string& scene) {
   if (scene != scene_) {
     if (!scene_.empty()) pictures_.DropUnused();
+    tinted_.clear();
     scene_ = scene;
   }
   pictures_.NextFrame();

@@ -2,6 +2,11 @@
 // The engine's Renderer on an SDL renderer: pictures from the picture cache, text from
 // the text painter, plain tinted boxes for pictureless images and the fader.
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_painter.h"
 #include "platform/services.h"
@@ -33,6 +38,15 @@ class SdlRenderer : public Renderer {
   bool Visible(const Rect& dst, float rotation) const;
   // Whether the box stands in a view next to the one on screen, one tap away.
   bool Near(const Rect& dst) const;
+  // A picture drawn tinted in colour (a dim slot) is copied once with the tint in its
+  // pixels: SDL's software renderer blends an untinted copy with its fast routines, and a
+  // colour-modulated one pixel by pixel. Kept per scene.
+  SDL_Texture* Tinted(const PictureCache::Found& found, const std::string& file, const Color& tint);
+  struct TintedCopy {
+    SDL_Texture* from;  // the cache's texture it was made from, to notice one drawn anew
+    TexturePtr copy;
+  };
+  std::map<std::tuple<std::string, int, int, std::uint32_t>, TintedCopy> tinted_;
   SDL_Renderer* renderer_;
   Rect frame_;
   Rect visible_;  // the frame, or the clip within it

@@ -18,6 +18,7 @@ def placed(copy, pos, size):
 # The tokonoma view: the scroll let down, rolled up, and its four frames.
 SCROLL = ((0, 0.75), (3.6, 5.9))
 ROLLED = ((0, 3.0), (3.6, 1.4))
+ROLLED_TAP = ((0, 2.25), (4.6, 2.9))   # the rolled scroll with its cord, and a finger's margin
 # The kakeziku and kakeziku_open views show the scroll as the alcove does, larger.
 BIG = (0, -0.717, 1.304)
 PLACE_Y = (3.0, 1.5, 0.0, -1.5)       # the frames, close: places a to d, top to bottom

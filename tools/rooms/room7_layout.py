@@ -54,3 +54,5 @@ RING = ((2.2, 0.0), (1.6, 1.6))
 # The door wall and the door, close.
 DOOR = ((-1.0, 0.2), (3.6, 6.4))
 DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))
+# The drawers of the chest on the door wall, top to bottom.
+DRAWERS = tuple(((4.5, round(-0.35 - k * 1.05, 2)), (3.8, 0.85)) for k in range(3))

@@ -57,6 +57,14 @@ V = R.views["door"]
 move2 = V.add(R.group("door", "move2"))
 move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", "doorclose")]))
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
+# The chest's drawers slide out at a tap and back at another: empty, and seen to be.
+for k, ((x, y), (w, h)) in enumerate(L.DRAWERS):
+    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), (x, y), (w + 0.4, h + 0.45), "drawer_open",
+                            OVER + 1 + k, shown=False))
+    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
+                          {"type": "Set_active", "obje": opened, "state": False}]
+    V.add(R.hotspot("door", "drawer%d" % (k + 1), (x, y), (w, h), extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
 
 V = R.views["doorclose"]
 # The door itself, not under `move` or `move2`: its exit sequence must outlive both.
@@ -107,7 +115,7 @@ shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_
                             extra=[{"type": "BoxCollider2D"}, R.move_to("shelf_c_l", "shelf_c")]))
 ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
 # Out of reach, the ring says so, and so points to something long that would reach it.
-note_high = R.canvas.add(Obj("note_high", (0, -300), (780, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
+note_high = R.canvas.add(Obj("note_high", (0, -170), (780, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
 R.languages.append((note_high.add(label("text_en", "It's too high to reach by hand.", 36, (760, 70), LIGHT)),
                     note_high.add(label("text_ja", "手が届かない高さだ。", 36, (760, 70), LIGHT))))
 

@@ -243,6 +243,9 @@ TEST_F(Room7, TheScrollsHotspotShowsTheAlcoveAsTheRoomStands) {
     if (state == "closed") {
       EXPECT_FALSE(Shown("view_tokonoma/tokonoma2_key1"));
     }
+    // Letting the scroll down brings its frames near; the way back in is the alcove's.
+    EXPECT_EQ(camera(), O("view_kakeziku").position);
+    Look("tokonoma");
     Tap(std::string("view_tokonoma/") + c.way);
     EXPECT_EQ(camera(), O(state == "closed" ? "view_kakeziku" : "view_kakeziku_open").position);
   }

@@ -92,6 +92,21 @@ def flower(pen, x, y, r, n, outline=True):
     pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
 
 
+def ghost_flower(pen, x, y, r, n):
+    """The petals of the panel a frame takes, pressed faintly into its backing: the card's
+    order, read where the panels go."""
+    for k in range(n):
+        a = 2 * math.pi * k / n + math.pi / 2
+        px, py = x + r * 0.52 * math.cos(a), y + r * 0.52 * math.sin(a)
+        pts = []
+        for m in range(16):
+            t = 2 * math.pi * m / 16
+            ex, ey = r * 0.5 * math.cos(t), r * 0.3 * math.sin(t)
+            pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
+        pen.poly(pts, "#cdbf9f", "#a8987a", 3)
+    pen.circle(x, y, r * 0.2, "#c2b290")
+
+
 def panel_tile(pen, x, y, size, n):
     """A flower panel: a cream tile with its flower."""
     pen.rect(x, y, size, size, LIGHT, DARK, LINE, r=size * 0.12)
@@ -137,10 +152,10 @@ def scroll_down(pen, frames=True):
     # a pine branch brushed on the paper, behind the frames
     pen.line(-1.0, -1.2, 0.9, 3.2, "#9a9484", 5, opacity=0.6)
     if frames:
-        for y in L.SMALL_Y:
+        for y, n in zip(L.SMALL_Y, d.FLOWER_ANSWER):
             pen.rect(0, y, L.SMALL_SIZE * 1.14, L.SMALL_SIZE * 1.14, WOOD3, DARK, 4, r=0.06)
             pen.rect(0, y, L.SMALL_SIZE, L.SMALL_SIZE, "#d9cdb4", None, r=0.04)
-            pen.rect(0, y + L.SMALL_SIZE * 0.3, L.SMALL_SIZE * 0.8, L.SMALL_SIZE * 0.12, "#c9bc9f", None)
+            ghost_flower(pen, 0, y, L.SMALL_SIZE * 0.36, n)
     pen.rect(0, -2.0, 3.3, 0.28, WOOD3, DARK, 4, r=0.1)
     for sx in (-1.75, 1.75):
         pen.rect(sx, -2.0, 0.28, 0.4, GOLD, DARK, 3, r=0.08)
@@ -233,9 +248,6 @@ def shelves(pen, upper="closed", lower="closed", ring=True):
     pen.box(-4.2, L.SHELF_A_HIGH, 0.45, L.SHELF_A_HIGH - 0.2, WOOD2, DARK, 4)
     pen.box(-0.45, L.SHELF_A_LOW, 4.2, L.SHELF_A_LOW - 0.2, WOOD2, DARK, 4)
     pen.box(0.05, L.SHELF_A_LOW, 0.35, L.SHELF_A_HIGH - 0.2, WOOD, DARK, 3)
-    # an incense box on the low board
-    pen.rect(2.6, L.SHELF_A_LOW + 0.3, 1.1, 0.6, RED2, DARK, 4, r=0.08)
-    pen.rect(2.6, L.SHELF_A_LOW + 0.48, 1.2, 0.16, RED, DARK, 3, r=0.05)
     if upper == "closed":
         cupboard_doors(pen, *L.SHELF_C, ring=ring)
     if lower == "closed":
@@ -402,10 +414,10 @@ def bg_kakeziku():
     alcove_walls(pen)
     big = Pen(p, *L.BIG)
     scroll_down(big, frames=False)
-    for y in L.PLACE_Y:
+    for y, n in zip(L.PLACE_Y, d.FLOWER_ANSWER):
         pen.rect(0, y, L.PANEL[0] * 1.16, L.PANEL[1] * 1.16, WOOD3, DARK, LINE, r=0.06)
         pen.rect(0, y, L.PANEL[0], L.PANEL[1], "#d9cdb4", None, r=0.04)
-        pen.rect(0, y + L.PANEL[1] * 0.3, L.PANEL[0] * 0.8, L.PANEL[1] * 0.12, "#c9bc9f", None)
+        ghost_flower(pen, 0, y, L.PANEL[0] * 0.36, n)
     save("bg_kakeziku", p)
 
 
@@ -479,9 +491,6 @@ def bg_shelf_b():
     pen.box(-9, 5.1, 9, -5.1, WOOD3)
     pen.rect(0, 0, 15.6, 7.6, "#2f2530", DARK, 6)
     pen.box(-7.8, -2.2, 7.8, -3.8, WOOD2, DARK, 4)
-    # a folded cloth at the back
-    pen.rect(-4.2, -1.5, 3.2, 1.2, "#5e6f9a", DARK, 4, r=0.1)
-    pen.rect(-4.2, -1.2, 3.2, 0.2, "#7d8cb3", None)
     save("bg_shelf_b", p)
 
 
@@ -511,15 +520,11 @@ def bg_door():
     (x, y), (w, h) = L.DOOR
     pen.box(x - w / 2 - 0.3, y + h / 2 + 0.25, x + w / 2 + 0.3, -2.6, WOOD3)
     door_leaf(pen, x, y, w, h)
-    # a chest of drawers and a cushion
+    # a chest of drawers: its drawers open at a tap, empty
     pen.box(2.4, -2.6, 6.6, 0.6, WOOD, DARK, 4)
-    for k in range(3):
-        yy = 0.05 - k * 1.05
-        pen.rect(4.5, yy - 0.4, 3.8, 0.85, WOOD2, WOOD3, 4, r=0.05)
-        pen.rect(4.5, yy - 0.4, 0.5, 0.14, GOLD)
-    pen.rect(5.2, 1.1, 1.1, 1.0, "#e0d6c2", DARK, 3, r=0.3)
-    pen.ellipse(-5.6, -3.4, 1.8, 0.5, RED2, DARK, 4)
-    pen.ellipse(-5.6, -3.3, 1.5, 0.35, RED, None)
+    for (x, y), (w, h) in L.DRAWERS:
+        pen.rect(x, y, w, h, WOOD2, WOOD3, 4, r=0.05)
+        pen.rect(x, y, 0.5, 0.14, GOLD)
     save("bg_door", p)
 
 
@@ -527,8 +532,12 @@ def door_leaf(pen, x, y, w, h):
     pen.rect(x, y, w, h, WOOD2, DARK, LINE)
     for k in range(4):
         pen.rect(x, y + h / 2 - h / 8 - k * h / 4, w - 0.6, h / 4 - 0.3, None, WOOD, 6)
-    pen.rect(x + w * 0.34, y - h * 0.05, w * 0.12, h * 0.16, GOLD, DARK, 4, r=0.05)
-    pen.circle(x + w * 0.34, y - h * 0.03, w * 0.025, DARK)
+    kx, ky = x + w * 0.34, y - h * 0.05
+    pen.rect(kx, ky, w * 0.12, h * 0.16, GOLD, DARK, 4, r=0.05)
+    # a keyhole like the cupboard's, so the key reads as belonging here
+    pen.circle(kx, ky + h * 0.025, w * 0.026, DARK)
+    pen.poly([(kx - w * 0.014, ky + h * 0.02), (kx + w * 0.014, ky + h * 0.02), (kx + w * 0.024, ky - h * 0.045),
+              (kx - w * 0.024, ky - h * 0.045)], DARK)
 
 
 def bg_doorclose():
@@ -557,8 +566,6 @@ def bg_window():
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
         pen.box(x - 0.12, -1.3, x + 0.12, -2.6, WOOD3, DARK, 3)
-    pen.rect(1.0, -0.8, 1.0, 0.3, DARK, None, r=0.05)        # an ink stone
-    pen.line(3.4, -0.78, 4.2, -0.6, "#2b2233", 6)             # a brush
     # a bonsai on a stand
     pen.box(-7.4, -2.6, -5.8, -1.7, WOOD3, DARK, 3)
     pen.rect(-6.6, -1.45, 1.4, 0.5, INDIGO, DARK, 4, r=0.1)
@@ -633,9 +640,18 @@ def ubox_sprites():
         for pressed in (False, True):
             p = sprite_pic(*L.BUTTON_SIZE)
             pen = Pen(p)
-            pen.circle(0, 0, 0.92, GOLD2 if not pressed else WOOD3, DARK, LINE)
-            pen.circle(0, -0.03 if not pressed else -0.08, 0.72, LIGHT if not pressed else "#d8ccb4", DARK, 4)
-            sign(pen, sign_name, 0, -0.03 if not pressed else -0.08, 0.55)
+            if not pressed:
+                pen.circle(0, 0, 0.92, GOLD2, DARK, LINE)
+                pen.circle(0, -0.03, 0.72, LIGHT, DARK, 4)
+                sign(pen, sign_name, 0, -0.03, 0.55)
+            else:
+                # pushed in: a lit rim round a face sunk into shadow, the sign smaller and lower
+                pen.circle(0, 0, 0.97, GOLD, DARK, LINE)
+                pen.circle(0, 0, 0.8, None, "#fff1b0", 6)
+                pen.circle(0, -0.1, 0.62, "#a8987c", DARK, 6)
+                pen.poly([(-0.6, -0.02), (-0.42, 0.3), (0, 0.46), (0.42, 0.3), (0.6, -0.02), (0.4, 0.2), (0, 0.33),
+                          (-0.4, 0.2)], "#5a4a3c", None, opacity=0.6)
+                sign(pen, sign_name, 0, -0.16, 0.42)
             save("button_%s%s" % (sign_name, "_down" if pressed else ""), p)
     p, pen = sprite(L.UBOX_OPEN)
     pen.box(-5.6, -2.1, 5.6, 1.5, WOOD, DARK, 6, r=0.15)
@@ -690,6 +706,14 @@ def shelf_sprites():
 
 
 def door_sprites():
+    (x, y), (w, h) = L.DRAWERS[0]
+    p = sprite_pic(w + 0.4, h + 0.45)
+    pen = Pen(p)
+    # pulled out towards the viewer: the empty inside above a front drawn a little larger
+    pen.box(-w / 2 + 0.1, 0.45 * h, w / 2 - 0.1, -0.05 * h, "#3a2c2a", DARK, 4)
+    pen.rect(0, -0.2, w + 0.3, h, WOOD2, DARK, 4, r=0.05)
+    pen.rect(0, -0.2, 0.55, 0.15, GOLD)
+    save("drawer_open", p)
     p, pen = sprite(L.DOOR)
     (x, y), (w, h) = L.DOOR
     pen.rect(x, y, w, h, "#fff6d8")
@@ -724,11 +748,16 @@ def item_drawings():
     icon("scissors", scissors)
 
     def rope(pen):
-        for k, r in enumerate((0.34, 0.26, 0.18)):
-            pen.ellipse(0, 0.02, r, r * 0.8, None, ROPE2, 40)
-            pen.ellipse(0, 0.02, r, r * 0.8, None, ROPE, 26)
-        pen.line(0.2, -0.2, 0.38, -0.38, ROPE2, 40)
-        pen.line(0.2, -0.2, 0.38, -0.38, ROPE, 26)
+        # a hank of rope: tall loops side by side, bound round the middle, an end hanging free
+        # (not rings with a handle, which would read as the magnifier)
+        for x in (-0.2, -0.08, 0.04, 0.16):
+            pen.ellipse(x, 0.04, 0.13, 0.36, None, ROPE2, 34)
+            pen.ellipse(x, 0.04, 0.13, 0.36, None, ROPE, 20)
+        pen.rect(-0.02, 0.04, 0.5, 0.12, ROPE2, DARK, 3, r=0.03)
+        for k in range(3):
+            pen.line(-0.2 + 0.15 * k, 0.1, -0.14 + 0.15 * k, -0.02, DARK, 3, opacity=0.5)
+        pen.poly([(0.22, 0.0), (0.34, -0.16), (0.3, -0.3), (0.4, -0.42)], None, ROPE2, 34, closed=False)
+        pen.poly([(0.22, 0.0), (0.34, -0.16), (0.3, -0.3), (0.4, -0.42)], None, ROPE, 20, closed=False)
     icon("rope", rope)
     for n in d.FLOWERS:
         icon("flower%d" % n, lambda pen, n=n: panel_tile(pen, 0, 0, 0.78, n))

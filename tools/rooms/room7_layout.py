@@ -18,6 +18,7 @@ def placed(copy, pos, size):
 # The tokonoma view: the scroll let down, rolled up, and its four frames.
 SCROLL = ((0, 0.75), (3.6, 5.9))
 ROLLED = ((0, 3.0), (3.6, 1.4))
+ROLLED_TAP = ((0, 2.25), (4.6, 2.9))   # the rolled scroll with its cord, and a finger's margin
 # The kakeziku and kakeziku_open views show the scroll as the alcove does, larger.
 BIG = (0, -0.717, 1.304)
 PLACE_Y = (3.0, 1.5, 0.0, -1.5)       # the frames, close: places a to d, top to bottom
@@ -53,3 +54,5 @@ RING = ((2.2, 0.0), (1.6, 1.6))
 # The door wall and the door, close.
 DOOR = ((-1.0, 0.2), (3.6, 6.4))
 DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))
+# The drawers of the chest on the door wall, top to bottom.
+DRAWERS = tuple(((4.5, round(-0.35 - k * 1.05, 2)), (3.8, 0.85)) for k in range(3))

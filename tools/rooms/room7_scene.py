@@ -2,7 +2,7 @@
 """Builds assets/scenes/Room7.json with the scene kit from the room's description
 (rooms/room7.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import OVER, PRESSED, THING, Obj, Room
+from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room7 as d
 from rooms import room7_layout as L
 from rooms.room7_layout import placed
@@ -11,7 +11,9 @@ PICKUP, PRESS, PLACE, SUCCESS = "pickup.wav", "press.wav", "place.wav", "success
 
 R = Room(d)
 R.walls(d.WALLS)
-R.backs({"doorclose": "door", "tokonoma": "main", "kakeziku": "tokonoma", "kakeziku_open": "tokonoma",
+# The scroll's close views lead back to the room: the alcove view is only where the scroll is
+# let down, and a second look at it, barely nearer, would be a step for nothing.
+R.backs({"doorclose": "door", "tokonoma": "main", "kakeziku": "main", "kakeziku_open": "main",
          "table": "main", "ubox": "table", "ubox_open": "ubox", "shelf": "main", "shelf_b": "shelf",
          "shelf_c_l": "shelf", "shelf_c": "shelf"})
 R.chrome()
@@ -27,6 +29,12 @@ R.closeup["makimono1"].add(Obj("unroll", (0, 0), (600, 600), [
 
 V = R.views["main"]
 V.add(R.hotspot("main", "move_tokonoma", *placed(L.MAIN_SCROLL, *L.SCROLL), extra=[R.move_to("main", "tokonoma")]))
+# Once the scroll is down, the room's scroll leads straight to its frames, and once it has
+# swung open, to what lies behind it: a panel is set where the player first meets the frames.
+main_to_kakeziku = V.add(R.hotspot("main", "move_kakeziku", *placed(L.MAIN_SCROLL, *L.SCROLL), shown=False,
+                                   extra=[R.move_to("main", "kakeziku")]))
+main_to_kakeziku_open = V.add(R.hotspot("main", "move_kakeziku_open", *placed(L.MAIN_SCROLL, *L.SCROLL), shown=False,
+                                        extra=[R.move_to("main", "kakeziku_open")]))
 V.add(R.hotspot("main", "move_table", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)), extra=[R.move_to("main", "table")]))
 V.add(R.hotspot("main", "move_shelf", *placed(L.MAIN_SHELF, *L.SHELF_UNIT), extra=[R.move_to("main", "shelf")]))
 # What the close views open, as the main view shows it.
@@ -49,6 +57,14 @@ V = R.views["door"]
 move2 = V.add(R.group("door", "move2"))
 move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", "doorclose")]))
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
+# The chest's drawers slide out at a tap and back at another: empty, and seen to be.
+for k, ((x, y), (w, h)) in enumerate(L.DRAWERS):
+    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), (x, y), (w + 0.4, h + 0.45), "drawer_open",
+                            OVER + 1 + k, shown=False))
+    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
+                          {"type": "Set_active", "obje": opened, "state": False}]
+    V.add(R.hotspot("door", "drawer%d" % (k + 1), (x, y), (w, h), extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
 
 V = R.views["doorclose"]
 # The door itself, not under `move` or `move2`: its exit sequence must outlive both.
@@ -78,10 +94,18 @@ move_shelfc_lopen = V.add(R.hotspot("shelf", "move_shelfc_lopen", *L.SHELF_C, sh
 move_shelfb_open = V.add(R.hotspot("shelf", "move_shelfb_open", *L.SHELF_B, "shelf_b_open", OVER,
                                    shown=False, extra=[R.move_to("shelf", "shelf_b")]))
 shelf_b2 = V.add(R.sprite("shelf", "shelf_b2", *L.SHELF_B, "shelf_b_rattle", PRESSED, shown=False))
-V.add(R.hotspot("shelf", "shelf_b", *L.SHELF_B, "shelf_b_closed", THING, extra=[{
-    "type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": move_shelfb_open, "skey": R.icon["skey"],
-    "boxclose": "locked.wav", "boxkey": "unlock.wav"}]))
+use_skey = {"type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": move_shelfb_open, "skey": R.icon["skey"],
+            "boxclose": "locked.wav", "boxkey": "unlock.wav"}
+shelf_b = V.add(R.hotspot("shelf", "shelf_b", *L.SHELF_B, "shelf_b_closed", THING, extra=[use_skey]))
+# The low cupboard as the room shows it takes the key too: the view steps in to watch it
+# turn (or the doors rattle), so a key tried on the keyhole seen first is not a tap lost.
+# The step comes first, as the key's turn retires the hotspot and the tap with it.
+main_shelf_b = R.views["main"].add(R.hotspot("main", "shelf_b", *placed(L.MAIN_SHELF, *L.SHELF_B),
+                                              extra=[R.move_to("main", "shelf"), dict(use_skey)]))
 R.show_with(move_shelfb_open, main_shelfb_open)
+# Whichever of the two the key turned in, both are done with.
+R.show_with(move_shelfb_open, shelf_b, while_gone=True)
+R.show_with(move_shelfb_open, main_shelf_b, while_gone=True)
 
 V = R.views["shelf_b"]
 V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2)))
@@ -90,6 +114,10 @@ V = R.views["shelf_c_l"]
 shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
                             extra=[{"type": "BoxCollider2D"}, R.move_to("shelf_c_l", "shelf_c")]))
 ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
+# Out of reach, the ring says so, and so points to something long that would reach it.
+note_high = R.canvas.add(Obj("note_high", (0, -170), (780, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
+R.languages.append((note_high.add(label("text_en", "It's too high to reach by hand.", 36, (760, 70), LIGHT)),
+                    note_high.add(label("text_ja", "手が届かない高さだ。", 36, (760, 70), LIGHT))))
 
 V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
@@ -100,6 +128,8 @@ ring.components.append({
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
     "move_shelfc_lopen": move_shelfc_lopen, "shelf_c2": shelf_c2, "shelf_c_l2": shelf_c_l2, "shelf2": shelf2,
     "main_rope": main_rope, "swish": "step.wav"})
+# After the rope's use: a ring pulled open takes no tap, so the word only comes while it hangs shut.
+ring.components.append({"type": "Notice", "note": note_high, "seconds": 1.6, "whenNothingSelected": False})
 
 # --- the display table and the box on it ------------------------------------------------------------
 
@@ -181,11 +211,15 @@ move_tokonoma_kakeziku = V.add(R.hotspot("tokonoma", "move_tokonoma_kakeziku", *
                                          extra=[R.move_to("tokonoma", "kakeziku")]))
 move_tokonoma_kakeziku_open = V.add(R.hotspot("tokonoma", "move_tokonoma_kakeziku_open", *L.SCROLL, shown=False,
                                               extra=[R.move_to("tokonoma", "kakeziku_open")]))
-V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[{
+# The rolled scroll's cord is thin: the whole scroll and the cord below it take the tap, and
+# letting it down brings the frames near at once (the step first: the scroll retires itself).
+kakeziku = V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[R.move_to("tokonoma", "kakeziku"), {
     "type": "Open_kakeziku", "key": R.icon["key"], "tokonoma_kakeziku_open": tokonoma_kakeziku_open,
     "tokonoma2": tokonoma2, "tokonoma2_key1": tokonoma2_key1, "tokonoma2_key2": tokonoma2_key2,
     "move_tokonoma_kakeziku": move_tokonoma_kakeziku, "move_tokonoma_kakeziku_open": move_tokonoma_kakeziku_open,
     "swish": "paper.wav"}]))
+kakeziku.component("BoxCollider2D")["size"] = list(L.ROLLED_TAP[1])
+kakeziku.component("BoxCollider2D")["offset"] = [L.ROLLED_TAP[0][0] - L.ROLLED[0][0], L.ROLLED_TAP[0][1] - L.ROLLED[0][1]]
 # Once let down, the alcove keeps showing the scroll as it stands: open with the key behind
 # it, then open with the key taken, and the way to it leads behind it.
 R.show_with(tokonoma_kakeziku_open, tokonoma2_key1)
@@ -193,6 +227,8 @@ R.show_with(R.icon["key"], tokonoma2_key2)
 R.show_with(tokonoma_kakeziku_open, move_tokonoma_kakeziku_open)
 R.show_with(tokonoma2, main_kakeziku)
 R.show_with(tokonoma_kakeziku_open, main_kakeziku_open)
+R.show_with(move_tokonoma_kakeziku, main_to_kakeziku)
+R.show_with(move_tokonoma_kakeziku_open, main_to_kakeziku_open)
 
 
 def main():

@@ -93,7 +93,8 @@ leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, 
 R.show_with(move_cabinet_a_open, main_cabinet_a)
 
 V = R.views["cabinet_a_inside"]
-V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
+get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
+contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -0.85), (1.8, 1.8), "icon_hummer", get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 

@@ -246,7 +246,7 @@ V.add(R.pickup("desk", "cork", (5.2, -0.62), (0.8, 0.8)))
 keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp")
 keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting")
 keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
-         note("note_bottle", "An empty bottle. Its cork lies beside it.", "空の瓶。栓はそばに転がっている。"))
+         note("note_bottle", "An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
 R.show_with(move_box_c_open, main_box_c_open)
 
 V = R.views["box_c"]

@@ -487,6 +487,8 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
   EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
   test::Advance(*game, 2.3);
   EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
+  Tap("view_shelf_top/toolbox");
+  EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
   // The desk's furniture wiggles; the bottle also says it is empty.
   Look("desk");
   for (const char* thing : {"lamp", "painting", "bottle"}) {

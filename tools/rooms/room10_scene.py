@@ -115,6 +115,9 @@ V = R.views["shelf_top"]
 shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
 toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.5, -0.1), (8.0, 5.0), "toolbox_tipping", OVER,
                                   shown=False))
+# An empty hand tapping it hears the same; the word comes before the shot's own rule, which
+# leaves nothing selected once it has fired.
+shot.components.append({"type": "Notice", "note": out_of_reach, "whenNothingSelected": True})
 shot.components.append({
     "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,
     "main_toolbox": main_toolbox, "move_toolbox_up": move_toolbox_up, "move_toolbox": move_toolbox,

@@ -440,6 +440,79 @@ TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_EQ(e().sceneName(), "Room10");
 }
 
+// What an opened thing holds is drawn in the view that opens it, and goes once it is taken
+// from the view inside: no first look at a bare dark inside, no thing left behind drawn.
+TEST_F(Room10, OpenedThingsShowWhatTheyHoldUntilItIsTaken) {
+  struct Case {
+    const char* opened;  // shown when the thing opens
+    const char* held;    // drawn on it
+    const char* inside;  // the view the pick-up is in
+    const char* pickup;
+  };
+  const Case cases[] = {
+      {"view_cabinet_a/move_cabinet_a_open", "cabinet_a_hammer", "cabinet_a_inside", "get_hummer"},
+      {"view_box_a/box_ab2", "box_a_magnet", "box_a_inside", "get_magnet"},
+      {"view_cabinet_b/move_cabinet_b_panel_open", "cabinet_b_memo", "cabinet_b_inside", "get_memo"},
+      {"view_box_b/move_box_b_panel_open", "box_b_gun", "box_b_inside", "get_gun1"},
+      {"view_toolbox/move_toolbox_open", "toolbox_driver", "toolbox_inside", "get_driver"},
+      {"view_box_c_panel/move_box_c_panel_open", "box_c_key", "box_c_inside", "get_key"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    const std::string held = std::string(c.opened) + "/" + c.held;
+    game->Frame();
+    EXPECT_FALSE(Shown(held));  // nothing shows before the thing opens
+    O(c.opened).Show();
+    game->Frame();
+    EXPECT_TRUE(Shown(held));
+    Look(c.inside);
+    Tap(std::string("view_") + c.inside + "/" + c.pickup);
+    game->Frame();
+    EXPECT_FALSE(Shown(held));
+  }
+  // Cabinet b shows box b as it stands: shut, then open.
+  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/cabinet_b_box"));
+  O("view_cabinet_b_inside/move_box_b_panel").Hide();
+  O("view_cabinet_b_inside/move_box_b_open").Show();
+  game->Frame();
+  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/cabinet_b_box"));
+  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/cabinet_b_box_open"));
+}
+
+// Taps the room's rules answer with nothing get a word or a wiggle, and change nothing else.
+TEST_F(Room10, TapsThatOpenNothingSaySo) {
+  // The way up to the toolbox says no hand reaches it there.
+  Look("shelf");
+  Tap("view_shelf/move_toolbox_up");
+  EXPECT_EQ(camera(), O("view_shelf_top").position);
+  EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
+  test::Advance(*game, 2.3);
+  EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
+  Tap("view_shelf_top/toolbox");
+  EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
+  // The desk's furniture wiggles; the bottle also says it is empty.
+  Look("desk");
+  for (const char* thing : {"lamp", "painting", "bottle"}) {
+    SCOPED_TRACE(thing);
+    SceneObject& o = O(std::string("view_desk/") + thing);
+    const float rest = o.rotation;
+    Tap(o.Path());
+    test::Advance(*game, 0.05);
+    EXPECT_NE(o.rotation, rest);
+    test::Advance(*game, 0.3);
+    EXPECT_EQ(o.rotation, rest);
+  }
+  EXPECT_TRUE(Shown("Canvas/note_bottle"));
+  // The empty plate asks for something until the magnet sits on it.
+  Look("box_c_panel");
+  O("view_desk/move_box_c_panel").Show();
+  game->Frame();
+  EXPECT_TRUE(Drawn("ui_box_c_panel/letters/plate_wants"));
+  Select("magnet");
+  Tap("view_box_c_panel/plate");
+  game->Frame();
+  EXPECT_FALSE(Shown("ui_box_c_panel/letters/plate_wants"));
+}
+
 TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   Look("box_c");
   Select("driver");

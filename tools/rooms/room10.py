@@ -76,9 +76,10 @@ ITEMS = [
     Item(6, "memo", 5, closeup="closeup_memo", title=("Memo", "メモ"),
          line=("Four shapes, numbered: an order for four buttons.",
                "番号つきの四つの形。四つのボタンの順番だろうか。")),
+    # The panel keeps this caption under the loaded gun's picture too, so it holds either way.
     Item(7, "gun1", 6, icon="icon_gun", inner=[("gun2", "icon_gun")], title=("Cork gun", "コルク銃"),
-         line=("A toy cork gun with an empty muzzle. It needs a cork to shoot.",
-               "おもちゃのコルク銃。銃口は空っぽで、撃つには栓が要る。")),
+         line=("A toy cork gun. With a cork in its muzzle, it shoots.",
+               "おもちゃのコルク銃。銃口に栓を詰めれば撃てる。")),
     Item(8, "gun_cork1", 6, icon="icon_gun_cork", inner=[("gun_cork2", "closeup_gun_cork")],
          title=("Loaded cork gun", "コルク銃（装填済み）"),
          line=("Loaded. Enough to knock down something light from high up.",

@@ -330,25 +330,57 @@ def shelf_sprites():
         p.line(-2.9 + 0.4 * k, 1.6 - 0.3 * k, -2.2 + 0.4 * k, 1.2 - 0.3 * k, DARK, 6)
     cork_drawing(p, -2.6, 1.9, 0.5)
     save("toolbox_tipping", p)
-    p = sprite_pic(8.0, 5.2)
-    toolbox(p, 0, -0.9, 1.7, state="open")
-    save("toolbox_open", p)
+    toolbox_open_sprite()
     p = sprite_pic(1.5, 1.9)
     padlock_drawing(p, 0, -0.1, 0.85)
     save("padlock", p)
 
 
+TOOLBOX_OPEN_AT, TOOLBOX_OPEN_SIZE = (0, 0.15), (8.4, 7.0)  # where the scene stands the open toolbox
+
+
+def toolbox_open_sprite():
+    """The toolbox on the floor, open: as wide as the shut one drawn under it (so none of that
+    shows), the lid standing up with the note of letters, the screwdriver's tray in front."""
+    p = sprite_pic(*TOOLBOX_OPEN_SIZE)
+    oy = TOOLBOX_OPEN_AT[1]
+    p.poly([(-4.05, 1.3 - oy), (4.05, 1.3 - oy), (4.05, 2.15 - oy), (3.7, 3.45 - oy), (-3.7, 3.45 - oy),
+            (-4.05, 2.15 - oy)], RED2, DARK, 8)
+    p.rect(0, 2.35 - oy, 5.6, 1.6, CREAM, DARK, 6, r=0.08)
+    for k, ch in enumerate(d.LETTERS):
+        letter_strokes(p, ch, -1.5 + 1.5 * k, 2.4 - oy, 0.85, DARK, 14)
+    p.rect(0, -1.0 - oy, 8.1, 4.6, RED, DARK, 8, r=0.25)
+    p.rect(0, 0.5 - oy, 7.3, 1.2, SHADE, None, r=0.1)
+    p.rect(0, -0.3 - oy, 8.1, 0.3, RED2, None)
+    save("toolbox_open", p)
+
+
 def bg_shelf_top():
+    """Looking up at the top of the tall shelf: the ceiling close over the toolbox, its beam
+    and a cobweb, the shelf's sides running down out of sight, and the window's top far
+    below the board, so the toolbox reads as standing well out of reach."""
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WALL2)
-    p.box(-9, 5.1, 9, -2.2, WALL)
-    p.box(-9, 5.1, 9, 3.4, WALL2)               # the ceiling's edge
-    p.box(-9, 3.45, 9, 3.3, WOOD2)
-    p.box(-6.5, -2.2, 6.5, -2.5, WOOD3, DARK, 6)  # the shelf's top board
-    p.box(-6.2, -2.5, 6.2, -5.1, WOOD2, DARK, 6)
-    p.box(-5.6, -3.2, 5.6, -5.1, WOOD, None)
+    p.box(-9, 3.0, 9, -2.2, WALL)
+    p.poly([(-9, 5.1), (9, 5.1), (9, 3.2), (-9, 3.2)], WALL2, None)  # the ceiling, seen from below
+    for x in (-7.5, -2.5, 2.5, 7.5):                                   # its beams running away
+        p.poly([(x - 0.4, 5.1), (x + 0.4, 5.1), (x * 0.8 + 0.3, 3.2), (x * 0.8 - 0.3, 3.2)], WOOD2, DARK, 4)
+    p.box(-9, 3.3, 9, 3.05, WOOD2, DARK, 4)
+    # a cobweb in the corner over the shelf
+    for a in (0, 30, 60, 90):
+        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        p.line(6.0, 3.05, 6.0 - 1.6 * dx, 3.05 - 1.6 * dy * 0.9, "#b9ad9c", 3)
+    for r in (0.6, 1.1, 1.5):
+        p.path("M %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f" % (p.X(6.0 - r), p.Y(3.05), p.S(r), p.S(r * 0.9),
+               p.X(6.0), p.Y(3.05 - r * 0.9)), None, "#b9ad9c", 3)
+    # the shelf's top board and its sides narrowing as they run down to the far floor
+    p.box(-6.5, -2.2, 6.5, -2.5, WOOD3, DARK, 6)
+    p.poly([(-6.2, -2.5), (6.2, -2.5), (5.2, -5.1), (-5.2, -5.1)], WOOD2, DARK, 6)
+    p.poly([(-5.6, -3.0), (5.6, -3.0), (5.1, -5.1), (-5.1, -5.1)], WOOD, None)
     for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
-        p.rect(-4.6 + 1.1 * k, -4.4, 0.9, 1.8, col, DARK, 4)
+        p.rect(-3.7 + 0.9 * k, -4.3, 0.7, 1.6, col, DARK, 4)
+    # the window's top, far down beside the shelf
+    p.rect(7.6, -4.3, 2.2, 1.6, SKY, WOOD3, 8)
     save("bg_shelf_top", p)
 
 
@@ -486,28 +518,48 @@ def crate(p, cx, cy, s, broken=False):
     p.line(cx - w * 0.4, cy - h * 0.4, cx + w * 0.4, cy + h * 0.4, WOOD, lw * 2.2)
 
 
+def strip_cabinet(p, x, cy, s, lw, opened=None, big_open=False):
+    """Cabinet a in little for one frame of the strip. An open door is a dark hole with its
+    leaf folded flat inside its own place, so no frame can be read as its neighbour's door."""
+    p.rect(x, cy - 0.05 * s, 1.7 * s, 1.3 * s, WOOD, DARK, lw * 0.6)
+    for dn, dx in SMALL_X.items():
+        sx, sy = x + dx * 0.22 * s, cy + 0.24 * s
+        if dn == opened:
+            p.rect(sx, sy, 0.4 * s, 0.36 * s, SHADE, DARK, lw * 0.5)
+            p.rect(sx - 0.13 * s, sy, 0.1 * s, 0.3 * s, DOOR_COLOUR[dn], None)
+        else:
+            p.rect(sx, sy, 0.4 * s, 0.36 * s, DOOR_COLOUR[dn], DARK, lw * 0.5)
+    if big_open:
+        p.rect(x, cy - 0.35 * s, 1.4 * s, 0.5 * s, SHADE, DARK, lw * 0.5)
+        p.rect(x - 0.58 * s, cy - 0.35 * s, 0.16 * s, 0.44 * s, WOOD2, None)
+    else:
+        p.rect(x, cy - 0.35 * s, 1.4 * s, 0.5 * s, WOOD2, DARK, lw * 0.5)
+
+
 def picture_strip(p, cx, cy, s):
     """The clue over the workbench: four frames of cabinet a, each with one small door open,
-    numbered by dots."""
+    numbered by dots, and a last one, after an arrow, of the big door standing open: the
+    order ends with a tap on the big door."""
     lw = w_(s)
     n = len(d.CABINET_A_ORDER)
-    fw, fh = 2.0 * s, 1.9 * s
-    p.rect(cx, cy, (fw + 0.25 * s) * n + 0.3 * s, fh + 0.5 * s, WOOD3, DARK, lw, r=0.08 * s)
+    fw, fh, gap = 2.0 * s, 1.9 * s, 0.25 * s
+    last_gap = 0.6 * s  # room for the arrow before the big door's frame
+    width = (fw + gap) * (n + 1) + last_gap - gap + 0.3 * s
+    left = cx - width / 2 + 0.15 * s + fw / 2
+    p.rect(cx, cy, width, fh + 0.5 * s, WOOD3, DARK, lw, r=0.08 * s)
     for k, name in enumerate(d.CABINET_A_ORDER):
-        x = cx + (k - (n - 1) / 2) * (fw + 0.25 * s)
+        x = left + k * (fw + gap)
         p.rect(x, cy, fw, fh, LIGHT, DARK, lw * 0.8)
-        # the cabinet in little: three doors over a big one
-        p.rect(x, cy - 0.05 * s, 1.55 * s, 1.25 * s, WOOD, DARK, lw * 0.6)
-        for dn, dx in SMALL_X.items():
-            sx, sy = x + dx * 0.19 * s, cy + 0.22 * s
-            if dn == name:
-                p.rect(sx, sy, 0.42 * s, 0.36 * s, SHADE, DARK, lw * 0.5)
-                p.rect(sx - 0.3 * s, sy, 0.14 * s, 0.36 * s, DOOR_COLOUR[dn], DARK, lw * 0.5)
-            else:
-                p.rect(sx, sy, 0.42 * s, 0.36 * s, DOOR_COLOUR[dn], DARK, lw * 0.5)
-        p.rect(x, cy - 0.35 * s, 1.3 * s, 0.48 * s, WOOD2, DARK, lw * 0.5)
+        strip_cabinet(p, x, cy, s, lw, opened=name)
         for j in range(k + 1):
             p.circle(x - 0.12 * s * k + 0.24 * s * j, cy + 0.78 * s, 0.07 * s, DARK)
+    x = left + n * (fw + gap) + last_gap - gap
+    ax = x - fw / 2 - last_gap / 2
+    p.poly([(ax - 0.2 * s, cy + 0.14 * s), (ax + 0.05 * s, cy + 0.14 * s), (ax + 0.05 * s, cy + 0.28 * s),
+            (ax + 0.25 * s, cy), (ax + 0.05 * s, cy - 0.28 * s), (ax + 0.05 * s, cy - 0.14 * s),
+            (ax - 0.2 * s, cy - 0.14 * s)], LIGHT, DARK, lw * 0.5)
+    p.rect(x, cy, fw, fh, LIGHT, DARK, lw * 0.8)
+    strip_cabinet(p, x, cy, s, lw, big_open=True)
 
 
 MAIN_CAB_B, MAIN_CAB_B_S = (-4.9, -1.1), 0.4  # cabinet b in the bench view, on its legs
@@ -524,9 +576,13 @@ def bg_bench():
     p.box(-1.8, -0.55, 3.8, -0.85, WOOD3, DARK, 5)
     for x in (-1.5, 3.5):
         p.box(x - 0.15, -0.85, x + 0.15, -2.6, WOOD3, DARK, 4)
-    p.rect(0.2, -0.35, 1.2, 0.35, METAL, DARK, 3, r=0.05)   # a vice
-    p.rect(2.4, -0.4, 0.5, 0.3, GOLD2, DARK, 3)
-    picture_strip(p, 1.0, 1.8, 0.95)
+    # a vice bolted over the bench's front edge, its handle hanging: part of the bench
+    p.rect(0.2, -0.5, 1.0, 0.12, METAL2, DARK, 3)
+    p.rect(-0.05, -0.3, 0.3, 0.4, METAL, DARK, 3)
+    p.rect(0.45, -0.3, 0.3, 0.4, METAL, DARK, 3)
+    p.line(0.2, -0.2, 0.2, -1.15, DARK, 4)
+    p.line(0.0, -1.15, 0.4, -1.15, DARK, 6)
+    picture_strip(p, 1.0, 1.8, 0.9)
     crate(p, 5.2, -2.35, 0.35)
     save("bg_bench", p)
 
@@ -553,6 +609,10 @@ def bench_sprites():
     save("crate", p)
     p = sprite_pic(8.4, 5.4)
     crate(p, 0, 0, 1.0, broken=True)
+    for k in range(9):
+        x = -3.2 + 0.8 * k
+        p.line(x, -1.05, x + 0.5, -0.6 - 0.15 * (k % 3), GOLD2, 5)
+    arrow_card(p, 1.5, -0.3, 0.4)
     save("crate_broken", p)
 
 
@@ -669,6 +729,9 @@ def box_b_sprites():
     p = sprite_pic(4.4, 2.6)
     box_b(p, 0, 0, 0.44, opened=True)
     save("box_b_open_small", p)
+    p = sprite_pic(4.4, 2.6)
+    box_b(p, 0, 0, 0.44)
+    save("box_b_small", p)
     for shape in d.BOX_B_BUTTONS:
         for pressed in (False, True):
             p = sprite_pic(2.1, 2.1)
@@ -709,8 +772,10 @@ def box_c(p, cx, cy, s, state="cover"):
 
 
 def plate(p, cx, cy, s):
+    """An empty hollow in the panel with a horseshoe's outline: something belongs in it."""
     lw = w_(s)
     p.rect(cx, cy, 2.5 * s, 2.5 * s, "#4b5763", DARK, lw, r=0.2 * s)
+    p.rect(cx, cy + 0.05 * s, 2.1 * s, 2.1 * s, "#2f3840", None, r=0.15 * s)
     # a horseshoe outline: what goes here
     p.path("M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f L %.1f %.1f" % (
         p.X(cx - 0.65 * s), p.Y(cy + 0.75 * s), p.X(cx - 0.65 * s), p.Y(cy - 0.1 * s), p.S(0.65 * s), p.S(0.65 * s),
@@ -736,10 +801,30 @@ def side_table(p, cx, s):
     p.box(cx - 1.5, -0.8, cx + 1.5, -1.0, WOOD3, DARK, 4)
     p.box(cx - 1.3, -1.0, cx - 1.1, -2.6, WOOD3)
     p.box(cx + 1.1, -1.0, cx + 1.3, -2.6, WOOD3)
-    # an empty bottle, its cork out
-    p.rect(cx - 0.5, -0.05, 0.7, 1.3, LEAF2, DARK, 4, r=0.15)
-    p.rect(cx - 0.5, 0.85, 0.3, 0.6, LEAF2, DARK, 4)
-    p.rect(cx - 0.5, -0.05, 0.5, 0.5, CREAM, None)
+
+
+# The desk wall's furniture that takes a tap only to wiggle: each drawn round its own centre,
+# where the scene stands it.
+DESK_LAMP_AT, DESK_PAINTING_AT, DESK_BOTTLE_AT = (-5.0, -0.5), (-2.6, 2.3), (4.5, 0.25)
+
+
+def desk_lamp(p, ox, oy):
+    p.rect(-5.3 - ox, -1.55 - oy, 0.8, 0.2, DARK)
+    p.line(-5.3 - ox, -1.5 - oy, -4.9 - ox, 0.3 - oy, DARK, 6)
+    p.poly([(-5.3 - ox, 0.2 - oy), (-4.3 - ox, 0.6 - oy), (-4.6 - ox, -0.1 - oy)], GOLD, DARK, 4)
+
+
+def desk_painting(p, ox, oy):
+    p.rect(-2.6 - ox, 2.3 - oy, 3.2, 1.8, SKY, WOOD3, 8)
+    p.poly([(-3.8 - ox, 1.7 - oy), (-3.3 - ox, 2.7 - oy), (-2.6 - ox, 2.1 - oy), (-1.9 - ox, 2.9 - oy),
+            (-1.3 - ox, 1.7 - oy)], LEAF, None)
+
+
+def desk_bottle(p, ox, oy):
+    """An empty bottle, its cork out."""
+    p.rect(4.5 - ox, -0.05 - oy, 0.62, 1.3, LEAF2, DARK, 4, r=0.15)
+    p.rect(4.5 - ox, 0.85 - oy, 0.28, 0.6, LEAF2, DARK, 4)
+    p.rect(4.5 - ox, -0.05 - oy, 0.45, 0.5, CREAM, None)
 
 
 def bg_desk():
@@ -750,24 +835,22 @@ def bg_desk():
     for x in (-5.6, 0.6):
         p.box(x - 0.2, -2.0, x + 0.2, -2.6, WOOD3)
     box_c(p, -2.6, -0.55, 0.36)
-    p.rect(-0.2, -1.45, 1.2, 0.2, LIGHT, DARK, 3)      # a notebook
-    # a lamp on the desk
-    p.rect(-5.3, -1.55, 0.8, 0.2, DARK)
-    p.line(-5.3, -1.5, -4.9, 0.3, DARK, 6)
-    p.poly([(-5.3, 0.2), (-4.3, 0.6), (-4.6, -0.1)], GOLD, DARK, 4)
-    # a framed map and the side table
-    p.rect(-2.6, 2.3, 3.2, 1.8, SKY, WOOD3, 8)
-    p.poly([(-3.8, 1.7), (-3.3, 2.7), (-2.6, 2.1), (-1.9, 2.9), (-1.3, 1.7)], LEAF, None)
     side_table(p, 5.0, 1.0)
     save("bg_desk", p)
 
 
 def desk_sprites():
+    for name, draw, at, size in (("desk_lamp", desk_lamp, DESK_LAMP_AT, (1.5, 2.3)),
+                                 ("desk_painting", desk_painting, DESK_PAINTING_AT, (3.4, 2.0)),
+                                 ("desk_bottle", desk_bottle, DESK_BOTTLE_AT, (0.7, 1.9))):
+        p = sprite_pic(*size)
+        draw(p, *at)
+        save(name, p)
     for state, name in (("bare", "box_c_bare"), ("magnet", "box_c_magnet"), ("open", "box_c_open_small")):
         p = sprite_pic(3.4, 2.5)
         box_c(p, 0, 0, 0.36, state)
         save(name, p)
-    p = sprite_pic(9.4, 6.2)
+    p = sprite_pic(10.2, 7.0)
     box_c(p, 0, 0, 1.0, "cover")
     save("box_c_cover", p)
     p = sprite_pic(10.6, 6.6)

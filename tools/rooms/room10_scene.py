@@ -2,7 +2,7 @@
 """Builds assets/scenes/Room10.json with the scene kit from the room's description
 (rooms/room10.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import OVER, PRESSED, THING, Obj, Room, label
+from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
@@ -15,6 +15,30 @@ R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "tool
          "box_a_inside": "bench", "box_c": "desk", "box_c_panel": "desk", "box_c_inside": "desk"})
 R.chrome()
 CAMERA = R.camera
+
+
+def note(name, en, ja):
+    """A line over the room for a moment: why a tap changed nothing."""
+    n = R.canvas.add(Obj(name, (0, -190), (980, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
+    R.languages.append((n.add(label("text_en", en, 36, (960, 70), LIGHT)),
+                        n.add(label("text_ja", ja, 36, (960, 70), LIGHT))))
+    return n
+
+
+def keepsake(view, name, pos, size, picture, note_=None):
+    """Something of the room's furniture that is only that: a tap wiggles it (and says so, with
+    a note), so a player learns it holds nothing instead of wondering what it wants."""
+    extra = [{"type": "Shake"}, {"type": "Sound_SE", "SE": "step.wav"}]
+    if note_:
+        extra.append({"type": "Notice", "note": note_})
+    return R.views[view].add(R.hotspot(view, name, pos, size, picture, THING, extra=extra))
+
+
+def contents(parent, view, name, pos, size, picture, pickup):
+    """What an opened thing holds, drawn in the view that opens it, until it is taken."""
+    thing = parent.add(R.sprite(view, name, pos, size, picture, OVER + 2))
+    R.show_with(pickup, thing)
+    return thing
 
 # --- the main view: the door, cabinet a, the rope ---------------------------------------------
 
@@ -69,7 +93,8 @@ leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, 
 R.show_with(move_cabinet_a_open, main_cabinet_a)
 
 V = R.views["cabinet_a_inside"]
-V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
+get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
+contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -0.85), (1.8, 1.8), "icon_hummer", get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 
@@ -78,27 +103,35 @@ main_floor = V.add(R.sprite("shelf", "main_floor", (3.1, -3.0), (3.0, 0.8), "mai
 main_toolbox = V.add(R.sprite("shelf", "main_toolbox", (-0.6, -2.55), (2.0, 1.2), "toolbox_fallen", OVER, shown=False))
 move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.55), (2.0, 1.2), shown=False,
                                extra=[R.move_to("shelf", "toolbox")]))
+# Its padlock shows in the close view, so the way there says that no hand reaches it: the
+# small key does nothing up there, and this is why.
+out_of_reach = note("note_out_of_reach", "It's out of reach up there.", "高すぎて手が届かない。")
 move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4, 1.3), "toolbox_high", OVER,
-                                  extra=[R.move_to("shelf", "shelf_top")]))
+                                  extra=[R.move_to("shelf", "shelf_top"),
+                                         {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
 V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
 
 V = R.views["shelf_top"]
 shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
 toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.5, -0.1), (8.0, 5.0), "toolbox_tipping", OVER,
                                   shown=False))
+# An empty hand tapping it hears the same; the word comes before the shot's own rule, which
+# leaves nothing selected once it has fired.
+shot.components.append({"type": "Notice", "note": out_of_reach, "whenNothingSelected": True})
 shot.components.append({
     "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,
     "main_toolbox": main_toolbox, "move_toolbox_up": move_toolbox_up, "move_toolbox": move_toolbox,
     "se1": "join.wav", "se2": "place.wav"})
 
 V = R.views["toolbox"]
-move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, -0.35), (8.0, 5.2), "toolbox_open", OVER,
+move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (8.4, 7.0), "toolbox_open", OVER,
                                     shown=False, extra=[R.move_to("toolbox", "toolbox_inside")]))
 V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
     "type": "Use_skey_r10", "skey": R.icon["skey"], "move_toolbox_open": move_toolbox_open, "se": "unlock.wav"}]))
 
 V = R.views["toolbox_inside"]
-V.add(R.pickup("toolbox_inside", "driver", (0, -1.75), (3.2, 1.6), picture="driver_lying"))
+get_driver = V.add(R.pickup("toolbox_inside", "driver", (0, -1.75), (3.2, 1.6), picture="driver_lying"))
+contents(move_toolbox_open, "toolbox", "toolbox_driver", (0, 0.5), (2.4, 1.2), "driver_lying", get_driver)
 
 V = R.views["floor"]
 floor2 = V.add(R.sprite("floor", "floor2", (0, -0.3), (7.0, 3.2), "floor_broken", THING, shown=False))
@@ -154,8 +187,13 @@ move_box_b_open = V.add(R.hotspot("cabinet_b_inside", "move_box_b_open", (-2.2, 
                                   extra=[R.move_to("cabinet_b_inside", "box_b_inside")]))
 move_box_b_panel = V.add(R.hotspot("cabinet_b_inside", "move_box_b_panel", (-2.2, -1.05), (4.4, 2.6),
                                    extra=[R.move_to("cabinet_b_inside", "box_b")]))
-V.add(R.pickup("cabinet_b_inside", "memo", (3.0, 1.15), (1.5, 1.5), sound="paper.wav"))
+get_memo = V.add(R.pickup("cabinet_b_inside", "memo", (3.0, 1.15), (1.5, 1.5), sound="paper.wav"))
 R.show_with(move_box_b_open, main_box_b)
+contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box", (-1.3, 0.05), (2.8, 1.65), "box_b_small",
+         move_box_b_panel)
+contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box_open", (-1.3, 0.05), (2.8, 1.65), "box_b_open_small",
+         move_box_b_open)
+contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_memo", (2.0, 1.0), (1.0, 1.0), "icon_memo", get_memo)
 
 V = R.views["box_b"]
 move_box_b_panel_open = V.add(R.hotspot("box_b", "move_box_b_panel_open", (0, 0.1), (11.0, 6.0), "box_b_open",
@@ -174,7 +212,8 @@ for shape, b in buttons.items():
         "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
 
 V = R.views["box_b_inside"]
-V.add(R.pickup("box_b_inside", "gun1", (0, -0.4), (3.4, 3.4), picture="icon_gun"))
+get_gun = V.add(R.pickup("box_b_inside", "gun1", (0, -0.4), (3.4, 3.4), picture="icon_gun"))
+contents(move_box_b_panel_open, "box_b", "box_b_gun", (0, 0.0), (2.6, 2.6), "icon_gun", get_gun)
 
 # --- the crate ---------------------------------------------------------------------------------
 
@@ -189,7 +228,8 @@ HAMMER_ON_FLOOR.component("Use_hummer2_r10")["box_ab2"] = box_ab2
 R.show_with(box_ab2, main_crate)
 
 V = R.views["box_a_inside"]
-V.add(R.pickup("box_a_inside", "magnet", (-2.6, -1.2), (2.2, 2.2)))
+get_magnet = V.add(R.pickup("box_a_inside", "magnet", (-2.6, -1.2), (2.2, 2.2)))
+contents(box_ab2, "box_a", "box_a_magnet", (-1.7, -0.45), (1.5, 1.5), "icon_magnet", get_magnet)
 
 # --- the desk wall: box c, the side table -------------------------------------------------------
 
@@ -205,11 +245,16 @@ move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_S
                                    extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
                                    extra=[R.move_to("desk", "box_c")]))
-V.add(R.pickup("desk", "cork", (5.0, -0.62), (0.8, 0.8)))
+V.add(R.pickup("desk", "cork", (5.2, -0.62), (0.8, 0.8)))
+keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp")
+keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting")
+keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
+         note("note_bottle", "An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
 R.show_with(move_box_c_open, main_box_c_open)
 
 V = R.views["box_c"]
-V.add(R.hotspot("box_c", "cover", (0, 0.0), (9.4, 6.2), "box_c_cover", THING, extra=[{
+# A margin round the cover, so a tap on a corner screw's rim still reaches it.
+V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, extra=[{
     "type": "Use_driver_r10", "driver": R.icon["driver"], "maincamera": CAMERA,
     "move_box_c_screw": move_box_c_screw, "move_box_c_panel": move_box_c_panel, "main_box_c1": main_box_c1,
     "se": "dial.wav"}]))
@@ -226,6 +271,12 @@ plate = V.add(R.hotspot("box_c_panel", "plate", (-3.3, 0.1), (2.6, 2.6), "magnet
 letters_ui = R.view_ui("box_c_panel")
 letters = letters_ui.add(Obj("letters"))
 R.show_with(move_box_c_panel, letters)
+# The wheels alone do not open the box: the empty plate says it wants something too.
+wants = letters.add(Obj("plate_wants", R.ui_at((-2.55, -1.75)), (400, 50),
+                        [image(tint=[0.169, 0.133, 0.2, 0.85])]))
+R.languages.append((wants.add(label("text_en", "Something U-shaped fits here.", 26, (390, 46), LIGHT)),
+                    wants.add(label("text_ja", "U字形の何かがはまりそうだ。", 26, (390, 46), LIGHT))))
+R.show_with(box_c_panel_magnet, wants, while_gone=True)
 WHEEL_X, WHEEL_Y = (0.0, 2.0, 4.0), 0.1
 forward = []
 texts = []
@@ -255,7 +306,8 @@ plate.components.append({
     "se2": SUCCESS})
 
 V = R.views["box_c_inside"]
-V.add(R.pickup("box_c_inside", "key", (0, -0.5), (2.6, 2.6)))
+get_key = V.add(R.pickup("box_c_inside", "key", (0, -0.5), (2.6, 2.6)))
+contents(move_box_c_panel_open, "box_c_panel", "box_c_key", (0, -0.4), (2.4, 2.4), "icon_key", get_key)
 
 # --- the items that change in the bar ------------------------------------------------------------
 

@@ -1,6 +1,9 @@
 #include "app/hosted_game.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 #include "app/component_types.h"
@@ -23,12 +26,20 @@ HostedGame::HostedGame(std::unique_ptr<Host> host, const std::optional<std::stri
       prefs_(PrefsFile(*host_, prefsPath)),
       engine_(host_->platform(), GameComponents(), assetRoot, prefs_, LoadSettings(assetRoot)) {
   host_->Attach(engine_);
+  reportFirstFrame_ = std::getenv("ESCAPE_REPORT_FIRST_FRAME") != nullptr;
+}
+
+void HostedGame::Shown(bool drew) {
+  if (!reportFirstFrame_ || !drew) return;
+  reportFirstFrame_ = false;
+  static constexpr char kLine[] = "first frame\n";
+  [[maybe_unused]] auto written = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
 }
 
 void HostedGame::Frame() {
   host_->PumpInput();
   engine_.Step(kFrameSeconds);
-  host_->Present();
+  Shown(host_->Present());
   if (host_->realTime()) host_->PaceFrame(kFrameSeconds);
 }
 
@@ -45,6 +56,7 @@ HostedGame::Next HostedGame::PlayFrame() {
   last_ = now;
   engine_.Step(dt);
   bool drew = host_->Present();
+  Shown(drew);
   double next = engine_.TimeToNextChange();
   // A frame that showed something new may be one of several (a reaction that settles
   // over a few frames), so frames keep coming until one shows nothing new and nothing

@@ -57,6 +57,10 @@ class HostedGame : public ScriptDriver {
   Engine engine_;
   double last_ = -1;
   double maxStep_ = kMaxStep;
+  // With ESCAPE_REPORT_FIRST_FRAME set, "first frame" goes to standard error the moment
+  // the first frame is shown: what the start-up benchmark waits for.
+  void Shown(bool drew);
+  bool reportFirstFrame_ = false;
 };
 
 }  // namespace escape

@@ -57,9 +57,9 @@ void BM_FirstFrameInProcess(benchmark::State& state) {
   }
 }
 
-// The whole binary, as a player starts it: from exec to the first frame drawn, which is
-// when the screenshot file appears (it is opened the moment the frame has been read
-// back). Writing the PNG out and shutting down come after and are not counted.
+// The whole binary, as a player starts it: from exec to the first frame shown, which the
+// game reports on standard error when ESCAPE_REPORT_FIRST_FRAME is set. Writing the
+// screenshot out and shutting down come after and are not counted.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   Scene scene = SceneFor(state.range(0));
   state.SetLabel(scene.name);
@@ -69,6 +69,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   std::string prefs =
       (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".json")).string();
   std::string assets = "ESCAPE_ASSETS=" + scene.assets;
+  std::string report = "ESCAPE_REPORT_FIRST_FRAME=1";
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
@@ -76,6 +77,7 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
       env.push_back(*e);
   }
   env.push_back(assets.data());
+  env.push_back(report.data());
   env.push_back(nullptr);
   std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene",      scene.name,
                                    "--prefs",     prefs,        "--screenshot", png};
@@ -83,20 +85,38 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   for (auto _ : state) {
-    std::filesystem::remove(png);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     auto start = std::chrono::steady_clock::now();
     pid_t pid;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), env.data()) != 0) {
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+      close(pipeFds[0]);
       state.SkipWithError("could not start escape");
       break;
     }
-    int status = 0;
-    bool exited = false;
-    while (!std::filesystem::exists(png) && !exited) exited = waitpid(pid, &status, WNOHANG) == pid;
+    std::string seen;
+    char buf[256];
+    ssize_t n;
+    while (seen.find("first frame\n") == std::string::npos && (n = read(pipeFds[0], buf, sizeof buf)) > 0)
+      seen.append(buf, static_cast<size_t>(n));
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (!exited) waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("escape failed");
+    while (read(pipeFds[0], buf, sizeof buf) > 0) {
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || seen.find("first frame\n") == std::string::npos) {
+      state.SkipWithError("escape failed or drew no frame");
       break;
     }
   }

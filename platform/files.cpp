@@ -115,7 +115,7 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
   return r;
 }
 
-std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
+std::string WriteFileWhole(const std::string& path, std::string_view bytes, bool durable) {
   std::string tmp = TemporaryPrefix(path) + std::to_string(::getpid()) + "-XXXXXX";
   Descriptor fd(::mkostemp(tmp.data(), O_CLOEXEC));
   if (fd.get() < 0) return Errno("the temporary file beside it cannot be created");
@@ -128,9 +128,10 @@ std::string WriteFileWhole(const std::string& path, std::string_view bytes) {
   struct stat old {};
   mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   if (::fchmod(fd.get(), mode) != 0) return failed(Errno("the temporary file's permissions cannot be set"));
-  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.Close())
+  if (!WriteAll(fd.get(), bytes) || (durable && ::fsync(fd.get()) != 0) || !fd.Close())
     return failed(Errno("it could not be written whole"));
   if (::rename(tmp.c_str(), path.c_str()) != 0) return failed(Errno("the new file cannot replace the old one"));
+  if (!durable) return {};
   // The rename itself is made durable with the folder that holds it.
   fs::path parent = fs::path(path).parent_path();
   Descriptor dir(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -30,7 +30,10 @@ FileRead ReadRegularFile(const std::string& path, size_t maxBytes);
 
 // Empty when the file now holds exactly `bytes`; else why not, for the user ("it could
 // not be written whole (No space left on device)"). The old file is then as it was.
-std::string WriteFileWhole(const std::string& path, std::string_view bytes);
+// `durable` syncs the file and its folder before and after the rename, so that a crash or a
+// power cut cannot lose it: what saved progress needs, and a screenshot does not (it is
+// still written whole or not at all).
+std::string WriteFileWhole(const std::string& path, std::string_view bytes, bool durable = true);
 
 // Deletes temporary files that writers of `path` left when they died mid-write (their
 // process is gone); those of live writers stay.

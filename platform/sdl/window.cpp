@@ -101,7 +101,7 @@ bool SavePng(const Pixels& pixels, const std::string& file, std::string& error) 
     error = "could not encode the screenshot for " + file + ": " + IMG_GetError();
     return false;
   }
-  if (std::string why = WriteFileWhole(file, png); !why.empty()) {
+  if (std::string why = WriteFileWhole(file, png, /*durable=*/false); !why.empty()) {
     error = "the screenshot could not be saved to " + file + ": " + why;
     return false;
   }

@@ -29,21 +29,6 @@ TEST(Room10Walkthrough, PlaysFromTheRoomSelectScreenToSlotSixOpen) {
   EXPECT_NE(saved.find("\"main9\""), std::string::npos) << saved;
 }
 
-TEST(Room10Walkthrough, PlaysThroughTheBinary) {
-  test::TempDir dir;
-  PreferenceStore seed(dir.File("progress.json"));
-  seed.SetInt("main9", 1);
-  ASSERT_TRUE(seed.Save());
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
-                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-}
-
 // Without Room 9's clear the slot stays locked: its start button is not there to tap.
 TEST(Room10Walkthrough, SlotFiveStaysLockedUntilRoomNineIsCleared) {
   test::Game g("RoomSelect");

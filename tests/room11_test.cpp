@@ -32,18 +32,6 @@ TEST(Room11Walkthrough, PlaysFromTheRoomSelectScreenToSlotTwoOpen) {
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main11\""), std::string::npos);
 }
 
-TEST(Room11Walkthrough, PlaysThroughTheBinary) {
-  test::TempDir dir;
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
-                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-}
-
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
 class Room11 : public ::testing::Test {

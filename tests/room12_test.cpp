@@ -30,19 +30,6 @@ TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresNothing) {
   EXPECT_EQ(game->engine().prefs().GetInt("main12"), 0);
 }
 
-TEST(Room12Walkthrough, PlaysThroughTheBinary) {
-  test::TempDir dir;
-  test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
-                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-}
-
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
 class Room12 : public ::testing::Test {

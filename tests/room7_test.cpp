@@ -27,19 +27,6 @@ TEST(Room7Walkthrough, PlaysFromTheRoomSelectScreenToSlotThreeOpen) {
   EXPECT_NE(saved.find("\"main11\""), std::string::npos) << saved;
 }
 
-TEST(Room7Walkthrough, PlaysThroughTheBinary) {
-  test::TempDir dir;
-  test::WriteFile(dir.File("progress.json"), "{\"main11\": 1}\n");
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
-                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-}
-
 // The real room, entered from the title so that the sound managers are there to listen to,
 // with shortcuts a player has not: looking at any view, and holding an item without
 // fetching it first.

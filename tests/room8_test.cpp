@@ -26,20 +26,6 @@ TEST(Room8Walkthrough, PlaysFromTheRoomSelectScreenToSlotFourOpen) {
   EXPECT_NE(test::ReadFile(g.prefsPath).find("\"main8\""), std::string::npos);
 }
 
-TEST(Room8Walkthrough, PlaysThroughTheBinary) {
-  test::TempDir dir;
-  std::string prefs = dir.File("progress.json");
-  test::WriteFile(prefs, "{\"main11\": 1, \"main7\": 1}\n");
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" + prefs +
-                    "' --script '" + kWalkthrough + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-}
-
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
 class Room8 : public ::testing::Test {

@@ -31,23 +31,6 @@ TEST(Room9Walkthrough, PlaysFromTheRoomSelectScreenToSlotFiveOpen) {
   EXPECT_NE(test::ReadFile(g.prefsPath).find("\"main9\""), std::string::npos);
 }
 
-TEST(Room9Walkthrough, PlaysThroughTheBinary) {
-  test::TempDir dir;
-  {
-    PreferenceStore seed(dir.File("progress.json"));
-    for (auto& [key, value] : kRoom8Cleared) seed.SetInt(key, value);
-    ASSERT_TRUE(seed.Save());
-  }
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
-                    dir.File("progress.json") + "' --script '" + kWalkthrough + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-}
-
 // The real room, with shortcuts a player has not: looking at any view, holding an item
 // without fetching it first, and hearing the effects without the title's managers.
 class Room9 : public ::testing::Test {

@@ -1,0 +1,53 @@
+// Every room's walkthrough played through the binary, as a player's taps would reach it
+// through the desktop back end's event path: from the room-select screen, with the rooms
+// before it in the play order cleared, to its exit. The rooms' own tests play the same
+// scripts through the harness and check what each clear leaves in the saved progress.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "platform/prefs.h"
+#include "test_support.h"
+
+namespace escape {
+namespace {
+
+constexpr int kPlayOrder[] = {11, 7, 8, 9, 10, 12};
+
+std::vector<std::string> Walkthroughs() {
+  std::vector<std::string> found;
+  for (auto& f : std::filesystem::directory_iterator(AssetRoot() + "/walkthroughs"))
+    if (f.path().extension() == ".txt") found.push_back(f.path().stem().string());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+class Walkthrough : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Walkthrough, PlaysThroughTheBinary) {
+  test::TempDir dir;
+  PreferenceStore seed(dir.File("progress.json"));
+  for (int room : kPlayOrder) {
+    if (GetParam() == "Room" + std::to_string(room)) break;
+    seed.SetInt("main" + std::to_string(room), 1);
+  }
+  ASSERT_TRUE(seed.Save());
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                    dir.File("progress.json") + "' --script '" + AssetRoot() + "/walkthroughs/" + GetParam() +
+                    ".txt' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("steps passed"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, Walkthrough, ::testing::ValuesIn(Walkthroughs()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace escape

@@ -12,6 +12,7 @@
 #include "rooms/room10/description.h"
 #include "rooms/room10/exit_door.h"
 #include "shell/flag_manager.h"
+#include "room_test.h"
 #include "test_support.h"
 
 namespace escape {
@@ -38,16 +39,10 @@ TEST(Room10Walkthrough, SlotFiveStaysLockedUntilRoomNineIsCleared) {
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
-class Room10 : public ::testing::Test {
+class Room10 : public test::RoomTest {
  protected:
-  void SetUp() override { game = test::StartGame("Room10", "", AssetRoot()); }
+  Room10() : RoomTest("Room10", room10::kItems) {}
 
-  Engine& e() { return game->engine(); }
-  SceneObject& O(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *e().FindObject("Main Camera");
-  }
   // A misspelt path must not pass for a hidden object.
   bool Shown(const std::string& path) {
     SceneObject* o = e().FindObject(path);
@@ -62,29 +57,10 @@ class Room10 : public ::testing::Test {
       if (auto* canvas = p->Find<Canvas>()) return canvas->InView(camera());
     return true;
   }
-  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
-  Vec2& camera() { return O("Main Camera").position; }
-  void Look(const std::string& view) { camera() = O("view_" + view).position; }
-  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
-  static std::string IconOf(const std::string& item) {
-    for (const RoomItem& it : room10::kItems)
-      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
-    return "?";
-  }
-  UIImage& Icon(const std::string& item) { return *O(IconOf(item)).Find<UIImage>(); }
   bool Spent(const std::string& item) {
     return !Icon(item).takesTaps && Icon(item).tint == Color{1, 1, 1, 0.5f};
   }
   bool Bright(const std::string& item) { return Icon(item).takesTaps && Icon(item).tint == Color{}; }
-  // A tap where the object stands; it must be the object that takes it.
-  void Tap(const std::string& path) {
-    SceneObject& o = O(path);
-    auto point = e().ScreenPointOf(o);
-    ASSERT_TRUE(point) << path << " is not on screen";
-    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
-    game->Tap(point->x, point->y);
-    game->Frame();
-  }
   void Select(const std::string& item) {
     Hold(item);
     if (!Selected(NumberOf(item))) Tap(IconOf(item));
@@ -99,7 +75,6 @@ class Room10 : public ::testing::Test {
     Tap(path);
     test::Advance(*game, 0.25);
   }
-  bool Selected(int k) { return IsSelected(e(), k); }
   int CabinetCount() { return O("view_cabinet_a/big_door").Find<Panel_cabinet_a1_r10>()->number; }
   std::string Letters() {
     std::string s;
@@ -107,7 +82,6 @@ class Room10 : public ::testing::Test {
     return s;
   }
 
-  std::unique_ptr<NoWindowGame> game;
 };
 
 TEST_F(Room10, TheHammerIsSpentByItsLaterUseWhicheverPlaceComesFirst) {

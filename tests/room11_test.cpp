@@ -11,6 +11,7 @@
 #include "framework/slot_rule.h"
 #include "rooms/room11/moai_puzzle.h"
 #include "shell/flag_manager.h"
+#include "room_test.h"
 #include "test_support.h"
 
 namespace escape {
@@ -34,42 +35,17 @@ TEST(Room11Walkthrough, PlaysFromTheRoomSelectScreenToSlotTwoOpen) {
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
-class Room11 : public ::testing::Test {
+class Room11 : public test::RoomTest {
  protected:
-  void SetUp() override { game = test::StartGame("Room11", "", AssetRoot()); }
+  Room11() : RoomTest("Room11", room11::kItems) {}
 
-  Engine& e() { return game->engine(); }
-  SceneObject& O(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *e().FindObject("Main Camera");
-  }
-  Vec2& camera() { return O("Main Camera").position; }
-  void Look(const std::string& view) { camera() = O("view_" + view).position; }
-  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
-  static std::string IconOf(const std::string& item) {
-    for (const RoomItem& it : room11::kItems)
-      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
-    return "?";
-  }
-  // A tap where the object stands; it must be the object that takes it.
-  void Tap(const std::string& path) {
-    SceneObject& o = O(path);
-    auto point = e().ScreenPointOf(o);
-    ASSERT_TRUE(point) << path << " is not on screen";
-    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
-    game->Tap(point->x, point->y);
-    game->Frame();
-  }
   // A button press, and the pressed picture's time to pass.
   void Press(const std::string& path) {
     Tap(path);
     test::Advance(*game, 0.2);
   }
   int MoaiCount() { return O("view_moai/button_teal").Find<Panel_box_a_r11>()->number; }
-  bool Selected(int k) { return IsSelected(e(), k); }
 
-  std::unique_ptr<NoWindowGame> game;
 };
 
 TEST_F(Room11, MoaiButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {
@@ -90,7 +66,7 @@ TEST_F(Room11, MoaiButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {
     O("view_moai/button_teal").Find<Panel_box_a_r11>()->number = 0;
     for (const char* b : c.presses) Press(std::string("view_moai/button_") + b);
     EXPECT_EQ(MoaiCount(), c.count) << c.presses.size() << " presses";
-    EXPECT_FALSE(Shown(e(), "view_moai/move_box_a_open"));
+    EXPECT_FALSE(Shown("view_moai/move_box_a_open"));
   }
 }
 
@@ -105,9 +81,9 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   EXPECT_EQ(MoaiCount(), 0);
   Look("moai");
   Press("view_moai/button_red");  // would have been the fifth
-  EXPECT_FALSE(Shown(e(), "view_moai/move_box_a_open"));
+  EXPECT_FALSE(Shown("view_moai/move_box_a_open"));
   for (const char* b : {"teal", "red", "gold", "red"}) Press(std::string("view_moai/button_") + b);
-  EXPECT_TRUE(Shown(e(), "view_moai/move_box_a_open"));
+  EXPECT_TRUE(Shown("view_moai/move_box_a_open"));
   EXPECT_EQ(e().FindObject("move/moai/back"), nullptr);
   EXPECT_EQ(e().FindObject("view_moai/button_red"), nullptr);
   auto* scope = O(IconOf("scope")).Find<UIImage>();
@@ -117,7 +93,7 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   // The key lies in the open drawer, a tap away, and a plain back button leads out.
   game->Frame();
   Tap("view_moai/move_box_a_open/get_key");
-  EXPECT_TRUE(Shown(e(), IconOf("key")));
+  EXPECT_TRUE(Shown(IconOf("key")));
   Tap("move/moai/back_open");
   EXPECT_EQ(camera(), O("view_cabinet_a").position);
 }
@@ -129,24 +105,24 @@ TEST_F(Room11, RadioChannelsStepToFourAndRoundToNothing) {
     Press("view_radio/push1");
     int setting = press % 5;
     for (int m = 1; m <= 4; ++m)
-      EXPECT_EQ(Shown(e(), marks + std::to_string(m)), m <= setting) << "press " << press << ", mark " << m;
+      EXPECT_EQ(Shown(marks + std::to_string(m)), m <= setting) << "press " << press << ", mark " << m;
   }
   // Tuned by whichever channel completes 2, 3, 4: here the first, last.
   for (int k = 0; k < 4; ++k) Press("view_radio/push3");
   for (int k = 0; k < 3; ++k) Press("view_radio/push2");
-  EXPECT_FALSE(Shown(e(), "view_radio/radio_memo"));
+  EXPECT_FALSE(Shown("view_radio/radio_memo"));
   Press("view_radio/push1");
   Press("view_radio/push1");
-  EXPECT_TRUE(Shown(e(), "view_radio/radio_memo"));
-  EXPECT_TRUE(Shown(e(), "view_radio/radio_memo/cabinet_a_memo"));
-  EXPECT_TRUE(Shown(e(), "view_radio/radio_memo/main_memo"));
+  EXPECT_TRUE(Shown("view_radio/radio_memo"));
+  EXPECT_TRUE(Shown("view_radio/radio_memo/cabinet_a_memo"));
+  EXPECT_TRUE(Shown("view_radio/radio_memo/main_memo"));
   for (const char* push : {"push1", "push2", "push3"})
     EXPECT_EQ(e().FindObject(std::string("view_radio/") + push), nullptr) << push;
   // Taking the memo takes it out of every view.
   Tap("view_radio/radio_memo");
   game->Frame();
   EXPECT_EQ(e().FindObject("view_radio/radio_memo/main_memo"), nullptr);
-  EXPECT_TRUE(Shown(e(), IconOf("memo")));
+  EXPECT_TRUE(Shown(IconOf("memo")));
 }
 
 TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
@@ -160,9 +136,9 @@ TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
   Press("view_cabinet_b/button1");
   for (int k = 0; k < 5; ++k) Press("view_cabinet_b/button2");
   for (int k = 0; k < 3; ++k) Press("view_cabinet_b/button3");
-  EXPECT_FALSE(Shown(e(), "view_cabinet_b/move_box_b_open"));
+  EXPECT_FALSE(Shown("view_cabinet_b/move_box_b_open"));
   Press("view_cabinet_b/button3");
-  EXPECT_TRUE(Shown(e(), "view_cabinet_b/move_box_b_open"));
+  EXPECT_TRUE(Shown("view_cabinet_b/move_box_b_open"));
   EXPECT_EQ(e().FindObject("view_cabinet_b/button3"), nullptr);
 }
 
@@ -179,7 +155,7 @@ TEST_F(Room11, TheDriverPartsJoinTheSameWayWhicheverIsSelected) {
     Hold("driver2");
     Tap(IconOf(c.shown));
     Tap("Canvas/bar/itemabout");
-    EXPECT_TRUE(Shown(e(), std::string("canvas_itemabout/") + c.shown + "_b"));
+    EXPECT_TRUE(Shown(std::string("canvas_itemabout/") + c.shown + "_b"));
     Tap(IconOf(c.other));
     game->Frame();
     if (std::string(c.other) == "driver2") {
@@ -190,14 +166,14 @@ TEST_F(Room11, TheDriverPartsJoinTheSameWayWhicheverIsSelected) {
     EXPECT_FALSE(Selected(4));
     EXPECT_FALSE(Selected(5));
     auto* handle = O(IconOf("driver1")).Find<UIImage>();
-    EXPECT_TRUE(Shown(e(), IconOf("driver1")));
+    EXPECT_TRUE(Shown(IconOf("driver1")));
     EXPECT_FALSE(handle->takesTaps);
     EXPECT_EQ(handle->tint, (Color{1, 1, 1, 0.5f}));
-    EXPECT_FALSE(Shown(e(), IconOf("driver2")));
-    EXPECT_TRUE(Shown(e(), IconOf("driver")));
-    EXPECT_TRUE(Shown(e(), "canvas_itemabout/driver_b"));
-    EXPECT_FALSE(Shown(e(), "canvas_itemabout/driver1_b"));
-    EXPECT_FALSE(Shown(e(), "canvas_itemabout/driver2_b"));
+    EXPECT_FALSE(Shown(IconOf("driver2")));
+    EXPECT_TRUE(Shown(IconOf("driver")));
+    EXPECT_TRUE(Shown("canvas_itemabout/driver_b"));
+    EXPECT_FALSE(Shown("canvas_itemabout/driver1_b"));
+    EXPECT_FALSE(Shown("canvas_itemabout/driver2_b"));
     // The driver in the bit's slot lights the same slot, and its close-up alone shows.
     Tap("canvas_itemabout/close");
     Tap(IconOf("driver"));
@@ -205,8 +181,8 @@ TEST_F(Room11, TheDriverPartsJoinTheSameWayWhicheverIsSelected) {
     EXPECT_EQ(O("Canvas/bar/bg4").Find<UIImage>()->tint, SlotRule::kLit);
     Tap("Canvas/bar/itemabout");
     for (const char* b : {"skey_b", "knob_b", "driver1_b", "driver2_b", "memo_b", "scope_b", "moai_b", "key_b"})
-      EXPECT_FALSE(Shown(e(), std::string("canvas_itemabout/") + b)) << b;
-    EXPECT_TRUE(Shown(e(), "canvas_itemabout/driver_b"));
+      EXPECT_FALSE(Shown(std::string("canvas_itemabout/") + b)) << b;
+    EXPECT_TRUE(Shown("canvas_itemabout/driver_b"));
   }
 }
 
@@ -216,7 +192,7 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   Tap(IconOf("knob"));
   Look("left");
   Tap("view_left/cabinet_b");  // wants the small key
-  EXPECT_FALSE(Shown(e(), "view_left/move_cabinet_b_open"));
+  EXPECT_FALSE(Shown("view_left/move_cabinet_b_open"));
   EXPECT_TRUE(Selected(2));
   Look("window");
   Vec2 before = camera();
@@ -227,9 +203,9 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   for (bool knobSelected : {true, false}) {
     if (!knobSelected) Tap(IconOf("knob"));
     Tap("view_box_a/hollow");
-    EXPECT_TRUE(Shown(e(), "view_box_a/box_a2"));
+    EXPECT_TRUE(Shown("view_box_a/box_a2"));
     test::Advance(*game, 0.1);
-    EXPECT_FALSE(Shown(e(), "view_box_a/box_a2"));
+    EXPECT_FALSE(Shown("view_box_a/box_a2"));
     EXPECT_EQ(camera(), O("view_box_a").position);
     EXPECT_TRUE(O(IconOf("moai")).Find<UIImage>()->takesTaps);
   }
@@ -237,9 +213,9 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   Tap(IconOf("moai"));
   Tap("view_box_a/hollow");
   EXPECT_EQ(camera(), O("view_moai").position);
-  EXPECT_TRUE(Shown(e(), "view_cabinet_a/cabinet_a_moai"));
-  EXPECT_TRUE(Shown(e(), "view_main/main_moai"));
-  EXPECT_FALSE(Shown(e(), "view_cabinet_a/move_cabinet_a_box_a"));
+  EXPECT_TRUE(Shown("view_cabinet_a/cabinet_a_moai"));
+  EXPECT_TRUE(Shown("view_main/main_moai"));
+  EXPECT_FALSE(Shown("view_cabinet_a/move_cabinet_a_box_a"));
 }
 
 TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
@@ -250,7 +226,7 @@ TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
   Press("view_painting/gem_square");
   EXPECT_EQ(camera(), O("view_behind").position);
   EXPECT_FALSE(O(IconOf("memo")).Find<UIImage>()->takesTaps);
-  EXPECT_TRUE(Shown(e(), "view_painting/move_pict_open"));
+  EXPECT_TRUE(Shown("view_painting/move_pict_open"));
 }
 
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
@@ -266,8 +242,8 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   game->Tap(at->x, at->y);
   game->Frame();
   EXPECT_EQ(camera(), O("view_main").position);
-  EXPECT_FALSE(Shown(e(), "move"));
-  EXPECT_FALSE(Shown(e(), "view_main/move2"));
+  EXPECT_FALSE(Shown("move"));
+  EXPECT_FALSE(Shown("view_main/move2"));
   test::Advance(*game, 0.5);
   // A tap on the door itself while it swings (the door is off screen by now).
   O("view_door/door").Find<Open_door_r11>()->OnTap();
@@ -275,13 +251,13 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_EQ(e().runningSequences(), 1u);
   EXPECT_EQ(camera(), O("view_main").position);
   test::Advance(*game, 0.1 - kFrameSeconds);
-  EXPECT_TRUE(Shown(e(), "view_main/main_door1"));
-  EXPECT_FALSE(Shown(e(), "view_main/main"));
+  EXPECT_TRUE(Shown("view_main/main_door1"));
+  EXPECT_FALSE(Shown("view_main/main"));
   // The tail runs 1.0 s after the tap: the selection is cleared and the clear is saved.
   test::Advance(*game, 0.4 - kFrameSeconds);
   EXPECT_FALSE(e().fader().fading());
   game->Frame();
-  EXPECT_TRUE(Shown(e(), "view_main/main_door2"));
+  EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main11"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main11\""), std::string::npos);

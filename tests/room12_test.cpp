@@ -11,6 +11,7 @@
 #include "rooms/room12/safe_dial.h"
 #include "rooms/room12/terminal.h"
 #include "shell/flag_manager.h"
+#include "room_test.h"
 #include "test_support.h"
 
 namespace escape {
@@ -32,44 +33,17 @@ TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresNothing) {
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
-class Room12 : public ::testing::Test {
+class Room12 : public test::RoomTest {
  protected:
-  void SetUp() override { game = test::StartGame("Room12", "", AssetRoot()); }
+  Room12() : RoomTest("Room12", room12::kItems) {}
 
-  Engine& e() { return game->engine(); }
-  SceneObject& O(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *e().FindObject("Main Camera");
-  }
-  bool Shown(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    return o && o->IsShown();
-  }
-  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
-  Vec2& camera() { return O("Main Camera").position; }
   void Look(const std::string& view) {
     camera() = O("view_" + view).position;
     game->Frame();
   }
-  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
   void Select(const std::string& item) {
     Hold(item);
     Tap(IconOf(item));
-  }
-  static std::string IconOf(const std::string& item) {
-    for (const RoomItem& it : room12::kItems)
-      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
-    return "?";
-  }
-  // A tap where the object stands; it must be the object that takes it.
-  void Tap(const std::string& path) {
-    SceneObject& o = O(path);
-    auto point = e().ScreenPointOf(o);
-    ASSERT_TRUE(point) << path << " is not on screen";
-    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
-    game->Tap(point->x, point->y);
-    game->Frame();
   }
   void Press(const std::string& path, double seconds = 0.2) {
     Tap(path);
@@ -79,11 +53,9 @@ class Room12 : public ::testing::Test {
     auto* icon = O(IconOf(item)).Find<UIImage>();
     return !icon->takesTaps && icon->tint == Color{1, 1, 1, 0.5f};
   }
-  bool Selected(int k) { return IsSelected(e(), k); }
   std::string TextOf(const std::string& path) { return O(path).Find<Text>()->text; }
   int DialCount() { return O("view_kinko/turn_r").Find<Panel_kinko_r_r12>()->number; }
 
-  std::unique_ptr<NoWindowGame> game;
 };
 
 TEST_F(Room12, SharedSlotsLightForEitherStateAndOthersStayDim) {

@@ -10,6 +10,7 @@
 #include "rooms/room7/hanging_scroll.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "room_test.h"
 #include "test_support.h"
 
 namespace escape {
@@ -30,8 +31,9 @@ TEST(Room7Walkthrough, PlaysFromTheRoomSelectScreenToSlotThreeOpen) {
 // The real room, entered from the title so that the sound managers are there to listen to,
 // with shortcuts a player has not: looking at any view, and holding an item without
 // fetching it first.
-class Room7 : public ::testing::Test {
+class Room7 : public test::RoomTest {
  protected:
+  Room7() : RoomTest("Room7", room7::kItems) {}
   void SetUp() override { Start(""); }
   void Start(const std::string& prefs) {
     game = test::StartGame("Title", prefs, AssetRoot());
@@ -39,42 +41,9 @@ class Room7 : public ::testing::Test {
     game->Frame();
   }
 
-  Engine& e() { return game->engine(); }
-  SceneObject& O(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *e().FindObject("Main Camera");
-  }
-  bool Shown(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    return o && o->IsShown();
-  }
-  Vec2& camera() { return O("Main Camera").position; }
-  void Look(const std::string& view) { camera() = O("view_" + view).position; }
-  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
-  UIImage& Icon(const std::string& item) { return *O(IconOf(item)).Find<UIImage>(); }
-  static std::string IconOf(const std::string& item) {
-    for (const RoomItem& it : room7::kItems)
-      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
-    return "?";
-  }
   void Select(const std::string& item) {
     Hold(item);
     if (!IsSelected(e(), Number(item))) Tap(IconOf(item));
-  }
-  static int Number(const std::string& item) {
-    for (const RoomItem& it : room7::kItems)
-      if (item == it.name) return it.number;
-    return -1;
-  }
-  // A tap where the object stands; it must be the object that takes it.
-  void Tap(const std::string& path) {
-    SceneObject& o = O(path);
-    auto point = e().ScreenPointOf(o);
-    ASSERT_TRUE(point) << path << " is not on screen";
-    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
-    game->Tap(point->x, point->y);
-    game->Frame();
   }
   // A box button's press, and its pressed picture's time to pass.
   void Press(const std::string& sign) {
@@ -89,7 +58,6 @@ class Room7 : public ::testing::Test {
     Tap("view_kakeziku/place_" + place);
   }
 
-  std::unique_ptr<NoWindowGame> game;
 };
 
 TEST_F(Room7, BoxButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {

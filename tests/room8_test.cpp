@@ -12,6 +12,7 @@
 #include "rooms/room8/letter_lock.h"
 #include "rooms/room8/number_lock.h"
 #include "shell/flag_manager.h"
+#include "room_test.h"
 #include "test_support.h"
 
 namespace escape {
@@ -28,40 +29,11 @@ TEST(Room8Walkthrough, PlaysFromTheRoomSelectScreenToSlotFourOpen) {
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
 // without fetching it first.
-class Room8 : public ::testing::Test {
+class Room8 : public test::RoomTest {
  protected:
-  void SetUp() override { game = test::StartGame("Room8", "", AssetRoot()); }
+  Room8() : RoomTest("Room8", room8::kItems) {}
 
-  Engine& e() { return game->engine(); }
-  SceneObject& O(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *e().FindObject("Main Camera");
-  }
-  bool Shown(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    return o && o->IsShown();
-  }
-  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
-  Vec2& camera() { return O("Main Camera").position; }
-  void Look(const std::string& view) { camera() = O("view_" + view).position; }
-  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
-  static std::string IconOf(const std::string& item) {
-    for (const RoomItem& it : room8::kItems)
-      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
-    return "?";
-  }
-  UIImage& Icon(const std::string& item) { return *O(IconOf(item)).Find<UIImage>(); }
   bool Spent(const std::string& item) { return !Icon(item).takesTaps && Icon(item).tint == Color{1, 1, 1, 0.5f}; }
-  // A tap where the object stands; it must be the object that takes it.
-  void Tap(const std::string& path) {
-    SceneObject& o = O(path);
-    auto point = e().ScreenPointOf(o);
-    ASSERT_TRUE(point) << path << " is not on screen";
-    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
-    game->Tap(point->x, point->y);
-    game->Frame();
-  }
   // A button press, and the press's time to pass.
   void Press(const std::string& path, int times = 1) {
     for (int i = 0; i < times; ++i) {
@@ -70,9 +42,7 @@ class Room8 : public ::testing::Test {
     }
   }
   std::string Letter(int dial) { return O("ui_a_panel/letter" + std::to_string(dial)).Find<Text>()->text; }
-  bool Selected(int k) { return IsSelected(e(), k); }
 
-  std::unique_ptr<NoWindowGame> game;
 };
 
 TEST_F(Room8, LetterDialsWrapBothWaysAndTheTextFollows) {

@@ -15,6 +15,7 @@
 #include "rooms/room9/ring_box.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "room_test.h"
 #include "test_support.h"
 
 namespace escape {
@@ -33,8 +34,9 @@ TEST(Room9Walkthrough, PlaysFromTheRoomSelectScreenToSlotFiveOpen) {
 
 // The real room, with shortcuts a player has not: looking at any view, holding an item
 // without fetching it first, and hearing the effects without the title's managers.
-class Room9 : public ::testing::Test {
+class Room9 : public test::RoomTest {
  protected:
+  Room9() : RoomTest("Room9", room9::kItems) {}
   void SetUp() override { Start(""); }
   void Start(const std::string& prefs) {
     game = test::StartGame("Room9", prefs, AssetRoot());
@@ -44,25 +46,6 @@ class Room9 : public ::testing::Test {
     effects = &source;
   }
 
-  Engine& e() { return game->engine(); }
-  SceneObject& O(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    if (!o) ADD_FAILURE() << "no object " << path;
-    return o ? *o : *e().FindObject("Main Camera");
-  }
-  bool Shown(const std::string& path) {
-    SceneObject* o = e().FindObject(path);
-    return o && o->IsShown();
-  }
-  bool Gone(const std::string& path) { return e().FindObject(path) == nullptr; }
-  Vec2& camera() { return O("Main Camera").position; }
-  void Look(const std::string& view) { camera() = O("view_" + view).position; }
-  static std::string IconOf(const std::string& item) {
-    for (const RoomItem& it : room9::kItems)
-      if (item == it.name) return "Canvas/bar/bg" + std::to_string(it.slot) + "/" + item;
-    return "?";
-  }
-  void Hold(const std::string& item) { O(IconOf(item)).Show(); }
   void Select(const std::string& item) {
     Hold(item);
     if (!IsSelected(e(), ItemNumber(item))) Tap(IconOf(item));
@@ -73,15 +56,6 @@ class Room9 : public ::testing::Test {
     return -1;
   }
   bool Spent(const std::string& item) { return !O(IconOf(item)).Find<UIImage>()->takesTaps; }
-  // A tap where the object stands; it must be the object that takes it.
-  void Tap(const std::string& path) {
-    SceneObject& o = O(path);
-    auto point = e().ScreenPointOf(o);
-    ASSERT_TRUE(point) << path << " is not on screen";
-    ASSERT_EQ(e().HitTest(point->x, point->y), &o) << path << " would not take the tap";
-    game->Tap(point->x, point->y);
-    game->Frame();
-  }
   // A press, and its sequence's first wait to pass.
   void Press(const std::string& path, double seconds = 0.25) {
     Tap(path);
@@ -105,7 +79,6 @@ class Room9 : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<NoWindowGame> game;
   AudioSource* effects = nullptr;
 };
 

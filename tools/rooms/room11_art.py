@@ -43,7 +43,11 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
         p.line(gx - 1.4 * s, yy, gx + 1.4 * s, yy, METAL2, max(1.5, 12 * s))
     # the power lamp, dark until the radio is tuned
     lx, ly = T(5.2, 2.7)
-    p.circle(lx, ly, 0.28 * s, GREEN if tuned else "#4a4152", DARK, w)
+    # small and flush when off, so it reads as a lamp and not as a knob to turn
+    if tuned:
+        p.circle(lx, ly, 0.28 * s, GREEN, DARK, w)
+    else:
+        p.circle(lx, ly, 0.16 * s, TEAL2, None)
     # memo slot under the speaker
     sx, sy = T(-3.9, -2.0)
     p.rect(sx, sy, 2.6 * s, 0.28 * s, DARK)

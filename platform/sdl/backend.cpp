@@ -163,24 +163,9 @@ void Backend::DrawFrame(Renderer& renderer) {
   int w = window_->width(), h = window_->height();
   if (engine_) engine_->Draw(renderer);
   banner_->Draw(renderer, w, h);
-  if (engine_) touchFeedback_.Draw(renderer, engine_->time(), h);
+  if (engine_) gate_.rings().Draw(renderer, engine_->time(), h);
   if (auto held = gesture_ ? gesture_->heldAt() : std::nullopt) TouchFeedback::DrawHeld(renderer, *held, h);
   if (engine_) overlay_.Draw(*engine_, renderer, w, h);
-}
-
-// The signature of the frame to show. Taps of the last step that left the frame as it was
-// (judged without the touch feedback itself) get their ring.
-std::uint64_t Backend::NoticeTapsAndSign() {
-  if (!engine_) return FrameSignatureNow();
-  std::vector<Vec2> taps = engine_->TakeDeliveredTaps();
-  double now = engine_->time();
-  TouchFeedback rings;
-  std::swap(rings, touchFeedback_);
-  std::uint64_t content = FrameSignatureNow();
-  std::swap(rings, touchFeedback_);
-  if (!taps.empty()) touchFeedback_.Notice(taps, !contentSignature_ || content != *contentSignature_, now);
-  contentSignature_ = content;
-  return touchFeedback_.active(now) ? FrameSignatureNow() : content;
 }
 
 // The frame is drawn once into the signature and once for real, by the same code, so the
@@ -194,15 +179,14 @@ std::uint64_t Backend::FrameSignatureNow() {
 void Backend::Show(std::uint64_t signature) {
   window_->Present();
   renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
-  shownSignature_ = signature;
-  mustDraw_ = false;
+  gate_.Shown(signature);
 }
 
 bool Backend::Present() {
-  std::uint64_t signature = NoticeTapsAndSign();
-  if (!mustDraw_ && shownSignature_ == signature) return false;
+  auto signature = gate_.Due(engine_, [this] { return FrameSignatureNow(); });
+  if (!signature) return false;
   DrawFrame(*renderer_);
-  Show(signature);
+  Show(*signature);
   return true;
 }
 

@@ -16,7 +16,7 @@
 
 #include "platform/debug_overlay.h"
 #include "platform/house_banner.h"
-#include "platform/touch_feedback.h"
+#include "platform/frame_gate.h"
 #include "platform/engine.h"
 #include "platform/host.h"
 #include "platform/pixels.h"
@@ -72,7 +72,7 @@ class Backend : public Host {
 
   // The banner and the overlay are drawn over the engine's frame.
   bool Present() override;
-  void Invalidate() override { mustDraw_ = true; }
+  void Invalidate() override { gate_.Invalidate(); }
 
   bool realTime() const override { return !offscreen_; }
   void PaceFrame(double seconds) override;
@@ -109,13 +109,9 @@ class Backend : public Host {
   std::unique_ptr<HouseBanner> banner_;
   std::unique_ptr<TapGesture> gesture_;
   DebugOverlay overlay_;
-  TouchFeedback touchFeedback_;
-  std::optional<std::uint64_t> contentSignature_;  // of the last frame, without the touch feedback
-  std::uint64_t NoticeTapsAndSign();
+  FrameGate gate_;
   Engine* engine_ = nullptr;
   double lastPace_ = -1;
-  std::optional<std::uint64_t> shownSignature_;  // of the frame on screen
-  bool mustDraw_ = false;                        // the screen lost its picture
   std::vector<std::string> openedUrls_;
 };
 

@@ -60,7 +60,7 @@ void WebHost::DrawFrame(Renderer& renderer) {
   int w = device_.ScreenWidth(), h = device_.ScreenHeight();
   if (engine_) engine_->Draw(renderer);
   banner_.Draw(renderer, w, h);
-  if (engine_) touchFeedback_.Draw(renderer, engine_->time(), h);
+  if (engine_) gate_.rings().Draw(renderer, engine_->time(), h);
   if (auto held = gesture_ ? gesture_->heldAt() : std::nullopt) TouchFeedback::DrawHeld(renderer, *held, h);
 }
 
@@ -72,26 +72,12 @@ std::uint64_t WebHost::SignatureNow() {
 
 // As on the desktop: taps that left the frame as it was (judged without the rings
 // themselves) get their ring.
-std::uint64_t WebHost::NoticeTapsAndSign() {
-  if (!engine_) return SignatureNow();
-  std::vector<Vec2> taps = engine_->TakeDeliveredTaps();
-  double now = engine_->time();
-  TouchFeedback rings;
-  std::swap(rings, touchFeedback_);
-  std::uint64_t content = SignatureNow();
-  std::swap(rings, touchFeedback_);
-  if (!taps.empty()) touchFeedback_.Notice(taps, !contentSignature_ || content != *contentSignature_, now);
-  contentSignature_ = content;
-  return touchFeedback_.active(now) ? SignatureNow() : content;
-}
-
 bool WebHost::Present() {
-  std::uint64_t signature = NoticeTapsAndSign();
-  if (!mustDraw_ && shownSignature_ == signature) return false;
+  auto signature = gate_.Due(engine_, [this] { return SignatureNow(); });
+  if (!signature) return false;
   DrawFrame(renderer_);
   renderer_.FrameShown(engine_ ? engine_->sceneName() : "");
-  shownSignature_ = signature;
-  mustDraw_ = false;
+  gate_.Shown(*signature);
   return true;
 }
 

@@ -14,7 +14,7 @@
 #include "platform/house_banner.h"
 #include "platform/host.h"
 #include "platform/tap_gesture.h"
-#include "platform/touch_feedback.h"
+#include "platform/frame_gate.h"
 #include "platform/web/canvas_renderer.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_device.h"
@@ -56,7 +56,7 @@ class WebHost : public Host {
   double Seconds() const override;
 
   bool Present() override;
-  void Invalidate() override { mustDraw_ = true; }
+  void Invalidate() override { gate_.Invalidate(); }
 
   bool realTime() const override { return true; }
   void PaceFrame(double) override {}
@@ -71,7 +71,6 @@ class WebHost : public Host {
  private:
   void DrawFrame(Renderer& renderer);
   std::uint64_t SignatureNow();
-  std::uint64_t NoticeTapsAndSign();
 
   struct Pushed {
     bool down;
@@ -84,12 +83,9 @@ class WebHost : public Host {
   WebAudio audio_;
   HouseBanner banner_;
   std::unique_ptr<TapGesture> gesture_;
-  TouchFeedback touchFeedback_;
+  FrameGate gate_;
   Engine* engine_ = nullptr;
   std::vector<Pushed> pushed_;
-  std::optional<std::uint64_t> contentSignature_;
-  std::optional<std::uint64_t> shownSignature_;
-  bool mustDraw_ = false;
 };
 
 }  // namespace escape::web

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "shell/scene_flow.h"
+
 namespace escape {
 
 std::string Usage() {
@@ -9,6 +11,22 @@ std::string Usage() {
          "              [--headless] [--script FILE] [--screenshot FILE.png] [--check [FILE...]]\n"
          "              [--schema] [--debug] [--help] [--version]\n";
 }
+
+namespace {
+
+// "Room cards 1 to 6 of the room-select screen start the scenes Room11, Room7, ...": the
+// cards are numbered in play order, the scenes by room.
+std::string CardsLine() {
+  std::span<const int> order = PlayOrder();
+  std::string line = "Room cards 1 to " + std::to_string(order.size()) + " of the room-select screen start";
+  std::string scenes;
+  for (size_t k = 0; k < order.size(); ++k) scenes += (k ? ", Room" : " Room") + std::to_string(order[k]);
+  // wrapped under the line before, as the options are
+  if (line.size() + scenes.size() > 88) return line + "\n " + scenes + ".\n";
+  return line + scenes + ".\n";
+}
+
+}  // namespace
 
 std::string Help() {
   return VersionLine() + ", a point-and-click escape-room game.\n\n" + Usage() +
@@ -33,6 +51,7 @@ std::string Help() {
          "  --help, -h           print this and exit\n"
          "  --version            print the game's name and version and exit\n"
          "\n"
+         "\n" + CardsLine() +
          "In a window: Esc closes the panel on top, or asks before leaving a room.\n"
          "Exit status: 0 done, 1 a failure (named on standard error), 2 a bad command line.\n";
 }

@@ -11,12 +11,7 @@ const ComponentRegistry& GameComponents() {
     ComponentRegistry r;
     RegisterShell(r);
     RegisterFramework(r);
-    RegisterRoom7(r);
-    RegisterRoom8(r);
-    RegisterRoom9(r);
-    RegisterRoom10(r);
-    RegisterRoom11(r);
-    RegisterRoom12(r);
+    RegisterRooms(r);
     return r;
   }();
   return registry;

@@ -40,6 +40,12 @@ int RunDesktop(const CommandLine& cmd) {
     std::cerr << "escape: " << e.what() << "\n";
     return 1;
   }
+  if (!game->engine().SceneExists(cmd.scene)) {
+    std::cerr << "escape: --scene " << cmd.scene << ": no such scene under " << AssetRoot() << "/scenes; there are:";
+    for (const std::string& name : SceneNames(AssetRoot())) std::cerr << " " << name;
+    std::cerr << "\n";
+    return 1;
+  }
   if (!game->engine().LoadSceneNow(cmd.scene).empty()) return 1;
   // The scene's first frame runs its start hooks, so a script or a screenshot begins on the
   // scene as a player first sees it.

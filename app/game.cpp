@@ -51,6 +51,15 @@ Settings LoadSettings(const std::string& assetRoot) {
   return Settings::Load(file);
 }
 
+std::vector<std::string> SceneNames(const std::string& assets) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(assets + "/scenes", ec))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
   return CheckScenes(files, out, err, GameComponents(), AssetRoot());
 }
@@ -59,10 +68,7 @@ int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::o
                 const ComponentRegistry& registry, const std::string& assets) {
   std::vector<std::string> list = files;
   if (list.empty()) {
-    std::error_code ec;
-    for (auto& entry : fs::directory_iterator(assets + "/scenes", ec))
-      if (entry.path().extension() == ".json") list.push_back(entry.path().string());
-    std::sort(list.begin(), list.end());
+    for (const std::string& name : SceneNames(assets)) list.push_back(assets + "/scenes/" + name + ".json");
     if (list.empty()) {
       err << "escape --check: no scene files under " << assets << "/scenes\n";
       return 1;

@@ -20,6 +20,9 @@ std::string AssetRoot();
 std::string UseAssetRoot(const std::string& folder);
 Settings LoadSettings(const std::string& assetRoot);
 
+// The names of the scenes under <assets>/scenes, in order ("Room11", "RoomSelect", "Title").
+std::vector<std::string> SceneNames(const std::string& assets);
+
 // Checks scene files (every scene under assets/scenes/ when `files` is empty); prints each
 // problem and returns the exit status, 0 only when all are sound.
 int CheckScenes(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);

@@ -36,7 +36,8 @@ void PlayWalkthrough(benchmark::State& state, const std::string& file) {
   const std::string own = "main" + fs::path(file).stem().string().substr(4);  // "Room10" -> "main10"
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
-    for (int room = 7; room <= 11; ++room) game.engine().prefs().SetInt("main" + std::to_string(room), 1);
+    for (int room : PlayOrder())
+      if (!ClearKeyOf(room).empty()) game.engine().prefs().SetInt(ClearKeyOf(room), 1);
     if (!game.engine().LoadSceneNow("RoomSelect").empty()) {
       state.SkipWithError("RoomSelect does not load");
       break;

@@ -9,7 +9,7 @@
 namespace escape {
 
 std::string ClearKeyOf(int room) {
-  return room >= 7 && room <= 11 ? "main" + std::to_string(room) : std::string();
+  return room == PlayOrder().back() ? std::string() : "main" + std::to_string(room);
 }
 
 void RoomClearTail(Engine& engine, int room) {
@@ -73,21 +73,15 @@ void Unlock::Fields(FieldVisitor& f) {
 }
 
 void Unlock::Start() {
-  struct Slot {
-    const char* key;
-    SceneObject* start;
-    SceneObject* lock;
-  };
-  const Slot slots[] = {{"main11", start_main2, lock2},
-                        {"main7", start_main3, lock3},
-                        {"main8", start_main4, lock4},
-                        {"main9", start_main5, lock5},
-                        {"main10", start_main6, lock6}};
-  for (const Slot& s : slots) {
-    if (engine().prefs().GetInt(s.key) == 1) {
-      Show(s.start);
-      Hide(s.lock);
-    }
+  SceneObject* const starts[] = {start_main2, start_main3, start_main4, start_main5, start_main6};
+  SceneObject* const locks[] = {lock2, lock3, lock4, lock5, lock6};
+  std::span<const int> order = PlayOrder();
+  for (size_t slot = 2; slot <= order.size(); ++slot) {
+    if (engine().prefs().GetInt(ClearKeyOf(order[slot - 2])) != 1) continue;
+    bool field = slot - 2 < std::size(starts);
+    std::string k = std::to_string(slot);
+    Show(field ? starts[slot - 2] : engine().FindObject("start_main" + k));
+    Hide(field ? locks[slot - 2] : engine().FindObject("lock" + k));
   }
 }
 

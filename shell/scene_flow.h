@@ -1,15 +1,21 @@
 #pragma once
 // Moving between the title, the room-select screen and the rooms, and the saved progress:
-// a clear key "main<room>" holds 1 once that room is cleared (room 12 has none). Rooms are
-// played in the order 11, 7, 8, 9, 10, 12; clearing each opens the next slot.
+// a clear key "main<room>" holds 1 once that room is cleared (the last room has none).
+// Rooms are played in the order of rooms/rooms.txt; clearing each opens the next slot.
 
+#include <span>
 #include <string>
 
 #include "platform/builtins.h"
 
 namespace escape {
 
-// "main7" ... "main11"; empty for room 12, whose clear is not stored.
+// The rooms in play order: slot k of the room-select screen starts PlayOrder()[k - 1].
+// Made from rooms/rooms.txt by the build (rooms/rooms.cmake).
+std::span<const int> PlayOrder();
+
+// "main<room>"; empty for the last room of the play order, whose clear opens nothing and
+// is not stored.
 std::string ClearKeyOf(int room);
 
 // The common end of every room's exit: no item selected, the clear key stored and saved,
@@ -57,7 +63,8 @@ class Quit : public Component {
   void OnTap() override;
 };
 
-// Opens the room-select slots whose room before them has been cleared.
+// Opens the room-select slots whose room before them has been cleared. Slots 2 to 6 come
+// as fields; a slot further on is found by its names, "start_main<k>" and "lock<k>".
 class Unlock : public Component {
  public:
   static constexpr std::string_view kType = "Unlock";

@@ -1,6 +1,7 @@
-// The room kit end to end: the fixture room described in tests/fixtures/kitroom/room90.py,
-// generated through the scene and art kits, checked and played; the schema the generators
-// check against; and a misspelt field refused while generating.
+// The room kit end to end: the example room described in tests/fixtures/kitroom/room90.py,
+// generated through the scene and art kits, checked and played, in the harness and through
+// the binary; the schema the generators check against; and a misspelt field refused while
+// generating.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <sstream>
 
 #include "app/component_types.h"
-#include "kit_room.h"
 #include "platform/headless.h"
 #include "platform/schema.h"
 #include "test_support.h"
@@ -19,35 +19,14 @@ namespace {
 
 const std::string kRoom = test::FixtureRoot() + "/kitroom";
 
-const ComponentRegistry& KitRoomComponents() {
-  static const ComponentRegistry registry = [] {
-    ComponentRegistry r = GameComponents();
-    RegisterRoom90(r);
-    return r;
-  }();
-  return registry;
-}
-
-// The generator checks the fixture room against the game's types and, from this file, the
-// test's own. ESCAPE_UPDATE_FIXTURES=1 rewrites it after a change to them.
-TEST(KitRoom, ItsSchemaFileListsTheTestsOwnTypes) {
-  nlohmann::json all = nlohmann::json::parse(SchemaJson(KitRoomComponents())), own = nlohmann::json::array();
-  for (auto& t : all["types"])
-    if (std::string(t["name"]).ends_with("90")) own.push_back(t);
-  std::string now = nlohmann::json{{"types", own}}.dump(1) + "\n";
-  if (std::getenv("ESCAPE_UPDATE_FIXTURES")) test::WriteFile(kRoom + "/schema.json", now);
-  EXPECT_EQ(test::ReadFile(kRoom + "/schema.json"), now)
-      << "run the tests with ESCAPE_UPDATE_FIXTURES=1, then python3 tools/generate.py";
-}
-
 TEST(KitRoom, GeneratedSceneIsSoundAndPlaysThrough) {
   std::ostringstream out, err;
-  EXPECT_EQ(CheckScenes({kRoom + "/scenes/Room90.json"}, out, err, KitRoomComponents(), kRoom), 0) << err.str();
+  EXPECT_EQ(CheckScenes({kRoom + "/scenes/Room90.json"}, out, err, GameComponents(), kRoom), 0) << err.str();
 
   struct Driver : ScriptDriver {
     HeadlessDevice device{1280, 720};
     PreferenceStore prefs;
-    Engine e{Platform{nullptr, nullptr, &device, nullptr}, KitRoomComponents(), kRoom, prefs};
+    Engine e{Platform{nullptr, nullptr, &device, nullptr}, GameComponents(), kRoom, prefs};
     Engine& engine() override { return e; }
     void Tap(float x, float y) override { e.QueueTap(x, y); }
     void Frame() override { e.Step(kFrameSeconds); }
@@ -64,6 +43,20 @@ TEST(KitRoom, GeneratedSceneIsSoundAndPlaysThrough) {
   ScriptResult r = RunScriptFile(kRoom + "/walkthrough.txt", driver);
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_GE(r.stepsRun, 15);
+}
+
+// The example room's components are the game's own, so the binary plays it from its folder.
+TEST(KitRoom, PlaysThroughTheBinaryFromItsOwnFolder) {
+  test::TempDir dir;
+  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --assets '" + kRoom + "' --scene Room90 --prefs '" +
+                    dir.File("progress.json") + "' --script '" + kRoom + "/walkthrough.txt' 2>&1";
+  std::string output;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) output += buf;
+  int status = p ? pclose(p) : -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("steps passed"), std::string::npos) << output;
 }
 
 TEST(Schema, ListsEveryRegisteredTypeWithItsFields) {

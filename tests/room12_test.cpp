@@ -11,6 +11,7 @@
 #include "rooms/room12/safe_dial.h"
 #include "rooms/room12/terminal.h"
 #include "shell/flag_manager.h"
+#include "shell/scene_flow.h"
 #include "room_test.h"
 #include "test_support.h"
 
@@ -20,15 +21,20 @@ namespace {
 const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room12.txt";
 const std::string kRoom10Cleared = "{\"main10\": 1}";
 
-TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresNothing) {
+TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresAKeyOnlyWhenARoomFollows) {
   test::TempDir dir;
   test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
   auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
   ScriptResult r = RunScriptFile(kWalkthrough, *game);
   EXPECT_TRUE(r.ok) << r.message;
-  // The last room has no clear key: the saved progress is as it was.
-  EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
-  EXPECT_EQ(game->engine().prefs().GetInt("main12"), 0);
+  // The last room has no clear key: the saved progress is as it was. With a room after it,
+  // its clear opens that room's slot.
+  if (PlayOrder().back() == 12) {
+    EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
+    EXPECT_EQ(game->engine().prefs().GetInt("main12"), 0);
+  } else {
+    EXPECT_EQ(game->engine().prefs().GetInt("main12"), 1);
+  }
 }
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item

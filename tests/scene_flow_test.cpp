@@ -158,7 +158,7 @@ TEST_P(RoomClearTailRooms, ClearsTheSelectionStoresAndSavesTheKeyAndFadesBackInT
   RoomClearTail(g.engine(), room);
   EXPECT_EQ(std::count(Flags(g.engine()).begin(), Flags(g.engine()).end(), true), 0);
   std::map<std::string, int> expected;
-  if (room != 12) expected["main" + std::to_string(room)] = 1;
+  if (room != PlayOrder().back()) expected["main" + std::to_string(room)] = 1;
   EXPECT_EQ(g.engine().prefs().values(), expected);
   EXPECT_EQ(PreferenceStore(g.prefsPath).values(), expected);  // saved
   g.Frames(120);
@@ -166,10 +166,10 @@ TEST_P(RoomClearTailRooms, ClearsTheSelectionStoresAndSavesTheKeyAndFadesBackInT
   g.Frames(1);
   EXPECT_EQ(g.engine().sceneName(), "RoomSelect");
   g.Frames(1);
-  EXPECT_EQ(g.Shown("start_main2"), room == 11);
+  EXPECT_EQ(g.Shown("start_main2"), room == PlayOrder().front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomClearTailRooms, ::testing::Values(7, 8, 9, 10, 11, 12));
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomClearTailRooms, ::testing::ValuesIn(PlayOrder()));
 
 TEST(RoomClearTail, ClearingAgainStoresOneAgainAndChangesNothing) {
   Game g("RoomSelect", "en", {{"main11", 1}});

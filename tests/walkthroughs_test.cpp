@@ -9,12 +9,11 @@
 #include <sys/wait.h>
 
 #include "platform/prefs.h"
+#include "shell/scene_flow.h"
 #include "test_support.h"
 
 namespace escape {
 namespace {
-
-constexpr int kPlayOrder[] = {11, 7, 8, 9, 10, 12};
 
 std::vector<std::string> Walkthroughs() {
   std::vector<std::string> found;
@@ -29,7 +28,7 @@ class Walkthrough : public ::testing::TestWithParam<std::string> {};
 TEST_P(Walkthrough, PlaysThroughTheBinary) {
   test::TempDir dir;
   PreferenceStore seed(dir.File("progress.json"));
-  for (int room : kPlayOrder) {
+  for (int room : PlayOrder()) {
     if (GetParam() == "Room" + std::to_string(room)) break;
     seed.SetInt("main" + std::to_string(room), 1);
   }

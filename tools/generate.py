@@ -1,60 +1,92 @@
 #!/usr/bin/env python3
 """Makes every generated file of the game from its description: the chrome and the menus'
 and rooms' pictures (assets/art/), the scenes (assets/scenes/) and the rooms' C++ headers
-(rooms/roomN/description.h). Run it after changing a description, a generator or the kit:
+(rooms/roomN/description.h), for every room of rooms/rooms.txt. Run it after changing a
+description, a generator or the kit:
 
-    python3 tools/generate.py            # writes the files in place
+    python3 tools/generate.py --build    # the headers, then the game (cmake --build --preset
+                                         # release), then the pictures and scenes: one command
+    python3 tools/generate.py            # writes the files in place, with the game as built
     python3 tools/generate.py --check    # writes them to a scratch folder and fails when the
                                          # committed files differ (CI runs this)
 
 The scene kit checks every component against the game's own list of types and fields, read
-from `build/release/escape --schema` (or $ESCAPE_BIN, or a file in $ESCAPE_SCHEMA), so build
-the game first."""
+from `build/release/escape --schema` (or $ESCAPE_BIN, or a file in $ESCAPE_SCHEMA): the game
+must be built with the rooms' components, and they include the headers made here, hence the
+order --build keeps."""
 import filecmp
 import importlib
 import os
+import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kit import art, header, paths, schema  # noqa: E402
+from kit import art, header, paths, rooms, scene, schema  # noqa: E402
 
-ROOMS = ["room11", "room7", "room8", "room9", "room10", "room12"]  # in play order
-# The kit's fixture room, generated into its test folder against the test's own types.
-FIXTURE = ("tests", "fixtures", "kitroom")
+# The example room's description, scene and art live in its own folder, with the pictures
+# and the scene it is played from (escape --assets tests/fixtures/kitroom --scene Room90).
+EXAMPLES = ("tests", "fixtures", "kitroom")
 # Folders whose every file is generated: a file there that no generator makes is stale.
 GENERATED_FOLDERS = ["assets/scenes", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
-    ["assets/art/" + r for r in ROOMS] + ["/".join(FIXTURE) + "/" + f for f in ("art", "scenes")]
+    ["assets/art/room%d" % r for r in rooms.PLAY] + ["/".join(EXAMPLES) + "/" + f for f in ("art", "scenes")]
+
+
+def description(room):
+    """The module of a room's description, and the file it is read from."""
+    d = importlib.import_module("rooms.room%d" % room)
+    return d, os.path.relpath(d.__file__, paths.REPO).replace(os.sep, "/")
+
+
+def headers():
+    """The rooms' C++ headers: the one thing the game's build needs from the descriptions."""
+    with examples_folder():
+        for room in rooms.PLAY + rooms.EXAMPLES:
+            header.write(*description(room))
 
 
 def generate():
+    headers()
     art.chrome()
     importlib.import_module("menu_art").main()
     importlib.import_module("menu_scenes").main()
-    for room in ROOMS:
-        d = importlib.import_module("rooms." + room)
-        header.write(d, "tools/rooms/%s.py" % room)
-        importlib.import_module("rooms.%s_art" % room).main()
-        importlib.import_module("rooms.%s_scene" % room).main()
-    generate_fixture()
+    for room in rooms.PLAY:
+        room_files(room)
+    # The example folder's art/ui and sounds/ are links to the game's own.
+    with examples_folder():
+        art.ART, scene.SCENES = EXAMPLES + ("art",), EXAMPLES + ("scenes",)
+        try:
+            for room in rooms.EXAMPLES:
+                room_files(room)
+        finally:
+            art.ART, scene.SCENES = ("assets", "art"), ("assets", "scenes")
 
 
-def generate_fixture():
-    folder = os.path.join(paths.REPO, *FIXTURE)
-    sys.path.insert(0, folder)
-    room = importlib.import_module("room90")
-    schema.use(os.path.join(folder, "schema.json"))
-    art.ART = FIXTURE + ("art",)
-    try:
-        header.write(room, "/".join(FIXTURE) + "/room90.py", FIXTURE)
-        art.chrome()
-        room.draw()
-        room.build()
-    finally:
-        art.ART = ("assets", "art")
-        schema.use(None)
-        sys.path.remove(folder)
+def room_files(room):
+    importlib.import_module("rooms.room%d_art" % room).main()
+    importlib.import_module("rooms.room%d_scene" % room).main()
+
+
+class examples_folder:
+    """While open, `rooms.roomN` finds an example room's modules in its own folder too."""
+
+    def __enter__(self):
+        importlib.import_module("rooms").__path__.append(os.path.join(paths.REPO, *EXAMPLES))
+
+    def __exit__(self, *_):
+        importlib.import_module("rooms").__path__.remove(os.path.join(paths.REPO, *EXAMPLES))
+
+
+def build():
+    """The game, built with the headers just written, so that its schema knows the rooms."""
+    preset = os.environ.get("ESCAPE_PRESET", "release")
+    build_folder = os.path.join(paths.REPO, "build", preset)
+    if not os.path.exists(os.path.join(build_folder, "CMakeCache.txt")):
+        subprocess.run(["cmake", "--preset", preset], cwd=paths.REPO, check=True)
+    jobs = os.environ.get("ESCAPE_JOBS", "4")
+    subprocess.run(["cmake", "--build", "--preset", preset, "--target", "escape", "-j", jobs], cwd=paths.REPO,
+                   check=True)
 
 
 def files_under(root):
@@ -94,11 +126,17 @@ def main(argv):
     try:
         if "--check" in argv:
             return check()
+        if "--build" in argv:
+            headers()
+            build()
         generate()
         print("generated the pictures, scenes and headers")
         return 0
-    except schema.SchemaError as e:
+    except (schema.SchemaError, ValueError) as e:
         print("generate:", e, file=sys.stderr)
+        return 1
+    except subprocess.CalledProcessError as e:
+        print("generate: the game's build failed (%s)" % " ".join(e.cmd), file=sys.stderr)
         return 1
 
 

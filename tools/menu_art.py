@@ -3,9 +3,10 @@
 assets/art/title/, assets/art/roomselect/ and assets/art/ui/ (the rooms' chrome is drawn by
 the art kit). The look follows docs/art-style.md. tools/generate.py runs it.
 """
+import importlib
 import math
 
-from kit import art
+from kit import art, rooms
 from kit.art import DARK, FLOOR, GOLD, LIGHT, METAL, RED, TEAL, WALL2, WOOD2
 from kit.art import WALL as WALL1, WOOD as WOOD1
 
@@ -181,65 +182,10 @@ def main():
             s += f'<circle cx="44" cy="44" r="32" fill="{GOLD}" stroke="{DARK}" stroke-width="5"/>'
         return s
 
-    def room_floor(wall, floor):
-        return (f'<rect x="24" y="24" width="364" height="170" fill="{wall}"/>'
-                f'<rect x="24" y="194" width="364" height="74" fill="{floor}"/>')
-
-    # slot 1: room 11, a moai and a radio
-    r11 = room_floor("#e4e9e1", "#9b7b61") + (
-        f'<rect x="250" y="120" width="100" height="74" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<circle cx="278" cy="157" r="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="304" y="136" width="34" height="10" fill="{DARK}"/><rect x="304" y="156" width="34" height="10" fill="{DARK}"/>'
-        f'<path d="M 110 230 L 110 120 Q 110 84 140 84 L 170 84 Q 196 84 196 120 L 196 230 Z" fill="{METAL}" stroke="{DARK}" stroke-width="4"/>'
-        f'<rect x="118" y="112" width="70" height="14" fill="#6f7a82"/>'
-        f'<path d="M 150 126 L 144 168 L 160 168" fill="none" stroke="{DARK}" stroke-width="5"/>'
-        f'<rect x="132" y="184" width="40" height="8" rx="3" fill="{DARK}"/>')
-    # slot 2: room 7, a tokonoma with a hanging scroll and a flower
-    r7 = room_floor("#efe4cf", "#c9b27a") + (
-        f'<rect x="120" y="50" width="180" height="150" fill="#d9c9a8" stroke="{WOOD1}" stroke-width="8"/>'
-        f'<rect x="180" y="64" width="60" height="110" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="174" y="60" width="72" height="8" fill="{WOOD1}"/><rect x="174" y="172" width="72" height="8" fill="{WOOD1}"/>'
-        f'<circle cx="210" cy="104" r="14" fill="{RED}"/>'
-        f'<rect x="110" y="200" width="200" height="16" fill="{WOOD1}"/>'
-        + "".join(f'<line x1="{x}" y1="216" x2="{x}" y2="268" stroke="#b39c63" stroke-width="3"/>' for x in range(60, 388, 60)))
-    # slot 3: room 8, a television and a plant
-    r8 = room_floor("#e6dfef", "#a88b70") + (
-        f'<rect x="150" y="150" width="150" height="50" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
-        f'<rect x="160" y="76" width="130" height="80" rx="8" fill="{DARK}"/>'
-        f'<rect x="170" y="86" width="110" height="60" rx="4" fill="{TEAL}"/>'
-        f'<path d="M 84 230 Q 60 160 84 120 Q 96 170 92 230 Z" fill="#5f9e6e"/>'
-        f'<path d="M 96 230 Q 120 150 146 140 Q 120 190 100 230 Z" fill="#4e8a5d"/>'
-        f'<polygon points="70,222 120,222 114,258 76,258" fill="{RED}" stroke="{DARK}" stroke-width="3"/>')
-    # slot 4: room 9, a desk with a lamp and books
-    r9 = room_floor("#e9dcc9", "#8c6c50") + (
-        f'<rect x="110" y="160" width="220" height="18" fill="{WOOD1}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="124" y="178" width="16" height="70" fill="{WOOD1}"/><rect x="300" y="178" width="16" height="70" fill="{WOOD1}"/>'
-        f'<polygon points="250,90 300,90 316,122 234,122" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="270" y="122" width="10" height="38" fill="{DARK}"/>'
-        f'<polygon points="234,122 316,122 350,160 200,160" fill="{GOLD}" fill-opacity="0.35"/>'
-        f'<rect x="130" y="112" width="22" height="48" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="154" y="120" width="22" height="40" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="178" y="106" width="22" height="54" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>')
-    # slot 5: room 10, a workshop with a toolbox and a hammer
-    r10 = room_floor("#dfe3e6", "#7d6a58") + (
-        f'<rect x="60" y="60" width="300" height="110" fill="#c9a77f" stroke="{WOOD1}" stroke-width="5"/>'
-        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD1}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
-        f'<rect x="110" y="80" width="16" height="70" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="92" y="72" width="52" height="22" rx="4" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="200" y="180" width="130" height="60" rx="6" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<path d="M 236 180 L 236 162 L 294 162 L 294 180" fill="none" stroke="{DARK}" stroke-width="6"/>'
-        f'<rect x="200" y="200" width="130" height="8" fill="#b8403c"/>')
-    # slot 6: room 12, an office with a coffee machine and a printer
-    r12 = room_floor("#e2ece9", "#8f8a80") + (
-        f'<rect x="90" y="170" width="230" height="20" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="110" y="96" width="70" height="74" rx="6" fill="{DARK}"/>'
-        f'<rect x="122" y="108" width="46" height="20" rx="3" fill="{TEAL}"/>'
-        f'<rect x="132" y="144" width="26" height="22" rx="3" fill="{LIGHT}"/>'
-        f'<rect x="210" y="124" width="96" height="46" rx="6" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="226" y="108" width="64" height="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="300" y="40" width="60" height="50" fill="#cfe3e0" stroke="{WOOD1}" stroke-width="5"/>')
-    for name, inner in [("room11", r11), ("room7", r7), ("room8", r8), ("room9", r9), ("room10", r10), ("room12", r12)]:
-        svg(f"roomselect/{name}.svg", 412, 300, card(inner))
+    # each room's card shows the inside of the room, drawn by the room's own art file
+    for room in rooms.PLAY:
+        inner = importlib.import_module("rooms.room%d_art" % room).card()
+        svg(f"roomselect/room{room}.svg", 412, 300, card(inner))
 
     def stripes_inside():
         out = ""

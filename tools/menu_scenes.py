@@ -6,13 +6,20 @@ Language2 show one. Panels are canvases of their own, above the title's, each wi
 that takes taps so that nothing under an open panel reacts. The room-select slots hold the
 rooms in play order; Unlock opens them. tools/generate.py runs it.
 """
+from kit import rooms
 from kit.scene import DARK, LIGHT, back, backdrop, camera, image, label, obj, se, text, write_scene
 
 # ===================================================================================== Title
+# The rooms counted in words, as the title says it.
+COUNT_EN = ["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"]
+COUNT_JP = ["一つ", "二つ", "三つ", "四つ", "五つ", "六つ", "七つ", "八つ", "九つ", "十"]
+ROOM_COUNT = len(rooms.PLAY)
+count_en = COUNT_EN[ROOM_COUNT - 1] if ROOM_COUNT <= len(COUNT_EN) else str(ROOM_COUNT)
+count_jp = COUNT_JP[ROOM_COUNT - 1] if ROOM_COUNT <= len(COUNT_JP) else str(ROOM_COUNT)
 T = {
     "title": "LATCHWORK",
-    "text1en": "Six locked rooms. Find the way out of each.",
-    "text1jp": "鍵のかかった六つの部屋。それぞれの出口を見つけ出せ。",
+    "text1en": f"{count_en} locked room{'s' if ROOM_COUNT > 1 else ''}. Find the way out of each.",
+    "text1jp": f"鍵のかかった{count_jp}の部屋。それぞれの出口を見つけ出せ。",
     "start_en": "Start", "start_jp": "スタート",
     "howto_en": "How to play", "howto_jp": "遊び方",
     "option_en": "Options", "option_jp": "オプション",
@@ -184,21 +191,43 @@ TITLE = [
 ]
 
 # ================================================================================ RoomSelect
-ROOMS = [11, 7, 8, 9, 10, 12]          # play order: slot k holds ROOMS[k-1]
-COLS = [-5.3, 0, 5.3]; ROWS = [0.75, -2.75]
-CARD = [4.3, 3.13]
+ROOMS = rooms.PLAY                      # play order: slot k holds ROOMS[k-1]
+N = len(ROOMS)
+# The cards fill a band between the heading and the notes, 14.9 wide and 6.63 high around
+# (0, -1): six cards are a 3 x 2 grid of full-size cards; more get a fourth column, then
+# further rows, each card smaller.
+CARD_FULL, GAP = (4.3, 3.13), (1.0, 0.37)
+COLUMNS = 3 if N <= 6 else 4
+LINES = -(-N // COLUMNS)
+SCALE = min(1.0, 14.9 / (COLUMNS * CARD_FULL[0] + (COLUMNS - 1) * GAP[0]),
+            6.63 / (LINES * CARD_FULL[1] + (LINES - 1) * GAP[1]))
+CARD = [round(c * SCALE, 3) for c in CARD_FULL]
+
+
+def place(v):
+    """A coordinate as the scene writes it: 0, not 0.0."""
+    v = round(v, 3)
+    return int(v) if v == int(v) else v
+
+
+COLS = [place((c - (COLUMNS - 1) / 2) * (CARD_FULL[0] + GAP[0]) * SCALE) for c in range(COLUMNS)]
+ROWS = [place(-1.0 - (r - (LINES - 1) / 2) * (CARD_FULL[1] + GAP[1]) * SCALE) for r in range(LINES)]
+# Unlock has fields for the first six slots; the start buttons and locks of further slots it
+# finds by their names, start_main<k> and lock<k>.
+UNLOCK_FIELDS = 6
 slots = []
 digits = []
 lock_notes = []
 for k, room in enumerate(ROOMS, start=1):
-    x = COLS[(k - 1) % 3]; y = ROWS[(k - 1) // 3]
+    x = COLS[(k - 1) % COLUMNS]; y = ROWS[(k - 1) // COLUMNS]
     # Slot k opens exactly when the room of slot k-1 is cleared, so the badge of slot k-1
     # rides on slot k's start button, placed over slot k-1's card.
     badge = []
     if k > 1:
-        px = COLS[(k - 2) % 3]; py = ROWS[(k - 2) // 3]
-        badge = [obj(f"badge_slot{k-1}", [round(px - x + CARD[0] / 2 - 0.45, 3), round(py - y + CARD[1] / 2 - 0.5, 3)],
-                     [1.0, 1.25], [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}])]
+        px = COLS[(k - 2) % COLUMNS]; py = ROWS[(k - 2) // COLUMNS]
+        badge = [obj(f"badge_slot{k-1}", [round(px - x + CARD[0] / 2 - 0.45 * SCALE, 3), round(py - y + CARD[1] / 2 - 0.5 * SCALE, 3)],
+                     [round(1.0 * SCALE, 3), round(1.25 * SCALE, 3)],
+                     [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}])]
     slots.append(obj(f"start_main{k}", [x, y], CARD,
                      [{"type": "Sprite", "picture": f"roomselect/room{room}.svg", "sortingOrder": 0},
                       {"type": "BoxCollider2D"}, se("door.wav"), {"type": "Start_game", "roomnumber": room}],
@@ -214,7 +243,8 @@ for k, room in enumerate(ROOMS, start=1):
                           {"type": "Notice", "note": f"Canvas/note_lock{k}"}]))
     # the number sits on the card's corner disc, on cards and covers alike
     dx = x - CARD[0] / 2 + CARD[0] * 44 / 412; dy = y + CARD[1] / 2 - CARD[1] * 44 / 300
-    digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [70, 70], [text(str(k), 44, DARK)]))
+    digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [round(70 * SCALE), round(70 * SCALE)],
+                      [text(str(k), round(44 * SCALE), DARK)]))
 
 rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("heading", [0, 0], [1, 1], None, [
@@ -235,14 +265,15 @@ ROOMSELECT = [
     obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_select.wav"}]),
     *slots,
     obj("Unlock", None, None, [{"type": "Unlock",
-        **{f"start_main{k}": f"start_main{k}" for k in range(2, 7)}, **{f"lock{k}": f"lock{k}" for k in range(2, 7)}}]),
+        **{f"start_main{k}": f"start_main{k}" for k in range(2, min(N, UNLOCK_FIELDS) + 1)},
+        **{f"lock{k}": f"lock{k}" for k in range(2, min(N, UNLOCK_FIELDS) + 1)}}]),
     rs_canvas,
     obj("Language", None, None, [{"type": "Language2", "english1": "Canvas/heading/heading_en", "japanese1": "Canvas/heading/heading_jp",
                                   "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}],
         [obj(f"locks{k}", None, None, [{"type": "Language2",
                                         "english1": f"Canvas/note_lock{k}/text_en", "japanese1": f"Canvas/note_lock{k}/text_jp",
-                                        "english2": f"Canvas/note_lock{min(k + 1, 6)}/text_en",
-                                        "japanese2": f"Canvas/note_lock{min(k + 1, 6)}/text_jp"}]) for k in (2, 4, 6)]),
+                                        "english2": f"Canvas/note_lock{min(k + 1, N)}/text_en",
+                                        "japanese2": f"Canvas/note_lock{min(k + 1, N)}/text_jp"}]) for k in range(2, N + 1, 2)]),
 ]
 
 

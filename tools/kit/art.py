@@ -121,6 +121,14 @@ def sprite_pic(w, h):
 
 
 
+def card_room(wall, floor, things):
+    """The inside of a room's card on the room-select screen (412 x 300 picture units, the
+    inside from (24, 24) to (388, 268)): a wall down to y 194, the floor below it, and
+    `things`, raw SVG on top. A room's art file returns it from its card()."""
+    return (f'<rect x="24" y="24" width="364" height="170" fill="{wall}"/>'
+            f'<rect x="24" y="194" width="364" height="74" fill="{floor}"/>' + things)
+
+
 # Digits as strokes, for clues and dials (the renderer draws no <text>): each a list of
 # polylines on a cell 1 wide and 1.6 high, y up from the baseline.
 DIGIT_STROKES = {

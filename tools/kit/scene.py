@@ -160,8 +160,12 @@ def dump(v, ind=0):
     return "{\n" + ",\n".join(pad + "  " + json.dumps(k) + ": " + dump(x, ind + 1) for k, x in v.items()) + "\n" + pad + "}"
 
 
-def write_scene(name, objects, folder=("assets", "scenes")):
+SCENES = ("assets", "scenes")  # where scenes go, under the output root
+
+
+def write_scene(name, objects, folder=None):
     """Checks every component against the game's types, then writes <folder>/<name>.json."""
+    folder = folder or SCENES
     every_path = {o.path for root in objects for o in root.walk()}
     for root in objects:
         for o in root.walk():
@@ -186,9 +190,9 @@ class Room:
     NUMBER, VIEWS {name: (i, j)}, MAIN (the view the camera starts on), SLOT_COUNT, ITEMS
     (Item rows), and the room's sounds. Pictures are named without folder or ending."""
 
-    def __init__(self, d, scenes=("assets", "scenes")):
+    def __init__(self, d, scenes=None):
         self.d = d
-        self.scenes = scenes
+        self.scenes = scenes  # else SCENES, as it stands when the scene is written
         self.art_folder = "room%d" % d.NUMBER
         self.number = {it.name: it.number for it in d.ITEMS}
         self.camera = camera(self.centre(d.MAIN))
@@ -451,7 +455,7 @@ class Room:
         extra = [lang] if self.languages else []
         objects = world + self.view_uis + self.ui + extra + [music]
         self.check_hints(objects)
-        return write_scene("Room%d" % self.d.NUMBER, objects, self.scenes)
+        return write_scene("Room%d" % self.d.NUMBER, objects, self.scenes or SCENES)
 
 
 def obj(name, pos=None, size=None, comps=None, children=None, shown=True, rotation=None):

@@ -35,21 +35,9 @@ def load():
                               "or set ESCAPE_BIN or ESCAPE_SCHEMA" % binary)
         text = subprocess.run([binary, "--schema"], check=True, capture_output=True, text=True).stdout
     types = json.loads(text)["types"]
-    if _extra:
-        with open(_extra, encoding="utf-8") as f:
-            types += json.load(f)["types"]
     _schema = {t["name"]: {f["name"]: f for f in t["fields"]} for t in types}
     return _schema
 
-
-_extra = None
-
-
-def use(extra_file):
-    """Checks the following scenes against the game's types and, from `extra_file`, a test's
-    own; use(None) drops the extra types again."""
-    global _schema, _extra
-    _schema, _extra = None, extra_file
 
 
 def check_component(scene, path, component):

@@ -1004,3 +1004,15 @@ def main():
     bg_box_c(); bg_box_c_panel(); bg_box_c_inside()
     door_pictures(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
     desk_sprites(); item_drawings()
+
+
+def card():
+    """The inside of this room's card on the room-select screen: a workshop with a toolbox and a hammer."""
+    return art.card_room("#dfe3e6", "#7d6a58", (
+        f'<rect x="60" y="60" width="300" height="110" fill="#c9a77f" stroke="{WOOD}" stroke-width="5"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
+        f'<rect x="110" y="80" width="16" height="70" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="92" y="72" width="52" height="22" rx="4" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="200" y="180" width="130" height="60" rx="6" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 236 180 L 236 162 L 294 162 L 294 180" fill="none" stroke="{DARK}" stroke-width="6"/>'
+        f'<rect x="200" y="200" width="130" height="8" fill="#b8403c"/>'))

@@ -778,3 +778,15 @@ def solved_states():
     p.rect(0, 0.2, 5.3, 0.8, "#3b2a22", None, r=0.08)
     p.rect(0, -0.5, 1.0, 0.18, GOLD)
     save("drawer_open", p)
+
+
+def card():
+    """The inside of this room's card on the room-select screen: a moai and a radio."""
+    return art.card_room("#e4e9e1", "#9b7b61", (
+        f'<rect x="250" y="120" width="100" height="74" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<circle cx="278" cy="157" r="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="304" y="136" width="34" height="10" fill="{DARK}"/><rect x="304" y="156" width="34" height="10" fill="{DARK}"/>'
+        f'<path d="M 110 230 L 110 120 Q 110 84 140 84 L 170 84 Q 196 84 196 120 L 196 230 Z" fill="{METAL}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="118" y="112" width="70" height="14" fill="#6f7a82"/>'
+        f'<path d="M 150 126 L 144 168 L 160 168" fill="none" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="132" y="184" width="40" height="8" rx="3" fill="{DARK}"/>'))

@@ -795,3 +795,15 @@ def main():
     bg_drawer("bg_drawer_b", TEAL, TEAL2)
     sprites()
     items()
+
+
+def card():
+    """The inside of this room's card on the room-select screen: an office with a coffee machine and a printer."""
+    return art.card_room("#e2ece9", "#8f8a80", (
+        f'<rect x="90" y="170" width="230" height="20" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="110" y="96" width="70" height="74" rx="6" fill="{DARK}"/>'
+        f'<rect x="122" y="108" width="46" height="20" rx="3" fill="{TEAL}"/>'
+        f'<rect x="132" y="144" width="26" height="22" rx="3" fill="{LIGHT}"/>'
+        f'<rect x="210" y="124" width="96" height="46" rx="6" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="226" y="108" width="64" height="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="300" y="40" width="60" height="50" fill="#cfe3e0" stroke="{WOOD}" stroke-width="5"/>'))

@@ -772,3 +772,14 @@ def main():
     bg_main(); bg_tokonoma(); bg_kakeziku(); bg_kakeziku_open(); bg_table(); bg_ubox(); bg_ubox_open()
     bg_shelf(); bg_shelf_b(); bg_shelf_c_l(); bg_shelf_c(); bg_door(); bg_doorclose(); bg_window(); bg_left()
     scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); item_drawings()
+
+
+def card():
+    """The inside of this room's card on the room-select screen: a tokonoma with a hanging scroll and a flower."""
+    return art.card_room("#efe4cf", "#c9b27a", (
+        f'<rect x="120" y="50" width="180" height="150" fill="#d9c9a8" stroke="{WOOD}" stroke-width="8"/>'
+        f'<rect x="180" y="64" width="60" height="110" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="174" y="60" width="72" height="8" fill="{WOOD}"/><rect x="174" y="172" width="72" height="8" fill="{WOOD}"/>'
+        f'<circle cx="210" cy="104" r="14" fill="{RED}"/>'
+        f'<rect x="110" y="200" width="200" height="16" fill="{WOOD}"/>'
+        + "".join(f'<line x1="{x}" y1="216" x2="{x}" y2="268" stroke="#b39c63" stroke-width="3"/>' for x in range(60, 388, 60))))

@@ -731,3 +731,14 @@ def main():
     door_sprites(); picture_sprites(); mark_sprites(); tv_sprites(); window_sprites()
     shelf_sprites(); switch_sprites(); digit_sprites(); letter_sprites(); box_a_sprites()
     item_drawings()
+
+
+def card():
+    """The inside of this room's card on the room-select screen: a television and a plant."""
+    return art.card_room("#e6dfef", "#a88b70", (
+        f'<rect x="150" y="150" width="150" height="50" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="160" y="76" width="130" height="80" rx="8" fill="{DARK}"/>'
+        f'<rect x="170" y="86" width="110" height="60" rx="4" fill="{TEAL}"/>'
+        f'<path d="M 84 230 Q 60 160 84 120 Q 96 170 92 230 Z" fill="#5f9e6e"/>'
+        f'<path d="M 96 230 Q 120 150 146 140 Q 120 190 100 230 Z" fill="#4e8a5d"/>'
+        f'<polygon points="70,222 120,222 114,258 76,258" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'))

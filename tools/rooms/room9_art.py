@@ -676,3 +676,16 @@ def main():
     bg_desk_panel(); wheel_sprites(); bg_panel_inside(); bg_cabinet_a(); book_sprites(); bg_cabinet()
     bg_cabinet_b(); panel_sprites(); bg_cabinet_b_inside(); bg_left(); box_sprites(); bg_box(); bg_box_inside(); memo_slip()
     item_drawings()
+
+
+def card():
+    """The inside of this room's card on the room-select screen: a desk with a lamp and books."""
+    return art.card_room("#e9dcc9", "#8c6c50", (
+        f'<rect x="110" y="160" width="220" height="18" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="124" y="178" width="16" height="70" fill="{WOOD}"/><rect x="300" y="178" width="16" height="70" fill="{WOOD}"/>'
+        f'<polygon points="250,90 300,90 316,122 234,122" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="270" y="122" width="10" height="38" fill="{DARK}"/>'
+        f'<polygon points="234,122 316,122 350,160 200,160" fill="{GOLD}" fill-opacity="0.35"/>'
+        f'<rect x="130" y="112" width="22" height="48" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="154" y="120" width="22" height="40" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="178" y="106" width="22" height="54" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'))

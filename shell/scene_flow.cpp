@@ -1,5 +1,6 @@
 #include "shell/scene_flow.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/engine.h"
@@ -9,7 +10,9 @@
 namespace escape {
 
 std::string ClearKeyOf(int room) {
-  return room == PlayOrder().back() ? std::string() : "main" + std::to_string(room);
+  auto listed = [room](std::span<const int> rooms) { return std::ranges::find(rooms, room) != rooms.end(); };
+  bool stored = (listed(PlayOrder()) && room != PlayOrder().back()) || listed(ExampleRooms());
+  return stored ? "main" + std::to_string(room) : std::string();
 }
 
 void RoomClearTail(Engine& engine, int room) {

@@ -13,9 +13,11 @@ namespace escape {
 // The rooms in play order: slot k of the room-select screen starts PlayOrder()[k - 1].
 // Made from rooms/rooms.txt by the build (rooms/rooms.cmake).
 std::span<const int> PlayOrder();
+// The rooms that are built but have no card, as the example room.
+std::span<const int> ExampleRooms();
 
 // "main<room>"; empty for the last room of the play order, whose clear opens nothing and
-// is not stored.
+// is not stored, and for a number that is no room.
 std::string ClearKeyOf(int room);
 
 // The common end of every room's exit: no item selected, the clear key stored and saved,

@@ -21,20 +21,22 @@ namespace {
 const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room12.txt";
 const std::string kRoom10Cleared = "{\"main10\": 1}";
 
+// The last room has no clear key: the saved progress is as it was. With a room after it
+// in the play order, its clear key opens that room's slot.
+void ExpectClearStored(const std::string& progress) {
+  if (ClearKeyOf(12).empty())
+    EXPECT_EQ(test::ReadFile(progress), kRoom10Cleared);
+  else
+    EXPECT_EQ(PreferenceStore(progress).GetInt("main12"), 1);
+}
+
 TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresAKeyOnlyWhenARoomFollows) {
   test::TempDir dir;
   test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
   auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
   ScriptResult r = RunScriptFile(kWalkthrough, *game);
   EXPECT_TRUE(r.ok) << r.message;
-  // The last room has no clear key: the saved progress is as it was. With a room after it,
-  // its clear opens that room's slot.
-  if (PlayOrder().back() == 12) {
-    EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
-    EXPECT_EQ(game->engine().prefs().GetInt("main12"), 0);
-  } else {
-    EXPECT_EQ(game->engine().prefs().GetInt("main12"), 1);
-  }
+  ExpectClearStored(dir.File("progress.json"));
 }
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
@@ -381,7 +383,7 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
   test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
-  EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
+  ExpectClearStored(dir.File("progress.json"));
 }
 
 }  // namespace

@@ -140,12 +140,13 @@ TEST(ResetData, DeletesEveryKeyAtOnceThenLoadsTheSelectScreenAfterAFifthOfASecon
   EXPECT_FALSE(g.engine().fader().fading());  // loaded directly, not through the fader
 }
 
-TEST(ClearKeyOf, RoomsSevenToElevenHaveOneRoomTwelveNone) {
+TEST(ClearKeyOf, EveryRoomButTheLastOfThePlayOrderHasOne) {
   EXPECT_EQ(ClearKeyOf(7), "main7");
   EXPECT_EQ(ClearKeyOf(10), "main10");
   EXPECT_EQ(ClearKeyOf(11), "main11");
-  EXPECT_EQ(ClearKeyOf(12), "");
-  EXPECT_EQ(ClearKeyOf(6), "");
+  EXPECT_EQ(ClearKeyOf(12), PlayOrder().back() == 12 ? "" : "main12");
+  EXPECT_EQ(ClearKeyOf(PlayOrder().back()), "");
+  EXPECT_EQ(ClearKeyOf(6), "");  // no room
 }
 
 class RoomClearTailRooms : public ::testing::TestWithParam<int> {};

@@ -9,12 +9,20 @@
 
 #include "app/game.h"
 #include "shell/flag_manager.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 
 namespace {
 
-const char* kClearKeys[] = {"main7", "main8", "main9", "main10", "main11"};
+// Every clear key a room of the list can store.
+std::vector<std::string> ClearKeys() {
+  std::vector<std::string> keys;
+  for (std::span<const int> rooms : {PlayOrder(), ExampleRooms()})
+    for (int room : rooms)
+      if (std::string key = ClearKeyOf(room); !key.empty()) keys.push_back(key);
+  return keys;
+}
 
 // The objects a player could aim at: everything shown that would take a tap where it stands.
 std::vector<SceneObject*> Targets(Engine& e) {
@@ -48,12 +56,13 @@ SoakResult Soak(const SoakOptions& opt) {
         broken = "a timed sequence of " + owner.object().Path() + " resumed while its object was hidden or destroyed";
     };
     std::map<std::string, int> keys;
+    const std::vector<std::string> clearKeys = ClearKeys();
     std::set<std::string> visited{e.sceneName()};
     auto check = [&]() -> bool {
       auto& flags = Flags(e);
       if (std::count(flags.begin(), flags.end(), true) > 1) broken = "more than one item selected";
       std::map<std::string, int> now;
-      for (const char* k : kClearKeys) now[k] = e.prefs().GetInt(k);
+      for (const std::string& k : clearKeys) now[k] = e.prefs().GetInt(k);
       bool reset = std::all_of(now.begin(), now.end(), [](auto& kv) { return kv.second == 0; });
       for (auto& [k, v] : now)
         if (v < keys[k] && !reset) broken = "clear key " + k + " went back from " + std::to_string(keys[k]);

@@ -10,6 +10,7 @@
 
 #include "framework/hints.h"
 #include "shell/flag_manager.h"
+#include "shell/scene_flow.h"
 #include "test_support.h"
 
 namespace escape {
@@ -92,7 +93,12 @@ TEST(RoomHints, MoveForwardAlongEveryWalkthrough) {
   for (const std::string& file : walkthroughs) {
     SCOPED_TRACE(file);
     test::TempDir dir;
-    test::WriteFile(dir.File("progress.json"), R"({"main7": 1, "main8": 1, "main9": 1, "main10": 1, "main11": 1})");
+    {
+      PreferenceStore seed(dir.File("progress.json"));  // every room's card open
+      for (int room : PlayOrder())
+        if (!ClearKeyOf(room).empty()) seed.SetInt(ClearKeyOf(room), 1);
+      ASSERT_TRUE(seed.Save());
+    }
     auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
     std::istringstream steps(test::ReadFile(file));
     std::string line;

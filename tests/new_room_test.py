@@ -19,8 +19,13 @@ ROOM = 91
 
 
 def run(cmd, cwd, **kw):
+    """Runs a step; its output is shown only when it fails, as the failure's reason."""
     print("+", " ".join(cmd), flush=True)
-    return subprocess.run(cmd, cwd=cwd, check=True, text=True, **kw)
+    try:
+        return subprocess.run(cmd, cwd=cwd, check=True, text=True, capture_output=True, **kw)
+    except subprocess.CalledProcessError as e:
+        print(e.stdout[-20000:], e.stderr[-5000:], sep="\n", file=sys.stderr)
+        raise
 
 
 def copy_tree(source, scratch):
@@ -60,8 +65,8 @@ def main(argv):
     try:
         copy_tree(source, scratch)
         run([sys.executable, "tools/new_room.py", str(room)], scratch, env=env)
-        run(["cmake", "--preset", "release", "-DESCAPE_BENCHMARKS=OFF"], scratch, env=env, stdout=subprocess.DEVNULL)
-        run([sys.executable, "tools/generate.py", "--build"], scratch, env=env, stdout=subprocess.DEVNULL)
+        run(["cmake", "--preset", "release", "-DESCAPE_BENCHMARKS=OFF"], scratch, env=env)
+        run([sys.executable, "tools/generate.py", "--build"], scratch, env=env)
 
         allowed = re.compile(r"rooms/rooms\.txt|rooms/room%(n)d/.*|tools/rooms/room%(n)d(_scene|_art)?\.py|"
                              r"assets/art/room%(n)d/.*|assets/walkthroughs/Room%(n)d\.txt|tests/room%(n)d_test\.cpp|"
@@ -72,7 +77,7 @@ def main(argv):
 
         binary = os.path.join(scratch, "build", "release", "escape")
         run([binary, "--check", os.path.join(scratch, "assets", "scenes", "Room%d.json" % room)], scratch)
-        run([sys.executable, "tools/generate.py", "--check"], scratch, env=env, stdout=subprocess.DEVNULL)
+        run([sys.executable, "tools/generate.py", "--check"], scratch, env=env)
         # From the room-select screen with every room before it cleared: its card is open.
         sys.path.insert(0, os.path.join(scratch, "tools"))
         from kit import rooms
@@ -82,15 +87,13 @@ def main(argv):
         with open(progress, "w") as f:
             json.dump({"main%d" % r: 1 for r in play[:-1]}, f)
         played = run([binary, "--headless", "--scene", "RoomSelect", "--prefs", progress, "--script",
-                      os.path.join(scratch, "assets", "walkthroughs", "Room%d.txt" % room)], scratch,
-                     capture_output=True)
+                      os.path.join(scratch, "assets", "walkthroughs", "Room%d.txt" % room)], scratch)
         assert "steps passed" in played.stdout, played.stdout + played.stderr
 
-        run(["cmake", "--build", "--preset", "release", "-j", env.get("ESCAPE_JOBS", "4")], scratch, env=env,
-            stdout=subprocess.DEVNULL)
+        run(["cmake", "--build", "--preset", "release", "-j", env.get("ESCAPE_JOBS", "4")], scratch, env=env)
         # The whole suite with the room in it, but for this test itself.
         run(["ctest", "--preset", "release", "-j", env.get("ESCAPE_JOBS", "4"), "-E", "NewRoom",
-             "--output-on-failure"], scratch, env=env, stdout=subprocess.DEVNULL)
+             "--output-on-failure"], scratch, env=env)
         print("new room %d: made, built, checked, played, and the suite passes with it" % room)
         return 0
     except (AssertionError, subprocess.CalledProcessError) as e:

@@ -76,14 +76,36 @@ float EstimatedWidth(const std::string& utf8, float size) {
   return ems * size;
 }
 
-bool Overlaps(const std::vector<Vec2>& outline, const Rect& r) {
+Rect Bounds(const std::vector<Vec2>& outline) {
   float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
   for (Vec2 v : outline) {
     minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
     minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
   }
-  return maxX > r.x && minX < r.x + r.w && maxY > r.y && minY < r.y + r.h;
+  return Rect{minX, minY, maxX - minX, maxY - minY};
 }
+
+bool Intersect(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Overlaps(const std::vector<Vec2>& outline, const Rect& r) {
+  Rect b = Bounds(outline);
+  return b.x + b.w > r.x && b.x < r.x + r.w && b.y + b.h > r.y && b.y < r.y + r.h;
+}
+
+Vec2 NearestPoint(const Rect& r, Vec2 p) {
+  return Vec2{std::clamp(p.x, r.x, r.x + r.w), std::clamp(p.y, r.y, r.y + r.h)};
+}
+
+// The label's lines as they are drawn: the path, and the fields when there are any.
+std::vector<std::string> LinesOf(const DebugOverlay::Mark& m) {
+  std::vector<std::string> lines{m.label};
+  if (!m.fields.empty()) lines.push_back(m.fields);
+  return lines;
+}
+
+constexpr float kLineHeight = 1.3f;  // in text sizes
 
 }  // namespace
 
@@ -137,6 +159,59 @@ std::vector<DebugOverlay::Mark> DebugOverlay::Marks(const Engine& engine, int wi
   return marks;
 }
 
+std::vector<DebugOverlay::Label> DebugOverlay::Labels(const std::vector<Mark>& marks, int width, int height,
+                                                      float textSize) {
+  std::vector<Label> labels(marks.size());
+  // Small targets first: they have the least room at their corner, and a big one (a piece
+  // of furniture) is still plain to see with its label a little aside.
+  std::vector<size_t> order(marks.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto area = [&](size_t i) {
+    Rect b = Bounds(marks[i].outline);
+    return b.w * b.h;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area(a) < area(b); });
+  std::vector<Rect> placed;
+  const float rowH = textSize * kLineHeight;
+  for (size_t i : order) {
+    const Mark& m = marks[i];
+    Rect target = Bounds(m.outline);
+    float w = 4, h = 0;
+    for (const std::string& line : LinesOf(m)) {
+      w = std::max(w, EstimatedWidth(line, textSize) * 1.1f + 6);
+      h += rowH;
+    }
+    w = std::min(w, static_cast<float>(width));
+    h = std::min(h, static_cast<float>(height));
+    auto onScreen = [&](float x, float y) {
+      return Rect{std::clamp(x, 0.0f, width - w), std::clamp(y, 0.0f, height - h), w, h};
+    };
+    Rect corner = onScreen(target.x + 2, target.y + 2);
+    auto free = [&](const Rect& r) {
+      return std::none_of(placed.begin(), placed.end(), [&](const Rect& p) { return Intersect(p, r); });
+    };
+    // Nearest free place to the corner, on a grid of a line's height down and a few letters
+    // across; when the screen is full, the corner itself.
+    Rect best = corner;
+    if (!free(corner)) {
+      float bestDistance = -1, stepX = textSize * 3;
+      for (float dy = -height; dy <= height; dy += rowH) {
+        for (float dx = -width; dx <= width; dx += stepX) {
+          float distance = dx * dx + dy * dy * 4;  // aside in a column reads better than along a row
+          if (bestDistance >= 0 && distance >= bestDistance) continue;
+          Rect r = onScreen(corner.x + dx, corner.y + dy);
+          if (free(r)) best = r, bestDistance = distance;
+        }
+      }
+    }
+    placed.push_back(best);
+    Vec2 centre{best.x + best.w / 2, best.y + best.h / 2};
+    Vec2 to = NearestPoint(target, centre);
+    labels[i] = Label{best, !(best == corner), NearestPoint(best, to), to};
+  }
+  return labels;
+}
+
 void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height) const {
   if (!shown) return;
   float thickness = std::max(1.0f, std::round(height / 360.0f));
@@ -148,28 +223,33 @@ void DebugOverlay::Draw(const Engine& engine, Renderer& r, int width, int height
     Vec2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
     r.DrawImage({}, Rect{mid.x - length / 2, mid.y - thickness / 2, length, thickness}, degrees, color);
   };
-  auto label = [&](const std::string& text, float x, float y, const Color& color) {
-    Rect box{x, y, std::max(1.0f, width - x), textSize * 1.3f};
-    Color back = backdrop, under = shadow;
-    back.a *= color.a;
+  auto text = [&](const std::string& line, float x, float y, float w, const Color& color) {
+    Rect box{x + 3, y, w, textSize * kLineHeight};
+    Color under = shadow;
     under.a *= color.a;
-    r.DrawImage({}, Rect{x - 2, y, EstimatedWidth(text, textSize) + 4, box.h}, 0, back);
-    r.DrawText(text, Rect{box.x + 1, box.y + 1, box.w, box.h}, textSize, under, TextAlign::Left, 0);
-    r.DrawText(text, box, textSize, color, TextAlign::Left, 0);
+    r.DrawText(line, Rect{box.x + 1, box.y + 1, box.w, box.h}, textSize, under, TextAlign::Left, 0);
+    r.DrawText(line, box, textSize, color, TextAlign::Left, 0);
   };
-  for (const Mark& m : Marks(engine, width, height)) {
+  std::vector<Mark> marks = Marks(engine, width, height);
+  std::vector<Label> labels = Labels(marks, width, height, textSize);
+  // Outlines first, then every label over all of them, so no outline crosses a label.
+  auto colorOf = [](const Mark& m) {
     Color color = m.onCanvas ? Color{0.2f, 1, 1, 1} : Color{1, 0.85f, 0.1f, 1};
     if (!m.reachable) color.a = 0.35f;
-    float left = m.outline[0].x, top = m.outline[0].y;
-    for (size_t i = 0; i < m.outline.size(); ++i) {
-      line(m.outline[i], m.outline[(i + 1) % m.outline.size()], color);
-      left = std::min(left, m.outline[i].x);
-      top = std::min(top, m.outline[i].y);
-    }
-    left = std::clamp(left, 0.0f, std::max(0.0f, width - 8 * textSize));
-    top = std::clamp(top, 0.0f, height - textSize * 2.6f);
-    label(m.label, left + 2, top + 2, color);
-    if (!m.fields.empty()) label(m.fields, left + 2, top + 2 + textSize * 1.3f, Color{1, 1, 1, color.a});
+    return color;
+  };
+  for (const Mark& m : marks)
+    for (size_t i = 0; i < m.outline.size(); ++i) line(m.outline[i], m.outline[(i + 1) % m.outline.size()], colorOf(m));
+  for (size_t k = 0; k < marks.size(); ++k) {
+    const Mark& m = marks[k];
+    const Label& l = labels[k];
+    Color color = colorOf(m), back = backdrop;
+    back.a = std::max(back.a, 0.75f) * color.a;  // a label aside lies over the room: darker
+    if (l.aside) line(l.from, l.to, color);
+    r.DrawImage({}, l.box, 0, back);
+    std::vector<std::string> lines = LinesOf(m);
+    for (size_t i = 0; i < lines.size(); ++i)
+      text(lines[i], l.box.x, l.box.y + i * textSize * kLineHeight, l.box.w, i == 0 ? color : Color{1, 1, 1, color.a});
   }
 }
 

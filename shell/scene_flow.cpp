@@ -10,7 +10,7 @@
 namespace escape {
 
 std::string ClearKeyOf(int room) {
-  auto listed = [room](std::span<const int> rooms) { return std::ranges::find(rooms, room) != rooms.end(); };
+  auto listed = [room](std::span<const int> rooms) { return std::find(rooms.begin(), rooms.end(), room) != rooms.end(); };
   bool stored = (listed(PlayOrder()) && room != PlayOrder().back()) || listed(ExampleRooms());
   return stored ? "main" + std::to_string(room) : std::string();
 }

@@ -48,15 +48,11 @@ TEST(KitRoom, GeneratedSceneIsSoundAndPlaysThrough) {
 // The example room's components are the game's own, so the binary plays it from its folder.
 TEST(KitRoom, PlaysThroughTheBinaryFromItsOwnFolder) {
   test::TempDir dir;
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --assets '" + kRoom + "' --scene Room90 --prefs '" +
-                    dir.File("progress.json") + "' --script '" + kRoom + "/walkthrough.txt' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_NE(output.find("steps passed"), std::string::npos) << output;
+  test::CommandResult r = test::RunCommand("'" + std::string(ESCAPE_BINARY) + "' --headless --assets '" + kRoom +
+                                           "' --scene Room90 --prefs '" + dir.File("progress.json") + "' --script '" +
+                                           kRoom + "/walkthrough.txt'");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("steps passed"), std::string::npos) << r.output;
 }
 
 TEST(Schema, ListsEveryRegisteredTypeWithItsFields) {
@@ -88,16 +84,11 @@ except schema.SchemaError as e:
     print(e)
     sys.exit(3)
 )");
-  std::string cmd = "ESCAPE_SCHEMA='" + dir.File("schema.json") + "' python3 '" + dir.File("bad.py") + "' '" +
-                    ESCAPE_TOOLS + "' '" + dir.path().string() + "' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << output;
-  EXPECT_NE(output.find("object view_a/door"), std::string::npos) << output;
-  EXPECT_NE(output.find("no field 'maincamra'"), std::string::npos) << output;
+  test::CommandResult r = test::RunCommand("ESCAPE_SCHEMA='" + dir.File("schema.json") + "' python3 '" +
+                                           dir.File("bad.py") + "' '" + ESCAPE_TOOLS + "' '" + dir.path().string() + "'");
+  EXPECT_EQ(r.status, 3) << r.output;
+  EXPECT_NE(r.output.find("object view_a/door"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("no field 'maincamra'"), std::string::npos) << r.output;
   EXPECT_FALSE(std::filesystem::exists(dir.File("assets/scenes/Bad.json")));
 }
 

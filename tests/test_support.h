@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <map>
@@ -48,6 +49,21 @@ class TempDir {
 
 inline void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// A shell command's exit status (-1 when it did not exit by itself) and what it wrote.
+struct CommandResult {
+  int status;
+  std::string output;
+};
+inline CommandResult RunCommand(const std::string& command) {
+  CommandResult r{-1, ""};
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
+  char buf[512];
+  while (p && fgets(buf, sizeof buf, p)) r.output += buf;
+  int status = p ? pclose(p) : -1;
+  if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
+  return r;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "platform/prefs.h"
 #include "shell/scene_flow.h"
@@ -33,16 +32,11 @@ TEST_P(Walkthrough, PlaysThroughTheBinary) {
     seed.SetInt("main" + std::to_string(room), 1);
   }
   ASSERT_TRUE(seed.Save());
-  std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
-                    dir.File("progress.json") + "' --script '" + AssetRoot() + "/walkthroughs/" + GetParam() +
-                    ".txt' 2>&1";
-  std::string output;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) output += buf;
-  int status = p ? pclose(p) : -1;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_NE(output.find("steps passed"), std::string::npos) << output;
+  test::CommandResult r = test::RunCommand("'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
+                                           dir.File("progress.json") + "' --script '" + AssetRoot() + "/walkthroughs/" +
+                                           GetParam() + ".txt'");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("steps passed"), std::string::npos) << r.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, Walkthrough, ::testing::ValuesIn(Walkthroughs()),

@@ -28,14 +28,27 @@ from kit import art, header, paths, rooms, scene, schema  # noqa: E402
 # The example room's description, scene and art live in its own folder, with the pictures
 # and the scene it is played from (escape --assets tests/fixtures/kitroom --scene Room90).
 EXAMPLES = ("tests", "fixtures", "kitroom")
-# Folders whose every file is generated: a file there that no generator makes is stale.
-GENERATED_FOLDERS = ["assets/scenes", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
-    ["assets/art/room%d" % r for r in rooms.PLAY] + ["/".join(EXAMPLES) + "/" + f for f in ("art", "scenes")]
+
+
+def generated_folders():
+    """Folders whose every file is generated: a file there that no generator makes is stale."""
+    return ["assets/scenes", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
+        ["assets/art/room%d" % r for r in rooms.PLAY] + ["/".join(EXAMPLES) + "/" + f for f in ("art", "scenes")]
+
+
+def room_module(room, part=""):
+    """tools/rooms/roomN<part>.py (an example's in its own folder)."""
+    try:
+        return importlib.import_module("rooms.room%d%s" % (room, part))
+    except ModuleNotFoundError as e:
+        if e.name != "rooms.room%d%s" % (room, part):
+            raise
+        raise ValueError("%s names room %d, but there is no tools/rooms/room%d%s.py" % (rooms.LIST, room, room, part))
 
 
 def description(room):
     """The module of a room's description, and the file it is read from."""
-    d = importlib.import_module("rooms.room%d" % room)
+    d = room_module(room)
     return d, os.path.relpath(d.__file__, paths.REPO).replace(os.sep, "/")
 
 
@@ -64,8 +77,8 @@ def generate():
 
 
 def room_files(room):
-    importlib.import_module("rooms.room%d_art" % room).main()
-    importlib.import_module("rooms.room%d_scene" % room).main()
+    room_module(room, "_art").main()
+    room_module(room, "_scene").main()
 
 
 class examples_folder:
@@ -109,7 +122,7 @@ def check():
                 problems.append("not committed: " + rel)
             elif not filecmp.cmp(committed, os.path.join(scratch, rel), shallow=False):
                 problems.append("differs from what the generators make: " + rel)
-        for folder in GENERATED_FOLDERS:
+        for folder in generated_folders():
             for rel in sorted(files_under(os.path.join(paths.REPO, folder))):
                 if os.path.join(folder, rel) not in made:
                     problems.append("made by no generator (stale): " + os.path.join(folder, rel))

@@ -31,4 +31,10 @@ def read(path=None):
     return play, examples
 
 
-PLAY, EXAMPLES = read()
+def __getattr__(name):
+    """PLAY and EXAMPLES, read when first asked for, so that a faulty list is reported
+    where it is used, as an error of its own."""
+    if name in ("PLAY", "EXAMPLES"):
+        globals()["PLAY"], globals()["EXAMPLES"] = read()
+        return globals()[name]
+    raise AttributeError(name)

@@ -26,6 +26,13 @@ LEAF, LEAF2 = "#6aa85a", "#4f8a44"
 GREEN = "#99ff99"
 LINE = 5  # outline width on tappable things
 
+# The smallest sizes on a phone 390 points high, where the 1080-unit picture is 390 points:
+# a text 34 units (12 points), a tap target 67 units (24 points) on its smaller side, and
+# the game's own controls (arrows, slots, buttons, the home, hint and magnifier buttons)
+# CONTROL units (44 points); in a world view (108 units to a scene unit) CONTROL_UNITS.
+TEXT_MIN, TARGET_MIN, CONTROL = 34, 67, 124
+CONTROL_UNITS = 1.15
+
 
 class Pic:
     """An SVG picture of w x h picture units. With `view=True` coordinates are view
@@ -198,9 +205,9 @@ def chrome():
     p.rect(456, 236, 860, 420, None, WALL2, 4, r=22)
     save("ui", "leave_panel", p)
     for name, fill in (("button_stay", LIGHT), ("button_leave", RED)):
-        p = Pic(360, 104)
-        p.rect(180, 56, 352, 92, DARK, None, r=46)
-        p.rect(180, 49, 352, 90, fill, DARK, 6, r=45)
+        p = Pic(360, CONTROL)
+        p.rect(180, 66, 352, 112, DARK, None, r=56)
+        p.rect(180, 59, 352, 110, fill, DARK, 6, r=55)
         save("ui", name, p)
     # the touch feedback's ring, drawn by the back end where a tap changed nothing
     p = Pic(100, 100)

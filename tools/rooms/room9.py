@@ -63,7 +63,7 @@ ITEMS = [
          line=("Good for reaching into narrow gaps.", "狭いすき間に届きそうだ。")),
     # The book has two more close-ups: open with the ring in its hollow, and empty.
     Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
-         line=("Its clasp is locked. Select the tiny key and tap the clasp.",
+         line=("Its clasp is locked: select the tiny key, tap the clasp.",
                "留め金に鍵がかかっている。小さな鍵を選んで留め金をタップ。")),
     # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
     Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
@@ -86,7 +86,7 @@ ITEMS = [
 # The book's caption once its clasp is open, and once its ring is taken: (title, line), each
 # (English, Japanese). The locked caption above goes with the clasp.
 BOOK_OPEN = (("Hollow book", "くり抜かれた本"),
-             ("Its pages are cut hollow, and a ring lies inside. Tap the ring.",
+             ("Its pages are hollow, a ring inside. Tap the ring.",
               "ページがくり抜かれ、中にリングがある。リングをタップ。"))
 BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
               ("Empty now: its ring is in the bar.", "中は空になった。リングはバーにある。"))

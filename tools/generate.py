@@ -18,7 +18,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kit import art, header, paths, schema  # noqa: E402
+from kit import art, colour_cues, header, paths, schema  # noqa: E402
 
 ROOMS = ["room11", "room7", "room8", "room9", "room10", "room12"]  # in play order
 # The kit's fixture room, generated into its test folder against the test's own types.
@@ -29,6 +29,7 @@ GENERATED_FOLDERS = ["assets/scenes", "assets/art/ui", "assets/art/title", "asse
 
 
 def generate():
+    colour_cues.GROUPS.clear()
     art.chrome()
     importlib.import_module("menu_art").main()
     importlib.import_module("menu_scenes").main()
@@ -37,6 +38,7 @@ def generate():
         header.write(d, "tools/rooms/%s.py" % room)
         importlib.import_module("rooms.%s_art" % room).main()
         importlib.import_module("rooms.%s_scene" % room).main()
+    colour_cues.write()
     generate_fixture()
 
 

@@ -7,6 +7,7 @@ World pictures use 100 picture units per scene unit, so a background is 1778 x 1
 a sprite of 1.5 x 0.9 units is 150 x 90. Backgrounds are drawn in view coordinates (the
 view's centre at 0, 0, y up) with the same numbers the scene places things at, so a sprite
 shown over a background lands on the place drawn for it."""
+import math
 import os
 
 from kit import paths
@@ -215,3 +216,47 @@ def chrome():
     p.circle(50, 50, 42, None, DARK, 12, opacity=0.6)
     p.circle(50, 50, 42, None, LIGHT, 6)
     save("ui", "ripple", p)
+
+
+# --- second cues for colours -----------------------------------------------------------------
+# A colour that tells one thing from another is drawn with a mark too, the same mark on the
+# clue and on the lock, so that a player who does not see the colour still reads it. The
+# marks are simple shapes, unlike one another in outline; a room's description names which
+# colour takes which.
+CUE_SHAPES = ("dot", "triangle", "square", "diamond", "cross", "bar", "ring", "star")
+
+
+def cue_ink(fill):
+    """DARK on a light fill, LIGHT on a dark one, so the mark stands out of its colour."""
+    r, g, b = (int(fill[k:k + 2], 16) / 255 for k in (1, 3, 5))
+    return DARK if 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.45 else LIGHT
+
+
+def cue(p, shape, cx, cy, r, ink=DARK):
+    """The mark `shape` about 2 r across, centred on (cx, cy), in the picture's coordinates."""
+    w = max(2.0, (p.S(r) if p.view else r) * 0.38)  # stroke width in picture units
+    up = 1 if p.view else -1  # view pictures have y up, plain ones y down
+    if shape == "dot":
+        p.circle(cx, cy, r * 0.62, ink)
+    elif shape == "ring":
+        p.circle(cx, cy, r * 0.72, None, ink, w)
+    elif shape == "triangle":
+        p.poly([(cx, cy + up * r * 0.95), (cx + r * 0.9, cy - up * r * 0.7), (cx - r * 0.9, cy - up * r * 0.7)], ink)
+    elif shape == "square":
+        p.rect(cx, cy, r * 1.3, r * 1.3, ink)
+    elif shape == "diamond":
+        p.poly([(cx, cy + r), (cx + r * 0.8, cy), (cx, cy - r), (cx - r * 0.8, cy)], ink)
+    elif shape == "cross":
+        p.line(cx - r * 0.75, cy - r * 0.75, cx + r * 0.75, cy + r * 0.75, ink, w)
+        p.line(cx - r * 0.75, cy + r * 0.75, cx + r * 0.75, cy - r * 0.75, ink, w)
+    elif shape == "bar":
+        p.rect(cx, cy, r * 1.7, r * 0.55, ink)
+    elif shape == "star":
+        pts = []
+        for k in range(10):
+            a = math.pi / 2 + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * 0.45
+            pts.append((cx + rr * math.cos(a), cy + up * rr * math.sin(a)))
+        p.poly(pts, ink)
+    else:
+        raise ValueError("no cue shape %r (the shapes are %s)" % (shape, ", ".join(CUE_SHAPES)))

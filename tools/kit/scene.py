@@ -263,12 +263,15 @@ class Room:
         for v, there in table.items():
             self.arrows[v].add(self.arrow(v, "back", there))
 
-    def show_with(self, source, target, while_gone=False):
-        """`target` shows exactly while `source` does, or once it is gone."""
+    def show_with(self, source, target, while_gone=False, tint=None):
+        """`target` shows exactly while `source` does, or once it is gone; with `tint`, while
+        `source` is shown with that tint."""
         n = len(self.show_with_group.children) + 1
         rule = {"type": "ShowWith", "source": source, "target": target}
         if while_gone:
             rule["whileGone"] = True
+        if tint:
+            rule["whileTint"] = list(tint)
         self.show_with_group.add(Obj("rule%d" % n, components=[rule]))
 
     def view_ui(self, view):

@@ -4,7 +4,7 @@ the room's description (rooms/room11.py): the poster's meters, the card's dots, 
 shapes and the island's statues are the answers the locks test."""
 import math
 
-from kit import art
+from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room11 as d
 
@@ -564,9 +564,14 @@ def switch_sprites():
     p.rect(0.1, 0.85, 2.0, 0.95, LIGHT, DARK, 4, r=0.08)
     for k, colour in enumerate(d.LAMP_ANSWER):
         p.circle(-0.5 + 0.6 * k, 0.85, 0.23, colour.hex(), DARK, 4)
+        art.cue(p, d.LAMP_CUES[colour], -0.5 + 0.6 * k, 0.85, 0.14)
     # the door swung open to the left
     p.poly([(-1.25, 1.7), (-1.4, 1.45), (-1.4, -1.45), (-1.25, -1.7)], METAL2, DARK, 4)
     save("hatch_open", p)
+    colour_cues.group("Room11", "the card's dots", "a mark on each dot", [
+        colour_cues.state(d.LAMP_NAMES[c][0], colour_cues.layer("room11/hatch_open.svg", (280, 360)),
+                          crop=((-0.5 + 0.6 * k - 0.27 + 1.4) * 100, (1.8 - 0.85 - 0.27) * 100, 54, 54))
+        for k, c in enumerate(d.LAMP_ANSWER)])
 
 
 def cabinet_b_sprites():
@@ -598,6 +603,18 @@ def lamp_sprites():
     p.circle(-0.22, 0.22, 0.18, "#ffffff", None)
     p.ellipse(0.18, -0.2, 0.3, 0.18, "#e6e6e6", None)
     save("lamp", p)
+    # the marks over a lit lamp, one a colour (ShowWith shows each while its lamp has its tint)
+    names = ("white", "cyan", "pink", "yellow", "green", "blue")
+    states = []
+    for colour, name in zip(d.LAMP_CYCLE, names):
+        layers = [colour_cues.layer("room11/lamp.svg", (150, 150), colour)]
+        if d.LAMP_CUES[colour]:
+            m = sprite_pic(1.5, 1.5)
+            art.cue(m, d.LAMP_CUES[colour], 0, 0, 0.36)
+            save("lamp_mark_" + d.LAMP_CUES[colour], m)
+            layers.append(colour_cues.layer("room11/lamp_mark_%s.svg" % d.LAMP_CUES[colour], (150, 150)))
+        states.append(colour_cues.state(name, *layers))
+    colour_cues.group("Room11", "box b's lamps", "a mark over each lit lamp; none when white", states)
     for name, col in (("lamp_button", METAL), ("lamp_button_down", METAL2)):
         p = sprite_pic(1.5, 0.9)
         p.rect(0, -0.05, 1.3, 0.7, DARK, None, r=0.3)

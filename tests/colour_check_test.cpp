@@ -150,10 +150,25 @@ Drawn Draw(const nlohmann::json& state, std::string& error) {
   return d;
 }
 
-// The colour most of the state is drawn in: the fullest bin of 32 levels a channel, averaged.
-Rgb MainColour(const Drawn& d) {
+// Where the states of a group are not all drawn alike: what is the same in every state (a
+// button's rim, the wall round a crop) says nothing of which state it is.
+std::vector<bool> Changing(const std::vector<Drawn>& states) {
+  std::vector<bool> mask(states[0].px.size(), false);
+  bool any = false;
+  for (size_t i = 0; i < mask.size(); ++i)
+    for (const Drawn& d : states)
+      if (d.px.size() == mask.size() && d.px[i] != states[0].px[i]) mask[i] = any = true;
+  if (!any) mask.assign(mask.size(), true);
+  return mask;
+}
+
+// The colour most of the state's changing part is drawn in: the fullest bin of 32 levels a
+// channel, averaged.
+Rgb MainColour(const Drawn& d, const std::vector<bool>& changing) {
   std::map<int, std::pair<int, Rgb>> bins;
-  for (const Rgb& c : d.px) {
+  for (size_t i = 0; i < d.px.size(); ++i) {
+    if (i < changing.size() && !changing[i]) continue;
+    const Rgb& c = d.px[i];
     int key = static_cast<int>(c[0] * 31.99) << 10 | static_cast<int>(c[1] * 31.99) << 5 | static_cast<int>(c[2] * 31.99);
     auto& [n, sum] = bins[key];
     ++n;
@@ -188,7 +203,7 @@ TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
   ASSERT_TRUE(in) << "tests/colour_cues.json is missing: run tools/generate.py";
   nlohmann::json list = nlohmann::json::parse(in);
   std::ostringstream table;
-  table << "| Room | What | Pair | ΔE00 protan / deutan / tritan | Mark: share of pixels apart (least) | Told apart by |\n"
+  table << "| Room | What | Pair | ΔE00 protan / deutan / tritan | Pixels apart (least) | Told apart by |\n"
         << "|---|---|---|---|---|---|\n";
   int pairs = 0;
   for (const auto& group : list.at("groups")) {
@@ -200,13 +215,15 @@ TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
       ASSERT_EQ(error, "") << where;
     }
     const auto& states = group["states"];
+    std::vector<bool> changing = Changing(drawn);
     for (size_t i = 0; i < drawn.size(); ++i)
       for (size_t j = i + 1; j < drawn.size(); ++j) {
         ++pairs;
         double leastColour = 1e9, leastCue = 1e9;
         std::string colours;
         for (const Vision& v : kVisions) {
-          double de = DeltaE2000(Simulate(MainColour(drawn[i]), v.m), Simulate(MainColour(drawn[j]), v.m));
+          double de = DeltaE2000(Simulate(MainColour(drawn[i], changing), v.m),
+                                 Simulate(MainColour(drawn[j], changing), v.m));
           leastColour = std::min(leastColour, de);
           leastCue = std::min(leastCue, CueShare(drawn[i], drawn[j], v.m));
           colours += (colours.empty() ? "" : " / ") + Fixed(de);
@@ -217,7 +234,7 @@ TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
                                        << " ΔE00 and their marks set " << Fixed(leastCue * 100) << "% of pixels apart";
         table << "| " << group["room"].get<std::string>() << " | " << group["name"].get<std::string>() << " | " << pair
               << " | " << colours << " | " << Fixed(leastCue * 100) << " % | "
-              << (byColour && byCue ? "colour and mark" : byColour ? "colour" : "mark") << " |\n";
+              << (byColour ? "colour" : group.at("cue").get<std::string>()) << " |\n";
       }
   }
   EXPECT_GT(pairs, 0);

@@ -94,8 +94,10 @@ def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, 
             p.rect(cx, top + h * 0.06, w * 0.7, h * 0.16, hat, st, lw or LINE, r=h * 0.05 if not p.view else 0)
 
 
-# The three moai of box a and the island statues share their look.
+# The three moai of box a and the island statues share their look, and more than colour
+# tells them apart: the red one wears a hat, the teal one none, the gold one a hat and crown.
 MOAI_LOOK = {"red": (RED, RED2, GOLD, False), "teal": (TEAL, TEAL2, None, False), "gold": (GOLD, GOLD2, RED, True)}
+MOAI_CUE = "the headdress: a hat (red), none (teal), a hat and crown (gold)"
 
 
 def moai_coloured(p, colour, cx, cy, h, outline=True):
@@ -348,6 +350,10 @@ def bg_scope():
     p.circle(0, 0.35, r, None, "#111", 30)
     p.circle(0, 0.35, r + 0.2, None, METAL2, 16)
     save("bg_scope", p)
+    first = {c: d.MOAI_ORDER.index(c) for c in MOAI_LOOK}
+    colour_cues.group("Room11", "the island's statues", MOAI_CUE, [
+        colour_cues.state(c, colour_cues.layer("room11/bg_scope.svg", (1778, 1000)),
+                          crop=colour_cues.view_crop(-2.8 + 1.4 * k, 0.45, 1.2, 2.2)) for c, k in first.items()])
 
 
 def bg_picture():
@@ -506,6 +512,8 @@ def box_a_sprites():
                 body, shade = shade, DARK
             moai_figure(p, 0, -0.62 if not pressed else -0.66, 1.05, body, shade, hat, True, crown)
             save("moai_button_%s%s" % (colour, "_down" if pressed else ""), p)
+    colour_cues.group("Room11", "box a's moai buttons", MOAI_CUE, [
+        colour_cues.state(c, colour_cues.layer("room11/moai_button_%s.svg" % c, (170, 170))) for c in MOAI_LOOK])
     # box a's drawer, open, with the key glinting inside
     p = sprite_pic(9.0, 2.9)
     p.poly([(-4.4, 1.3), (4.4, 1.3), (4.5, -1.35), (-4.5, -1.35)], STONE, DARK, LINE)

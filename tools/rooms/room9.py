@@ -98,10 +98,14 @@ DESK_CODE = (2, 5, 8)
 
 # A colour panel steps through its four pictures in this order, and round again.
 PANEL_CYCLE = ("b", "g", "o", "r")
-PANEL_COLOURS = {"b": "#4a78c9", "g": "#5fae54", "o": "#ef8a2f", "r": "#d9534f"}
+# Light green, mid orange, dark red: apart in lightness too, where red and green meet.
+PANEL_COLOURS = {"b": "#4a78c9", "g": "#a6ea8c", "o": "#ef8a2f", "r": "#b5332f"}
 # The card in the wheel box: cabinet b opens at these, left to right.
 PANEL_ANSWER = ("o", "b", "r")
 PANEL_START = "g"
+# The mark each panel colour carries, on the panel and on the card alike, so the colours read
+# without colour vision.
+PANEL_CUES = {"b": "ring", "g": "cross", "o": "triangle", "r": "square"}
 
 # The box's rings: each tap turns a ring 45 degrees clockwise, and past the last position it
 # is back at 0. A ring's bar reads the same turned half a turn, so each ring is right at two
@@ -116,6 +120,10 @@ RING_START = (0.0, -90.0, -45.0)
 BOOK_ORDER = ("teal", "gold", "red", "teal", "plum")
 MEMO_SPLIT = 3
 BOOKS = ("red", "teal", "gold", "plum")
+# The mark on each spine's label, on the shelf and in the memos alike.
+BOOK_CUES = {"red": "square", "teal": "dot", "gold": "triangle", "plum": "cross"}
+# The mark of each ring's metal (gold, silver, red), on the ring and above its socket.
+RING_CUES = ("star", "diamond", "square")
 
 
 def positions(order, key):

@@ -105,7 +105,7 @@ PANEL_ANSWER = ("o", "b", "r")
 PANEL_START = "g"
 # The mark each panel colour carries, on the panel and on the card alike, so the colours read
 # without colour vision.
-PANEL_CUES = {"b": "ring", "g": "cross", "o": "triangle", "r": "square"}
+PANEL_CUES = {"b": "ring", "g": "cross", "o": "diamond", "r": "square"}
 
 # The box's rings: each tap turns a ring 45 degrees clockwise, and past the last position it
 # is back at 0. A ring's bar reads the same turned half a turn, so each ring is right at two
@@ -121,9 +121,9 @@ BOOK_ORDER = ("teal", "gold", "red", "teal", "plum")
 MEMO_SPLIT = 3
 BOOKS = ("red", "teal", "gold", "plum")
 # The mark on each spine's label, on the shelf and in the memos alike.
-BOOK_CUES = {"red": "square", "teal": "dot", "gold": "triangle", "plum": "cross"}
+BOOK_CUES = {"red": "square", "teal": "dot", "gold": "triangle", "plum": "star"}
 # The mark of each ring's metal (gold, silver, red), on the ring and above its socket.
-RING_CUES = ("star", "diamond", "square")
+RING_CUES = ("triangle", "diamond", "square")
 
 
 def positions(order, key):

@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 
+#include "framework/value_steps.h"
 #include "platform/sdl/raster.h"
 #include "test_support.h"
 
@@ -239,6 +240,21 @@ TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
   }
   EXPECT_GT(pairs, 0);
   if (const char* out = std::getenv("ESCAPE_COLOUR_TABLE")) std::ofstream(out) << table.str();
+}
+
+// The generic colour widget's states in the list are the framework's own cycle, in its order.
+TEST(ColourCheck, TheColourWidgetsListedStatesAreTheFrameworksCycle) {
+  std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/../colour_cues.json");
+  nlohmann::json list = nlohmann::json::parse(in);
+  const nlohmann::json* widget = nullptr;
+  for (const auto& group : list.at("groups"))
+    if (group.at("name").get<std::string>().find("Panel_color") != std::string::npos) widget = &group;
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ((*widget)["states"].size(), kPanelColors.size());
+  for (size_t i = 0; i < kPanelColors.size(); ++i) {
+    const auto& t = (*widget)["states"][i]["layers"][0]["tint"];
+    EXPECT_EQ((Color{t[0], t[1], t[2], t[3]}), kPanelColors[i]) << i;
+  }
 }
 
 // The measure itself: CIEDE2000 against pairs of Sharma, Wu and Dalal's published test

@@ -10,7 +10,7 @@ shown over a background lands on the place drawn for it."""
 import math
 import os
 
-from kit import paths
+from kit import colour_cues, paths
 
 # Palette (docs/art-style.md)
 WALL, WALL2 = "#e9dcc9", "#d8c3a5"
@@ -210,6 +210,18 @@ def chrome():
         p.rect(180, 66, 352, 112, DARK, None, r=56)
         p.rect(180, 59, 352, 110, fill, DARK, 6, r=55)
         save("ui", name, p)
+    # the generic colour widget's panel, and the mark of each of its colours
+    p = Pic(100, 100)
+    p.rect(50, 50, 92, 92, "#ffffff", None, r=10)
+    save("ui", "colour_panel", p)
+    states = []
+    for name, tint, shape in COLOUR_WIDGET_CUES:
+        p = Pic(100, 100)
+        cue(p, shape, 50, 50, 30)
+        save("ui", "colour_mark_" + shape, p)
+        states.append(colour_cues.state(name, colour_cues.layer("ui/colour_panel.svg", (100, 100), tint),
+                                        colour_cues.layer("ui/colour_mark_%s.svg" % shape, (100, 100))))
+    colour_cues.group("Any scene", "the colour widget (Panel_color)", "a mark over each colour", states)
     # the touch feedback's ring, drawn by the back end where a tap changed nothing
     p = Pic(100, 100)
     p.circle(50, 50, 42, LIGHT, None, opacity=0.3)
@@ -224,6 +236,14 @@ def chrome():
 # marks are simple shapes, unlike one another in outline; a room's description names which
 # colour takes which.
 CUE_SHAPES = ("dot", "triangle", "square", "diamond", "cross", "bar", "ring", "star")
+
+
+# The generic colour widget (Panel_color) steps a see-through panel along these tints, as the
+# game's framework has them; a scene that places it shows each colour's mark over the panel
+# with ShowWith's whileTint, from the pictures ui/colour_mark_<shape>.svg.
+COLOUR_WIDGET_CUES = (("red", (1, 0, 0, 0.3), "square"), ("green", (0, 1, 0, 0.3), "cross"),
+                      ("blue", (0, 0, 1, 0.3), "ring"), ("yellow", (1, 1, 0, 0.3), "bar"),
+                      ("cyan", (0, 1, 1, 0.3), "diamond"), ("magenta", (1, 0, 1, 0.3), "star"))
 
 
 def cue_ink(fill):

@@ -2,7 +2,7 @@
 // alike sees it. The generators list them (tests/colour_cues.json): each group holds the
 // states a player must tell apart, each state the pictures that draw it. Each state is
 // drawn with the game's own rasteriser, then seen through the three dichromacies
-// (Machado, Oliveira and Fernandes 2009, severity 1); two states must differ by at least
+// (Machado, Oliveira and Fernandes 2009, severity 1, as the list gives them); two states must differ by at least
 // 10 CIEDE2000 in their main colour under every one of them, or else carry a second cue
 // the check can see: a mark that sets at least kCueShare of the pixels apart by 10 or more.
 //
@@ -33,14 +33,33 @@ using Rgb = std::array<double, 3>;  // sRGB, 0 to 1
 using Matrix = std::array<Rgb, 3>;
 
 struct Vision {
-  const char* name;
+  std::string name;
   Matrix m;
 };
-constexpr Vision kVisions[] = {
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+
+// The list of what to check, with the simulations it is to be seen through.
+struct Checklist {
+  nlohmann::json groups;
+  std::vector<Vision> visions;
 };
+
+Checklist ReadChecklist() {
+  std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/../colour_cues.json");
+  if (!in) {
+    ADD_FAILURE() << "tests/colour_cues.json is missing: run tools/generate.py";
+    return {};
+  }
+  nlohmann::json list = nlohmann::json::parse(in);
+  Checklist c{list.at("groups"), {}};
+  for (const char* name : {"protanopia", "deuteranopia", "tritanopia"}) {  // the table's order
+    const auto& rows = list.at("simulations").at(name);
+    Vision v{name, {}};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) v.m[i][j] = rows[i][j];
+    c.visions.push_back(v);
+  }
+  return c;
+}
 
 double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 double ToGamma(double c) { return c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055; }
@@ -200,14 +219,13 @@ std::string Fixed(double v, int digits = 1) {
 }
 
 TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
-  std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/../colour_cues.json");
-  ASSERT_TRUE(in) << "tests/colour_cues.json is missing: run tools/generate.py";
-  nlohmann::json list = nlohmann::json::parse(in);
+  Checklist list = ReadChecklist();
+  ASSERT_EQ(list.visions.size(), 3u);
   std::ostringstream table;
   table << "| Room | What | Pair | ΔE00 protan / deutan / tritan | Pixels apart (least) | Told apart by |\n"
         << "|---|---|---|---|---|---|\n";
   int pairs = 0;
-  for (const auto& group : list.at("groups")) {
+  for (const auto& group : list.groups) {
     std::string where = group.at("room").get<std::string>() + " " + group.at("name").get<std::string>();
     std::vector<Drawn> drawn;
     for (const auto& state : group.at("states")) {
@@ -222,7 +240,7 @@ TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
         ++pairs;
         double leastColour = 1e9, leastCue = 1e9;
         std::string colours;
-        for (const Vision& v : kVisions) {
+        for (const Vision& v : list.visions) {
           double de = DeltaE2000(Simulate(MainColour(drawn[i], changing), v.m),
                                  Simulate(MainColour(drawn[j], changing), v.m));
           leastColour = std::min(leastColour, de);
@@ -244,10 +262,9 @@ TEST(ColourCheck, EveryColourStateIsToldApartUnderEveryDichromacy) {
 
 // The generic colour widget's states in the list are the framework's own cycle, in its order.
 TEST(ColourCheck, TheColourWidgetsListedStatesAreTheFrameworksCycle) {
-  std::ifstream in(std::string(ESCAPE_TEST_FIXTURES) + "/../colour_cues.json");
-  nlohmann::json list = nlohmann::json::parse(in);
+  Checklist list = ReadChecklist();
   const nlohmann::json* widget = nullptr;
-  for (const auto& group : list.at("groups"))
+  for (const auto& group : list.groups)
     if (group.at("name").get<std::string>().find("Panel_color") != std::string::npos) widget = &group;
   ASSERT_NE(widget, nullptr);
   ASSERT_EQ((*widget)["states"].size(), kPanelColors.size());
@@ -272,12 +289,16 @@ TEST(ColourCheck, TheMeasureSeesWhatADeuteranopeSees) {
   Rgb red{0.85, 0.33, 0.31}, green{0.35, 0.66, 0.35}, blue{0.30, 0.50, 0.85};
   EXPECT_NEAR(DeltaE2000(red, red), 0, 1e-9);
   EXPECT_GT(DeltaE2000(red, green), 40);
-  const Matrix& deutan = kVisions[1].m;
+  Checklist list = ReadChecklist();
+  ASSERT_EQ(list.visions.size(), 3u);
+  const Matrix& deutan = std::find_if(list.visions.begin(), list.visions.end(), [](const Vision& v) {
+                           return v.name == "deuteranopia";
+                         })->m;
   EXPECT_LT(DeltaE2000(Simulate(red, deutan), Simulate(green, deutan)), 15);
   EXPECT_GT(DeltaE2000(Simulate(red, deutan), Simulate(blue, deutan)), 20);
   // Simulating a grey changes it little: the matrices keep white white.
   Rgb grey{0.5, 0.5, 0.5};
-  for (const Vision& v : kVisions) EXPECT_LT(DeltaE2000(Simulate(grey, v.m), grey), 1.5) << v.name;
+  for (const Vision& v : list.visions) EXPECT_LT(DeltaE2000(Simulate(grey, v.m), grey), 1.5) << v.name;
 }
 
 }  // namespace

@@ -8,6 +8,15 @@ import json
 
 from kit import paths
 
+# How the three dichromacies see sRGB colours: Machado, Oliveira and Fernandes (2009) at
+# severity 1, acting on linear light. The colour check reads them from the list it is given,
+# tools/simulate_dichromacy.py from here.
+MATRICES = {
+    "protanopia": ((0.152286, 1.052583, -0.204868), (0.114503, 0.786281, 0.099216), (-0.003882, -0.048116, 1.051998)),
+    "deuteranopia": ((0.367322, 0.860646, -0.227968), (0.280085, 0.672501, 0.047413), (-0.011820, 0.042940, 0.968881)),
+    "tritanopia": ((1.255528, -0.076749, -0.178779), (-0.078411, 0.930809, 0.147602), (0.004733, 0.691367, 0.303900)),
+}
+
 GROUPS = []
 
 
@@ -39,6 +48,6 @@ def group(room, name, cue, states):
 
 def write():
     path = paths.out("tests", "colour_cues.json")
-    paths.write_text(path, json.dumps({"groups": GROUPS}, ensure_ascii=False, indent=1) + "\n")
+    paths.write_text(path, json.dumps({"simulations": MATRICES, "groups": GROUPS}, ensure_ascii=False, indent=1) + "\n")
     GROUPS.clear()
     return path

@@ -471,8 +471,8 @@ def sprites():
         p.rect(140, 22, 200, 18, INK[colour], None, r=8)
         p.rect(140, 318, 200, 18, INK[colour], None, r=8)
         p.rect(140, 170, 232, 260, None, INK[colour], 10, r=18)
-        p.circle(140, 20, 30, INK[colour], DARK, 5)
-        art.cue(p, d.CUES[colour], 140, 20, 19, cue_ink(INK[colour]))
+        p.circle(140, 34, 27, INK[colour], DARK, 5)
+        art.cue(p, d.CUES[colour], 140, 34, 17, cue_ink(INK[colour]))
         save("door_wheel_" + colour, p)
     colour_cues.group("Room12", "the door's wheels", "a mark atop each wheel, as under the page's digits", [
         colour_cues.state(c, colour_cues.layer("room12/door_wheel_%s.svg" % c, (280, 340))) for c in d.DOOR_WHEELS])

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -212,6 +213,51 @@ TEST(PhoneFit, EveryTapTargetIsLargeEnoughForAFinger) {
       }
     }
   }
+}
+
+// The bounding box of an outline: left, top, right, bottom.
+std::array<float, 4> Bounds(const std::vector<Vec2>& outline) {
+  std::array<float, 4> b{outline[0].x, outline[0].y, outline[0].x, outline[0].y};
+  for (Vec2 p : outline) b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+  return b;
+}
+
+// Rectangles that share more than half a point both ways.
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return std::min(a[2], b[2]) - std::max(a[0], b[0]) > 0.5f && std::min(a[3], b[3]) - std::max(a[1], b[1]) > 0.5f;
+}
+
+// A tap area made larger than its drawing stays clear of the targets beside it, as the
+// scene starts: where it runs into one, the drawing must do so already (the scene's own
+// layout, a thing lying on another), not the part added for the finger.
+TEST(PhoneFit, ATapAreaLargerThanItsDrawingOverlapsNoNeighbour) {
+  int enlarged = 0;
+  for (const std::string& scene : ShippedScenes()) {
+    Game g(scene, "en", {}, AssetRoot(), kPhoneWidth, kPhoneHeight);
+    Engine& e = g.engine();
+    Camera* cam = e.MainCamera();
+    for (auto& root : e.roots()) {
+      if (root->name().rfind("view_", 0) != 0) continue;
+      cam->object().position = root->position;
+      ScreenLayout layout = ScreenLayout::For(kPhoneWidth, kPhoneHeight, cam);
+      auto marks = DebugOverlay::Marks(e, kPhoneWidth, kPhoneHeight);
+      for (const auto& m : marks) {
+        auto* box = m.object->Find<BoxCollider2D>();
+        if (m.onCanvas || !box || (box->size.x <= m.object->size.x && box->size.y <= m.object->size.y)) continue;
+        ++enlarged;
+        Vec2 c = m.object->WorldPosition(), half{m.object->size.x / 2, m.object->size.y / 2};
+        Vec2 p0 = layout.WorldToScreen(c - half), p1 = layout.WorldToScreen(c + half);
+        std::array<float, 4> drawn{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y)};
+        for (const auto& other : marks) {
+          if (other.object == m.object) continue;
+          auto b = Bounds(other.outline);
+          if (Overlap(Bounds(m.outline), b) && !Overlap(drawn, b))
+            ADD_FAILURE() << scene << " " << m.label << ": its tap area runs into " << other.label;
+        }
+      }
+    }
+  }
+  EXPECT_GT(enlarged, 0);
 }
 
 }  // namespace

@@ -107,6 +107,12 @@ void Animator::Update() {
 void ShowWith::LateUpdate() {
   if (!target || target->destroyed()) return;
   bool sourceShown = source && !source->destroyed() && source->IsShown();
+  if (sourceShown && !(whileTint == kAnyTint)) {
+    const Color* tint = nullptr;
+    if (auto* s = source->Find<Sprite>()) tint = &s->tint;
+    else if (auto* i = source->Find<UIImage>()) tint = &i->tint;
+    sourceShown = tint && *tint == whileTint;
+  }
   bool shown = whileGone ? !sourceShown : sourceShown;
   if (target->shownSelf() != shown) target->SetShown(shown);
 }

@@ -160,18 +160,23 @@ class AudioSource : public Component {
 // is, so the room view shows what a close view has opened (the lit radio, the open
 // painting) without the puzzle that opened it knowing of the room view. With `whileGone`
 // the target shows instead once the source is hidden or destroyed (a pick-up taken, a
-// button that retired). It lives on an object that stays shown, and follows at the end of
-// every frame.
+// button that retired). With `whileTint` the target shows while the source is shown and
+// its sprite or UI image has that tint: the mark drawn over a lamp for each of its colours,
+// so a colour is more than a colour. It lives on an object that stays shown, and follows at
+// the end of every frame.
 class ShowWith : public Component {
  public:
   static constexpr std::string_view kType = "ShowWith";
+  static constexpr Color kAnyTint{-1, -1, -1, -1};
   SceneObject* source = nullptr;
   SceneObject* target = nullptr;
   bool whileGone = false;
+  Color whileTint = kAnyTint;
   void Fields(FieldVisitor& f) override {
     f.Field("source", source);
     f.Field("target", target);
     f.Optional("whileGone", whileGone);
+    f.Optional("whileTint", whileTint);
   }
   void LateUpdate() override;
 };

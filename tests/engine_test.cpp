@@ -196,6 +196,25 @@ TEST_F(EngineFixture, ShowWithKeepsItsTargetShownExactlyWhileItsSourceIs) {
   EXPECT_TRUE(afterwards.shownSelf()) << "the source is gone";
 }
 
+// A lamp's mark shows while the lamp has its tint, and only while the lamp is shown.
+TEST_F(EngineFixture, ShowWithATintFollowsTheSourcesTint) {
+  SceneObject& lamp = engine.CreateObject("lamp");
+  auto& sprite = lamp.Add<Sprite>();
+  SceneObject& mark = engine.CreateObject("mark");
+  auto& rule = engine.CreateObject("show_with").Add<ShowWith>();
+  rule.source = &lamp;
+  rule.target = &mark;
+  rule.whileTint = Color{0.6f, 1, 1, 1};
+  for (auto [step, tint, lampShown, markShown] :
+       {std::tuple{"white", Color{1, 1, 1, 1}, true, false}, {"cyan", Color{0.6f, 1, 1, 1}, true, true},
+        {"cyan, lamp hidden", Color{0.6f, 1, 1, 1}, false, false}, {"green", Color{0.6f, 1, 0.6f, 1}, true, false}}) {
+    sprite.tint = tint;
+    lamp.SetShown(lampShown);
+    Frames(1);
+    EXPECT_EQ(mark.shownSelf(), markShown) << step;
+  }
+}
+
 TEST_F(EngineFixture, ARunIsDroppedOnceItsObjectIsHiddenOrDestroyed) {
   MakeCamera();
   struct Case {

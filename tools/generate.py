@@ -23,7 +23,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from kit import art, header, paths, rooms, scene, schema  # noqa: E402
+from kit import art, colour_cues, header, paths, rooms, scene, schema  # noqa: E402
 
 # The example room's description, scene and art live in its own folder, with the pictures
 # and the scene it is played from (escape --assets tests/fixtures/kitroom --scene Room90).
@@ -60,12 +60,14 @@ def headers():
 
 
 def generate():
+    colour_cues.GROUPS.clear()
     headers()
     art.chrome()
     importlib.import_module("menu_art").main()
     importlib.import_module("menu_scenes").main()
     for room in rooms.PLAY:
         room_files(room)
+    colour_cues.write()
     # The example folder's art/ui and sounds/ are links to the game's own.
     with examples_folder():
         art.ART, scene.SCENES = EXAMPLES + ("art",), EXAMPLES + ("scenes",)

@@ -7,7 +7,7 @@ import importlib
 import math
 
 from kit import art, rooms
-from kit.art import DARK, FLOOR, GOLD, LIGHT, METAL, RED, TEAL, WALL2, WOOD2
+from kit.art import CONTROL, DARK, FLOOR, GOLD, LIGHT, METAL, RED, TEAL, WALL2, WOOD2
 from kit.art import WALL as WALL1, WOOD as WOOD1
 
 def svg(path, w, h, body):
@@ -26,11 +26,11 @@ def pill(w, h, fill, stroke=DARK, sw=6, shine=True, r=None):
 def main():
     # --- buttons -------------------------------------------------------------------------
     svg("ui/button_start.svg", 600, 150, pill(600, 150, TEAL))
-    svg("ui/button.svg", 400, 116, pill(400, 116, LIGHT))
-    # 96 of 1080: a bottom button stays at least 1/12 of the screen high, easy for a thumb
-    svg("ui/button_small.svg", 330, 96, pill(330, 96, LIGHT, sw=5))
-    svg("ui/button_danger.svg", 400, 116, pill(400, 116, RED))
-    svg("ui/button_wide_danger.svg", 500, 116, pill(500, 116, RED))
+    # Every button is CONTROL high: 44 points on a phone 390 points high, a fingertip.
+    svg("ui/button.svg", 400, CONTROL, pill(400, CONTROL, LIGHT))
+    svg("ui/button_small.svg", 330, CONTROL, pill(330, CONTROL, LIGHT, sw=5))
+    svg("ui/button_danger.svg", 400, CONTROL, pill(400, CONTROL, RED))
+    svg("ui/button_wide_danger.svg", 500, CONTROL, pill(500, CONTROL, RED))
 
     def panel(w, h, header=True, r=28):
         s = f'<rect x="8" y="16" width="{w-16}" height="{h-20}" rx="{r}" fill="{DARK}" fill-opacity="0.35"/>'

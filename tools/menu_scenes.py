@@ -7,6 +7,7 @@ that takes taps so that nothing under an open panel reacts. The room-select slot
 rooms in play order; Unlock opens them. tools/generate.py runs it.
 """
 from kit import rooms
+from kit.art import CONTROL
 from kit.scene import DARK, LIGHT, back, backdrop, camera, image, label, obj, se, text, write_scene
 
 # ===================================================================================== Title
@@ -76,19 +77,19 @@ title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     label("text1jp", T["text1jp"], 46, [1500, 70], DARK, (0, 70)),
     obj("start", [0, -70], [600, 150], [image("ui/button_start.svg", True), se(), {"type": "RoomSelect", "scenename": "RoomSelect"}],
         both("start_text", "start", 72, [560, 120], LIGHT, (0, 6))),
-    obj("howto", [-450, -250], [400, 116], [image("ui/button.svg", True), se(),
+    obj("howto", [-450, -250], [400, CONTROL], [image("ui/button.svg", True), se(),
                                            {"type": "Set_active", "obje": "Canvas_howto", "state": True}],
         both("howto_text", "howto", 46, [360, 90], DARK, (0, 4))),
-    obj("option", [0, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_option", "canvas_option": "Canvas_option"}],
+    obj("option", [0, -250], [400, CONTROL], [image("ui/button.svg", True), se(), {"type": "Open_option", "canvas_option": "Canvas_option"}],
         both("option_text", "option", 46, [360, 90], DARK, (0, 4))),
-    obj("walkthrough", [450, -250], [400, 116], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url", "failed": "Canvas/note_link"}],
+    obj("walkthrough", [450, -250], [400, CONTROL], [image("ui/button.svg", True), se(), {"type": "Open_url", "url": "setting:walkthrough_url", "failed": "Canvas/note_link"}],
         both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
         [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
-    obj("more_games", [-760, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url", "failed": "Canvas/note_link"}],
+    obj("more_games", [-760, -462], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url", "failed": "Canvas/note_link"}],
         both("label", "more", 38, [300, 70], DARK, (0, 3))),
-    obj("privacy", [-410, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url", "failed": "Canvas/note_link"}],
+    obj("privacy", [-410, -462], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url", "failed": "Canvas/note_link"}],
         both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
-    obj("quit", [770, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
+    obj("quit", [770, -462], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
         [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
     # Said for a moment when a link cannot be opened on this device.
     obj("note_link", [0, -350], [1100, 80], [image(tint=[0.169, 0.133, 0.2, 0.88])], [
@@ -105,19 +106,19 @@ howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 
         [obj(f"icon{i+1}", [-620, ROW_Y[i]], [72, 72], [image(p)]) for i, p in enumerate(HOWTO_ICONS)]),
     howto_lines("text2en", T["howto_lines_en"], 36),
     howto_lines("text2jp", T["howto_lines_jp"], 36),
-    obj("close", [640, 290], [96, 96], [image("ui/icon_close.svg", True), se(),
+    obj("close", [640, 290], [CONTROL, CONTROL], [image("ui/icon_close.svg", True), se(),
                                        {"type": "Set_active", "obje": "Canvas_howto", "state": False}, back(10)]),
 ], shown=False)
 
 def toggle(name, comp, field, y, icon, key):
     return [
         # The whole row answers a tap, label and icon included, not only the box.
-        obj(name + "_row", [-20, y], [860, 116], [image(taps=True, tint=[1, 1, 1, 0]),
+        obj(name + "_row", [-20, y], [860, CONTROL], [image(taps=True, tint=[1, 1, 1, 0]),
                                                    {"type": comp, field: f"Canvas_option/{name}/check"}, se("switch.wav")]),
         obj(name + "_icon", [-330, y], [100, 100], [image(icon)]),
         *both(name + "_label", key, 52, [440, 90], DARK, (-30, y), "left"),
-        obj(name, [320, y], [112, 112], [image("ui/toggle_box.svg", True), {"type": comp, field: f"Canvas_option/{name}/check"}, se("switch.wav")],
-            [obj("check", [0, 0], [112, 112], [image("ui/toggle_check.svg")])]),
+        obj(name, [320, y], [CONTROL, CONTROL], [image("ui/toggle_box.svg", True), {"type": comp, field: f"Canvas_option/{name}/check"}, se("switch.wav")],
+            [obj("check", [0, 0], [CONTROL, CONTROL], [image("ui/toggle_check.svg")])]),
     ]
 
 confirm = obj("confirm", [0, 0], [1, 1], None, [
@@ -130,11 +131,11 @@ confirm = obj("confirm", [0, 0], [1, 1], None, [
         [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 44 if i == 0 else 36, DARK)]) for i, l in enumerate(T["q_en"])], shown=False),
     obj("question_jp", [0, 0], [1, 1], None,
         [obj(f"line{i+1}", [0, 40 - 64 * i], [860, 60], [text(l, 42 if i == 0 else 34, DARK)]) for i, l in enumerate(T["q_jp"])], shown=False),
-    obj("cancel", [-210, -150], [360, 104], [image("ui/button.svg", True), se(), {"type": "Set_active", "obje": "Canvas_option/confirm", "state": False}, back(30)],
+    obj("cancel", [-220, -150], [400, CONTROL], [image("ui/button.svg", True), se(), {"type": "Set_active", "obje": "Canvas_option/confirm", "state": False}, back(30)],
         both("label", "cancel", 44, [320, 80], DARK, (0, 4))),
     # Once Erase is tapped the reset runs on this panel: Cancel goes away so that it cannot
     # hide the panel and stop the reset before the room-select screen comes.
-    obj("erase", [210, -150], [360, 104], [image("ui/button_danger.svg", True), se(), {"type": "Reset_data"},
+    obj("erase", [220, -150], [400, CONTROL], [image("ui/button_danger.svg", True), se(), {"type": "Reset_data"},
                                           {"type": "Set_active", "obje": "Canvas_option/confirm/cancel", "state": False}],
         both("label", "erase", 44, [320, 80], LIGHT, (0, 4))),
 ], shown=False)
@@ -145,10 +146,10 @@ option_canvas = obj("Canvas_option", None, None, [{"type": "Canvas", "sortOrder"
     *both("heading", "options", 62, [700, 100], DARK, (0, 262)),
     *toggle("bgm_toggle", "Option_bgm", "bgmon", 120, "ui/icon_music.svg", "music"),
     *toggle("se_toggle", "Option_se", "seon", -10, "ui/icon_sound.svg", "sound"),
-    obj("reset", [0, -175], [500, 116], [image("ui/button_wide_danger.svg", True), se(),
+    obj("reset", [0, -175], [500, CONTROL], [image("ui/button_wide_danger.svg", True), se(),
                                         {"type": "Set_active", "obje": "Canvas_option/confirm", "state": True}],
         [obj("icon", [-180, 4], [60, 60], [image("ui/icon_reset.svg")])] + both("label", "reset", 42, [380, 90], LIGHT, (30, 4))),
-    obj("close", [430, 262], [96, 96], [image("ui/icon_close.svg", True), se(), {"type": "Close_option", "canvas5": "Canvas_option"}, back(10)]),
+    obj("close", [430, 262], [CONTROL, CONTROL], [image("ui/icon_close.svg", True), se(), {"type": "Close_option", "canvas5": "Canvas_option"}, back(10)]),
     confirm,
 ], shown=False)
 
@@ -251,7 +252,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
         label("heading_en", "Choose a room", 64, [1000, 100], DARK, (0, 318)),
         label("heading_jp", "部屋を選んでください", 60, [1000, 100], DARK, (0, 318)),
     ]),
-    obj("back", [-760, 318], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}, back(0)],
+    obj("back", [-760, 318], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "RoomSelect", "scenename": "Title"}, back(0)],
         [obj("icon", [-110, 3], [50, 50], [image("ui/icon_back.svg")]),
          label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
          label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),

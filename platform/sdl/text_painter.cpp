@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/line_break.h"
+
 namespace escape::sdl {
 
 namespace {
@@ -49,7 +51,19 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
                                                                 : TTF_WRAPPED_ALIGN_CENTER);
   SDL_Color colour{static_cast<Uint8>(key.rgb >> 16), static_cast<Uint8>(key.rgb >> 8), static_cast<Uint8>(key.rgb),
                    255};
-  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, static_cast<Uint32>(key.wrap)));
+  // The game breaks the lines itself, by the same rules as every back end; SDL_ttf then
+  // breaks at the newlines only.
+  std::string broken;
+  bool first = true;
+  for (const std::string& line : BreakLines(key.text, static_cast<float>(key.wrap), [font](std::string_view piece) {
+         int w = 0, h = 0;
+         return TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+       })) {
+    broken += (first ? "" : "\n") + line;
+    first = false;
+  }
+  if (broken.find_first_not_of('\n') == std::string::npos) return &e;
+  SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, broken.c_str(), colour, 0));
   if (!surface) return &e;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) return &e;

@@ -2,9 +2,11 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/builtins.h"
+#include "platform/line_break.h"
 
 namespace escape::web {
 
@@ -21,6 +23,7 @@ EM_JS(void, js_text,
       (const char* text, float x, float y, float w, float h, float px, float r, float g, float b, float a, int align,
        float rot),
       { Module.page.text(UTF8ToString(text), x, y, w, h, px, r, g, b, a, align, rot); });
+EM_JS(float, js_text_width, (const char* text, float px), { return Module.page.measure(UTF8ToString(text), px); });
 EM_JS(void, js_scene_shown, (const char* scene), { Module.page.sceneShown(UTF8ToString(scene)); });
 
 bool Visible(const Rect& dst, float rotation, const Rect& visible) {
@@ -63,7 +66,21 @@ void CanvasRenderer::DrawText(const std::string& utf8, const Rect& box, float pi
                               TextAlign align, float rotation) {
   if (utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return;
   int a = align == TextAlign::Left ? 0 : align == TextAlign::Right ? 2 : 1;
-  js_text(utf8.c_str(), box.x, box.y, box.w, box.h, pixelSize, color.r, color.g, color.b, color.a, a, rotation);
+  js_text(Broken(utf8, box.w, pixelSize).c_str(), box.x, box.y, box.w, box.h, pixelSize, color.r, color.g, color.b, color.a, a, rotation);
+}
+
+const std::string& CanvasRenderer::Broken(const std::string& utf8, float width, float pixelSize) {
+  std::string key = std::to_string(std::lround(width)) + ' ' + std::to_string(std::lround(pixelSize)) + ' ' + utf8;
+  if (auto it = broken_.find(key); it != broken_.end()) return it->second;
+  if (broken_.size() > 512) broken_.clear();  // texts come and go with scenes; measuring again is cheap
+  int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  std::string joined;
+  for (const std::string& line : BreakLines(utf8, std::round(width), [px](std::string_view piece) {
+         return js_text_width(std::string(piece).c_str(), static_cast<float>(px));
+       }))
+    joined += line + '\n';
+  if (!joined.empty()) joined.pop_back();
+  return broken_[key] = joined;
 }
 
 void CanvasRenderer::FrameShown(const std::string& scene) {

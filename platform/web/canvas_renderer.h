@@ -5,6 +5,7 @@
 // on the scene's first frame, seen or not, so the views a tap away are fetched by then.
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/services.h"
 
@@ -22,6 +23,9 @@ class CanvasRenderer : public Renderer {
   void FrameShown(const std::string& scene);
 
  private:
+  // The text with the game's line breaks in it, as the page's font measures it.
+  const std::string& Broken(const std::string& utf8, float width, float pixelSize);
+  std::unordered_map<std::string, std::string> broken_;
   Rect frame_;
   Rect visible_;  // the frame, or the clip within it
   std::string scene_;

@@ -7,9 +7,10 @@ World pictures use 100 picture units per scene unit, so a background is 1778 x 1
 a sprite of 1.5 x 0.9 units is 150 x 90. Backgrounds are drawn in view coordinates (the
 view's centre at 0, 0, y up) with the same numbers the scene places things at, so a sprite
 shown over a background lands on the place drawn for it."""
+import math
 import os
 
-from kit import paths
+from kit import colour_cues, paths
 
 # Palette (docs/art-style.md)
 WALL, WALL2 = "#e9dcc9", "#d8c3a5"
@@ -25,6 +26,13 @@ SKY, SEA, SEA2 = "#bfe3ee", "#5fa8c4", "#4a8fab"
 LEAF, LEAF2 = "#6aa85a", "#4f8a44"
 GREEN = "#99ff99"
 LINE = 5  # outline width on tappable things
+
+# The smallest sizes on a phone 390 points high, where the 1080-unit picture is 390 points:
+# a text 34 units (12 points), a tap target 67 units (24 points) on its smaller side, and
+# the game's own controls (arrows, slots, buttons, the home, hint and magnifier buttons)
+# CONTROL units (44 points); in a world view (108 units to a scene unit) CONTROL_UNITS.
+TEXT_MIN, TARGET_MIN, CONTROL = 34, 67, 124
+CONTROL_UNITS = 1.15
 
 
 class Pic:
@@ -206,13 +214,77 @@ def chrome():
     p.rect(456, 236, 860, 420, None, WALL2, 4, r=22)
     save("ui", "leave_panel", p)
     for name, fill in (("button_stay", LIGHT), ("button_leave", RED)):
-        p = Pic(360, 104)
-        p.rect(180, 56, 352, 92, DARK, None, r=46)
-        p.rect(180, 49, 352, 90, fill, DARK, 6, r=45)
+        p = Pic(360, CONTROL)
+        p.rect(180, 66, 352, 112, DARK, None, r=56)
+        p.rect(180, 59, 352, 110, fill, DARK, 6, r=55)
         save("ui", name, p)
+    # the generic colour widget's panel, and the mark of each of its colours
+    p = Pic(100, 100)
+    p.rect(50, 50, 92, 92, "#ffffff", None, r=10)
+    save("ui", "colour_panel", p)
+    states = []
+    for name, tint, shape in COLOUR_WIDGET_CUES:
+        p = Pic(100, 100)
+        cue(p, shape, 50, 50, 30)
+        save("ui", "colour_mark_" + shape, p)
+        states.append(colour_cues.state(name, colour_cues.layer("ui/colour_panel.svg", (100, 100), tint),
+                                        colour_cues.layer("ui/colour_mark_%s.svg" % shape, (100, 100))))
+    colour_cues.group("Any scene", "the colour widget (Panel_color)", "a mark over each colour", states)
     # the touch feedback's ring, drawn by the back end where a tap changed nothing
     p = Pic(100, 100)
     p.circle(50, 50, 42, LIGHT, None, opacity=0.3)
     p.circle(50, 50, 42, None, DARK, 12, opacity=0.6)
     p.circle(50, 50, 42, None, LIGHT, 6)
     save("ui", "ripple", p)
+
+
+# --- second cues for colours -----------------------------------------------------------------
+# A colour that tells one thing from another is drawn with a mark too, the same mark on the
+# clue and on the lock, so that a player who does not see the colour still reads it. The
+# marks are simple shapes, unlike one another in outline; a room's description names which
+# colour takes which.
+CUE_SHAPES = ("dot", "triangle", "square", "diamond", "cross", "bar", "ring", "star")
+
+
+# The generic colour widget (Panel_color) steps a see-through panel along these tints, as the
+# game's framework has them; a scene that places it shows each colour's mark over the panel
+# with ShowWith's whileTint, from the pictures ui/colour_mark_<shape>.svg.
+COLOUR_WIDGET_CUES = (("red", (1, 0, 0, 0.3), "square"), ("green", (0, 1, 0, 0.3), "cross"),
+                      ("blue", (0, 0, 1, 0.3), "ring"), ("yellow", (1, 1, 0, 0.3), "bar"),
+                      ("cyan", (0, 1, 1, 0.3), "diamond"), ("magenta", (1, 0, 1, 0.3), "star"))
+
+
+def cue_ink(fill):
+    """DARK on a light fill, LIGHT on a dark one, so the mark stands out of its colour."""
+    r, g, b = (int(fill[k:k + 2], 16) / 255 for k in (1, 3, 5))
+    return DARK if 0.2126 * r + 0.7152 * g + 0.0722 * b > 0.45 else LIGHT
+
+
+def cue(p, shape, cx, cy, r, ink=DARK):
+    """The mark `shape` about 2 r across, centred on (cx, cy), in the picture's coordinates."""
+    w = max(2.0, (p.S(r) if p.view else r) * 0.38)  # stroke width in picture units
+    up = 1 if p.view else -1  # view pictures have y up, plain ones y down
+    if shape == "dot":
+        p.circle(cx, cy, r * 0.62, ink)
+    elif shape == "ring":
+        p.circle(cx, cy, r * 0.72, None, ink, w)
+    elif shape == "triangle":
+        p.poly([(cx, cy + up * r * 0.95), (cx + r * 0.9, cy - up * r * 0.7), (cx - r * 0.9, cy - up * r * 0.7)], ink)
+    elif shape == "square":
+        p.rect(cx, cy, r * 1.3, r * 1.3, ink)
+    elif shape == "diamond":
+        p.poly([(cx, cy + r), (cx + r * 0.8, cy), (cx, cy - r), (cx - r * 0.8, cy)], ink)
+    elif shape == "cross":
+        p.line(cx - r * 0.75, cy - r * 0.75, cx + r * 0.75, cy + r * 0.75, ink, w)
+        p.line(cx - r * 0.75, cy + r * 0.75, cx + r * 0.75, cy - r * 0.75, ink, w)
+    elif shape == "bar":
+        p.rect(cx, cy, r * 1.7, r * 0.55, ink)
+    elif shape == "star":
+        pts = []
+        for k in range(10):
+            a = math.pi / 2 + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * 0.45
+            pts.append((cx + rr * math.cos(a), cy + up * rr * math.sin(a)))
+        p.poly(pts, ink)
+    else:
+        raise ValueError("no cue shape %r (the shapes are %s)" % (shape, ", ".join(CUE_SHAPES)))

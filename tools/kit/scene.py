@@ -12,6 +12,7 @@ room's description in one call."""
 import json
 
 from kit import paths, schema
+from kit.art import CONTROL, CONTROL_UNITS, TEXT_MIN
 from kit.description import closeups
 
 # Draw order of world sprites: backgrounds, furniture shown over them, hotspots that change
@@ -226,10 +227,17 @@ class Room:
             c["tint"] = tint
         return Obj(name, pos, size, [c, *extra], shown=shown, origin=self.centre(view))
 
-    def hotspot(self, view, name, pos, size, picture=None, order=THING, shown=True, extra=()):
+    def hotspot(self, view, name, pos, size, picture=None, order=THING, shown=True, extra=(), tap=None):
         """A tappable place. Without a picture of its own it covers something the view's
-        background already draws, so it is still visibly a thing."""
-        comps = [{"type": "BoxCollider2D"}, *extra]
+        background already draws, so it is still visibly a thing. `tap` gives a thing drawn
+        too small for a finger a larger tap area, (width, height) or with an offset
+        (width, height, dx, dy), clear of its neighbours'."""
+        collider = {"type": "BoxCollider2D"}
+        if tap:
+            collider["size"] = list(tap[:2])
+            if len(tap) > 2:
+                collider["offset"] = list(tap[2:])
+        comps = [collider, *extra]
         if picture:
             comps.insert(0, {"type": "Sprite", "picture": self.art(picture), "sortingOrder": order})
         return Obj(name, pos, size, comps, shown=shown, origin=self.centre(view))
@@ -244,7 +252,7 @@ class Room:
 
     def arrow(self, here, side, there=None, component=None):
         pos, rot = ARROW_AT[side]
-        return Obj(side, pos, (1.1, 1.1), [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
+        return Obj(side, pos, (CONTROL_UNITS, CONTROL_UNITS), [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
                                            {"type": "CircleCollider2D"}, component or self.move_to(here, there)],
                    rotation=rot, origin=self.centre(here))
 
@@ -259,12 +267,15 @@ class Room:
         for v, there in table.items():
             self.arrows[v].add(self.arrow(v, "back", there))
 
-    def show_with(self, source, target, while_gone=False):
-        """`target` shows exactly while `source` does, or once it is gone."""
+    def show_with(self, source, target, while_gone=False, tint=None):
+        """`target` shows exactly while `source` does, or once it is gone; with `tint`, while
+        `source` is shown with that tint."""
         n = len(self.show_with_group.children) + 1
         rule = {"type": "ShowWith", "source": source, "target": target}
         if while_gone:
             rule["whileGone"] = True
+        if tint:
+            rule["whileTint"] = list(tint)
         self.show_with_group.add(Obj("rule%d" % n, components=[rule]))
 
     def view_ui(self, view):
@@ -282,10 +293,11 @@ class Room:
         k = 1080 / VIEW_SIZE[1]
         return (round(pos[0] * k, 1), round(pos[1] * k, 1))
 
-    def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None):
+    def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None, tap=None):
         """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
         return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
-                            extra=[{"type": "Get_item", "back": back, "item": self.icon[item], "itemget": sound}])
+                            extra=[{"type": "Get_item", "back": back, "item": self.icon[item], "itemget": sound}],
+                            tap=tap)
 
     # the chrome
     def chrome(self):
@@ -333,7 +345,7 @@ class Room:
             if it.title and not it.own_row and it.shown_as not in captioned:
                 captioned.add(it.shown_as)
                 self.caption(pictures[it.shown_as], it)
-        self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
+        self.canvas_itemabout.add(Obj("close", (420, 300), (CONTROL, CONTROL), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move},
             back(BACK_CLOSEUP)]))
@@ -348,7 +360,7 @@ class Room:
         self.bar.add(Obj("itemabout", (860, 0), (132, 132), [image("ui/button_look.svg", True), self.itemabout,
                                                              {"type": "Notice", "note": note, "whenNothingSelected": True}]))
         leave = self.leave_panel()
-        self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
+        self.bar.add(Obj("return_title", (-860, 0), (CONTROL, CONTROL), [
             image("ui/button_home.svg", True), se(), {"type": "Set_active", "obje": leave, "state": True},
             back(BACK_HOME)]))
         self.ui = [self.canvas_itemabout, self.canvas, leave]
@@ -367,10 +379,10 @@ class Room:
             self.languages.append((canvas.add(label("line%d_en" % (k + 1), en, size, (860, 64), DARK, (0, 70 - 80 * k))),
                                    canvas.add(label("line%d_ja" % (k + 1), ja, size - 2, (860, 64), DARK,
                                                     (0, 70 - 80 * k)))))
-        stay = canvas.add(Obj("stay", (-210, -150), (360, 104), [
+        stay = canvas.add(Obj("stay", (-210, -150), (360, CONTROL), [
             image("ui/button_stay.svg", True), se(), {"type": "Set_active", "obje": canvas, "state": False},
             back(BACK_LEAVE)]))
-        leave = canvas.add(Obj("leave", (210, -150), (360, 104), [
+        leave = canvas.add(Obj("leave", (210, -150), (360, CONTROL), [
             image("ui/button_leave.svg", True), {"type": "Return_title"}]))
         self.languages.append((stay.add(label("label_en", "Stay", 44, (320, 80), DARK, (0, 4))),
                                stay.add(label("label_ja", "残る", 44, (320, 80), DARK, (0, 4)))))
@@ -384,7 +396,7 @@ class Room:
         texts = {}
         for lang, k in (("en", 0), ("ja", 1)):
             texts["title_" + lang] = pic.add(label("title_" + lang, it.title[k], 46, (900, 64), DARK, (0, -h - 40)))
-            texts["line_" + lang] = pic.add(label("line_" + lang, it.line[k], 32, (900, 50), DARK, (0, -h - 95)))
+            texts["line_" + lang] = pic.add(label("line_" + lang, it.line[k], TEXT_MIN, (900, 56), DARK, (0, -h - 97)))
         self.languages += [(texts["title_en"], texts["title_ja"]), (texts["line_en"], texts["line_ja"])]
 
     def hints(self):
@@ -397,10 +409,10 @@ class Room:
         heading = (canvas.add(label("heading_en", "Hint", 56, (600, 80), DARK, (0, 205))),
                    canvas.add(label("heading_ja", "ヒント", 56, (600, 80), DARK, (0, 205))))
         text = canvas.add(Obj("text", (0, 20), (960, 240), [text_component("", 40)]))
-        more = canvas.add(Obj("more", (-190, -175), (360, 104), [image("ui/button.svg", True), se()]))
+        more = canvas.add(Obj("more", (-220, -175), (400, CONTROL), [image("ui/button.svg", True), se()]))
         more_label = (more.add(label("label_en", "Tell me more", 40, (330, 80), DARK, (0, 4))),
                       more.add(label("label_ja", "答えを見る", 40, (330, 80), DARK, (0, 4))))
-        close = canvas.add(Obj("close", (190, -175), (360, 104), [image("ui/button.svg", True), se(),
+        close = canvas.add(Obj("close", (220, -175), (400, CONTROL), [image("ui/button.svg", True), se(),
                                                                  {"type": "Set_active", "obje": canvas, "state": False},
                                                                  back(BACK_HINT)]))
         close_label = (close.add(label("label_en", "Back to the room", 36, (330, 80), DARK, (0, 4))),
@@ -421,7 +433,7 @@ class Room:
             for n, other in enumerate(conditions[1:]):
                 none = {"nudge_en": "", "nudge_ja": "", "answer_en": "", "answer_ja": ""}
                 s.add(step("or%d" % (n + 1), other, none))
-        button = self.bar.add(Obj("hint", (-735, 0), (104, 104), [
+        button = self.bar.add(Obj("hint", (-735, 0), (CONTROL, CONTROL), [
             image("ui/button_hint.svg", True), se()]))
         button.components.append({
             "type": "HintButton", "panel": canvas, "steps": steps, "text": text, "more": more,

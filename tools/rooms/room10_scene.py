@@ -2,6 +2,7 @@
 """Builds assets/scenes/Room10.json with the scene kit from the room's description
 (rooms/room10.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
+from kit.art import TEXT_MIN
 from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
 
@@ -272,10 +273,10 @@ letters_ui = R.view_ui("box_c_panel")
 letters = letters_ui.add(Obj("letters"))
 R.show_with(move_box_c_panel, letters)
 # The wheels alone do not open the box: the empty plate says it wants something too.
-wants = letters.add(Obj("plate_wants", R.ui_at((-2.55, -1.75)), (400, 50),
+wants = letters.add(Obj("plate_wants", R.ui_at((-2.55, -2.05)), (440, 96),
                         [image(tint=[0.169, 0.133, 0.2, 0.85])]))
-R.languages.append((wants.add(label("text_en", "Something U-shaped fits here.", 26, (390, 46), LIGHT)),
-                    wants.add(label("text_ja", "U字形の何かがはまりそうだ。", 26, (390, 46), LIGHT))))
+R.languages.append((wants.add(label("text_en", "Something U-shaped fits here.", TEXT_MIN, (420, 90), LIGHT)),
+                    wants.add(label("text_ja", "U字形の何かがはまりそうだ。", TEXT_MIN, (420, 90), LIGHT))))
 R.show_with(box_c_panel_magnet, wants, while_gone=True)
 WHEEL_X, WHEEL_Y = (0.0, 2.0, 4.0), 0.1
 forward = []

@@ -95,6 +95,10 @@ LAMP_CYCLE = (
     Colour(0.6, 0.6, 1),    # blue
 )
 LAMP_ANSWER = (LAMP_CYCLE[1], LAMP_CYCLE[5], LAMP_CYCLE[4])
+# The mark each lamp colour shows over the lamp and on the card's dot, so the pale tints are
+# read without telling the colours apart; white, the lamp unlit, shows none.
+LAMP_CUES = {LAMP_CYCLE[0]: None, LAMP_CYCLE[1]: "diamond", LAMP_CYCLE[2]: "star", LAMP_CYCLE[3]: "bar",
+             LAMP_CYCLE[4]: "cross", LAMP_CYCLE[5]: "ring"}
 
 # The memo's row of shapes, the order of the gems on the picture frame.
 GEM_ORDER = ("triangle", "circle", "square", "circle", "triangle", "square")

@@ -4,7 +4,7 @@ the room's description (rooms/room11.py): the poster's meters, the card's dots, 
 shapes and the island's statues are the answers the locks test."""
 import math
 
-from kit import art
+from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room11 as d
 
@@ -94,8 +94,10 @@ def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, 
             p.rect(cx, top + h * 0.06, w * 0.7, h * 0.16, hat, st, lw or LINE, r=h * 0.05 if not p.view else 0)
 
 
-# The three moai of box a and the island statues share their look.
+# The three moai of box a and the island statues share their look, and more than colour
+# tells them apart: the red one wears a hat, the teal one none, the gold one a hat and crown.
 MOAI_LOOK = {"red": (RED, RED2, GOLD, False), "teal": (TEAL, TEAL2, None, False), "gold": (GOLD, GOLD2, RED, True)}
+MOAI_CUE = "the headdress: a hat (red), none (teal), a hat and crown (gold)"
 
 
 def moai_coloured(p, colour, cx, cy, h, outline=True):
@@ -348,6 +350,10 @@ def bg_scope():
     p.circle(0, 0.35, r, None, "#111", 30)
     p.circle(0, 0.35, r + 0.2, None, METAL2, 16)
     save("bg_scope", p)
+    first = {c: d.MOAI_ORDER.index(c) for c in MOAI_LOOK}
+    colour_cues.group("Room11", "the island's statues", MOAI_CUE, [
+        colour_cues.state(c, colour_cues.layer("room11/bg_scope.svg", (1778, 1000)),
+                          crop=colour_cues.view_crop(-2.8 + 1.4 * k, 0.45, 1.2, 2.2)) for c, k in first.items()])
 
 
 def bg_picture():
@@ -506,6 +512,8 @@ def box_a_sprites():
                 body, shade = shade, DARK
             moai_figure(p, 0, -0.62 if not pressed else -0.66, 1.05, body, shade, hat, True, crown)
             save("moai_button_%s%s" % (colour, "_down" if pressed else ""), p)
+    colour_cues.group("Room11", "box a's moai buttons", MOAI_CUE, [
+        colour_cues.state(c, colour_cues.layer("room11/moai_button_%s.svg" % c, (170, 170))) for c in MOAI_LOOK])
     # box a's drawer, open, with the key glinting inside
     p = sprite_pic(9.0, 2.9)
     p.poly([(-4.4, 1.3), (4.4, 1.3), (4.5, -1.35), (-4.5, -1.35)], STONE, DARK, LINE)
@@ -564,9 +572,14 @@ def switch_sprites():
     p.rect(0.1, 0.85, 2.0, 0.95, LIGHT, DARK, 4, r=0.08)
     for k, colour in enumerate(d.LAMP_ANSWER):
         p.circle(-0.5 + 0.6 * k, 0.85, 0.23, colour.hex(), DARK, 4)
+        art.cue(p, d.LAMP_CUES[colour], -0.5 + 0.6 * k, 0.85, 0.14)
     # the door swung open to the left
     p.poly([(-1.25, 1.7), (-1.4, 1.45), (-1.4, -1.45), (-1.25, -1.7)], METAL2, DARK, 4)
     save("hatch_open", p)
+    colour_cues.group("Room11", "the card's dots", "a mark on each dot", [
+        colour_cues.state(d.LAMP_NAMES[c][0], colour_cues.layer("room11/hatch_open.svg", (280, 360)),
+                          crop=((-0.5 + 0.6 * k - 0.27 + 1.4) * 100, (1.8 - 0.85 - 0.27) * 100, 54, 54))
+        for k, c in enumerate(d.LAMP_ANSWER)])
 
 
 def cabinet_b_sprites():
@@ -598,6 +611,18 @@ def lamp_sprites():
     p.circle(-0.22, 0.22, 0.18, "#ffffff", None)
     p.ellipse(0.18, -0.2, 0.3, 0.18, "#e6e6e6", None)
     save("lamp", p)
+    # the marks over a lit lamp, one a colour (ShowWith shows each while its lamp has its tint)
+    names = ("white", "cyan", "pink", "yellow", "green", "blue")
+    states = []
+    for colour, name in zip(d.LAMP_CYCLE, names):
+        layers = [colour_cues.layer("room11/lamp.svg", (150, 150), colour)]
+        if d.LAMP_CUES[colour]:
+            m = sprite_pic(1.5, 1.5)
+            art.cue(m, d.LAMP_CUES[colour], 0, 0, 0.36)
+            save("lamp_mark_" + d.LAMP_CUES[colour], m)
+            layers.append(colour_cues.layer("room11/lamp_mark_%s.svg" % d.LAMP_CUES[colour], (150, 150)))
+        states.append(colour_cues.state(name, *layers))
+    colour_cues.group("Room11", "box b's lamps", "a mark over each lit lamp; none when white", states)
     for name, col in (("lamp_button", METAL), ("lamp_button_down", METAL2)):
         p = sprite_pic(1.5, 0.9)
         p.rect(0, -0.05, 1.3, 0.7, DARK, None, r=0.3)

@@ -172,6 +172,13 @@ get_moai = move_box_b_open.add(R.pickup("cabinet_b", "moai", (-0.6, -0.6), (1.25
 LAMP_X = [-3.0, -0.6, 1.8]
 lamps = [V.add(R.sprite("cabinet_b", "color%d" % (k + 1), (x, 0.25), (1.5, 1.5), "lamp", THING, tint=[1, 1, 1, 1]))
          for k, x in enumerate(LAMP_X)]
+# Each lamp colour shows its mark over the lamp, so the colours read without colour vision.
+for k, x in enumerate(LAMP_X):
+    for colour, shape in d.LAMP_CUES.items():
+        if shape:
+            mark = V.add(R.sprite("cabinet_b", "color%d_%s" % (k + 1, shape), (x, 0.25), (1.5, 1.5),
+                                  "lamp_mark_" + shape, THING + 1, shown=False))
+            R.show_with(lamps[k], mark, tint=colour)
 for k, x in enumerate(LAMP_X):
     b = V.add(R.hotspot("cabinet_b", "button%d" % (k + 1), (x, -1.5), (1.5, 0.9), "lamp_button"))
     pressed = b.add(R.sprite("cabinet_b", "pressed", (x, -1.5), (1.5, 0.9), "lamp_button_down", PRESSED, shown=False))

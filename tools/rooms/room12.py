@@ -68,7 +68,7 @@ ITEMS = [
     Item(6, "paper_a", 4, title=("Blank paper", "白い紙"),
          line=("A clean sheet, just right for a printer.", "まっさらな紙。プリンターにちょうどいい。")),
     Item(7, "paper_b", 4, title=("Printed page", "印刷された紙"),
-         line=("Three digits in blue, red and green, like the door's wheels.", "青・赤・緑の3つの数字。ドアのダイヤルと同じ色だ。")),
+         line=("Blue, red and green digits, like the door's wheels.", "青・赤・緑の3つの数字。ドアのダイヤルと同じ色だ。")),
     Item(8, "remocon", 5, title=("Remote control", "リモコン"),
          line=("The remote of the air conditioner above the side table.", "サイドテーブルの上の壁にあるエアコンのリモコンだ。")),
     Item(9, "eraser", 6, title=("Eraser", "消しゴム"),
@@ -93,6 +93,10 @@ CABINET_C_CODE = (4, 1, 7, 3)
 
 # The sticker behind the air conditioner's flap: the order of the machine's buttons.
 COFFEE_BUTTONS = ("red", "teal", "gold")
+# The mark of each colour, wherever the room draws it (the beans and the buttons, the page's
+# digits and the door's wheels, the key's tag and its keyhole), so no clue rests on colour
+# alone; the game's rooms give a colour the same mark throughout.
+CUES = {"red": "square", "teal": "dot", "gold": "triangle", "blue": "ring", "green": "cross"}
 COFFEE_ORDER = ("red", "teal", "red", "gold", "teal")
 COFFEE_SECONDS = 7.0  # how long the coffee runs into the mug
 
@@ -108,8 +112,9 @@ TERMINAL_CODE = "LHT"
 # The printed page: the door panel's wheels, in the page's colours.
 DOOR_WHEELS = ("blue", "red", "green")
 DOOR_CODE = (6, 1, 7)
-DOOR_COLOUR = {"blue": Colour(0.30, 0.50, 0.85), "red": Colour(0.85, 0.33, 0.31),
-               "green": Colour(0.35, 0.66, 0.35)}
+# Dark red, light green: apart in lightness too, where red and green meet.
+DOOR_COLOUR = {"blue": Colour(0.30, 0.50, 0.85), "red": Colour(0.72, 0.20, 0.20),
+               "green": Colour(0.52, 0.84, 0.44)}
 
 
 def positions(order, key):

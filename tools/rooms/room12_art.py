@@ -3,7 +3,7 @@
 the room's description (rooms/room12.py): the memo's digits, the sticker's beans, the mug's
 arrows, the note's letters and the printed page's coloured digits are the answers the locks
 test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
-from kit import art
+from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
 from rooms.room12_scene import (BAY_AT, COFFEE_X, COFFEE_Y, DOOR_WHEEL_X, LETTER_X, LETTER_Y, MACHINE_SCALE, PLACE,
@@ -142,15 +142,22 @@ def dial_drawing(p, cx, cy, r):
     p.circle(cx, cy, r * 0.4, METAL, DARK, w)
 
 
+DRAWER_KEYHOLES = ((0.75, "red"), (-0.7, "teal"))  # drawer a above, b below
+
+
 def cabinet_b_drawing(p, cx, cy, s):
     w = max(2.0, LINE * s)
     p.rect(cx, cy, 5.8 * s, 3.2 * s, WOOD, DARK, w, r=0.15 * s)
     p.rect(cx, cy + 1.7 * s, 6.2 * s, 0.3 * s, WOOD3, DARK, w, r=0.1 * s)
-    for dy, col in ((0.75, RED), (-0.7, TEAL)):
+    for dy, name in DRAWER_KEYHOLES:
+        col = BEAN[name]
         p.rect(cx, cy + dy * s, 5.2 * s, 1.25 * s, WOOD2, DARK, w, r=0.1 * s)
         p.rect(cx - 1.3 * s, cy + dy * s, 1.4 * s, 0.2 * s, GOLD, DARK, w * 0.5)
         p.circle(cx + 1.3 * s, cy + dy * s, 0.3 * s, col, DARK, w * 0.6)
         p.rect(cx + 1.3 * s, cy + (dy - 0.05) * s, 0.08 * s, 0.22 * s, DARK, None)
+        # the keyhole's colour as a mark too, as on its key's tag
+        p.circle(cx + 2.0 * s, cy + dy * s, 0.26 * s, col, DARK, w * 0.5)
+        art.cue(p, d.CUES[name], cx + 2.0 * s, cy + dy * s, 0.16 * s, cue_ink(col))
 
 
 def cabinet_c_drawing(p, cx, cy, s):
@@ -254,6 +261,9 @@ def bg_cabinets():
     room_walls(p)
     (x, y), _ = where("cabinet_b")
     cabinet_b_drawing(p, x, y, 1.0)
+    colour_cues.group("Room12", "the low cabinet's keyholes", "a mark beside each keyhole, as on its key's tag", [
+        colour_cues.state(name, colour_cues.layer("room12/bg_cabinets.svg", (1778, 1000)),
+                          crop=colour_cues.view_crop(x + 1.65, y + dy, 1.4, 1.0)) for dy, name in DRAWER_KEYHOLES])
     p.rect(x - 1.2, y + 2.2, 1.6, 0.9, GOLD, DARK, 4, r=0.1)  # a box of tissues, a clock
     p.circle(x + 1.4, y + 2.35, 0.55, LIGHT, DARK, 4)
     p.line(x + 1.4, y + 2.35, x + 1.4, y + 2.7, DARK, 5)
@@ -302,11 +312,16 @@ def bg_aircon_mark():
         bx = x + (k - 2) * 2.0
         p.ellipse(bx, y + 0.1, 0.72, 0.95, BEAN[colour], DARK, 6)
         p.path("M%.1f %.1f q 22 60 0 150" % (p.X(bx) - 4, p.Y(y + 0.85)), None, BEAN2[colour], 12)
+        art.cue(p, d.CUES[colour], bx + 0.32, y - 0.45, 0.2, cue_ink(BEAN[colour]))
         if k < len(d.COFFEE_ORDER) - 1:
             arrow(p, bx + 1.0, y + 0.1, 0.36, True, DARK, 6)
     # a small cup drawn on the sticker: the beans are for the coffee machine
     p.rect(x - 4.9, y + 1.15, 0.6, 0.5, LIGHT, DARK, 4)
     save("bg_aircon_mark", p)
+    colour_cues.group("Room12", "the sticker's beans", "a mark on each bean, as on the machine's buttons", [
+        colour_cues.state(c, colour_cues.layer("room12/bg_aircon_mark.svg", (1778, 1000)),
+                          crop=colour_cues.view_crop(x + (d.COFFEE_ORDER.index(c) - 2) * 2.0, y + 0.1, 1.6, 2.0))
+        for c in d.COFFEE_BUTTONS])
 
 
 def bg_pc():
@@ -456,7 +471,11 @@ def sprites():
         p.rect(140, 22, 200, 18, INK[colour], None, r=8)
         p.rect(140, 318, 200, 18, INK[colour], None, r=8)
         p.rect(140, 170, 232, 260, None, INK[colour], 10, r=18)
+        p.circle(140, 34, 27, INK[colour], DARK, 5)
+        art.cue(p, d.CUES[colour], 140, 34, 17, cue_ink(INK[colour]))
         save("door_wheel_" + colour, p)
+    colour_cues.group("Room12", "the door's wheels", "a mark atop each wheel, as under the page's digits", [
+        colour_cues.state(c, colour_cues.layer("room12/door_wheel_%s.svg" % c, (280, 340))) for c in d.DOOR_WHEELS])
     p = Pic(140, 210)
     p.rect(70, 105, 128, 198, LIGHT, DARK, 6, r=14)
     p.line(20, 20, 120, 20, WALL2, 6)
@@ -543,6 +562,7 @@ def sprites():
     p.rect(0, 0, 2.4, 1.1, LIGHT, DARK, 4)
     for k, colour in enumerate(d.DOOR_WHEELS):
         p.rect(-0.7 + 0.7 * k, 0, 0.4, 0.55, INK[colour], None)
+        art.cue(p, d.CUES[colour], -0.7 + 0.7 * k, 0, 0.14, cue_ink(INK[colour]))
     save("page_out", p)
 
     # the coffee machine
@@ -588,7 +608,10 @@ def sprites():
             p.circle(0, -0.06 if down else 0.05, 0.92, BEAN2[colour] if down else BEAN[colour], DARK, 6)
             p.ellipse(0, 0, 0.35, 0.5, BEAN2[colour] if not down else BEAN[colour], None)
             p.path("M%.1f %.1f q 10 30 0 70" % (p.X(0) - 2, p.Y(0.35)), None, LIGHT, 6)
+            art.cue(p, d.CUES[colour], 0.5, -0.45 if not down else -0.56, 0.22, cue_ink(BEAN[colour]))
             save("coffee_button_%s%s" % (colour, "_down" if down else ""), p)
+    colour_cues.group("Room12", "the coffee machine's buttons", "a mark on each button, as on the sticker's beans", [
+        colour_cues.state(c, colour_cues.layer("room12/coffee_button_%s.svg" % c, (200, 200))) for c in d.COFFEE_BUTTONS])
 
     # the safe
     p = sprite_pic(2.8, 2.5)
@@ -696,7 +719,8 @@ def key(p, tag):
         p.rect(0.12, 0, 0.5, 0.08, GOLD, DARK, 3),
         p.rect(0.3, -0.07, 0.06, 0.1, GOLD, DARK, 2),
         p.rect(0.2, -0.07, 0.06, 0.08, GOLD, DARK, 2)))
-    p.rect(-0.22, 0.3, 0.22, 0.28, tag, DARK, 3, r=0.04)
+    p.rect(-0.22, 0.3, 0.22, 0.28, BEAN[tag], DARK, 3, r=0.04)
+    art.cue(p, d.CUES[tag], -0.22, 0.3, 0.075, cue_ink(BEAN[tag]))
     p.line(-0.22, 0.16, -0.16, 0.09, DARK, 3)
 
 
@@ -711,8 +735,11 @@ def items():
         draw(p)
         save("icon_" + name, p)
 
-    icon("skey_a", lambda p: key(p, RED))
-    icon("skey_b", lambda p: key(p, TEAL))
+    icon("skey_a", lambda p: key(p, "red"))
+    icon("skey_b", lambda p: key(p, "teal"))
+    colour_cues.group("Room12", "the small keys' tags", "a mark on each tag, as beside its keyhole", [
+        colour_cues.state(c, colour_cues.layer("room12/icon_skey_%s.svg" % k, (100, 100)), crop=(10, 5, 40, 40))
+        for k, c in (("a", "red"), ("b", "teal"))])
 
     def memo_a1(p):  # a crumpled ball of the same yellow paper
         p.poly([(-0.3, -0.2), (-0.36, 0.1), (-0.18, 0.32), (0.1, 0.36), (0.34, 0.18), (0.36, -0.12), (0.16, -0.34),
@@ -746,7 +773,9 @@ def items():
         p.rect(0, 0, 0.66, 0.86, LIGHT, DARK, 3)
         p.rect(0, 0.3, 0.44, 0.04, METAL2, None)
         colours = [INK[c] for c in d.DOOR_WHEELS]
-        glyph_row(p, "".join(str(n) for n in d.DOOR_CODE), 0, -0.06, 0.32, 0.2, colours, 5)
+        glyph_row(p, "".join(str(n) for n in d.DOOR_CODE), 0, -0.02, 0.28, 0.2, colours, 5)
+        for k, c in enumerate(d.DOOR_WHEELS):
+            art.cue(p, d.CUES[c], (k - 1) * 0.2, -0.29, 0.055)
     icon("paper_b", paper_b)
 
     def remocon(p):

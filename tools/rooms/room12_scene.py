@@ -90,13 +90,13 @@ def pinned(name, view, order=2):
     return Obj(name, components=[{"type": "Canvas", "sortOrder": order, "pinned": True, "view": [c[0], c[1]]}])
 
 
-def empty_place(view, name, picture, pos, size, closed_at):
+def empty_place(view, name, picture, pos, size, closed_at, tap=None):
     """A drawer or door with nothing behind it: a tap opens it on its empty inside, a tap on
     the open one shuts it, so a tap is answered and the place is plainly done with."""
     opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, picture, OVER + 2, shown=False))
     opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
-    R.views[view].add(R.hotspot(view, name, *closed_at, extra=[
+    R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
 
 
@@ -174,7 +174,8 @@ desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0
 V.add(R.pickup("desk", "eraser", *at("eraser")))
 for name in ("desk_drawer1", "desk_drawer2"):
     (x, y), (w, h) = at(name)
-    empty_place("desk", name, "desk_drawer_open", (x, y - 0.2), (w + 0.4, h + 0.8), at(name))
+    # drawn 0.6 high, tapped 0.66, reaching down into the gap between the two
+    empty_place("desk", name, "desk_drawer_open", (x, y - 0.2), (w + 0.4, h + 0.8), at(name), tap=(w, 0.66, 0, -0.03))
 
 V = R.views["pc"]
 pc1 = V.add(R.sprite("pc", "pc1", *at("screen"), "pc_locked", THING))

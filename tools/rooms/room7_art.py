@@ -6,7 +6,7 @@ take them. Each thing is drawn once in its close view's coordinates, through a P
 places it at any point and scale, so the main view's small copies are the same drawing."""
 import math
 
-from kit import art
+from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room7 as d
 from rooms import room7_layout as L
@@ -616,6 +616,10 @@ def scroll_sprites():
         p = sprite_pic(*L.PANEL)
         panel_tile(Pen(p), 0, 0, L.PANEL[0] * 0.98, n)
         save("panel_flower%d" % n, p)
+    # The flowers' colours only echo their petals, which the card counts.
+    colour_cues.group("Room7", "the flower panels", "the number of petals, which the card shows", [
+        colour_cues.state("%d petals" % n, colour_cues.layer("room7/panel_flower%d.svg" % n, (125, 125)))
+        for n in d.FLOWERS])
 
 
 def table_sprites():

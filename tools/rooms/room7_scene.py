@@ -83,7 +83,7 @@ V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
 V = R.views["shelf"]
 # The hand scroll lies on the open shelf; the main view's copy of it goes when it is taken.
 get_makimono1 = V.add(R.pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
-get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.6]
+get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.5]  # clear of the cupboard above
 get_makimono1.add(R.sprite("main", "main_makimono", *placed(L.MAIN_SHELF, *L.MAKIMONO), "makimono_lying", OVER))
 # The upper cupboard: shut fast until the rope pulls it open.
 move_shelfc_l = V.add(R.hotspot("shelf", "move_shelfc_l", *L.SHELF_C, extra=[R.move_to("shelf", "shelf_c_l")]))

@@ -68,7 +68,7 @@ ITEMS = [
     Item(4, "remocon", 3, closeup="closeup_remocon1", shown_as="remocon1",
          inner=("remocon2", "remocon3", "remocon4"),
          title=("Remote control", "リモコン"),
-         line=("It does nothing. Tap it to turn it over: it takes two batteries.",
+         line=("Dead. Tap to turn it over: it takes two batteries.",
                "反応がない。タップして裏返そう。電池が二本いる。")),
     Item(5, "remocon_battery", 3, closeup="closeup_remocon1", shown_as="remocon1",
          title=("Remote control", "リモコン"),

@@ -4,7 +4,7 @@ the room's description (rooms/room8.py): the sampler's marks, the flower's tag, 
 television's lit squares and the letter blocks are the answers the locks test."""
 import math
 
-from kit import art
+from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room8 as d
 
@@ -445,6 +445,11 @@ def tv_sprites():
     p.rect(0, 0, 5.9, 3.3, "#1f6f6b", None, r=0.1)
     toggle_grid(p, 0, 0, 0.95, d.TOGGLES_ON, GREEN, "#2c4a48", 4)
     save("tv_screen", p)
+    # squares 1 (lit) and 2 (dark) of the screen's grid
+    colour_cues.group("Room8", "the television's squares", "light against dark", [
+        colour_cues.state(name, colour_cues.layer("room8/tv_screen.svg", (590, 330)),
+                          crop=((x + 2.95) * 100 - 42, (1.65 - 0.95) * 100 - 42, 84, 84))
+        for name, x in (("lit", -0.95), ("dark", 0.0))])
     p = sprite(1.7, 0.7)
     p.ellipse(0.05, -0.25, 0.8, 0.08, DARK, None, opacity=0.3)
     p.rect(0, 0, 1.6, 0.52, METAL2, DARK, 4, r=0.2)
@@ -558,6 +563,8 @@ def switch_sprites():
         p.rect(0, 0, 0.5, 1.0, DARK, None, r=0.12)
         p.rect(0, knob_y, 0.42, 0.42, LIGHT, DARK, 4, r=0.08)
         save(name, p)
+    colour_cues.group("Room8", "shelf b's switches", "the knob: down when off, up when on", [
+        colour_cues.state(name, colour_cues.layer("room8/switch_%s.svg" % name, (150, 150))) for name in ("off", "on")])
     p = sprite(1.5, 1.5)
     p.rect(0, 0, 1.36, 1.36, DARK, TEAL2, 10, r=0.16, opacity=0.45)
     save("switch_down", p)

@@ -32,9 +32,9 @@ def pressed_look(button, view, pos, size, picture):
 # --- the bar and the close-up panel: two batteries side by side, the remote's back --------
 
 # The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
-for name, x in (("battery1", -30), ("battery2", 30)):
-    icon[name].local, icon[name].size = (x, 0), (58, 120)
-    closeup[name].local, closeup[name].size = (x * 5.5, 20), (300, 600)
+for name, x, big_x in (("battery1", -34, -165), ("battery2", 34, 165)):
+    icon[name].local, icon[name].size = (x, 0), (68, 120)
+    closeup[name].local, closeup[name].size = (big_x, 20), (300, 600)
 R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
@@ -68,7 +68,7 @@ move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6
                                      shown=False, extra=[R.move_to("main", "pict_open")]))
 pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
-V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying"))
+V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
 
 V = R.views["exit"]
 main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_open", OVER, shown=False))
@@ -172,7 +172,7 @@ move_a_open = V.add(R.hotspot("shelf", "move_a_open", (0, 2.6), (2.8, 1.3), "box
                               shown=False, extra=[R.move_to("shelf", "box_a")]))
 shelf_box_a_drawer = V.add(R.sprite("shelf", "shelf_box_a_drawer", (0, 2.6), (2.8, 1.3), "box_a_drawer_small",
                                     OVER + 1, shown=False))
-V.add(R.pickup("shelf", "lever", (5.3, -2.85), (1.9, 0.6), picture="lever_lying"))
+V.add(R.pickup("shelf", "lever", (5.3, -2.85), (1.9, 0.6), picture="lever_lying", tap=(1.9, 0.7)))
 
 # Shelf b: nine switches, numbered in reading order.
 V = R.views["b_panel"]

@@ -63,7 +63,7 @@ ITEMS = [
          line=("Good for reaching into narrow gaps.", "狭いすき間に届きそうだ。")),
     # The book has two more close-ups: open with the ring in its hollow, and empty.
     Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
-         line=("Its clasp is locked. Select the tiny key and tap the clasp.",
+         line=("Its clasp is locked: select the tiny key, tap the clasp.",
                "留め金に鍵がかかっている。小さな鍵を選んで留め金をタップ。")),
     # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
     Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
@@ -86,7 +86,7 @@ ITEMS = [
 # The book's caption once its clasp is open, and once its ring is taken: (title, line), each
 # (English, Japanese). The locked caption above goes with the clasp.
 BOOK_OPEN = (("Hollow book", "くり抜かれた本"),
-             ("Its pages are cut hollow, and a ring lies inside. Tap the ring.",
+             ("Its pages are hollow, a ring inside. Tap the ring.",
               "ページがくり抜かれ、中にリングがある。リングをタップ。"))
 BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
               ("Empty now: its ring is in the bar.", "中は空になった。リングはバーにある。"))
@@ -98,10 +98,14 @@ DESK_CODE = (2, 5, 8)
 
 # A colour panel steps through its four pictures in this order, and round again.
 PANEL_CYCLE = ("b", "g", "o", "r")
-PANEL_COLOURS = {"b": "#4a78c9", "g": "#5fae54", "o": "#ef8a2f", "r": "#d9534f"}
+# Light green, mid orange, dark red: apart in lightness too, where red and green meet.
+PANEL_COLOURS = {"b": "#4a78c9", "g": "#a6ea8c", "o": "#ef8a2f", "r": "#b5332f"}
 # The card in the wheel box: cabinet b opens at these, left to right.
 PANEL_ANSWER = ("o", "b", "r")
 PANEL_START = "g"
+# The mark each panel colour carries, on the panel and on the card alike, so the colours read
+# without colour vision.
+PANEL_CUES = {"b": "ring", "g": "cross", "o": "diamond", "r": "square"}
 
 # The box's rings: each tap turns a ring 45 degrees clockwise, and past the last position it
 # is back at 0. A ring's bar reads the same turned half a turn, so each ring is right at two
@@ -116,6 +120,10 @@ RING_START = (0.0, -90.0, -45.0)
 BOOK_ORDER = ("teal", "gold", "red", "teal", "plum")
 MEMO_SPLIT = 3
 BOOKS = ("red", "teal", "gold", "plum")
+# The mark on each spine's label, on the shelf and in the memos alike.
+BOOK_CUES = {"red": "square", "teal": "dot", "gold": "triangle", "plum": "star"}
+# The mark of each ring's metal (gold, silver, red), on the ring and above its socket.
+RING_CUES = ("triangle", "diamond", "square")
 
 
 def positions(order, key):

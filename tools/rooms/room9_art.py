@@ -4,7 +4,7 @@ the room's description (rooms/room9.py): the note's digits, the card's colours, 
 ring bars and the memos' books are the answers the locks test."""
 import math
 
-from kit import art
+from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room9 as d
 
@@ -49,6 +49,9 @@ def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
     p.line(cx - dx, cy - dy, cx + dx, cy + dy, DARK, w * 2.4)
     p.line(cx - dx, cy - dy, cx + dx, cy + dy, col2, w * 1.2)
     p.circle(cx, cy, r * 0.16, col, DARK, w * 0.6)
+    # the metal's mark on the rim, turning with the ring
+    mx, my = -math.sin(a) * r * 0.81, math.cos(a) * r * 0.81
+    art.cue(p, d.RING_CUES[k], cx + mx, cy + my, r * 0.15, cue_ink(col))
 
 
 def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
@@ -59,6 +62,7 @@ def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
     for yy in (h * 0.32, -h * 0.32):
         p.rect(cx, cy + yy, w * 0.86, h * 0.05, col2, None)
     p.rect(cx, cy + h * 0.08, w * 0.5, h * 0.16, LIGHT if not pushed else col, DARK, stroke * 0.6)
+    art.cue(p, d.BOOK_CUES[colour], cx, cy + h * 0.08, min(w * 0.5, h * 0.16) * 0.36)
 
 
 def memo_paper(p, cx, cy, w, h):
@@ -363,9 +367,13 @@ def bg_panel_inside():
     p.rect(2.8, -0.1, 5.2, 2.6, LIGHT, DARK, 5, r=0.12)
     for k, c in enumerate(d.PANEL_ANSWER):
         p.rect(1.3 + 1.5 * k, -0.1, 1.1, 1.6, d.PANEL_COLOURS[c], DARK, 4, r=0.1)
+        art.cue(p, d.PANEL_CUES[c], 1.3 + 1.5 * k, -0.1, 0.32, cue_ink(d.PANEL_COLOURS[c]))
     p.line(1.0, -1.1, 4.6, -1.1, METAL, 6)
     p.poly([(4.6, -0.9), (5.0, -1.1), (4.6, -1.3)], METAL)
     save("bg_panel_inside", p)
+    colour_cues.group("Room9", "the wheel box's card", "a mark on each colour", [
+        colour_cues.state(d.NAMES[c][0], colour_cues.layer("room9/bg_panel_inside.svg", (1778, 1000)),
+                          crop=colour_cues.view_crop(1.3 + 1.5 * k, -0.1, 1.3, 1.8)) for k, c in enumerate(d.PANEL_ANSWER)])
 
 
 # --- the bookshelf ----------------------------------------------------------------------------
@@ -404,6 +412,8 @@ def book_sprites():
             else:
                 book_spine(p, 0, 0, 1.4, 3.2, colour)
             save("book_%s%s" % (colour, "_pushed" if pushed else ""), p)
+    colour_cues.group("Room9", "the button books", "a mark on each spine's label, as in the memos", [
+        colour_cues.state(c, colour_cues.layer("room9/book_%s.svg" % c, (150, 330))) for c in d.BOOKS])
 
 
 # --- cabinet b ----------------------------------------------------------------------------------
@@ -451,7 +461,10 @@ def panel_sprites():
         p = sprite_pic(2.6, 3.4)
         p.rect(0, 0, 2.5, 3.3, d.PANEL_COLOURS[c], DARK, LINE, r=0.15)
         p.rect(-0.45, 0.8, 0.9, 0.9, "#ffffff", None, r=0.1, opacity=0.25)
+        art.cue(p, d.PANEL_CUES[c], 0.1, -0.4, 0.62, cue_ink(d.PANEL_COLOURS[c]))
         save("panel_" + c, p)
+    colour_cues.group("Room9", "cabinet b's panels", "a mark on each colour, as on the card", [
+        colour_cues.state(d.NAMES[c][0], colour_cues.layer("room9/panel_%s.svg" % c, (260, 340))) for c in d.PANEL_CYCLE])
     p = sprite_pic(2.6, 3.4)
     p.rect(0, 0, 2.4, 3.2, None, GOLD, 14, r=0.15)
     p.rect(0, 0, 2.4, 3.2, DARK, None, r=0.15, opacity=0.2)
@@ -533,6 +546,9 @@ def box_sprites():
         p = sprite_pic(2.6, 2.6)
         ring_drawing(p, 0, 0, 1.2, k, 0.0, width=10)
         save("ring%d_set" % (k + 1), p)
+    colour_cues.group("Room9", "the rings", "a mark on each ring's rim, as above its socket", [
+        colour_cues.state(name, colour_cues.layer("room9/ring%d_set.svg" % (k + 1), (260, 260)))
+        for k, name in enumerate(("gold", "silver", "red"))])
     p = sprite_pic(13.4, 6.6)
     p.rect(0, -1.5, 13.0, 3.4, WOOD, DARK, 7, r=0.15)
     p.rect(0, -0.6, 12.2, 1.6, NIGHT, None, r=0.1)
@@ -555,8 +571,14 @@ def bg_box():
         p.circle(x, 0.45, 1.5, RING_COLOURS[k][0], DARK, 6)
         p.circle(x, 0.45, 1.3, NIGHT, DARK, 5)
         p.circle(x, 0.45, 1.0, "#231c29", None)
+        p.circle(x, 2.25, 0.3, RING_COLOURS[k][0], DARK, 4)
+        art.cue(p, d.RING_CUES[k], x, 2.25, 0.19, cue_ink(RING_COLOURS[k][0]))
     p.rect(0, -2.35, 1.6, 0.6, GOLD, DARK, 5, r=0.1)
     save("bg_box", p)
+    colour_cues.group("Room9", "the box's sockets", "the ring's mark above each socket", [
+        colour_cues.state(name, colour_cues.layer("room9/bg_box.svg", (1778, 1000)),
+                          crop=colour_cues.view_crop(x, 1.2, 3.2, 3.0))
+        for x, name in zip((-3.3, 0, 3.3), ("gold", "silver", "red"))])
 
 
 def memo_slip():

@@ -138,26 +138,11 @@
     ctx.restore();
   }
 
-  // --- texts: the game's font, wrapped to the box and centred in it upright --------------
-  const cjk = /[\u3000-\u9fff\uff00-\uffef]/;
-  function lines(text, maxWidth) {
-    const out = [];
-    for (const paragraph of text.split("\n")) {
-      // Latin words stay whole; Japanese may break between any two characters.
-      const tokens = paragraph.match(/[\u3000-\u9fff\uff00-\uffef]|[^\s\u3000-\u9fff\uff00-\uffef]+|\s+/g) || [""];
-      let line = "";
-      for (const t of tokens) {
-        const next = line + t;
-        if (line && maxWidth > 0 && ctx.measureText(next.trimEnd()).width > maxWidth && !/^\s+$/.test(t)) {
-          out.push(line.trimEnd());
-          line = t.trimStart();
-        } else {
-          line = next;
-        }
-      }
-      out.push(line.trimEnd());
-    }
-    return out;
+  // --- texts: the game's font, centred in the box upright; the game breaks the lines ---------
+  function font(px) {
+    const size = Math.max(1, Math.round(px));
+    ctx.font = size + "px GameFont, sans-serif";
+    return size;
   }
 
   // --- sound: Web Audio, one sound at a time per source ------------------------------------
@@ -246,18 +231,21 @@
       ctx.globalAlpha = 1;
     },
     text(text, x, y, w, h, px, r, g, b, a, align, rot) {
-      const size = Math.max(1, Math.round(px));
-      ctx.font = size + "px GameFont, sans-serif";
+      const size = font(px);
       ctx.fillStyle = rgb(r, g, b, a);
       ctx.textBaseline = "middle";
       ctx.textAlign = ["left", "center", "right"][align];
-      const rows = lines(text, Math.round(w));
+      const rows = text.split("\n");
       const lineHeight = Math.round(size * 1.25);
       turned(x, y, w, h, rot, (x0, y0, w0, h0) => {
         const ax = align === 0 ? x0 : align === 2 ? x0 + w0 : x0 + w0 / 2;
         let ay = y0 + h0 / 2 - (rows.length - 1) * lineHeight / 2;
         for (const row of rows) { ctx.fillText(row, Math.round(ax), Math.round(ay)); ay += lineHeight; }
       });
+    },
+    measure(text, px) {
+      font(px);
+      return ctx.measureText(text).width;
     },
     sceneShown() {
       // The last scene's rasters go with it; the decoded pictures stay for a return.

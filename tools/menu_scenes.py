@@ -7,7 +7,7 @@ that takes taps so that nothing under an open panel reacts. The room-select slot
 rooms in play order; Unlock opens them. tools/generate.py runs it.
 """
 from kit import rooms
-from kit.art import CONTROL
+from kit.art import CONTROL, TEXT_MIN
 from kit.scene import DARK, LIGHT, back, backdrop, camera, image, label, obj, se, text, write_scene
 
 # ===================================================================================== Title
@@ -203,6 +203,8 @@ LINES = -(-N // COLUMNS)
 SCALE = min(1.0, 14.9 / (COLUMNS * CARD_FULL[0] + (COLUMNS - 1) * GAP[0]),
             6.63 / (LINES * CARD_FULL[1] + (LINES - 1) * GAP[1]))
 CARD = [round(c * SCALE, 3) for c in CARD_FULL]
+# Smaller cards for more rooms, but a card's number stays legible on a phone.
+DIGIT = max(SCALE, TEXT_MIN / 44)
 
 
 def place(v):
@@ -244,8 +246,8 @@ for k, room in enumerate(ROOMS, start=1):
                           {"type": "Notice", "note": f"Canvas/note_lock{k}"}]))
     # the number sits on the card's corner disc, on cards and covers alike
     dx = x - CARD[0] / 2 + CARD[0] * 44 / 412; dy = y + CARD[1] / 2 - CARD[1] * 44 / 300
-    digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [round(70 * SCALE), round(70 * SCALE)],
-                      [text(str(k), round(44 * SCALE), DARK)]))
+    digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [round(70 * DIGIT)] * 2,
+                      [text(str(k), round(44 * DIGIT), DARK)]))
 
 rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("heading", [0, 0], [1, 1], None, [

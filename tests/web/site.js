@@ -39,9 +39,10 @@ async function launch() {
   });
 }
 
-// A page that records every console error and uncaught exception in `errors`.
-async function openPage(browser, url) {
-  const page = await browser.newPage();
+// A page (a new one of `browser`, or `page` as it is prepared) that records every console
+// error and uncaught exception in `errors`.
+async function openPage(browser, url, page) {
+  page = page || await browser.newPage();
   const errors = [];
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(e.message));

@@ -35,7 +35,11 @@ async function launch() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required", "--lang=en-US"],
+    // A profile of its own each launch (puppeteer's), nothing fetched behind the tests' backs;
+    // the sandbox cannot run as root.
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required", "--lang=en-US",
+      ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
   });
 }
 

@@ -112,9 +112,10 @@ void SavedStorage::Restore() {
   listed_ = true;
   nlohmann::json names = nlohmann::json::parse(listing, nullptr, false);
   std::free(listing);
+  if (!names.is_array()) names = nlohmann::json::array();
   for (const auto& entry : names) {
-    std::string name = entry.get<std::string>();
-    if (!Storable(name)) continue;
+    if (!entry.is_string() || !Storable(entry.get<std::string>())) continue;
+    const std::string name = entry.get<std::string>();
     int got = -1;
     char* text = nullptr;
     int length = 0;
@@ -172,10 +173,10 @@ std::string SavedStorage::Store(const std::string& first) {
     } else if (FileRead file = ReadRegularFile(folder_ + name, kLargestFile); !file.ok()) {
       problem = "it " + file.problem;
     } else {
-      const size_t whole = file.bytes.size();
-      std::string text = SetAside(name) ? Head(file.bytes, kSetAsideBytes) : std::move(file.bytes);
       auto known = stored_.find(name);
-      if (known != stored_.end() && known->second == text) continue;
+      if (known != stored_.end() && known->second == file.bytes) continue;
+      // Only a copy set aside now is cut: one stored before is left as it was.
+      const std::string text = SetAside(name) ? Head(file.bytes, kSetAsideBytes) : file.bytes;
       Why why;
       int result = js_saved_set(name.c_str(), text.data(), static_cast<int>(text.size()), why.text, sizeof why.text);
       if (result == 1 && !gone.empty()) {
@@ -183,10 +184,10 @@ std::string SavedStorage::Store(const std::string& first) {
         result = js_saved_set(name.c_str(), text.data(), static_cast<int>(text.size()), why.text, sizeof why.text);
       }
       if (result == 0) {
-        if (text.size() < whole)
+        if (text.size() < file.bytes.size())
           std::cerr << "escape: " << name << " is kept in this browser's storage as its first " << SizeText(text.size())
-                    << " of " << whole << " bytes\n";
-        stored_[name] = std::move(text);
+                    << " of " << file.bytes.size() << " bytes\n";
+        stored_[name] = std::move(file.bytes);
         continue;
       }
       problem = result == 1 ? "this browser's storage is full" : std::string("this browser's storage refused it (") + why.text + ")";

@@ -40,7 +40,9 @@ class SavedStorage {
   std::string folder_;
   bool listed_ = false;
   std::set<std::string> unread_;
-  std::map<std::string, std::string> stored_;  // what storage holds by file, as read or written this visit
+  // Each file as it was last read from storage or mirrored into it this visit (a copy set
+  // aside may be stored cut short).
+  std::map<std::string, std::string> stored_;
 };
 
 }  // namespace escape::web

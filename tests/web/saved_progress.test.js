@@ -125,11 +125,13 @@ test("saved progress in the browser", { timeout: 300000 }, async (t) => {
   });
 
   await t.test("a state as large as the quota is set aside as a bounded copy, and saves go on", async () => {
-    const huge = "x".repeat(5220000);
-    const g = await gameWith(browser, site.url, { [KEY]: huge });
+    // A copy set aside whole on an earlier visit stays whole.
+    const earlier = { [KEY + ".broken-20250101-000000"]: "y".repeat(100000) };
+    const huge = "x".repeat(5100000);
+    const g = await gameWith(browser, site.url, { [KEY]: huge, ...earlier });
     assert.ok(await g.shown("Canvas_progress/note_set_aside"));
     let stored = await g.stored();
-    const aside = Object.keys(stored).filter((k) => k.startsWith(KEY + ".broken-"));
+    const aside = Object.keys(stored).filter((k) => k.startsWith(KEY + ".broken-") && !(k in earlier));
     assert.strictEqual(aside.length, 1);
     assert.strictEqual(stored[aside[0]], huge.slice(0, 65536), "its first 64 KiB");
     assert.ok(!(KEY in stored));
@@ -137,6 +139,7 @@ test("saved progress in the browser", { timeout: 300000 }, async (t) => {
     assert.strictEqual(await g.shown("Canvas_progress/note_not_saved"), false);
     stored = await g.stored();
     assert.deepStrictEqual(JSON.parse(stored[KEY]), {});
+    for (const [k, v] of Object.entries(earlier)) assert.strictEqual(stored[k], v);
     await g.reload();
     assert.strictEqual(await g.shown("Canvas_progress/note_set_aside"), false, "nothing left to set aside");
     assert.deepStrictEqual(g.errors, []);

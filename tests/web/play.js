@@ -8,8 +8,8 @@ const path = require("node:path");
 const repo = path.resolve(__dirname, "../..");
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
-// Plays a script (a file, or its lines given as a string with `name`) by touch: each tap
-// goes where the page says its object stands.
+// Plays a script by touch, from `file` or from `text` (then `file` only names it in
+// failures): each tap goes where the page says its object stands.
 async function play(page, file, text = fs.readFileSync(file, "utf8")) {
   const lines = text.split("\n");
   for (const [i, raw] of lines.entries()) {

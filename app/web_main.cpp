@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,9 +142,13 @@ int main() {
   options.gameName = escape::LoadSettings(assets).Get("game_name", "Escape");
   game = std::make_unique<HostedGame>(std::make_unique<WebHost>(options), std::nullopt, assets);
   host = &static_cast<WebHost&>(game->host());
-  game->prefs().saved = [] { host->device().StoreSaved(); };
+  escape::PreferenceStore& prefs = game->prefs();
+  static const std::string progressFile = std::filesystem::path(prefs.path()).filename().string();
+  if (host->storage().Unread(progressFile))
+    prefs.SaveNone("what this browser holds for it could not be read, and it is left as it is");
+  prefs.saved = [] { return host->storage().Store(progressFile); };
   // A state the store set aside on reading is kept under its new name.
-  host->device().StoreSaved();
+  host->storage().Store(progressFile);
   if (!game->engine().LoadSceneNow("Title").empty()) return 1;
   AskFrame();
   return 0;

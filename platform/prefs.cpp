@@ -96,7 +96,7 @@ void PreferenceStore::Load() {
       // A folder or a device is nothing the game made: it is neither moved nor written.
       std::cerr << "escape: saved progress cannot be kept in " << path_ << ": it " << file.problem
                 << ". It is left as it is, and progress is not saved this run.\n";
-      unsaveable_ = "it " + file.problem;
+      SaveNone("it " + file.problem);
       return;
     }
     problem = "it " + file.problem;
@@ -110,10 +110,11 @@ void PreferenceStore::Load() {
               << ". It could not be moved aside (" << ec.message()
               << "), so it is left as it is, and this run starts with no progress and saves none.\n";
     // Keep the bad file safe from our own saves: write nowhere this run.
-    unsaveable_ = "the file there cannot be used and is kept as it is";
+    SaveNone("the file there cannot be used and is kept as it is");
     return;
   }
   setAside_ = aside;
+  Tell(News::SetAside);
   std::cerr << "escape: the saved progress in " << path_ << " cannot be used because " << problem
             << ". It was moved to " << aside << ", and this run starts with no progress.\n";
 }
@@ -127,6 +128,11 @@ void PreferenceStore::SetInt(const std::string& key, int value) { values_[key] =
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
 
+void PreferenceStore::SaveNone(const std::string& why) {
+  unsaveable_ = why;
+  Tell(News::NotSaved);
+}
+
 void PreferenceStore::DeleteAll() {
   values_.clear();
   Save();
@@ -137,6 +143,7 @@ bool PreferenceStore::Save() {
   auto fail = [&](const std::string& why) {
     std::cerr << "escape: progress could not be saved to " << path_ << ": " << why
               << "; the game goes on and keeps it in memory\n";
+    Tell(News::NotSaved);
     return false;
   };
   if (!unsaveable_.empty()) return fail(unsaveable_);
@@ -152,7 +159,8 @@ bool PreferenceStore::Save() {
   // two tabs, so both back ends behave alike.
   std::string why = WriteFileWhole(path_, j.dump(2) + "\n");
   if (!why.empty()) return fail(why);
-  if (saved) saved();
+  if (saved) why = saved();
+  if (!why.empty()) return fail(why);
   return true;
 }
 

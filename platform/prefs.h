@@ -8,9 +8,11 @@
 // larger than kMaxFileBytes) is moved aside (its name gains ".broken-<time>"), reported
 // on standard error, and play starts with no progress; it is never overwritten. A folder
 // or a device in the file's place is neither moved nor read, and a read-only file is
-// left as it is; either way the run saves nothing and says so.
+// left as it is; either way the run saves nothing and says so. What the player must hear
+// of all this (set aside, not saved) waits in news() for a scene to say it on screen.
 
 #include <cstddef>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,8 +41,23 @@ class PreferenceStore {
   static constexpr size_t kMaxFileBytes = 1 << 20;
 
   // Called after each save that reached the file: a back end that keeps the file
-  // somewhere else as well (the browser's storage) copies it then.
-  std::function<void()> saved;
+  // somewhere else as well (the browser's storage) copies it then, and answers why it
+  // could not (empty when it could). A copy that failed fails the save.
+  std::function<std::string()> saved;
+
+  // For a back end that finds progress stored where it keeps it but could not read it:
+  // this run writes nothing over it, and the player is told.
+  void SaveNone(const std::string& why);
+
+  // What the player is to be told on screen and has not been yet: the saved state could
+  // not be read and was set aside at start, or progress cannot be saved. The graver wins
+  // while both wait. It waits until a scene has told it for its whole time, so a scene
+  // left meanwhile hands it to the next.
+  enum class News { None, SetAside, NotSaved };
+  News news() const { return news_; }
+  void Told(News news) {
+    if (news_ == news) news_ = News::None;
+  }
 
   const std::map<std::string, int>& values() const { return values_; }
   const std::string& path() const { return path_; }
@@ -52,6 +69,8 @@ class PreferenceStore {
   std::string path_;
   std::string setAside_;
   std::string unsaveable_;  // why every save of this run fails, when one must
+  News news_ = News::None;
+  void Tell(News news) { news_ = std::max(news_, news); }
   std::map<std::string, int> values_;
 };
 

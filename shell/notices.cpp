@@ -2,23 +2,40 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "shell/flag_manager.h"
 
 namespace escape {
+
+Sequence SayFor(SceneObject* note, double seconds, int& said) {
+  int mine = ++said;
+  Show(note);
+  co_await Wait(seconds);
+  if (mine == said) Hide(note);
+}
 
 void Notice::OnTap() {
   if (whenNothingSelected) {
     const auto& flags = Flags(engine());
     if (std::find(flags.begin(), flags.end(), true) != flags.end()) return;
   }
-  StartSequence(say());
+  StartSequence(SayFor(note, seconds, said_));
 }
 
-Sequence Notice::say() {
-  int mine = ++said_;
-  Show(note);
-  co_await Wait(seconds);
-  if (mine == said_) Hide(note);
+void ProgressNotice::Update() {
+  PreferenceStore::News news = engine().prefs().news();
+  if (news == PreferenceStore::News::None || news == saying_) return;
+  saying_ = news;
+  SceneObject* note = news == PreferenceStore::News::SetAside ? setAside : notSaved;
+  Hide(note == setAside ? notSaved : setAside);
+  StartSequence(say(note, news));
+}
+
+Sequence ProgressNotice::say(SceneObject* note, PreferenceStore::News news) {
+  co_await SayFor(note, seconds, said_);
+  if (saying_ != news) co_return;  // a graver word took its place
+  saying_ = PreferenceStore::News::None;
+  engine().prefs().Told(news);
 }
 
 Sequence Shake::shake() {

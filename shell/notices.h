@@ -3,8 +3,13 @@
 // player learns why: scene data puts them beside the tapped thing's own components.
 
 #include "platform/builtins.h"
+#include "platform/prefs.h"
 
 namespace escape {
+
+// Shows `note` for `seconds`. `said` counts the showings of one note, so that an earlier
+// showing does not hide a later one early.
+Sequence SayFor(SceneObject* note, double seconds, int& said);
 
 // Shows `note` for `seconds`. With `whenNothingSelected` it speaks only while no item is
 // selected (the magnifier: "select an item first").
@@ -22,8 +27,30 @@ class Notice : public Component {
   void OnTap() override;
 
  private:
-  Sequence say();
-  int said_ = 0;  // which showing is the latest, so an earlier one does not hide it early
+  int said_ = 0;
+};
+
+// Tells the player what became of saved progress when it is not what they would expect:
+// it could not be read and play starts afresh, or it cannot be saved. Each is told once,
+// for its whole time, by the scenes carrying this (the title, the room select): a scene
+// left before the time is up hands it on to the next.
+class ProgressNotice : public Component {
+ public:
+  static constexpr std::string_view kType = "ProgressNotice";
+  SceneObject* setAside = nullptr;
+  SceneObject* notSaved = nullptr;
+  float seconds = 6;
+  void Fields(FieldVisitor& f) override {
+    f.Field("setAside", setAside);
+    f.Field("notSaved", notSaved);
+    f.Optional("seconds", seconds);
+  }
+  void Update() override;
+
+ private:
+  Sequence say(SceneObject* note, PreferenceStore::News news);
+  PreferenceStore::News saying_ = PreferenceStore::News::None;
+  int said_ = 0;
 };
 
 // A locked thing wiggles: its object turns a few degrees either way and comes back.

@@ -37,6 +37,7 @@ void RegisterShell(ComponentRegistry& r) {
   r.Register<Show_banner>();
   // Words and movements for taps the rules answer with nothing
   r.Register<Notice>();
+  r.Register<ProgressNotice>();
   r.Register<Shake>();
 }
 

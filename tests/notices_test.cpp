@@ -41,6 +41,32 @@ TEST(Notices, ALockedCardWigglesAndSaysWhichRoomOpensIt) {
   EXPECT_FALSE(g.Shown("Canvas/note_lock2"));
 }
 
+// What became of saved progress is said on screen, over any panel, in the player's language.
+TEST(Notices, ThePlayerIsToldWhenProgressWasSetAsideOrCouldNotBeSaved) {
+  TempDir folder;
+  std::string prefs = folder.File("progress.json");
+  WriteFile(prefs, "{\"main11\": ");
+  testing::internal::CaptureStderr();
+  auto game = StartGame("Title", prefs, AssetRoot());
+  testing::internal::GetCapturedStderr();
+  Engine& engine = game->engine();
+  auto shown = [&](const std::string& path) { return engine.FindObject(path)->IsShown(); };
+  EXPECT_TRUE(shown("Canvas_progress/note_set_aside/text_en"));
+  EXPECT_FALSE(shown("Canvas_progress/note_set_aside/text_jp"));
+  EXPECT_FALSE(shown("Canvas_progress/note_not_saved"));
+  Advance(*game, 6.1);
+  EXPECT_FALSE(shown("Canvas_progress/note_set_aside"));
+
+  // A reset whose save fails: the room select says so.
+  engine.prefs().saved = [] { return std::string("no room"); };
+  testing::internal::CaptureStderr();
+  ScriptResult r = RunScript("tap Canvas/option\ntap Canvas_option/reset\ntap Canvas_option/confirm/erase\nwait 0.5\n"
+                             "expect scene RoomSelect\nexpect shown Canvas_progress/note_not_saved/text_en",
+                             "steps", *game);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(r.ok) << r.message;
+}
+
 TEST(Notices, AnOptionsRowAnswersATapOnItsLabel) {
   Game g("Title");
   g.Run("tap Canvas/option");

@@ -80,6 +80,7 @@ TEST(Prefs, AnUnreadableFileIsSetAsideAndPlayStartsWithNoProgress) {
     EXPECT_TRUE(p.values().empty());
     ASSERT_FALSE(p.setAsidePath().empty());
     EXPECT_EQ(test::ReadFile(p.setAsidePath()), c.text);  // kept as it was, for whoever wants it back
+    EXPECT_EQ(p.news(), PreferenceStore::News::SetAside);  // for the player, on screen
     p.SetInt("main11", 1);
     ASSERT_TRUE(p.Save());
     EXPECT_EQ(test::ReadFile(p.setAsidePath()), c.text);
@@ -119,10 +120,40 @@ TEST(Prefs, WhatIsNoRegularFileIsLeftAloneAndNothingIsSaved) {
     EXPECT_NE(err.find("progress could not be saved to " + path), std::string::npos) << err;
     EXPECT_TRUE(p.setAsidePath().empty());
     EXPECT_EQ(p.GetInt("main11"), 1);  // kept in memory for the rest of the run
+    EXPECT_EQ(p.news(), PreferenceStore::News::NotSaved);
   }
   EXPECT_EQ(test::ReadFile(folder + "/keep.txt"), "mine");
   EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(Temporaries(dir), std::vector<std::string>{});
+}
+
+// The browser keeps a copy of the file in its own storage; that copy failing is the
+// save failing, and a copy that could not be read is never written over.
+TEST(Prefs, ACopyKeptElsewhereThatFailsFailsTheSave) {
+  test::TempDir dir;
+  std::string file = dir.File("progress.json");
+  PreferenceStore p(file);
+  std::string answer = "the browser's storage is full";
+  int copies = 0;
+  p.saved = [&] { return ++copies, answer; };
+  p.SetInt("main11", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(p.Save());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("could not be saved to " + file + ": the browser's storage is full"), std::string::npos) << err;
+  EXPECT_EQ(p.news(), PreferenceStore::News::NotSaved);
+  p.Told(PreferenceStore::News::NotSaved);
+  answer.clear();
+  EXPECT_TRUE(p.Save());
+  EXPECT_EQ(p.news(), PreferenceStore::News::None);
+  EXPECT_EQ(copies, 2);
+
+  p.SaveNone("what is stored could not be read");
+  EXPECT_EQ(p.news(), PreferenceStore::News::NotSaved);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(p.Save());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(copies, 2);
 }
 
 TEST(Prefs, AReadOnlyFileIsReadAndLeftAsItIs) {

@@ -57,6 +57,26 @@ T = {
     "cancel_en": "Cancel", "cancel_jp": "キャンセル",
 }
 
+# Said for a while, over every panel, when saved progress could not be read (and play starts
+# afresh) or cannot be saved; the title and the room select, where progress is read and
+# saved, both carry it.
+PROGRESS_NOTES = {
+    "set_aside": ("The saved progress could not be read, so play starts afresh.",
+                  "セーブデータを読み込めなかったため、最初から始まります。"),
+    "not_saved": ("Progress could not be saved here. It is kept until the game is closed.",
+                  "進行状況を保存できませんでした。ゲームを閉じるまでは保持されます。"),
+}
+
+def progress_canvas():
+    notes = [obj(f"note_{k}", [0, -361], [1560, 92], [image(tint=[0.169, 0.133, 0.2, 0.92])], [
+        label("text_en", en, 38, [1520, 88], LIGHT),
+        label("text_jp", jp, 38, [1520, 88], LIGHT)], shown=False) for k, (en, jp) in PROGRESS_NOTES.items()]
+    return obj("Canvas_progress", None, None, [
+        {"type": "Canvas", "sortOrder": 30},
+        {"type": "ProgressNotice", "setAside": "Canvas_progress/note_set_aside", "notSaved": "Canvas_progress/note_not_saved"},
+        {"type": "Language2", "english1": "Canvas_progress/note_set_aside/text_en", "japanese1": "Canvas_progress/note_set_aside/text_jp",
+         "english2": "Canvas_progress/note_not_saved/text_en", "japanese2": "Canvas_progress/note_not_saved/text_jp"}], notes)
+
 def both(name, key, size, box, color=DARK, pos=(0, 0), align="center"):
     return [label(name + "_en", T[key + "_en"], size, box, color, pos, align),
             label(name + "_jp", T[key + "_jp"], size, box, color, pos, align)]
@@ -188,7 +208,7 @@ TITLE = [
     obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_title.wav"}]),
     obj("Banner", None, None, [{"type": "Show_banner"}]),
     language,
-    title_canvas, howto_canvas, option_canvas,
+    title_canvas, howto_canvas, option_canvas, progress_canvas(),
 ]
 
 # ================================================================================ RoomSelect
@@ -277,6 +297,7 @@ ROOMSELECT = [
                                         "english1": f"Canvas/note_lock{k}/text_en", "japanese1": f"Canvas/note_lock{k}/text_jp",
                                         "english2": f"Canvas/note_lock{min(k + 1, N)}/text_en",
                                         "japanese2": f"Canvas/note_lock{min(k + 1, N)}/text_jp"}]) for k in range(2, N + 1, 2)]),
+    progress_canvas(),
 ]
 
 

@@ -17,38 +17,6 @@ EM_JS(void, js_language, (char* out, int size), { stringToUTF8(navigator.languag
 EM_JS(int, js_open_url, (const char* url), { return Module.page.openUrl(UTF8ToString(url)) ? 1 : 0; });
 EM_JS(void, js_quit, (), { Module.page.quit(); });
 
-// Local storage may be switched off or full; the game then keeps progress for the visit.
-EM_JS(void, js_restore_saved, (const char* folder), {
-  const dir = UTF8ToString(folder);
-  try {
-    for (let i = 0; i < localStorage.length; i++) {
-      const key = localStorage.key(i);
-      if (!key.startsWith("escape:")) continue;
-      const name = key.slice(7);
-      if (name.includes("/") || name === "." || name === "..") continue;
-      FS.writeFile(dir + name, localStorage.getItem(key));
-    }
-  } catch (e) {
-    console.warn("escape: saved progress cannot be read from this browser's storage:", e.message);
-  }
-});
-
-EM_JS(void, js_store_saved, (const char* folder), {
-  const dir = UTF8ToString(folder);
-  try {
-    const names = FS.readdir(dir).filter(n => n !== "." && n !== ".." && FS.isFile(FS.stat(dir + n).mode));
-    for (const name of names) localStorage.setItem("escape:" + name, FS.readFile(dir + name, {encoding: "utf8"}));
-    const gone = [];
-    for (let i = 0; i < localStorage.length; i++) {
-      const key = localStorage.key(i);
-      if (key.startsWith("escape:") && !names.includes(key.slice(7))) gone.push(key);
-    }
-    for (const key of gone) localStorage.removeItem(key);
-  } catch (e) {
-    console.warn("escape: progress could not be kept in this browser's storage:", e.message);
-  }
-});
-
 }  // namespace
 
 WebDevice::WebDevice(const std::string& assetIndex, const std::string& dataFolder) : dataFolder_(dataFolder) {
@@ -72,8 +40,5 @@ bool WebDevice::OpenUrl(const std::string& url) {
 }
 
 void WebDevice::Quit() { js_quit(); }
-
-void WebDevice::RestoreSaved() const { js_restore_saved(dataFolder_.c_str()); }
-void WebDevice::StoreSaved() const { js_store_saved(dataFolder_.c_str()); }
 
 }  // namespace escape::web

@@ -1,11 +1,7 @@
 #pragma once
 // Device services in the browser: the canvas's size in device pixels, the browser's
-// language, links in a new tab, the files the server holds, and saved progress.
-//
-// Saved progress is the desktop's file, same keys, same JSON, kept in a folder of the
-// in-memory file system and copied into the browser's local storage after every save
-// (one item per file, "escape:<file name>"), so the store's own rules hold unchanged: an
-// unreadable state is set aside under another name, and said so on the console.
+// language, links in a new tab, the files the server holds, and the folder for saved
+// progress (mirrored into the browser's storage by SavedStorage).
 //
 // A page cannot close itself. Quit leaves full screen and lays a card over the game
 // saying that progress is saved and the tab can be closed; a tap on it plays on.
@@ -31,11 +27,6 @@ class WebDevice : public DeviceServices, public AssetCatalog {
   std::string DataFolder() const override { return dataFolder_; }
 
   bool Has(const std::string& relative) const override { return files_.count(relative) > 0; }
-
-  // The saved files from local storage into the data folder (before the store reads
-  // them), and back after it changed them.
-  void RestoreSaved() const;
-  void StoreSaved() const;
 
  private:
   std::set<std::string> files_;

@@ -17,9 +17,10 @@ constexpr std::int64_t kPushedPointer = std::numeric_limits<std::int64_t>::min()
 
 WebHost::WebHost(const WebOptions& options)
     : device_(options.assetIndex, options.dataFolder),
+      storage_(options.dataFolder),
       audio_(options.soundUrl),
       banner_(device_, options.gameName) {
-  device_.RestoreSaved();
+  storage_.Restore();
 }
 
 Platform WebHost::platform() {

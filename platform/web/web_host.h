@@ -16,6 +16,7 @@
 #include "platform/tap_gesture.h"
 #include "platform/frame_gate.h"
 #include "platform/web/canvas_renderer.h"
+#include "platform/web/saved_storage.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_device.h"
 
@@ -67,6 +68,7 @@ class WebHost : public Host {
 
   WebDevice& device() { return device_; }
   WebAudio& audio() { return audio_; }
+  SavedStorage& storage() { return storage_; }
 
  private:
   void DrawFrame(Renderer& renderer);
@@ -79,6 +81,7 @@ class WebHost : public Host {
     float x, y;
   };
   WebDevice device_;
+  SavedStorage storage_;
   CanvasRenderer renderer_;
   WebAudio audio_;
   HouseBanner banner_;

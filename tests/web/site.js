@@ -35,13 +35,18 @@ async function launch() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required", "--lang=en-US"],
+    // A profile of its own each launch (puppeteer's), nothing fetched behind the tests' backs;
+    // the sandbox cannot run as root.
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required", "--lang=en-US",
+      ...(process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [])],
   });
 }
 
-// A page that records every console error and uncaught exception in `errors`.
-async function openPage(browser, url) {
-  const page = await browser.newPage();
+// A page (a new one of `browser`, or `page` as it is prepared) that records every console
+// error and uncaught exception in `errors`.
+async function openPage(browser, url, page) {
+  page = page || await browser.newPage();
   const errors = [];
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   page.on("pageerror", (e) => errors.push(e.message));

@@ -108,6 +108,7 @@
     c = document.createElement("canvas");
     c.width = w;
     c.height = h;
+    dropWhenLost(c, p.rasters, key);
     const x = c.getContext("2d");
     x.drawImage(p.img, 0, 0, w, h);
     if (!plain) {
@@ -121,6 +122,23 @@
     p.rasters.set(key, c);
     return c;
   }
+  // --- lost canvases: the browser may drop a canvas's pixels (a huge resize, a GPU reset,
+  // memory pressure), and gives back a blank one. The rasters go, and the frame is drawn
+  // again from the pictures once the canvas is back.
+  function dropWhenLost(c, rasters, key) {
+    c.addEventListener("contextlost", () => {
+      if (rasters.get(key) === c) rasters.delete(key);
+      call("escape_redraw");
+    });
+  }
+  function dropAllRasters() { for (const p of pictures.values()) p.rasters.clear(); }
+  canvas.addEventListener("contextlost", dropAllRasters);
+  canvas.addEventListener("contextrestored", () => {
+    dropAllRasters();
+    clipped = false;  // the restored context has no clip of ours
+    call("escape_redraw");
+  });
+
   const byte = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
   const rgb = (r, g, b, a) => "rgba(" + byte(r) + "," + byte(g) + "," + byte(b) + "," + Math.min(1, Math.max(0, a)) + ")";
 
@@ -146,6 +164,12 @@
   }
 
   // --- sound: Web Audio, one sound at a time per source ------------------------------------
+  // A hidden page is silent: the music waits where it was and goes on when the page is
+  // shown again, and effects asked for meanwhile are not played.
+  document.addEventListener("visibilitychange", () => {
+    if (!audio) return;
+    (document.hidden ? audio.suspend() : audio.resume()).catch(() => {});
+  });
   const channels = new Map();  // id -> { url, volume, loop, token, wanted, node, gain }
   const buffers = new Map();   // url -> Promise<AudioBuffer>
   function buffer(url) {
@@ -257,7 +281,7 @@
       if (!s) { s = {}; channels.set(id, s); }
       halt(s);
       Object.assign(s, { url, volume, loop, token, wanted: true });
-      if (audio) start(id);
+      if (audio && (loop || !document.hidden)) start(id);
       else if (!loop) { s.wanted = false; setTimeout(() => call("escape_sound_ended", token), 0); }
     },
     stop(id) {

@@ -142,9 +142,10 @@ int main() {
   game = std::make_unique<HostedGame>(std::make_unique<WebHost>(options), std::nullopt, assets);
   host = &static_cast<WebHost&>(game->host());
   game->prefs().saved = [] { host->device().StoreSaved(); };
+  game->room().stored = [] { host->device().StoreSaved(); };
   // A state the store set aside on reading is kept under its new name.
   host->device().StoreSaved();
-  if (!game->engine().LoadSceneNow("Title").empty()) return 1;
+  if (!game->Start("Title", true)) return 1;
   AskFrame();
   return 0;
 }

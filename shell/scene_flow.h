@@ -9,6 +9,10 @@
 
 namespace escape {
 
+// Whether a scene is a room ("Room7", "Room12"; not "RoomSelect"): a room in progress is
+// kept while one is played.
+bool IsRoomScene(const std::string& scene);
+
 // "main7" ... "main11"; empty for room 12, whose clear is not stored.
 std::string ClearKeyOf(int room);
 

@@ -10,11 +10,10 @@
 
 #include "platform/prefs.h"
 #include "test_support.h"
+#include "walkthrough_cuts.h"
 
 namespace escape {
 namespace {
-
-constexpr int kPlayOrder[] = {11, 7, 8, 9, 10, 12};
 
 std::vector<std::string> Walkthroughs() {
   std::vector<std::string> found;
@@ -29,10 +28,7 @@ class Walkthrough : public ::testing::TestWithParam<std::string> {};
 TEST_P(Walkthrough, PlaysThroughTheBinary) {
   test::TempDir dir;
   PreferenceStore seed(dir.File("progress.json"));
-  for (int room : kPlayOrder) {
-    if (GetParam() == "Room" + std::to_string(room)) break;
-    seed.SetInt("main" + std::to_string(room), 1);
-  }
+  for (auto& [key, value] : test::ProgressBefore(GetParam())) seed.SetInt(key, value);
   ASSERT_TRUE(seed.Save());
   std::string cmd = "'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
                     dir.File("progress.json") + "' --script '" + AssetRoot() + "/walkthroughs/" + GetParam() +

@@ -4,6 +4,7 @@
 const http = require("node:http");
 const fs = require("node:fs");
 const path = require("node:path");
+const assert = require("node:assert");
 const puppeteer = require("puppeteer-core");
 
 const root = path.resolve(__dirname, "../../build/web");
@@ -52,4 +53,30 @@ async function openPage(browser, url) {
   return { page, errors, started };
 }
 
-module.exports = { serve, launch, openPage, phone, root };
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// Plays the lines of a script by touch: each tap goes where the page says its object
+// stands. `name` and `first` (the number of the first line) say where a failing step is.
+async function playLines(page, lines, name, first = 1) {
+  for (const [i, raw] of lines.entries()) {
+    const line = raw.replace(/#.*/, "").trim();
+    if (!line) continue;
+    const where = `${name}:${first + i}: ${line}`;
+    const [verb, ...rest] = line.split(/\s+/);
+    if (verb === "tap" && rest.length === 1) {
+      const at = await page.evaluate((p) => Module.page.where(p), rest[0]);
+      assert.ok(at, `${where}: not on screen, or another object would take the tap`);
+      await page.touchscreen.tap(at.x, at.y);
+    } else if (verb === "tap") {
+      const vp = page.viewport();
+      await page.touchscreen.tap(Number(rest[0]) * vp.width, Number(rest[1]) * vp.height);
+    } else if (verb === "wait") {
+      await sleep(Number(rest[0]) * 1000 + 40);
+    } else if (verb === "expect") {
+      const why = await page.evaluate((l) => Module.page.check(l), line);
+      assert.strictEqual(why, "", `${where}: ${why}`);
+    }
+  }
+}
+
+module.exports = { serve, launch, openPage, phone, root, playLines };

@@ -294,6 +294,10 @@ TEST(RoomInProgress, AKeptRoomThatCannotBeUsedIsSetAsideWithProgressIntact) {
       if (f.path().filename().string().rfind("progress.room.json.broken-", 0) == 0) aside.push_back(f.path());
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadFile(aside[0]), c.text) << "kept as it was, for a look";
+    // Nothing of the replay stays: the room starts afresh, nothing taken, nothing selected.
+    Play(*game, "tap Canvas/start\nwait 1.1\ntap start_main1\nwait 1.2\nexpect scene Room11\n"
+                "expect selected none\nexpect hidden Canvas/bar/bg3/driver1\nexpect shown view_left/get_driver1\n"
+                "tap Canvas/bar/return_title\ntap canvas_leave/leave\nwait 1.2\n");
     game.reset();
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Launch(prefs)->engine().sceneName(), "Title");

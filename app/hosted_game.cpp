@@ -33,11 +33,10 @@ HostedGame::HostedGame(std::unique_ptr<Host> host, const std::optional<std::stri
 
 bool HostedGame::Start(const std::string& scene, bool resume) {
   room_.Keep();
+  // Saved progress never runs ahead of the room: a record that cannot be brought up to
+  // date first goes, rather than bring back a room that its clear key says is over.
   prefs_.saving = [this](bool reset) {
-    if (reset)
-      room_.End();
-    else
-      room_.Flush();
+    if (reset || !room_.Flush()) room_.End();
   };
   if (!engine_.LoadSceneNow(scene).empty()) return false;
   if (!resume) return true;

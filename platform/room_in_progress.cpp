@@ -133,6 +133,7 @@ void RoomInProgress::Begin(const std::string& room) {
   presses_.clear();
   entries_.clear();
   dirty_ = true;  // entering the room is already a room in progress
+  behind_ = false;
 }
 
 void RoomInProgress::Pressed(SceneObject& object) {
@@ -169,19 +170,22 @@ std::string RoomInProgress::Text() const {
          ", \"scene\": \"" + sceneDigest_ + "\",\n\"presses\": [\n" + entries_ + "\n]}\n";
 }
 
-void RoomInProgress::Flush() {
-  if (!dirty_ || room_.empty()) return;
-  dirty_ = false;
+bool RoomInProgress::Flush() {
+  if (room_.empty()) return true;
+  if (!dirty_) return !behind_;
+  dirty_ = false;  // a write that failed is tried again with the next press, not every frame
   std::string why = WriteFileWhole(file_, Text());
-  if (!why.empty()) {
+  behind_ = !why.empty();
+  if (behind_) {
     // Once a run: a full disk would otherwise say it at every tap. The record in memory is
     // whole, and the next write may get through.
     if (!std::exchange(saidWriteFailed_, true))
       std::cerr << "escape: the room in progress could not be kept in " << file_ << ": " << why
                 << "; the game goes on, and a game that stops now starts at the room's last kept state\n";
-    return;
+    return false;
   }
   if (stored) stored();
+  return true;
 }
 
 void RoomInProgress::Remove() {

@@ -61,8 +61,9 @@ class RoomInProgress {
   // leaves the engine as the replay left it, for the caller to clear and start afresh.
   Outcome Resume();
 
-  // Writes the record if it grew since the last write: after each frame shown.
-  void Flush();
+  // Writes the record if it grew since the last write: after each frame shown, and before
+  // progress is saved. Whether the file holds the record now.
+  bool Flush();
   // Ends the room in progress: its record goes (saved progress is reset).
   void End();
 
@@ -101,6 +102,7 @@ class RoomInProgress {
   std::function<bool(const std::string&)> isRoom_;
   bool unusable_ = false;  // the file is not ours to write: nothing is kept this run
   bool dirty_ = false;
+  bool behind_ = false;  // the last write failed: the file holds an older record
   bool saidWriteFailed_ = false;
   std::string room_;
   std::string sceneDigest_;

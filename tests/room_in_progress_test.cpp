@@ -305,6 +305,36 @@ TEST(RoomInProgress, AKeptRoomThatCannotBeUsedIsSetAsideWithProgressIntact) {
   }
 }
 
+// Under a file-size limit the record soon cannot be written (the progress file, far
+// smaller, still can): the game says so once and plays on; a start after it comes back at
+// the last record written; and a clear, whose key is saved, takes the stale record away
+// rather than bring back a room its key says is over.
+TEST(RoomInProgress, ARecordThatCannotBeWrittenNeverRunsAheadOfProgress) {
+  Walkthrough w = WalkthroughOf("Room11");
+  for (bool cleared : {false, true}) {
+    SCOPED_TRACE(cleared ? "cleared" : "stopped before the exit");
+    TempDir dir;
+    std::string prefs = dir.File("progress.json");
+    WriteFile(dir.File("play.txt"), cleared ? Before(w, w.lines.size() - 1) : Before(w, w.cuts.back()));
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER sh -c 'ulimit -f 2; exec \"" +
+                          std::string(ESCAPE_BINARY) + "\" --headless --scene RoomSelect --prefs \"" + prefs +
+                          "\" --script \"" + dir.File("play.txt") + "\"' >\"" + dir.File("out.txt") + "\" 2>&1";
+    std::system(command.c_str());
+    std::string out = ReadFile(dir.File("out.txt"));
+    EXPECT_NE(out.find("steps passed"), std::string::npos) << out;
+    size_t said = out.find("escape: the room in progress could not be kept in " + dir.File("progress.room.json") +
+                           ": it could not be written whole (File too large)");
+    EXPECT_NE(said, std::string::npos) << out;
+    EXPECT_EQ(out.find("could not be kept", said + 40), std::string::npos) << "said once: " << out;
+    ::testing::internal::CaptureStderr();
+    auto game = Launch(prefs);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(game->engine().sceneName(), cleared ? "Title" : "Room11");
+    EXPECT_EQ(game->prefs().GetInt("main11"), cleared ? 1 : 0);
+    EXPECT_LT(game->room().presses(), cleared ? 1u : 60u) << "back at the last record written";
+  }
+}
+
 // A folder where the record would go is nothing the game made: it is left alone, said so,
 // and rooms are played without being kept.
 TEST(RoomInProgress, AFolderInItsPlaceIsLeftAlone) {

@@ -124,8 +124,9 @@ class Engine {
   DeviceServices* device() const { return platform_.device; }
   BannerService* banner() const { return platform_.banner; }
   AudioOutput* audio() const { return platform_.audio; }
-  // Sends sound to `audio` from now on (null: nowhere); returns the output it replaces.
-  AudioOutput* SwapAudio(AudioOutput* audio) { return std::exchange(platform_.audio, audio); }
+  const Platform& platform() const { return platform_; }
+  // Works through these services from now on (a replay's, that act on nothing outside).
+  void UsePlatform(Platform platform) { platform_ = platform; }
   const AssetCatalog* assetCatalog() const { return platform_.assets; }
   const std::string& assetRoot() const { return assetRoot_; }
   int screenWidth() const;

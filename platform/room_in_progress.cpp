@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -45,8 +46,9 @@ std::string Entry(long frame, const std::string& path, const std::string& screen
   return "[" + std::to_string(frame) + ", " + nlohmann::json(path).dump() + ", \"" + screen + "\"]";
 }
 
-// The replay's sounds: music (a looping sound) starts as in play, so that the room comes
-// back with its own; every other sound is cut short instead of played, its moment gone.
+// What a replay does beyond the game: music (a looping sound) starts as in play, so the
+// room comes back with its own; every other sound is cut short instead of played, and a
+// link or a quit is not acted on again: their moment is gone.
 class ReplayAudio : public AudioOutput {
  public:
   explicit ReplayAudio(AudioOutput* out) : out_(out) {}
@@ -75,17 +77,39 @@ class ReplayAudio : public AudioOutput {
   AudioOutput* out_;
 };
 
-// The engine's sound goes to `audio` while this lives.
-class SoundThrough {
+class ReplayDevice : public DeviceServices {
  public:
-  SoundThrough(Engine& engine, AudioOutput& audio) : engine_(engine), real_(engine.SwapAudio(&audio)) {}
-  ~SoundThrough() { engine_.SwapAudio(real_); }
-  SoundThrough(const SoundThrough&) = delete;
-  SoundThrough& operator=(const SoundThrough&) = delete;
+  explicit ReplayDevice(DeviceServices& device) : device_(device) {}
+  int ScreenWidth() const override { return device_.ScreenWidth(); }
+  int ScreenHeight() const override { return device_.ScreenHeight(); }
+  std::string SystemLanguage() const override { return device_.SystemLanguage(); }
+  bool OpenUrl(const std::string& url) override { return IsOpenableUrl(url); }
+  void Quit() override {}
+  bool quitRequested() const override { return device_.quitRequested(); }
+  std::string DataFolder() const override { return device_.DataFolder(); }
+
+ private:
+  DeviceServices& device_;
+};
+
+// The engine works through the replay's services while this lives.
+class ReplayServices {
+ public:
+  explicit ReplayServices(Engine& engine) : engine_(engine), real_(engine.platform()), audio_(real_.audio) {
+    Platform replay = real_;
+    replay.audio = &audio_;
+    if (real_.device) replay.device = &device_.emplace(*real_.device);
+    engine.UsePlatform(replay);
+  }
+  ~ReplayServices() { engine_.UsePlatform(real_); }
+  ReplayServices(const ReplayServices&) = delete;
+  ReplayServices& operator=(const ReplayServices&) = delete;
 
  private:
   Engine& engine_;
-  AudioOutput* real_;
+  Platform real_;
+  ReplayAudio audio_;
+  std::optional<ReplayDevice> device_;
 };
 
 }  // namespace
@@ -337,11 +361,10 @@ RoomInProgress::Outcome RoomInProgress::Resume() {
   std::string room;
   if (std::string why = Read(presses, room); !why.empty()) return SetAside(why);
 
-  ReplayAudio silent(engine_.audio());
   std::string why;
   bool ended = false;
   {
-    SoundThrough replaySound(engine_, silent);
+    ReplayServices services(engine_);
     expected_ = &presses;
     next_ = 0;
     failure_.clear();

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <array>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "platform/room_in_progress.h"
@@ -171,6 +173,68 @@ TEST(RoomInProgress, ComesBackExactlyAsItWasLeft) {
       EXPECT_EQ(Flags(game->engine()), selected);
     }
   }
+}
+
+// The same after random play in every room: taps on whatever takes one (but Leave), the
+// back key now and then, waits of every length. Cleared by chance, the start is the Title.
+TEST(RoomInProgress, ComesBackAsItWasAfterRandomPlay) {
+  for (const std::string& room : Rooms()) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(room + ", seed " + std::to_string(seed));
+      TempDir dir;
+      std::string prefs = dir.File("progress.json");
+      Seed(prefs, ProgressBefore(room));
+      std::mt19937 rng(seed);
+      std::string where;
+      std::uint64_t screen = 0;
+      std::vector<bool> selected;
+      {
+        auto game = Launch(prefs, room, false);
+        Engine& e = game->engine();
+        for (int i = 0; i < 100 && e.sceneName() == room; ++i) {
+          std::vector<SceneObject*> targets;
+          e.ForEachObject([&](SceneObject& o) {
+            auto at = o.IsShown() ? e.ScreenPointOf(o) : std::nullopt;
+            if (at && e.HitTest(at->x, at->y) == &o && o.Path() != "canvas_leave/leave") targets.push_back(&o);
+          });
+          if (rng() % 10 == 0 || targets.empty()) {
+            game->Back();
+          } else {
+            auto at = *e.ScreenPointOf(*targets[rng() % targets.size()]);
+            game->Tap(at.x, at.y);
+          }
+          int frames = std::array{1, 1, 2, 5, 12, 30, 90}[rng() % 7];
+          for (int f = 0; f < frames; ++f) game->Frame();
+        }
+        Settle(*game);
+        where = e.sceneName();
+        screen = ScreenDigest(e);
+        selected = Flags(e);
+      }
+      auto game = Launch(prefs);
+      if (where != room) {
+        EXPECT_EQ(game->engine().sceneName(), "Title");
+        continue;
+      }
+      EXPECT_EQ(game->engine().sceneName(), room);
+      EXPECT_EQ(ScreenDigest(game->engine()), screen);
+      EXPECT_EQ(Flags(game->engine()), selected);
+    }
+  }
+}
+
+// The back key is kept like a tap: it closed the close-up, and the home button's question
+// it opened is open again.
+TEST(RoomInProgress, KeepsTheBackKeyLikeATap) {
+  TempDir dir;
+  std::string prefs = dir.File("progress.json");
+  Play(*Launch(prefs, "RoomSelect", false),
+       "tap start_main1\nwait 1.2\ntap move/main/left\ntap view_left/get_driver1\ntap Canvas/bar/bg3/driver1\n"
+       "tap Canvas/bar/itemabout\nexpect shown canvas_itemabout/driver1_b\nback\nexpect hidden canvas_itemabout\n"
+       "back\nexpect shown canvas_leave\n");
+  auto game = Launch(prefs);
+  Play(*game, "expect scene Room11\nexpect hidden canvas_itemabout\nexpect shown canvas_leave\nexpect selected 3\n"
+              "back\nexpect hidden canvas_leave\n");
 }
 
 // --- what ends it ---------------------------------------------------------------------

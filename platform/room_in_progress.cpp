@@ -269,8 +269,8 @@ std::string RoomInProgress::Read(std::vector<Press>& presses, std::string& room)
   if (j["format"] != kFormat) return "it is of another format (" + j["format"].dump() + ")";
   room = j["room"].get<std::string>();
   if (!isRoom_(room) || !engine_.SceneExists(room)) return "it names no room of this game (\"" + room + "\")";
-  if (j["scene"].get<std::string>() != SceneFileDigest(engine_, room))
-    return "it was kept for another version of " + room;
+  sceneDigest_ = SceneFileDigest(engine_, room);
+  if (j["scene"].get<std::string>() != sceneDigest_) return "it was kept for another version of " + room;
   const auto& list = j["presses"];
   if (list.size() > kMaxPresses) return "it holds more presses than are kept";
   long last = 1;
@@ -378,7 +378,6 @@ RoomInProgress::Outcome RoomInProgress::Resume() {
     return Outcome::Ended;
   }
   room_ = room;
-  sceneDigest_ = SceneFileDigest(engine_, room);
   presses_ = std::move(presses);
   entries_.clear();
   for (const Press& p : presses_) entries_ += (entries_.empty() ? "" : ",\n") + Entry(p.frame, p.path, p.screen);

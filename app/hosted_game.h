@@ -41,10 +41,11 @@ class HostedGame : public ScriptDriver {
   // something new; while the screen is still, the loop sleeps until input comes or the
   // next timed sequence is due.
   void Play();
-  // One frame of that play: input, a step of the real time since the last, drawing. What
-  // to do before the next: pace (a frame's time) while something moves, or wait that long
-  // for input while the screen is still (infinity: input alone). A host that cannot block,
-  // the browser, runs this from its own frame callback.
+  // One frame of that play: the real time since the last, in whole frames of game time,
+  // input, drawing, and the room in progress written if it grew. What to do before the
+  // next: pace (a frame's time) while something moves, or wait that long for input while
+  // the screen is still (infinity: input alone). A host that cannot block, the browser,
+  // runs this from its own frame callback.
   struct Next {
     bool pace;
     double wait;

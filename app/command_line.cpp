@@ -31,7 +31,8 @@ std::string CardsLine() {
 std::string Help() {
   return VersionLine() + ", a point-and-click escape-room game.\n\n" + Usage() +
          "\n"
-         "  --scene NAME         start in this scene (Title, RoomSelect, Room11 ...); default Title\n"
+         "  --scene NAME         start in this scene (Title, RoomSelect, Room11 ...); without it,\n"
+         "                       in the room left in progress, if there is one, else at Title\n"
          "  --lang ja|en         play in Japanese or English instead of the system's language\n"
          "  --prefs FILE         keep saved progress in FILE, in a folder that exists, instead of\n"
          "                       progress.json in the per-user data folder\n"
@@ -69,6 +70,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     };
     if (a == "--scene") {
       c.scene = value();
+      c.sceneGiven = true;
       if (c.scene.find_first_of("/\\.") != std::string::npos)
         throw std::invalid_argument("--scene takes a scene name such as Title or Room11, not a path");
     } else if (a == "--lang") {

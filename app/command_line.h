@@ -11,6 +11,7 @@ namespace escape {
 
 struct CommandLine {
   std::string scene = "Title";
+  bool sceneGiven = false;  // --scene: start there, not in a room kept in progress
   std::optional<std::string> lang;  // overrides the device language
   std::optional<std::string> prefs;
   int width = 1280;

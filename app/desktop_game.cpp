@@ -46,7 +46,7 @@ int RunDesktop(const CommandLine& cmd) {
     std::cerr << "\n";
     return 1;
   }
-  if (!game->engine().LoadSceneNow(cmd.scene).empty()) return 1;
+  if (!game->Start(cmd.scene, !cmd.sceneGiven)) return 1;
   // The scene's first frame runs its start hooks, so a script or a screenshot begins on the
   // scene as a player first sees it.
   game->Frame();

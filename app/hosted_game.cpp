@@ -8,6 +8,7 @@
 
 #include "app/component_types.h"
 #include "app/game.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 
@@ -24,9 +25,26 @@ HostedGame::HostedGame(std::unique_ptr<Host> host, const std::optional<std::stri
                        const std::string& assetRoot)
     : host_(std::move(host)),
       prefs_(PrefsFile(*host_, prefsPath)),
-      engine_(host_->platform(), GameComponents(), assetRoot, prefs_, LoadSettings(assetRoot)) {
+      engine_(host_->platform(), GameComponents(), assetRoot, prefs_, LoadSettings(assetRoot)),
+      room_(engine_, RoomInProgress::FileBeside(prefs_.path()), IsRoomScene) {
   host_->Attach(engine_);
   reportFirstFrame_ = std::getenv("ESCAPE_REPORT_FIRST_FRAME") != nullptr;
+}
+
+bool HostedGame::Start(const std::string& scene, bool resume) {
+  room_.Keep();
+  // Saved progress never runs ahead of the room: a record that cannot be brought up to
+  // date first goes, rather than bring back a room that its clear key says is over.
+  prefs_.saving = [this](bool reset) {
+    if (reset || !room_.Flush()) room_.End();
+  };
+  if (!engine_.LoadSceneNow(scene).empty()) return false;
+  if (!resume) return true;
+  RoomInProgress::Outcome outcome = room_.Resume();
+  if (outcome == RoomInProgress::Outcome::NoneKept || outcome == RoomInProgress::Outcome::Resumed) return true;
+  // Nothing of a replay that did not come back stays: the start is a fresh one.
+  engine_.Clear();
+  return engine_.LoadSceneNow(scene).empty();
 }
 
 void HostedGame::Shown(bool drew) {
@@ -40,6 +58,7 @@ void HostedGame::Frame() {
   host_->PumpInput();
   engine_.Step(kFrameSeconds);
   Shown(host_->Present());
+  room_.Flush();
   if (host_->realTime()) host_->PaceFrame(kFrameSeconds);
 }
 
@@ -48,15 +67,31 @@ bool HostedGame::Screenshot(const std::string& file, std::string& error) {
 }
 
 HostedGame::Next HostedGame::PlayFrame() {
+  double now = host_->Seconds();
+  bool first = last_ < 0;
+  if (first) last_ = now;
+  owed_ += std::clamp(now - last_, 0.0, maxStep_);
+  last_ = now;
+  // Game time moves in whole frames, as many as the clock owes (rounded: a display's
+  // frames come a little early or late), so that a replay of the room in progress runs
+  // as the play did. The time that passed before this frame's input comes first, still
+  // stretches at once, so that a tap lands when it was made.
+  long frames = std::max(0L, std::lround(owed_ / kFrameSeconds));
+  for (long left = frames - 1; left > 0;) {
+    long n = engine_.FramesAtOnce(left);
+    engine_.Step(static_cast<double>(n) * kFrameSeconds);
+    left -= n;
+  }
   host_->PumpInput();
   if (host_->platform().device->quitRequested()) return {true, 0};
-  double now = host_->Seconds();
-  if (last_ < 0) last_ = now;
-  double dt = std::clamp(now - last_, 0.0, maxStep_);
-  last_ = now;
-  engine_.Step(dt);
+  // Input never waits for the clock: its frame comes now, taken from the next one's time.
+  // So does the first frame, which starts the scene.
+  if (frames < 1 && (first || engine_.inputPending())) frames = 1;
+  if (frames >= 1) engine_.Step(kFrameSeconds);
+  owed_ = std::max(owed_ - static_cast<double>(frames) * kFrameSeconds, -kFrameSeconds);
   bool drew = host_->Present();
   Shown(drew);
+  room_.Flush();
   double next = engine_.TimeToNextChange();
   // A frame that showed something new may be one of several (a reaction that settles
   // over a few frames), so frames keep coming until one shows nothing new and nothing

@@ -10,6 +10,7 @@
 #include "app/script.h"
 #include "platform/engine.h"
 #include "platform/host.h"
+#include "platform/room_in_progress.h"
 
 namespace escape {
 
@@ -20,6 +21,12 @@ class HostedGame : public ScriptDriver {
   HostedGame(std::unique_ptr<Host> host, const std::optional<std::string>& prefsPath, const std::string& assetRoot);
   HostedGame(const HostedGame&) = delete;
   HostedGame& operator=(const HostedGame&) = delete;
+
+  // Starts the game proper in `scene`, keeping the room in progress beside saved progress
+  // from now on. With `resume`, a room kept by an earlier run comes back instead, as it was,
+  // with no sight of `scene`; a kept room that cannot be used is set aside and `scene`
+  // starts. False when `scene` cannot be loaded. The first frame then shows what started.
+  bool Start(const std::string& scene, bool resume);
 
   Engine& engine() override { return engine_; }
   void Tap(float px, float py) override { host_->PushTap(px, py); }
@@ -34,10 +41,11 @@ class HostedGame : public ScriptDriver {
   // something new; while the screen is still, the loop sleeps until input comes or the
   // next timed sequence is due.
   void Play();
-  // One frame of that play: input, a step of the real time since the last, drawing. What
-  // to do before the next: pace (a frame's time) while something moves, or wait that long
-  // for input while the screen is still (infinity: input alone). A host that cannot block,
-  // the browser, runs this from its own frame callback.
+  // One frame of that play: the real time since the last, in whole frames of game time,
+  // input, drawing, and the room in progress written if it grew. What to do before the
+  // next: pace (a frame's time) while something moves, or wait that long for input while
+  // the screen is still (infinity: input alone). A host that cannot block, the browser,
+  // runs this from its own frame callback.
   struct Next {
     bool pace;
     double wait;
@@ -46,6 +54,7 @@ class HostedGame : public ScriptDriver {
 
   Host& host() { return *host_; }
   PreferenceStore& prefs() { return prefs_; }
+  RoomInProgress& room() { return room_; }
 
   // Longest step the real clock may take in one frame, so that a stall (a dragged
   // window, a breakpoint) does not make the game jump ahead.
@@ -55,7 +64,9 @@ class HostedGame : public ScriptDriver {
   std::unique_ptr<Host> host_;
   PreferenceStore prefs_;
   Engine engine_;
+  RoomInProgress room_;
   double last_ = -1;
+  double owed_ = 0;  // real time not yet stepped, under a frame's length either way
   double maxStep_ = kMaxStep;
   // With ESCAPE_REPORT_FIRST_FRAME set, "first frame" goes to standard error the moment
   // the first frame is shown: what the start-up benchmark waits for.

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_time.h"
+
 namespace escape {
 
 class Engine;
@@ -48,7 +50,6 @@ struct ScriptResult {
 ScriptResult RunScript(const std::string& text, const std::string& fileName, ScriptDriver& driver);
 ScriptResult RunScriptFile(const std::string& path, ScriptDriver& driver);
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // Ten minutes: far past any timing in the game, and still about a minute to play through
 // headless, where each 1/60 s of game time is a frame drawn as fast as it goes.
 constexpr double kMaxWaitSeconds = 600;

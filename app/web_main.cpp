@@ -144,12 +144,15 @@ int main() {
   host = &static_cast<WebHost&>(game->host());
   escape::PreferenceStore& prefs = game->prefs();
   static const std::string progressFile = std::filesystem::path(prefs.path()).filename().string();
+  static const std::string roomFile =
+      std::filesystem::path(escape::RoomInProgress::FileBeside(prefs.path())).filename().string();
   if (host->storage().Unread(progressFile))
     prefs.SaveNone("what this browser holds for it could not be read, and it is left as it is");
   prefs.saved = [] { return host->storage().Store(progressFile); };
+  game->room().stored = [] { host->storage().Store(roomFile); };
   // A state the store set aside on reading is kept under its new name.
   host->storage().Store(progressFile);
-  if (!game->engine().LoadSceneNow("Title").empty()) return 1;
+  if (!game->Start("Title", true)) return 1;
   AskFrame();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/desktop_game.h"
+#include "bench/kept_room.h"
 
 extern char** environ;
 
@@ -24,14 +25,16 @@ namespace {
 const std::string kFixtures = ESCAPE_TEST_FIXTURES;
 
 // Benchmark argument 0: the test room of the fixtures; 1: the shipped Room 11, a real
-// view full of SVG pictures; 2: the title, where the game starts.
+// view full of SVG pictures; 2: the title, where the game starts; 3: Room 11 again, come
+// back into as kept in progress at the end of its walkthrough (a start with no --scene).
 struct Scene {
   std::string assets;
   std::string name;
+  bool kept = false;
 };
 Scene SceneFor(int64_t which) {
   if (which == 0) return Scene{kFixtures, "TestRoom"};
-  return Scene{AssetRoot(), which == 1 ? "Room11" : "Title"};
+  return Scene{AssetRoot(), which == 2 ? "Title" : "Room11", which == 3};
 }
 
 DesktopOptions Headless(const Scene& scene) {
@@ -65,7 +68,8 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   state.SetLabel(scene.name);
   std::string png =
       (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".png")).string();
-  // A file of its own that is never written: a screenshot run saves no progress.
+  // A file of its own: a screenshot run saves no progress (it keeps a room it starts in
+  // beside it, after the first frame).
   std::string prefs =
       (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".json")).string();
   std::string assets = "ESCAPE_ASSETS=" + scene.assets;
@@ -79,8 +83,13 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   env.push_back(assets.data());
   env.push_back(report.data());
   env.push_back(nullptr);
-  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--scene",      scene.name,
-                                   "--prefs",     prefs,        "--screenshot", png};
+  std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--prefs", prefs, "--screenshot", png};
+  if (!scene.kept) {
+    args.insert(args.end(), {"--scene", scene.name});
+  } else if (std::string why = bench::KeepRoomAtItsEnd(scene.name, prefs); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -121,6 +130,8 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     }
   }
   std::filesystem::remove(png);
+  std::filesystem::remove(prefs);
+  std::filesystem::remove(RoomInProgress::FileBeside(prefs));
 }
 
 // One frame of a room's view: a step, the scene drawn, the banner, shown. A still view
@@ -152,7 +163,7 @@ void BM_StillFrame1280x720(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StillFrame1280x720)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -137,6 +138,21 @@ bool Engine::SceneExists(const std::string& name) const {
   return std::filesystem::is_regular_file(assetRoot_ + "/scenes/" + name + ".json", ec);
 }
 
+void Engine::Clear() {
+  for (auto& r : runs_)
+    if (r.handle) r.handle.destroy();
+  runs_.clear();
+  pendingTaps_.clear();
+  pendingPresses_.clear();
+  backPending_ = false;
+  pendingLoad_.reset();
+  fader_.Cancel();
+  retired_.clear();
+  destroyed_.clear();
+  roots_.clear();
+  sceneName_.clear();
+}
+
 void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, const std::string& name) {
   for (auto& r : runs_)
     if (!r.stopped && !r.ownerAlive.expired() && !r.owner->object().keptAcrossLoads()) {
@@ -152,6 +168,7 @@ void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, cons
   size_t first = roots_.size();
   for (auto& o : loaded) roots_.push_back(std::move(o));
   sceneName_ = name;
+  if (sceneObserver) sceneObserver();
   // Created hooks run once the whole scene is wired, top to bottom in tree order.
   std::vector<SceneObject*> fresh;
   for (size_t i = first; i < roots_.size(); ++i) Collect(*roots_[i], fresh);
@@ -217,6 +234,12 @@ void Engine::Step(double dt) {
   std::vector<Vec2> taps;
   taps.swap(pendingTaps_);
   for (Vec2 t : taps) DeliverTap(t.x, t.y);
+  for (SceneObject* o : std::exchange(pendingPresses_, {})) {
+    if (o->IsShown())
+      Press(*o);
+    else
+      ++missedPresses_;
+  }
   if (std::exchange(backPending_, false))
     if (SceneObject* target = BackTarget()) Press(*target);
   // What a tap has just shown starts in this frame, so it is drawn in its started state
@@ -324,7 +347,7 @@ void Engine::Retire(std::unique_ptr<Component> component) { retired_.push_back(s
 double Engine::TimeToNextChange() const {
   // The fader's own opacity trails its clock by a frame, so a fade that has just ended
   // still has one frame to clear the screen.
-  if (!pendingTaps_.empty() || backPending_ || pendingLoad_ || startHooksDue_ || fader_.fading() || fader_.opacity() > 0) return 0;
+  if (inputPending() || !pendingPresses_.empty() || pendingLoad_ || startHooksDue_ || fader_.fading() || fader_.opacity() > 0) return 0;
   bool animating = false;
   ForEachObject([&](SceneObject& o) {
     if (animating || !o.IsShown()) return;
@@ -336,6 +359,15 @@ double Engine::TimeToNextChange() const {
   for (const Run& r : runs_)
     if (!r.stopped) next = std::min(next, std::max(0.0, r.wakeAt - time_));
   return next;
+}
+
+long Engine::FramesAtOnce(long most) const {
+  if (most <= 1) return 1;
+  double next = TimeToNextChange();
+  if (std::isinf(next)) return most;
+  // The frame that reaches the change runs on its own, on the grid of single frames.
+  double before = std::ceil((next - kTimeEpsilon) / kFrameSeconds) - 1;
+  return before <= 1 ? 1 : before >= static_cast<double>(most) ? most : static_cast<long>(before);
 }
 
 // --- taps ---------------------------------------------------------------------------
@@ -425,6 +457,7 @@ SceneObject* Engine::BackTarget() const {
 void Engine::Press(SceneObject& target) {
   SceneObject* hit = &target;
   if (tapObserver) tapObserver(*hit);
+  if (pressObserver) pressObserver(*hit);
   std::vector<Component*> comps;
   for (auto& c : hit->components()) comps.push_back(c.get());
   for (Component* c : comps) {

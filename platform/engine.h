@@ -52,6 +52,10 @@ class Engine {
   bool SceneExists(const std::string& name) const;
   // The last refused load's message, for whoever drives the engine.
   const std::string& lastLoadError() const { return lastLoadError_; }
+  // Leaves nothing of the play so far: every object, kept ones too, every timed sequence,
+  // a fade, a load and input waiting all go, so the next scene starts as on a fresh start.
+  // Between frames only.
+  void Clear();
 
   // --- objects ----------------------------------------------------------------------
   SceneObject& CreateObject(std::string name);  // a new top-level object
@@ -83,6 +87,10 @@ class Engine {
   // component still animating), else the end of the nearest timed sequence's wait, else
   // infinity. A window that has drawn its current state waits this long for input.
   double TimeToNextChange() const;
+  // How many frames of kFrameSeconds may pass in one Step, up to `most`, with nothing
+  // happening otherwise than in as many single frames: those before the first frame that
+  // may change something of itself (at least 1). Still time is stepped over at once.
+  long FramesAtOnce(long most) const;
 
   // --- taps -------------------------------------------------------------------------
   // A tap at a window pixel, handled in the input phase of the next frame.
@@ -100,6 +108,14 @@ class Engine {
   // Every tap delivered since the last call, hit or not, at window pixels (for the back
   // end's touch feedback).
   std::vector<Vec2> TakeDeliveredTaps() { return std::exchange(deliveredTaps_, {}); }
+  // Whether a tap or the back key waits for the next frame.
+  bool inputPending() const { return !pendingTaps_.empty() || backPending_; }
+  // A press of this object, as a tap on it or the back key would give, in the input phase
+  // of the next frame after its taps: how a record of play is replayed, independent of
+  // where things stand on the screen. One whose object is by then hidden or destroyed is
+  // not pressed and is counted in missedPresses().
+  void QueuePress(SceneObject& object) { pendingPresses_.push_back(&object); }
+  long missedPresses() const { return missedPresses_; }
 
   // --- services ---------------------------------------------------------------------
   PreferenceStore& prefs() { return prefs_; }
@@ -108,6 +124,9 @@ class Engine {
   DeviceServices* device() const { return platform_.device; }
   BannerService* banner() const { return platform_.banner; }
   AudioOutput* audio() const { return platform_.audio; }
+  const Platform& platform() const { return platform_; }
+  // Works through these services from now on (a replay's, that act on nothing outside).
+  void UsePlatform(Platform platform) { platform_ = platform; }
   const AssetCatalog* assetCatalog() const { return platform_.assets; }
   const std::string& assetRoot() const { return assetRoot_; }
   int screenWidth() const;
@@ -123,6 +142,10 @@ class Engine {
   // Watchers for tests and soaks: every tap that reaches an object, every resumed run.
   std::function<void(SceneObject&)> tapObserver;
   std::function<void(Component&)> resumeObserver;
+  // For the record of a room in progress: every press (a tap's or the back key's) just
+  // before its object's reactions run, and every scene installed.
+  std::function<void(SceneObject&)> pressObserver;
+  std::function<void()> sceneObserver;
 
  private:
   friend class SceneObject;
@@ -161,6 +184,8 @@ class Engine {
   void Press(SceneObject& hit);
   std::vector<Vec2> pendingTaps_;
   bool backPending_ = false;
+  std::vector<SceneObject*> pendingPresses_;
+  long missedPresses_ = 0;
   std::vector<Vec2> deliveredTaps_;
   std::deque<Run> runs_;
   std::vector<std::unique_ptr<Component>> retired_;

@@ -20,6 +20,11 @@ class ScreenFader {
   // Called once a frame, after the frame's timed sequences.
   void Tick(double dt);
   bool fading() const { return !fades_.empty(); }
+  // Drops every fade, the scene loads they would make with them.
+  void Cancel() {
+    fades_.clear();
+    opacity_ = 0;
+  }
   // Opacity of the overlay this frame (the strongest of the running fades).
   float opacity() const { return opacity_; }
   Color color{0, 0, 0, 1};

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -47,7 +48,27 @@ class Descriptor {
   int fd_;
 };
 
+std::string TimeStamp() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
 }  // namespace
+
+std::string MoveAside(const std::string& path, std::string& movedTo) {
+  std::error_code ec;
+  const std::string stamp = TimeStamp();
+  std::string aside = path + ".broken-" + stamp;
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".broken-" + stamp + "-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  if (ec) return ec.message();
+  movedTo = aside;
+  return {};
+}
 
 std::string SizeText(size_t bytes) {
   if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";

@@ -39,6 +39,11 @@ std::string WriteFileWhole(const std::string& path, std::string_view bytes, bool
 // process is gone); those of live writers stay.
 void RemoveDeadWritersTemporaries(const std::string& path);
 
+// Moves a file that cannot be used out of the way, kept for a look: to
+// `<path>.broken-<local time>` (with "-2", "-3" ... after a name already taken). Empty when
+// it moved, with the new name in `movedTo`; else why not ("Permission denied").
+std::string MoveAside(const std::string& path, std::string& movedTo);
+
 // "1 MiB", "64 KiB": a size limit as messages give it.
 std::string SizeText(size_t bytes);
 

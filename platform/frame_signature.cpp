@@ -4,20 +4,6 @@
 
 namespace escape {
 
-void FrameSignature::Mix(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    hash_ ^= bytes[i];
-    hash_ *= 1099511628211ull;  // FNV-1a's prime
-  }
-}
-
-// With its length, so that two texts cannot run into each other.
-void FrameSignature::Mix(const std::string& s) {
-  Mix(s.size());
-  Mix(s.data(), s.size());
-}
-
 void FrameSignature::BeginFrame(int width, int height) {
   Mix(Call::Begin);
   Mix(width);

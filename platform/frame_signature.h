@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/fnv_hash.h"
 #include "platform/services.h"
 
 namespace escape {
@@ -26,18 +27,16 @@ class FrameSignature : public Renderer {
                 float rotation) override;
   void EndFrame() override;
 
-  std::uint64_t value() const { return hash_; }
+  std::uint64_t value() const { return hash_.value(); }
 
  private:
   enum class Call : std::uint8_t { Begin, Clip, NoClip, Image, Text, End };
-  void Mix(const void* data, std::size_t size);
   template <class T>
   void Mix(const T& value) {
-    Mix(&value, sizeof value);
+    hash_.Mix(value);
   }
-  void Mix(const std::string& s);
 
-  std::uint64_t hash_ = 14695981039346656037ull;  // FNV-1a's offset basis
+  Fnv1a hash_;
 };
 
 }  // namespace escape

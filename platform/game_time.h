@@ -7,4 +7,8 @@ namespace escape {
 
 inline constexpr double kTimeEpsilon = 1e-9;
 
+// Played on a display or by a script, game time moves in whole frames of this length, so
+// that it runs the same in a replay of the room in progress (room_in_progress.h).
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
 }  // namespace escape

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -43,15 +42,6 @@ std::string Parse(const std::string& text, std::map<std::string, int>& out) {
     out[key] = value.get<int>();
   }
   return {};
-}
-
-std::string TimeStamp() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-  return buf;
 }
 
 // Why a file that exists may not be replaced: the player made it read-only, or it is
@@ -101,13 +91,10 @@ void PreferenceStore::Load() {
     }
     problem = "it " + file.problem;
   }
-  std::error_code ec;
-  std::string aside = path_ + ".broken-" + TimeStamp();
-  for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".broken-" + TimeStamp() + "-" + std::to_string(n);
-  fs::rename(path_, aside, ec);
-  if (ec) {
+  std::string aside;
+  if (std::string why = MoveAside(path_, aside); !why.empty()) {
     std::cerr << "escape: the saved progress in " << path_ << " cannot be used because " << problem
-              << ". It could not be moved aside (" << ec.message()
+              << ". It could not be moved aside (" << why
               << "), so it is left as it is, and this run starts with no progress and saves none.\n";
     // Keep the bad file safe from our own saves: write nowhere this run.
     SaveNone("the file there cannot be used and is kept as it is");
@@ -135,10 +122,13 @@ void PreferenceStore::SaveNone(const std::string& why) {
 
 void PreferenceStore::DeleteAll() {
   values_.clear();
-  Save();
+  Write(true);
 }
 
-bool PreferenceStore::Save() {
+bool PreferenceStore::Save() { return Write(false); }
+
+bool PreferenceStore::Write(bool reset) {
+  if (saving) saving(reset);
   if (path_.empty()) return true;
   auto fail = [&](const std::string& why) {
     std::cerr << "escape: progress could not be saved to " << path_ << ": " << why

@@ -58,6 +58,9 @@ class PreferenceStore {
   void Told(News news) {
     if (news_ == news) news_ = News::None;
   }
+  // Called before each save, `reset` for the one DeleteAll makes: what must never fall
+  // behind saved progress (the record of a room in progress) is written first, or ended.
+  std::function<void(bool reset)> saving;
 
   const std::map<std::string, int>& values() const { return values_; }
   const std::string& path() const { return path_; }
@@ -66,6 +69,7 @@ class PreferenceStore {
 
  private:
   void Load();
+  bool Write(bool reset);
   std::string path_;
   std::string setAside_;
   std::string unsaveable_;  // why every save of this run fails, when one must

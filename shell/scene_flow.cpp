@@ -15,6 +15,11 @@ std::string ClearKeyOf(int room) {
   return stored ? "main" + std::to_string(room) : std::string();
 }
 
+bool IsRoomScene(const std::string& scene) {
+  return scene.size() > 4 && scene.rfind("Room", 0) == 0 &&
+         scene.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
 void RoomClearTail(Engine& engine, int room) {
   FlagManager::Instance(engine).ResetFlags();
   std::string key = ClearKeyOf(room);

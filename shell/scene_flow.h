@@ -16,6 +16,10 @@ std::span<const int> PlayOrder();
 // The rooms that are built but have no card, as the example room.
 std::span<const int> ExampleRooms();
 
+// Whether a scene is a room ("Room7", "Room12"; not "RoomSelect"): a room in progress is
+// kept while one is played.
+bool IsRoomScene(const std::string& scene);
+
 // "main<room>"; empty for the last room of the play order, whose clear opens nothing and
 // is not stored, and for a number that is no room.
 std::string ClearKeyOf(int room);

@@ -10,6 +10,7 @@
 #include "platform/prefs.h"
 #include "shell/scene_flow.h"
 #include "test_support.h"
+#include "walkthrough_cuts.h"
 
 namespace escape {
 namespace {
@@ -27,10 +28,7 @@ class Walkthrough : public ::testing::TestWithParam<std::string> {};
 TEST_P(Walkthrough, PlaysThroughTheBinary) {
   test::TempDir dir;
   PreferenceStore seed(dir.File("progress.json"));
-  for (int room : PlayOrder()) {
-    if (GetParam() == "Room" + std::to_string(room)) break;
-    seed.SetInt("main" + std::to_string(room), 1);
-  }
+  for (auto& [key, value] : test::ProgressBefore(GetParam())) seed.SetInt(key, value);
   ASSERT_TRUE(seed.Save());
   test::CommandResult r = test::RunCommand("'" + std::string(ESCAPE_BINARY) + "' --headless --scene RoomSelect --prefs '" +
                                            dir.File("progress.json") + "' --script '" + AssetRoot() + "/walkthroughs/" +

@@ -10,12 +10,17 @@ const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 // Plays a script by touch, from `file` or from `text` (then `file` only names it in
 // failures): each tap goes where the page says its object stands.
-async function play(page, file, text = fs.readFileSync(file, "utf8")) {
-  const lines = text.split("\n");
+function play(page, file, text = fs.readFileSync(file, "utf8")) {
+  return playLines(page, text.split("\n"), path.basename(file));
+}
+
+// Plays the lines of a script by touch. `name` and `first` (the number of the first line)
+// say where a failing step is.
+async function playLines(page, lines, name, first = 1) {
   for (const [i, raw] of lines.entries()) {
     const line = raw.replace(/#.*/, "").trim();
     if (!line) continue;
-    const where = `${path.basename(file)}:${i + 1}: ${line}`;
+    const where = `${name}:${first + i}: ${line}`;
     const [verb, ...rest] = line.split(/\s+/);
     if (verb === "tap" && rest.length === 1) {
       const at = await page.evaluate((p) => Module.page.where(p), rest[0]);
@@ -42,4 +47,4 @@ function pixelsAt(page, points) {
   }, points);
 }
 
-module.exports = { play, pixelsAt, repo, sleep };
+module.exports = { play, playLines, pixelsAt, repo, sleep };

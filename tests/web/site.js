@@ -4,6 +4,7 @@
 const http = require("node:http");
 const fs = require("node:fs");
 const path = require("node:path");
+const assert = require("node:assert");
 const puppeteer = require("puppeteer-core");
 
 const root = path.resolve(__dirname, "../../build/web");
@@ -56,5 +57,7 @@ async function openPage(browser, url, page) {
   await page.waitForFunction(() => window.Module && Module.page && typeof Module._escape_scene === "function" && Module.page.scene() !== "", { timeout: 20000 });
   return { page, errors, started };
 }
+
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 module.exports = { serve, launch, openPage, phone, root };

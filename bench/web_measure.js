@@ -44,5 +44,5 @@ const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2
   console.log(`one frame drawn in full, Title, 2532x1170: median ${frame.toFixed(2)} ms`);
   console.log(`idle 10 s on the Title: ${drawn} frames drawn, page CPU ${cpu.toFixed(2)} % of a core`);
   await browser.close();
-  site.server.close();
+  site.close();
 })();

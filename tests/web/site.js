@@ -35,9 +35,10 @@ const named = (pathname, name) => {
 //   fault(pathname): "404", "500", "truncate" (half the body, then the connection drops),
 //     "hang" (no answer ever), or nothing to serve the file;
 //   headers(pathname): headers to set on the answer, over the server's own.
+// state.sent counts the bodies' bytes as they went out, as compressed on the wire.
 // serveFrom(dir) switches to another build's folder.
 async function serve(dir = root) {
-  const state = { cut: false, fault: null, headers: null, requests: [] };
+  const state = { cut: false, fault: null, headers: null, requests: [], sent: 0 };
   let up = await upstream(dir);
   const server = http.createServer((req, res) => {
     const pathname = new URL(req.url, "http://localhost").pathname;
@@ -48,6 +49,7 @@ async function serve(dir = root) {
     if (fault === "404" || fault === "500") { res.writeHead(Number(fault), { "Cache-Control": "no-store" }).end(); return; }
     const ask = http.request({ host: "127.0.0.1", port: up.port, path: req.url, method: req.method, headers: req.headers }, (answer) => {
       res.writeHead(answer.statusCode, { ...answer.headers, ...(state.headers ? state.headers(pathname) : {}) });
+      answer.on("data", (c) => { state.sent += c.length; });
       if (fault !== "truncate") { answer.pipe(res); return; }
       const chunks = [];
       answer.on("data", (c) => chunks.push(c));

@@ -93,7 +93,8 @@ def missing(texts, cmap) -> list:
 
 def subset(args) -> None:
     texts = list(all_texts(Path(args.assets), Path(args.page)))
-    font = TTFont(args.font)
+    # The source's own date, not the time of the build: the same texts make the same file.
+    font = TTFont(args.font, recalcTimestamp=False)
     faults = missing(texts, font.getBestCmap())
     if faults:
         sys.exit("web_font.py: the font %s lacks characters the game draws:\n  %s" % (args.font, "\n  ".join(faults)))

@@ -139,6 +139,12 @@ def compressed_copies(site: Path, names) -> None:
                 copy.unlink()
 
 
+def steady_loader(js: bytes, package: bytes) -> bytes:
+    """escape.js with the data package's id made from its content, not drawn at random at
+    each link: the same build then has the same name, and phones keep their copy."""
+    return re.sub(rb'"package_uuid":"[0-9a-f-]+"', b'"package_uuid":"' + content_hash(package).encode() + b'"', js)
+
+
 def finish(args) -> None:
     page, site, stage_dir, built = Path(args.page), Path(args.site), Path(args.stage), Path(args.built)
     listing = json.loads((stage_dir / "listing.json").read_text(encoding="utf-8"))
@@ -153,6 +159,8 @@ def finish(args) -> None:
                          ("escape.data", built / "escape.data"), ("game.js", page / "game.js"),
                          ("font", stage_dir / "font.woff2")):
         data = source.read_bytes()
+        if name == "escape.js":
+            data = steady_loader(data, (built / "escape.data").read_bytes())
         url = versioned("font.woff2" if name == "font" else name, data)
         write_if_changed(site / url, data)
         core[name] = [url, len(data)]

@@ -119,6 +119,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     pass  # the browser went away; nothing is lost
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that hangs up mid-answer is no fault of the site.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     ap = argparse.ArgumentParser(description="Serve the browser build on 127.0.0.1.")
     ap.add_argument("site")
@@ -128,8 +137,7 @@ def main():
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         sys.exit("web_server.py: %s has no index.html; build it with cmake --build --preset web" % args.site)
     Handler.root, Handler.quiet = args.site, args.quiet
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
-    server.daemon_threads = True
+    server = Server(("127.0.0.1", args.port), Handler)
     print("serving http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:
         server.serve_forever()

@@ -43,14 +43,14 @@ test("a first visit", { timeout: 300000 }, async (t) => {
     const context = await browser.createBrowserContext();
     site.state.fault = (p) => (room11Art(p) ? "404" : null);
     const { page } = await openPage(context, site.url);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000, polling: 100 });
     site.state.cut = true;
     site.state.fault = null;
     try {
       await page.reload({ waitUntil: "load" });
       await titleUp(page);
       await play(page, path.join(repo, "tests/fixtures/web/title_to_room11.txt"));
-      await page.waitForFunction(() => getComputedStyle(document.getElementById("missing")).display !== "none", { timeout: 10000 });
+      await page.waitForFunction(() => getComputedStyle(document.getElementById("missing")).display !== "none", { timeout: 10000, polling: 100 });
       assert.match(await page.$eval("#missing", (e) => e.textContent), /This room cannot be loaded yet/);
       site.state.cut = false;
       await page.click("#missing-retry");
@@ -102,7 +102,7 @@ test("a new build", { timeout: 300000 }, async (t) => {
     site.state.fault = (p) => (p.endsWith(".svg") && room11Art(p) ? "404" : null);
     await page.reload({ waitUntil: "load" });
     await titleUp(page);
-    await page.waitForFunction(async (name) => (await caches.keys()).includes(name), { timeout: 20000 }, next.cache);
+    await page.waitForFunction(async (name) => (await caches.keys()).includes(name), { timeout: 20000, polling: 250 }, next.cache);
     await sleep(3000);
     assert.deepStrictEqual((await cacheNames(page)).sort(), [old, next.cache].sort(), "the old cache stays while the new one lacks files");
 

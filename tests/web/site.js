@@ -15,6 +15,7 @@ function upstream(dir) {
   return new Promise((ok, fail) => {
     const proc = spawn("python3", [path.join(repo, "tools/web_server.py"), "--port", "0", "--quiet", dir], { stdio: ["ignore", "pipe", "inherit"] });
     proc.on("error", fail);
+    process.on("exit", () => proc.kill());
     proc.on("exit", (code) => fail(new Error("web_server.py ended with " + code)));
     proc.stdout.once("data", (line) => {
       const m = /serving http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(line));
@@ -83,11 +84,11 @@ async function serve(dir = root) {
 
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
-async function launch(lang = "en-US") {
+async function launch() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
-    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required", "--lang=" + lang],
+    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required", "--lang=en-US"],
   });
 }
 
@@ -104,9 +105,10 @@ async function openPage(browser, url, { wait = true } = {}) {
   return { page, errors, started };
 }
 
-// The game runs and shows a scene.
+// The game runs and shows a scene. Polled by time: a page in the background gets no
+// animation frames to poll by.
 const titleUp = (page, timeout = 20000) => page.waitForFunction(
-  () => window.Module && Module.page && typeof Module._escape_scene === "function" && Module.page.scene() !== "", { timeout });
+  () => window.Module && Module.page && typeof Module._escape_scene === "function" && Module.page.scene() !== "", { timeout, polling: 100 });
 
 // The offline cache of the build being served holds every file the worker lists.
 async function cachedWhole(page, timeout = 60000) {

@@ -1,7 +1,8 @@
 // A phone's first visit, and what the offline worker keeps: the network cut after the
 // Title still plays Room 11 once the background caching is done; cut before it is done,
-// a room says it cannot be loaded yet and comes back on "Try again"; a new build's cache
-// is filled from the network and the old one goes only once the new one is whole.
+// a room says it cannot be loaded yet and comes back on "Try again"; a sound that failed
+// is asked for again; a new build's cache is filled from the network and the old one goes
+// only once the new one is whole.
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert");
@@ -9,7 +10,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const zlib = require("node:zlib");
-const { serve, launch, openPage, titleUp, cachedWhole, root, repo } = require("./site.js");
+const { serve, launch, openPage, titleUp, cachedWhole, named, root, repo } = require("./site.js");
 const { play } = require("./play.js");
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
@@ -60,6 +61,30 @@ test("a first visit", { timeout: 300000 }, async (t) => {
       assert.strictEqual(await page.evaluate(() => Module.page.scene()), "RoomSelect");
     } finally {
       site.state.cut = false;
+      await context.close();
+    }
+  });
+
+  await t.test("a sound that failed is fetched again the next time it is played", async () => {
+    const context = await browser.createBrowserContext();
+    const press = (p) => named(p, "press.mp3");
+    site.state.fault = (p) => (press(p) ? "500" : null);
+    const { page } = await openPage(context, site.url);
+    try {
+      await page.touchscreen.tap(5, 200);  // a tap on the bar beside the picture unlocks sound
+      const asked = () => site.state.requests.filter(press).length;
+      const played = async () => {
+        const before = asked();
+        await page.evaluate(() => Module.page.play(900, "assets/sounds/press.wav", 1, false, 900));
+        for (let i = 0; i < 40 && asked() === before; i++) await sleep(50);
+        return asked() - before;
+      };
+      assert.strictEqual(await played(), 1);
+      site.state.fault = null;
+      assert.strictEqual(await played(), 1, "asked for again after it failed");
+      assert.strictEqual(await played(), 0, "kept once it came");
+    } finally {
+      site.state.fault = null;
       await context.close();
     }
   });

@@ -31,7 +31,6 @@ self.addEventListener("install", (event) => {
   })());
 });
 
-self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
 
 // Fills this build's cache with what it lacks, then drops the older builds' caches. One
 // fill at a time; a file that fails is left for the next fill (the next visit, or the
@@ -54,6 +53,13 @@ function fill() {
   })().finally(() => { filling = null; });
   return filling;
 }
+
+// A new build's worker starts filling as soon as it takes over, not waited for (fetches
+// wait for an activation); the page's message after the Title keeps the worker alive.
+self.addEventListener("activate", (event) => {
+  event.waitUntil(self.clients.claim());
+  fill();
+});
 
 self.addEventListener("message", (event) => {
   if (event.data === "fill") event.waitUntil(fill());

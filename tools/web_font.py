@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The browser's font: the game's font cut down to the characters its texts use, as WOFF2.
 
-    python3 tools/web_font.py subset --font FONT --assets DIR --page DIR --out FILE.woff2
-    python3 tools/web_font.py check --font FONT.woff2 --assets DIR --page DIR
+    python3 tools/web_font.py subset --font FONT --assets DIR --page DIR --out FILE.woff2 --out-ja FILE.woff2
+    python3 tools/web_font.py check --font FONT.woff2[,FONT.woff2] --assets DIR --page DIR
 
 A phone on a slow network should not fetch thousands of glyphs for a game that draws a few
 hundred. The texts are every string of every scene (both languages, hints and notes are
@@ -22,6 +22,8 @@ from pathlib import Path
 from fontTools import subset as ft_subset
 from fontTools.ttLib import TTFont
 
+# Where the Japanese part of the font begins: CJK punctuation, kana, kanji, full-width forms.
+JAPANESE = 0x3000
 ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + "、。・ー「」『』！？（）：…〜　"
 # The folders of the game's code whose string literals can reach the screen.
 CODE_FOLDERS = ("app", "framework", "platform", "rooms", "shell")
@@ -91,14 +93,9 @@ def missing(texts, cmap) -> list:
     return faults
 
 
-def subset(args) -> None:
-    texts = list(all_texts(Path(args.assets), Path(args.page)))
+def write_subset(source: str, chars, out: Path) -> None:
     # The source's own date, not the time of the build: the same texts make the same file.
-    font = TTFont(args.font, recalcTimestamp=False)
-    faults = missing(texts, font.getBestCmap())
-    if faults:
-        sys.exit("web_font.py: the font %s lacks characters the game draws:\n  %s" % (args.font, "\n  ".join(faults)))
-    chars = sorted({ord(c) for _, _, t in texts for c in t if drawable(c)})
+    font = TTFont(source, recalcTimestamp=False)
     options = ft_subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["*"]
@@ -108,15 +105,29 @@ def subset(args) -> None:
     sub = ft_subset.Subsetter(options)
     sub.populate(unicodes=chars)
     sub.subset(font)
-    out = Path(args.out)
     out.parent.mkdir(parents=True, exist_ok=True)
     tmp = out.with_suffix(".part")
     ft_subset.save_font(font, str(tmp), options)
     tmp.replace(out)
 
 
+def subset(args) -> None:
+    """Two files: the characters below JAPANESE, which every player's texts use, and the
+    Japanese ones, which a player in English need not wait for."""
+    texts = list(all_texts(Path(args.assets), Path(args.page)))
+    faults = missing(texts, TTFont(args.font).getBestCmap())
+    if faults:
+        sys.exit("web_font.py: the font %s lacks characters the game draws:\n  %s" % (args.font, "\n  ".join(faults)))
+    chars = {ord(c) for _, _, t in texts for c in t if drawable(c)}
+    write_subset(args.font, sorted(c for c in chars if c < JAPANESE), Path(args.out))
+    write_subset(args.font, sorted(c for c in chars if c >= JAPANESE), Path(args.out_ja))
+
+
 def check(args) -> None:
-    faults = missing(all_texts(Path(args.assets), Path(args.page)), TTFont(args.font).getBestCmap())
+    cmap = {}
+    for font in args.font.split(","):
+        cmap.update(TTFont(font).getBestCmap())
+    faults = missing(all_texts(Path(args.assets), Path(args.page)), cmap)
     if faults:
         sys.exit("web_font.py: %s lacks characters the game draws:\n  %s" % (args.font, "\n  ".join(faults)))
     print("web_font.py: %s has every character the game draws" % args.font)
@@ -125,13 +136,14 @@ def check(args) -> None:
 def main() -> None:
     parser = argparse.ArgumentParser()
     parser.add_argument("step", choices=["subset", "check"])
-    parser.add_argument("--font", required=True)
+    parser.add_argument("--font", required=True, help="the source font; for check, the served files, comma-separated")
     parser.add_argument("--assets", required=True)
     parser.add_argument("--page", required=True)
-    parser.add_argument("--out")
+    parser.add_argument("--out", help="the part below U+3000")
+    parser.add_argument("--out-ja", help="the Japanese part")
     args = parser.parse_args()
-    if args.step == "subset" and not args.out:
-        parser.error("subset needs --out")
+    if args.step == "subset" and not (args.out and args.out_ja):
+        parser.error("subset needs --out and --out-ja")
     subset(args) if args.step == "subset" else check(args)
 
 

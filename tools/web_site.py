@@ -5,7 +5,7 @@ stage:  the scenes and settings (packed into escape.data at link time) with the 
         files the game may ask for; the pictures and the sounds (as MP3) written into
         the site.
 finish: after the link, the game's own files and its font (cut down to the characters
-        of its texts, as WOFF2), the page with the list of every file and the offline
+        of its texts, as WOFF2, in a Latin and a Japanese part), the page with the list of every file and the offline
         worker, and a brotli and a gzip copy beside each file that shrinks.
 
 Every file but the page, its manifest, its icons and the worker is named by its content
@@ -152,16 +152,16 @@ def finish(args) -> None:
     font = font_file(Path(args.assets))
     if not font.is_file():
         sys.exit(f"web_site.py: the font {font} named in settings.json is missing")
-    subset = stage_dir / "font.woff2"
-    web_font.subset(argparse.Namespace(font=str(font), assets=args.assets, page=str(page), out=str(subset)))
+    web_font.subset(argparse.Namespace(font=str(font), assets=args.assets, page=str(page),
+                                       out=str(stage_dir / "font.woff2"), out_ja=str(stage_dir / "font-ja.woff2")))
     core = {}
     for name, source in (("escape.js", built / "escape.js"), ("escape.wasm", built / "escape.wasm"),
                          ("escape.data", built / "escape.data"), ("game.js", page / "game.js"),
-                         ("font", stage_dir / "font.woff2")):
+                         ("font", stage_dir / "font.woff2"), ("font-ja", stage_dir / "font-ja.woff2")):
         data = source.read_bytes()
         if name == "escape.js":
             data = steady_loader(data, (built / "escape.data").read_bytes())
-        url = versioned("font.woff2" if name == "font" else name, data)
+        url = versioned(name + ".woff2" if name.startswith("font") else name, data)
         write_if_changed(site / url, data)
         core[name] = [url, len(data)]
     listing["core"] = core

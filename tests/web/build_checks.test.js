@@ -21,9 +21,9 @@ const tmp = (t) => {
 };
 
 test("the served font has every character the game draws", () => {
-  const font = fs.readdirSync(root).find((f) => /^font\.[0-9a-f]{12}\.woff2$/.test(f));
-  assert.ok(font, "build/web has no font: cmake --build --preset web");
-  const r = run("tools/web_font.py", "check", "--font", path.join(root, font), "--assets", "assets", "--page", "platform/web/page");
+  const fonts = fs.readdirSync(root).filter((f) => /^font(-ja)?\.[0-9a-f]{12}\.woff2$/.test(f));
+  assert.strictEqual(fonts.length, 2, "build/web has no font in two parts: cmake --build --preset web");
+  const r = run("tools/web_font.py", "check", "--font", fonts.map((f) => path.join(root, f)).join(","), "--assets", "assets", "--page", "platform/web/page");
   assert.strictEqual(r.status, 0, r.stderr);
 });
 
@@ -32,8 +32,8 @@ test("a text with a character the font lacks is named by scene, object and chara
   fs.mkdirSync(path.join(assets, "scenes"));
   const scene = { objects: [{ name: "Hall", children: [{ name: "sign", components: [{ type: "Text", text: "出口 ☃" }] }] }] };
   fs.writeFileSync(path.join(assets, "scenes", "Lobby.json"), JSON.stringify(scene));
-  const font = fs.readdirSync(root).find((f) => f.endsWith(".woff2"));
-  const r = run("tools/web_font.py", "check", "--font", path.join(root, font), "--assets", assets, "--page", "platform/web/page");
+  const fonts = fs.readdirSync(root).filter((f) => /^font(-ja)?\.[0-9a-f]{12}\.woff2$/.test(f)).map((f) => path.join(root, f));
+  const r = run("tools/web_font.py", "check", "--font", fonts.join(","), "--assets", assets, "--page", "platform/web/page");
   assert.strictEqual(r.status, 1);
   assert.match(r.stderr, /Lobby, \/Hall\/sign: no glyph for '☃' \(U\+2603\) in '出口 ☃'/);
 });

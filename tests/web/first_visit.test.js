@@ -10,6 +10,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const zlib = require("node:zlib");
+const crypto = require("node:crypto");
 const { serve, launch, openPage, titleUp, cachedWhole, named, root, repo } = require("./site.js");
 const { play } = require("./play.js");
 
@@ -90,13 +91,20 @@ test("a first visit", { timeout: 300000 }, async (t) => {
   });
 });
 
-// A copy of the built site that differs as a new build would: another page and worker.
+// A copy of the built site that differs as a new build would: another page and worker,
+// and one picture of Room 11 with new bytes, so under a new name.
 function nextBuild() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "escape-next-build-"));
   fs.cpSync(root, dir, { recursive: true });
+  const worker = fs.readFileSync(path.join(dir, "sw.js"), "utf8");
+  const picture = /"(assets\/art\/room11\/[^"]+\.svg)"/.exec(worker)[1];
+  const bytes = Buffer.concat([fs.readFileSync(path.join(dir, picture)), Buffer.from("<!-- the next build -->\n")]);
+  const hash = crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 12);
+  const renamed = picture.replace(/\.[0-9a-f]{12}\.svg$/, "." + hash + ".svg");
+  fs.writeFileSync(path.join(dir, renamed), bytes);
   const rewrite = (name, change) => {
     const file = path.join(dir, name);
-    const text = change(fs.readFileSync(file, "utf8"));
+    const text = change(fs.readFileSync(file, "utf8").split(picture).join(renamed));
     fs.writeFileSync(file, text);
     fs.writeFileSync(file + ".br", zlib.brotliCompressSync(text));
     fs.writeFileSync(file + ".gz", zlib.gzipSync(text));
@@ -107,7 +115,7 @@ function nextBuild() {
     version = v.split("").reverse().join("");
     return `const VERSION = "${version}"`;
   }));
-  return { dir, cache: "escape-" + version };
+  return { dir, cache: "escape-" + version, renamed: "/" + renamed };
 }
 
 test("a new build", { timeout: 300000 }, async (t) => {
@@ -124,7 +132,7 @@ test("a new build", { timeout: 300000 }, async (t) => {
     const [old] = await cacheNames(page);
 
     await site.serveFrom(next.dir);
-    site.state.fault = (p) => (p.endsWith(".svg") && room11Art(p) ? "404" : null);
+    site.state.fault = (p) => (p === next.renamed ? "404" : null);
     await page.reload({ waitUntil: "load" });
     await titleUp(page);
     await page.waitForFunction(async (name) => (await caches.keys()).includes(name), { timeout: 20000, polling: 250 }, next.cache);

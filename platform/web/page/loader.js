@@ -47,14 +47,19 @@
       return false;
     }
   }
-  if (!canRun()) {
+  function stopped(message) {
     bar.hidden = true;
-    status.textContent = TEXT.unsupported;
+    status.textContent = message;
+  }
+  if (!canRun()) {
+    stopped(TEXT.unsupported);
     return;
   }
 
   // --- the game's files, fetched at once, their bytes counted as they arrive ---------------
-  const wanted = ["game.js", "escape.js", "escape.wasm", "escape.data", "font"];
+  // The font's Japanese part is needed before the Title only by a player in Japanese.
+  const wanted = ["game.js", "escape.js", "escape.wasm", "escape.data", "font"].concat(lang === "ja" ? ["font-ja"] : []);
+  const LATIN = "U+0-2FFF", JAPANESE = "U+3000-10FFFF";
   const total = wanted.reduce((n, name) => n + SITE.core[name][1], 0);
   const got = new Map();       // name -> bytes so far, of the current attempt
   const done = new Map();      // name -> ArrayBuffer
@@ -66,29 +71,32 @@
     bar.setAttribute("aria-valuenow", String(percent));
   }
 
+  // One file: its bytes counted as they come, the whole checked against the build's size,
+  // and a stall of STALL_MS cutting it off. The game's code is compiled as it streams in.
   async function load(name) {
     const [url, size] = SITE.core[name];
     const abort = new AbortController();
-    let timer = setTimeout(() => abort.abort(), STALL_MS);
+    let timer = 0;
     const alive = () => { clearTimeout(timer); timer = setTimeout(() => abort.abort(), STALL_MS); };
+    alive();
     try {
       const response = await fetch(url, { signal: abort.signal });
       if (!response.ok) throw new Error(url + ": " + response.status);
-      const out = new Uint8Array(size);
       let at = 0;
-      const reader = response.body.getReader();
-      for (;;) {
-        const { done: end, value } = await reader.read();
-        if (end) break;
-        alive();
-        if (at + value.length > size) throw new Error(url + ": longer than the build made it");
-        out.set(value, at);
-        at += value.length;
-        got.set(name, at);
-        shown();
-      }
-      if (at !== size) throw new Error(url + ": " + at + " of " + size + " bytes");
-      done.set(name, out.buffer);
+      const counted = response.body.pipeThrough(new TransformStream({
+        transform(chunk, out) {
+          alive();
+          at += chunk.length;
+          if (at > size) throw new Error(url + ": longer than the build made it");
+          got.set(name, at);
+          shown();
+          out.enqueue(chunk);
+        },
+        flush() { if (at !== size) throw new Error(url + ": " + at + " of " + size + " bytes"); },
+      }));
+      const wasm = name === "escape.wasm";
+      const body = new Response(counted, wasm ? { headers: { "Content-Type": "application/wasm" } } : {});
+      done.set(name, await (wasm ? WebAssembly.compileStreaming(body) : body.arrayBuffer()));
     } catch (e) {
       got.set(name, 0);
       shown();
@@ -97,9 +105,6 @@
       clearTimeout(timer);
     }
   }
-
-  // The Title's pictures come beside the game, so its first frame is drawn whole.
-  for (const file of SITE.title) new Image().src = escapeSite.art(file);
 
   function run(source) {
     const script = document.createElement("script");
@@ -117,24 +122,40 @@
     if (fault) {
       console.warn("escape: " + fault.reason.message);
       failed = true;
-      bar.hidden = true;
-      status.textContent = TEXT.failed;
+      stopped(TEXT.failed);
       retry.hidden = false;
       retry.focus();
       return;
     }
-    const face = new FontFace("GameFont", done.get("font"));
-    document.fonts.add(await face.load());
+    document.fonts.add(await new FontFace("GameFont", done.get("font"), { unicodeRange: LATIN }).load());
+    if (done.has("font-ja")) document.fonts.add(await new FontFace("GameFont", done.get("font-ja"), { unicodeRange: JAPANESE }).load());
+    // A task each, so that a tap or a frame of the progress bar can come between.
+    await nextTask();
     run(done.get("game.js"));
-    Module.wasmBinary = done.get("escape.wasm");
+    const compiled = done.get("escape.wasm");
+    Module.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), (e) => {
+        console.error("escape: the game could not start:", e.message);
+        stopped(TEXT.failed);
+      });
+      return {};
+    };
     const data = done.get("escape.data");
     Module.getPreloadedPackage = () => data;
+    await nextTask();
     run(done.get("escape.js"));
   }
+  const nextTask = () => new Promise((ok) => setTimeout(ok, 0));
   retry.addEventListener("click", () => { if (failed) { failed = false; start(); } });
 
-  // Once the Title is up: the offline worker, and the rest of the game into its cache.
+  // Once the Title is up: the font's Japanese part, should a text need it, and the offline
+  // worker, with the rest of the game into its cache.
   window.addEventListener("escape:drawn", () => {
+    if (!done.has("font-ja")) {
+      new FontFace("GameFont", "url(" + SITE.core["font-ja"][0] + ")", { unicodeRange: JAPANESE }).load()
+        .then((face) => { document.fonts.add(face); Module._escape_redraw(); })
+        .catch((e) => console.warn("escape: the font's Japanese part did not come:", e.message));
+    }
     if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
     navigator.serviceWorker.register("sw.js").then(async (registration) => {
       await navigator.serviceWorker.ready;
@@ -142,5 +163,16 @@
     }).catch((e) => console.warn("escape: no offline play:", e.message));
   }, { once: true });
 
-  start();
+  // The card is painted first, then the downloads begin: the player sees at once that the
+  // game is coming. The Title's pictures come beside the game, so its first frame is whole.
+  // A page opened behind another gets no frames: there the downloads begin anyway.
+  let begun = false;
+  const begin = () => {
+    if (begun) return;
+    begun = true;
+    for (const file of SITE.title) new Image().src = escapeSite.art(file);
+    start();
+  };
+  requestAnimationFrame(() => setTimeout(begin, 0));
+  setTimeout(begin, 500);
 })();

@@ -95,15 +95,15 @@ def stage(args) -> None:
     for svg in sorted((assets / "art").rglob("*.svg")):
         rel = svg.relative_to(assets / "art").as_posix()
         data = svg.read_bytes()
-        listing["art"][rel] = [versioned("assets/art/" + rel, data), len(data)]
+        listing["art"][rel] = versioned("assets/art/" + rel, data)
         served.append("art/" + rel)
     for wav in sorted((assets / "sounds").glob("*.wav")):
         data, meta = encoded_sound(wav, stage_dir / "sounds")
         url = versioned("assets/sounds/" + wav.stem + ".mp3", data)
-        listing["sounds"][wav.name] = dict(url=url, size=len(data), **meta)
+        listing["sounds"][wav.name] = dict(url=url, **meta)
         served.append("sounds/" + wav.name)
         write_if_changed(site / url, data)
-    for rel, (url, _) in listing["art"].items():
+    for rel, url in listing["art"].items():
         write_if_changed(site / url, (assets / "art" / rel).read_bytes())
 
     # The Title's pictures: fetched beside the game itself, so its first frame is whole.
@@ -167,7 +167,7 @@ def finish(args) -> None:
     listing["core"] = core
 
     versioned_files = [url for url, _ in core.values()]
-    versioned_files += [url for url, _ in listing["art"].values()] + [s["url"] for s in listing["sounds"].values()]
+    versioned_files += list(listing["art"].values()) + [s["url"] for s in listing["sounds"].values()]
     loader = (page / "loader.js").read_text(encoding="utf-8")
     loader = loader.replace("__SITE__", json.dumps({k: listing[k] for k in ("core", "art", "sounds", "title")},
                                                    separators=(",", ":")))
@@ -181,7 +181,7 @@ def finish(args) -> None:
     for name in sorted(FIXED + versioned_files):
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
     # Before the Title: the page and the game; the rest is cached once the Title is up.
-    first = FIXED + [url for url, _ in core.values()] + [listing["art"][p][0] for p in listing["title"]]
+    first = FIXED + [url for url, _ in core.values()] + [listing["art"][p] for p in listing["title"]]
     rest = sorted(set(versioned_files) - set(first))
     worker = (page / "sw.js").read_text(encoding="utf-8")
     worker = worker.replace("__VERSION__", digest.hexdigest()[:16])

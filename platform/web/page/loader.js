@@ -22,14 +22,13 @@
     },
   }[lang];
 
-  const card = document.getElementById("loading");
   const bar = document.getElementById("bar");
   const status = document.getElementById("status");
   const retry = document.getElementById("retry");
 
   // Where the game's pictures and sounds are, by the names the game knows them by.
   window.escapeSite = {
-    art: (file) => (SITE.art[file] ? SITE.art[file][0] : "assets/art/" + file),
+    art: (file) => SITE.art[file] || "assets/art/" + file,
     sound(url) {
       const s = SITE.sounds[url.slice(url.lastIndexOf("/") + 1)];
       return s ? { url: s.url, loop: s.loop || null } : { url, loop: null };
@@ -62,7 +61,7 @@
   const LATIN = "U+0-2FFF", JAPANESE = "U+3000-10FFFF";
   const total = wanted.reduce((n, name) => n + SITE.core[name][1], 0);
   const got = new Map();       // name -> bytes so far, of the current attempt
-  const done = new Map();      // name -> ArrayBuffer
+  const done = new Map();      // name -> its bytes (the game's code: compiled)
   function shown() {
     let n = 0;
     for (const v of got.values()) n += v;

@@ -87,6 +87,9 @@ def encoded_sound(wav: Path, cache: Path) -> tuple:
 
 def stage(args) -> None:
     assets, page, stage_dir, site = Path(args.assets), Path(args.page), Path(args.stage), Path(args.site)
+    for tool, package in (("lame", "lame"), ("rsvg-convert", "librsvg2-bin")):
+        if not shutil.which(tool):
+            sys.exit(f"web_site.py: {tool} is missing (Debian package {package}): run tools/install-deps.sh --web")
     packed = stage_dir / "assets"
     mirror(assets / "scenes", packed / "scenes")
     write_if_changed(packed / "settings.json", (assets / "settings.json").read_bytes())

@@ -44,6 +44,11 @@ def percentile(values, p):
     return s[min(len(s) - 1, int(p * len(s)))]
 
 
+def is_music(name):
+    """Music loops; every other sound is an effect, played once."""
+    return name.startswith("bgm_")
+
+
 def check(path):
     """Returns (summary line, list of faults)."""
     name = os.path.basename(path)
@@ -56,7 +61,7 @@ def check(path):
     secs = n / rate
     pk = max(abs(v) for v in x) if x else 0
     clipped = sum(1 for v in x if abs(v) >= 32767)
-    music = name.startswith("bgm_")
+    music = is_music(name)
     line = "%-16s %6.3f s  %5d Hz  peak %6.2f dBFS" % (name, secs, rate, db(pk))
     if clipped:
         faults.append("%s: %d samples at full scale" % (name, clipped))

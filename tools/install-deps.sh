@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run, when any is missing.
 # With --web, also what the browser build and its tests need: Debian's Emscripten and
-# Chromium, simdjson's source from Debian's source package, and puppeteer-core from npm
+# Chromium, the site's tools (fontTools, brotli, LAME, rsvg-convert), simdjson's source
+# from Debian's source package, and puppeteer-core from npm
 # (it drives the system's Chromium and downloads no browser of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,9 @@ packages=(
   xvfb
 )
 if $web; then
-  packages+=(emscripten node-acorn chromium dpkg-dev)
+  # The site's build: fontTools and brotli cut and pack the font, LAME encodes and checks
+  # the sounds, rsvg-convert draws the home-screen icons.
+  packages+=(emscripten node-acorn chromium dpkg-dev python3-fonttools python3-brotli lame librsvg2-bin)
   # Node may come from elsewhere with its own npm; Debian's npm is wanted only without one.
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser build (installing what it needs) and serves it on this machine.
+# Builds the browser build (installing what it needs) and serves it on this machine, as a
+# real host serves it (see tools/web_server.py).
 # Usage: tools/serve_web.sh [PORT]   (default 8000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,5 @@ cmake --preset web >/dev/null
 cmake --build --preset web
 echo "Open http://localhost:$port/ in a browser (Ctrl+C stops the server)."
 # Only this machine can reach it: a phone on the same network needs the port forwarded.
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+# Precompressed copies by Accept-Encoding, types and cache headers as a real host sends them.
+exec python3 tools/web_server.py --port "$port" build/web

@@ -7,16 +7,16 @@ const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("node:fs");
 const path = require("node:path");
-const { serve, launch, openPage, phone, root } = require("./site.js");
+const { serve, launch, openPage, cachedWhole, phone, root } = require("./site.js");
 const { play, pixelsAt, repo, sleep } = require("./play.js");
 
 const progress = (page) => page.evaluate(() => JSON.parse(localStorage.getItem("escape:progress.json") || "{}"));
 
 test("the browser build", { timeout: 240000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(root, "escape.wasm")), "build/web is not built: cmake --preset web");
+  assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
-  t.after(async () => { await browser.close(); site.server.close(); });
+  t.after(async () => { await browser.close(); site.close(); });
   const { page, errors } = await openPage(browser, site.url);
 
   await t.test("loads with no console error and draws the Title", async () => {
@@ -60,11 +60,7 @@ test("the browser build", { timeout: 240000 }, async (t) => {
   });
 
   await t.test("with the network cut after the first visit, the game loads and plays", async () => {
-    const files = fs.readdirSync(root, { recursive: true }).filter((f) => fs.statSync(path.join(root, f)).isFile() && f !== "sw.js");
-    await page.waitForFunction(async (n) => {
-      const names = (await caches.keys()).filter((k) => k.startsWith("escape-"));
-      return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= n;
-    }, { timeout: 60000, polling: 250 }, files.length);
+    await cachedWhole(page);
     site.state.cut = true;
     await page.reload({ waitUntil: "load" });
     await page.waitForFunction(() => window.Module && Module.page && Module._escape_scene && Module.page.scene() === "Title", { timeout: 20000 });

@@ -15,10 +15,10 @@ async function titleDrawn(page) {
 }
 
 test("lost canvases and hidden pages", { timeout: 120000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(root, "escape.wasm")), "build/web is not built: cmake --preset web");
+  assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
-  t.after(async () => { await browser.close(); site.server.close(); });
+  t.after(async () => { await browser.close(); site.close(); });
 
   await t.test("the pictures are back after the canvases were lost", async () => {
     const { page, errors } = await openPage(browser, site.url);
@@ -59,7 +59,7 @@ test("lost canvases and hidden pages", { timeout: 120000 }, async (t) => {
         return start.apply(this, a);
       };
     });
-    const { errors } = await openPage(context, site.url, page);
+    const { errors } = await openPage(context, site.url, { page });
     const clock = () => page.evaluate(() => ({ state: sound.contexts[0].state, time: sound.contexts[0].currentTime }));
     // The first tap unlocks sound; the title's music starts.
     await play(page, "open", "tap Canvas/option");

@@ -32,10 +32,10 @@ async function reloaded(page, scene) {
 }
 
 test("the room in progress survives a reload", { timeout: 300000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(root, "escape.wasm")), "build/web is not built: cmake --preset web");
+  assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
-  t.after(async () => { await browser.close(); site.server.close(); });
+  t.after(async () => { await browser.close(); site.close(); });
   const { page, errors } = await openPage(browser, site.url);
   await playLines(page, fs.readFileSync(path.join(repo, "tests/fixtures/web/title_to_room11.txt"), "utf8").split("\n"),
     "title_to_room11.txt");

@@ -51,10 +51,10 @@ async function gameWith(browser, url, items, fault, language) {
 }
 
 test("saved progress in the browser", { timeout: 300000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(root, "escape.wasm")), "build/web is not built: cmake --preset web");
+  assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
-  t.after(async () => { await browser.close(); site.server.close(); });
+  t.after(async () => { await browser.close(); site.close(); });
   const seed = { [KEY]: '{\n  "main11": 1,\n  "main7": 1\n}\n', "escape:notes.txt": "the player's own" };
 
   await t.test("storage that refuses a read once is read on a second try", async () => {

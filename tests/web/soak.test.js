@@ -26,10 +26,10 @@ function random(seed) {
 }
 
 test("a soak of random touches", { timeout: 300000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(root, "escape.wasm")), "build/web is not built: cmake --preset web");
+  assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
-  t.after(async () => { await browser.close(); site.server.close(); });
+  t.after(async () => { await browser.close(); site.close(); });
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   // Links are counted, not opened: the soak stays on this page and off the network.
@@ -37,7 +37,7 @@ test("a soak of random touches", { timeout: 300000 }, async (t) => {
     window.linksOpened = 0;
     window.open = () => { window.linksOpened++; return null; };
   });
-  const { errors } = await openPage(context, site.url, page);
+  const { errors } = await openPage(context, site.url, { page });
   const cdp = await page.createCDPSession();
   const scene = () => page.evaluate(() => Module.page.scene());
 

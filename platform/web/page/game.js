@@ -1,14 +1,12 @@
 // The page side of the browser build: the canvas, pointer events, pictures, texts, sound,
 // links and full screen. The game (escape.js and escape.wasm) calls Module.page; the page
-// calls back the few functions the game exports.
+// calls back the few functions the game exports. The page's loader (in index.html) runs
+// this once the game's files are here, and says where pictures and sounds are.
 "use strict";
 
 (function () {
   const canvas = document.getElementById("game");
   const ctx = canvas.getContext("2d", { alpha: false });
-  const lang = (navigator.language || "en").slice(0, 2).toLowerCase() === "ja" ? "ja" : "en";
-  document.documentElement.lang = lang;
-  for (const el of document.querySelectorAll("[data-" + lang + "]")) el.textContent = el.dataset[lang];
 
   let started = false;  // the game runs
   const call = (name, ...args) => { if (started) Module["_" + name](...args); };
@@ -91,12 +89,12 @@
   const pictures = new Map();  // file -> { img, ready, rasters: Map }
   function picture(file) {
     let p = pictures.get(file);
-    if (p) return p;
-    p = { img: new Image(), ready: false, rasters: new Map() };
+    if (p && !(p.failedAt && performance.now() - p.failedAt > RETRY_MS)) return p;
+    p = { img: new Image(), ready: false, failedAt: 0, rasters: new Map() };
     p.img.decoding = "async";
     p.img.onload = () => { p.ready = true; call("escape_redraw"); };
-    p.img.onerror = () => console.warn("escape: picture " + file + " could not be loaded");
-    p.img.src = "assets/art/" + file;
+    p.img.onerror = () => pictureFailed(file, p);
+    p.img.src = escapeSite.art(file);
     pictures.set(file, p);
     return p;
   }
@@ -139,6 +137,25 @@
     call("escape_redraw");
   });
 
+  // --- what did not come: said on screen, and asked for again when next needed ------------
+  // Offline, a room whose pictures the worker has not cached yet would be black.
+  const RETRY_MS = 2000;
+  const missingCard = document.getElementById("missing");
+  function pictureFailed(file, p) {
+    console.warn("escape: picture " + file + " could not be loaded");
+    p.failedAt = performance.now();
+    missingCard.classList.add("shown");
+  }
+  function retryFailed() {
+    for (const [file, p] of pictures) if (p.failedAt) pictures.delete(file);
+    call("escape_redraw");
+  }
+  document.getElementById("missing-retry").addEventListener("click", () => {
+    missingCard.classList.remove("shown");
+    retryFailed();
+  });
+  window.addEventListener("online", retryFailed);
+
   const byte = (v) => Math.round(Math.min(1, Math.max(0, v)) * 255);
   const rgb = (r, g, b, a) => "rgba(" + byte(r) + "," + byte(g) + "," + byte(b) + "," + Math.min(1, Math.max(0, a)) + ")";
 
@@ -179,7 +196,11 @@
         if (!r.ok) throw new Error(r.status + " " + r.statusText);
         return r.arrayBuffer();
       }).then((data) => new Promise((ok, fail) => audio.decodeAudioData(data, ok, fail)));
-      b.catch((e) => console.warn("escape: sound " + url + " could not be played:", e && e.message));
+      // A sound that did not come is asked for again the next time it is played.
+      b.catch((e) => {
+        if (buffers.get(url) === b) buffers.delete(url);
+        console.warn("escape: sound " + url + " could not be played:", e && e.message);
+      });
       buffers.set(url, b);
     }
     return b;
@@ -195,7 +216,8 @@
   function start(id) {
     const s = channels.get(id);
     const token = s.token;
-    buffer(s.url).then((decoded) => {
+    const { url, loop: points } = escapeSite.sound(s.url);
+    buffer(url).then((decoded) => {
       if (s.token !== token || !s.wanted) return;  // replaced or stopped meanwhile
       halt(s);
       if (!s.gain) { s.gain = audio.createGain(); s.gain.connect(audio.destination); }
@@ -203,10 +225,12 @@
       const node = audio.createBufferSource();
       node.buffer = decoded;
       node.loop = s.loop;
+      // A music loop is encoded with a wrap-round on each side, for the codec's delay.
+      if (points) { node.loopStart = points[0]; node.loopEnd = points[1]; }
       node.connect(s.gain);
       node.onended = () => { if (s.node === node) { s.node = null; s.wanted = false; call("escape_sound_ended", token); } };
       s.node = node;
-      node.start();
+      node.start(0, points && s.loop ? points[0] : 0);
     }).catch(() => { if (s.token === token) call("escape_sound_ended", token); });
   }
 
@@ -247,7 +271,10 @@
       } else {
         const p = picture(file);
         if (p.ready) {
-          if (page.firstPictureAt === null) page.firstPictureAt = performance.now();
+          if (page.firstPictureAt === null) {
+            page.firstPictureAt = performance.now();
+            window.dispatchEvent(new Event("escape:drawn"));
+          }
           const c = raster(p, bw, bh, r, g, b);
           turned(bx, by, bw, bh, rot, (x0, y0) => ctx.drawImage(c, x0, y0));
         }
@@ -329,15 +356,9 @@
     check: (line) => Module.ccall("escape_check", "string", ["string"], [line]),
   };
 
-  const fontReady = document.fonts && document.fonts.load ? document.fonts.load("16px GameFont") : Promise.resolve();
-
   window.Module = {
     canvas,
     page,
-    preRun: [() => {
-      addRunDependency("font");
-      fontReady.catch(() => {}).then(() => removeRunDependency("font"));
-    }],
     onRuntimeInitialized() {
       started = true;
       document.getElementById("loading").remove();
@@ -345,8 +366,4 @@
     print: (t) => console.log(t),
     printErr: (t) => console.warn(t),
   };
-
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    window.addEventListener("load", () => navigator.serviceWorker.register("sw.js").catch((e) => console.warn("escape: no offline play:", e.message)));
-  }
 })();

@@ -42,6 +42,17 @@ bool ParseInt(const std::string& s, int& out) {
 // own quit button ends the script where it stands.
 bool QuitAsked(Engine& e) { return e.device() && e.device()->quitRequested(); }
 
+// Why an object that is there gives no point to tap: hidden (it, or the object holding it,
+// as a locked room-select card or a closed drawer's content is) or outside the camera's view.
+std::string NotOnScreen(const SceneObject& target) {
+  for (const SceneObject* o = &target; o; o = o->parent()) {
+    if (o->shownSelf()) continue;
+    if (o == &target) return "the object is hidden";
+    return "the object is hidden: " + o->Path() + ", which holds it, is hidden";
+  }
+  return "the object is not on screen: the camera looks at another view, or its canvas belongs to one";
+}
+
 // Runs one step; an empty string means it passed.
 std::string Step(const std::vector<std::string>& w, ScriptDriver& d) {
   Engine& e = d.engine();
@@ -59,7 +70,7 @@ std::string Step(const std::vector<std::string>& w, ScriptDriver& d) {
     SceneObject* target = e.FindObject(w[1]);
     if (!target) return "no object at this path in scene \"" + e.sceneName() + "\"";
     auto point = e.ScreenPointOf(*target);
-    if (!point) return "the object is not on screen";
+    if (!point) return NotOnScreen(*target);
     SceneObject* hit = e.HitTest(point->x, point->y);
     if (hit != target)
       return hit ? "another object would take the tap: " + hit->Path()

@@ -2,7 +2,8 @@
 // Scripts: one step a line, '#' starts a comment.
 //
 //   tap <object path>     tap the centre of that object where it stands on screen; fails
-//                         if it is not on screen or another object would take the tap
+//                         if it is hidden (saying which object hides it), not on screen,
+//                         or another object would take the tap
 //   tap <x> <y>           tap a point given in fractions of the window (0 to 1)
 //   wait <seconds>        let game time pass, at most kMaxWaitSeconds
 //   shot <file.png>       save a picture of the screen

@@ -3,10 +3,12 @@
 tools/new_room.py makes it and puts it in the one list of rooms, one command
 (tools/generate.py --build) makes its header, builds the game and makes its pictures and
 scenes, and then its scene checks, the generated files match, its walkthrough plays through
-the binary from the room-select screen, and the test suite passes with it in. Nothing but
-the list, the room's own files and the generated files it brings changes.
+the binary from the room-select screen, its code compiles without warnings, and the test
+suite passes with it in. Nothing but the list, the room's own files and the generated files
+it brings changes; a second run removes a picture no generator makes and compiles nothing.
 
     tests/new_room_test.py SOURCE_FOLDER [ROOM]"""
+import glob
 import json
 import os
 import re
@@ -75,6 +77,17 @@ def main(argv):
         others = [f for f in changed_files(scratch) if not allowed.fullmatch(f)]
         assert not others, "files touched beyond the new room: %s" % others
 
+        # A picture the room no longer draws (its item renamed, say) is removed by the next
+        # run, and a run that changes no description rewrites no header: nothing recompiles.
+        left_over = os.path.join(scratch, "assets", "art", "room%d" % room, "icon_renamed.svg")
+        shutil.copy(os.path.join(scratch, "assets", "art", "room%d" % room, "icon_memo.svg"), left_over)
+        headers = glob.glob(os.path.join(scratch, "rooms", "room*", "description.h"))
+        times = [os.stat(h).st_mtime_ns for h in headers]
+        again = run([sys.executable, "tools/generate.py", "--build"], scratch, env=env)
+        assert not os.path.exists(left_over), "a stale picture was left: " + again.stdout
+        assert [os.stat(h).st_mtime_ns for h in headers] == times, "generate.py rewrote unchanged headers"
+        assert "no work to do" in again.stdout, "an unchanged room was built again:\n" + again.stdout
+
         binary = os.path.join(scratch, "build", "release", "escape")
         run([binary, "--check", os.path.join(scratch, "assets", "scenes", "Room%d.json" % room)], scratch)
         run([sys.executable, "tools/generate.py", "--check"], scratch, env=env)
@@ -90,7 +103,9 @@ def main(argv):
                       os.path.join(scratch, "assets", "walkthroughs", "Room%d.txt" % room)], scratch)
         assert "steps passed" in played.stdout, played.stdout + played.stderr
 
-        run(["cmake", "--build", "--preset", "release", "-j", env.get("ESCAPE_JOBS", "4")], scratch, env=env)
+        built = run(["cmake", "--build", "--preset", "release", "-j", env.get("ESCAPE_JOBS", "4")], scratch, env=env)
+        warned = [line for line in built.stdout.splitlines() if "room%d" % room in line and "warning:" in line]
+        assert not warned, "the new room's code compiles with warnings: %s" % warned
         # The whole suite with the room in it, but for this test itself.
         run(["ctest", "--preset", "release", "-j", env.get("ESCAPE_JOBS", "4"), "-E", "NewRoom",
              "--output-on-failure"], scratch, env=env)

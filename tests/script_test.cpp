@@ -47,7 +47,7 @@ TEST(Scripts, APassingScriptExitsZeroAndAFailingStepExitsOneNamingItsLine) {
   };
   const Case cases[] = {
       {"expect selected none\n\ntap Room/get_skey\nexpect selected 1\n", 4, "selected: none"},
-      {"# a comment\ntap Room/skey_spot\n", 2, "the object is not on screen"},
+      {"# a comment\ntap Room/skey_spot\n", 2, "the object is hidden"},
       {"tap Room/shielded\n", 1, "another object would take the tap: Canvas/shield"},
       {"tap Room/switch_off\n", 1, "nothing takes a tap there"},
       {"tap Nowhere\n", 1, "no object at this path"},

@@ -6,7 +6,8 @@ description, a generator or the kit:
 
     python3 tools/generate.py --build    # the headers, then the game (cmake --build --preset
                                          # release), then the pictures and scenes: one command
-    python3 tools/generate.py            # writes the files in place, with the game as built
+    python3 tools/generate.py            # writes the files in place, with the game as built,
+                                         # and removes the files of its folders it no longer makes
     python3 tools/generate.py --check    # writes them to a scratch folder and fails when the
                                          # committed files differ (CI runs this)
 
@@ -60,6 +61,8 @@ def headers():
 
 
 def generate():
+    """Makes every generated file under paths.OUT; returns them, relative to it."""
+    paths.MADE.clear()
     colour_cues.GROUPS.clear()
     headers()
     art.chrome()
@@ -76,6 +79,7 @@ def generate():
                 room_files(room)
         finally:
             art.ART, scene.SCENES = ("assets", "art"), ("assets", "scenes")
+    return set(paths.MADE)
 
 
 def room_files(room):
@@ -93,11 +97,21 @@ class examples_folder:
         importlib.import_module("rooms").__path__.remove(os.path.join(paths.REPO, *EXAMPLES))
 
 
+def stale(made):
+    """The files of the generated folders in the tree that no generator made this time."""
+    return [rel for folder in generated_folders()
+            for rel in sorted(os.path.join(folder, f) for f in files_under(os.path.join(paths.REPO, folder)))
+            if rel not in made]
+
+
 def build():
     """The game, built with the headers just written, so that its schema knows the rooms."""
     preset = os.environ.get("ESCAPE_PRESET", "release")
     build_folder = os.path.join(paths.REPO, "build", preset)
     if not os.path.exists(os.path.join(build_folder, "CMakeCache.txt")):
+        # A first build: a plain configure, as CI's. A compiler launcher in the environment
+        # (CMAKE_CXX_COMPILER_LAUNCHER=ccache) is taken up by it.
+        print("generate: no build/%s yet: cmake --preset %s" % (preset, preset), flush=True)
         subprocess.run(["cmake", "--preset", preset], cwd=paths.REPO, check=True)
     jobs = os.environ.get("ESCAPE_JOBS", "4")
     subprocess.run(["cmake", "--build", "--preset", preset, "--target", "escape", "-j", jobs], cwd=paths.REPO,
@@ -115,8 +129,7 @@ def files_under(root):
 def check():
     with tempfile.TemporaryDirectory() as scratch:
         paths.OUT = scratch
-        generate()
-        made = files_under(scratch)
+        made = generate()
         problems = []
         for rel in sorted(made):
             committed = os.path.join(paths.REPO, rel)
@@ -124,14 +137,12 @@ def check():
                 problems.append("not committed: " + rel)
             elif not filecmp.cmp(committed, os.path.join(scratch, rel), shallow=False):
                 problems.append("differs from what the generators make: " + rel)
-        for folder in generated_folders():
-            for rel in sorted(files_under(os.path.join(paths.REPO, folder))):
-                if os.path.join(folder, rel) not in made:
-                    problems.append("made by no generator (stale): " + os.path.join(folder, rel))
+        problems += ["made by no generator (stale): " + rel for rel in stale(made)]
     for p in problems:
         print("generate --check:", p)
     if problems:
-        print("generate --check: run python3 tools/generate.py and commit what it writes")
+        print("generate --check: run python3 tools/generate.py (it writes what differs and removes what is "
+              "stale) and commit the changes")
         return 1
     print("generate --check: %d generated files match" % len(made))
     return 0
@@ -144,14 +155,23 @@ def main(argv):
         if "--build" in argv:
             headers()
             build()
-        generate()
+        for rel in stale(generate()):
+            os.remove(os.path.join(paths.REPO, rel))
+            print("generate: removed %s (made by no generator)" % rel)
         print("generated the pictures, scenes and headers")
         return 0
     except (schema.SchemaError, ValueError) as e:
         print("generate:", e, file=sys.stderr)
         return 1
     except subprocess.CalledProcessError as e:
-        print("generate: the game's build failed (%s)" % " ".join(e.cmd), file=sys.stderr)
+        print("generate: the game's build failed (%s); tools/install-deps.sh installs what it needs"
+              % " ".join(e.cmd), file=sys.stderr)
+        return 1
+    except FileNotFoundError as e:
+        if e.filename != "cmake":
+            raise
+        print("generate: cmake is not installed; tools/install-deps.sh installs what the build needs",
+              file=sys.stderr)
         return 1
 
 

@@ -57,7 +57,9 @@ TEST(Room{n}Walkthrough, PlaysFromTheRoomSelectScreenToTheExit) {{
   auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
   ScriptResult r = RunScriptFile(AssetRoot() + "/walkthroughs/Room{n}.txt", *game);
   EXPECT_TRUE(r.ok) << r.message;
-  if (!ClearKeyOf({n}).empty()) EXPECT_EQ(game->engine().prefs().GetInt(ClearKeyOf({n})), 1);
+  if (!ClearKeyOf({n}).empty()) {{
+    EXPECT_EQ(game->engine().prefs().GetInt(ClearKeyOf({n})), 1);
+  }}
 }}
 
 class Room{n} : public test::RoomTest {{

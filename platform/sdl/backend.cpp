@@ -39,7 +39,7 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   if (!options.offscreen) window_->SetIcon(options.assetRoot + "/art/ui/icon_game.svg");
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
                                             ChooseFont(options.settings, options.assetRoot),
-                                            PictureBudgetBytes(options.settings));
+                                            PictureBudgetBytes(options.settings), options.pictureStore);
   // A headless run makes no noise, but still sends every sound through the mixer.
   const char* chosenDriver = std::getenv("SDL_AUDIODRIVER");
   bool userChoseDriver = chosenDriver && *chosenDriver;

@@ -16,7 +16,7 @@ namespace escape::sdl {
 class SdlRenderer : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile,
-              size_t pictureBudgetBytes);
+              size_t pictureBudgetBytes, const std::string& pictureStore = {});
 
   void BeginFrame(int width, int height) override;
   void SetClip(const Rect* pixels) override;

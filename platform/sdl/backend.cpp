@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "platform/frame_signature.h"
 #include "platform/sdl/audio.h"
@@ -36,7 +37,8 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   libraries_ = std::make_unique<Libraries>(options.offscreen, accelerated);
   std::string gameName = options.settings.Get("game_name", "LATCHWORK");
   window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, accelerated, gameName);
-  if (!options.offscreen) window_->SetIcon(options.assetRoot + "/art/ui/icon_game.svg");
+  // The icon is an SVG to rasterise, which the first frame need not wait for (Show).
+  if (!options.offscreen) iconFile_ = options.assetRoot + "/art/ui/icon_game.svg";
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
                                             ChooseFont(options.settings, options.assetRoot),
                                             PictureBudgetBytes(options.settings), options.pictureStore);
@@ -180,6 +182,7 @@ void Backend::Show(std::uint64_t signature) {
   window_->Present();
   renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
   gate_.Shown(signature);
+  if (!iconFile_.empty()) window_->SetIcon(std::exchange(iconFile_, {}));
 }
 
 bool Backend::Present() {

@@ -119,6 +119,7 @@ class Backend : public Host {
   Engine* engine_ = nullptr;
   double lastPace_ = -1;
   std::vector<std::string> openedUrls_;
+  std::string iconFile_;  // set on the window once the first frame is shown
 };
 
 }  // namespace escape::sdl

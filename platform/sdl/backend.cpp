@@ -170,6 +170,11 @@ void Backend::DrawFrame(Renderer& renderer) {
   if (engine_) overlay_.Draw(*engine_, renderer, w, h);
 }
 
+void Backend::DrawFrameNow() {
+  renderer_->FrameStarts(engine_ ? engine_->sceneName() : "");
+  DrawFrame(*renderer_);
+}
+
 // The frame is drawn once into the signature and once for real, by the same code, so the
 // signature can never miss what the real drawing shows.
 std::uint64_t Backend::FrameSignatureNow() {
@@ -188,14 +193,14 @@ void Backend::Show(std::uint64_t signature) {
 bool Backend::Present() {
   auto signature = gate_.Due(engine_, [this] { return FrameSignatureNow(); });
   if (!signature) return false;
-  DrawFrame(*renderer_);
+  DrawFrameNow();
   Show(*signature);
   return true;
 }
 
 Pixels Backend::Capture() {
   std::uint64_t signature = FrameSignatureNow();
-  DrawFrame(*renderer_);
+  DrawFrameNow();
   // Read before showing: once shown, what the renderer holds is no longer defined.
   Pixels pixels = window_->ReadPixels();
   Show(signature);

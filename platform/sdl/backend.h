@@ -102,6 +102,8 @@ class Backend : public Host {
  private:
   // The whole frame: the engine's, the banner, the overlay.
   void DrawFrame(Renderer& renderer);
+  // The whole frame, into the window.
+  void DrawFrameNow();
   std::uint64_t FrameSignatureNow();
   void Show(std::uint64_t signature);
   void PushPointer(Pointer pointer, bool down, float px, float py);

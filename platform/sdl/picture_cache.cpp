@@ -84,7 +84,7 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
     if (bytes && it == entries_.end()) {
       Raster raster = Rasterise(*bytes, svg, key.width, key.height);
       it = Insert(key, raster);
-      if (svg && it != entries_.end())
+      if (svg && keepDrawn_ && it != entries_.end())
         store_.Save(*bytes, key.width, key.height, std::make_shared<const Raster>(std::move(raster)));
     }
     if (it == entries_.end()) {

@@ -56,6 +56,11 @@ class PictureCache {
   // neither drew nor asked for, and of the drawing ahead still queued.
   void DropUnused();
 
+  // Whether pictures drawn from now on go to the store: those of a scene's first frame,
+  // which a player waits for when a scene opens. Later misses (the camera outrunning the
+  // drawing ahead) are drawn and not kept, so the store holds a few scenes' first views.
+  void KeepWhatIsDrawn(bool keep) { keepDrawn_ = keep; }
+
   bool Has(const std::string& file, int width, int height) const;
   size_t bytes() const { return bytes_; }
   size_t prefetchesPending() const { return worker_.pending(); }
@@ -99,6 +104,7 @@ class PictureCache {
   size_t bytes_ = 0;
   size_t requestedBytes_ = 0;
   long frame_ = 0;
+  bool keepDrawn_ = true;
   PictureStore store_;
   RasterWorker worker_;  // last: its thread stops before the rest goes
 };

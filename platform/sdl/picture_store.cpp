@@ -138,8 +138,11 @@ bool PictureStore::Kept::ReadInto(void* pixels, int pitch) {
 
 void PictureStore::Save(const std::vector<char>& svg, int width, int height, std::shared_ptr<const Raster> raster) {
   if (folder_.empty() || !raster || !*raster) return;
+  size_t bytes = static_cast<size_t>(raster->width) * raster->height * 4;
   {
     std::lock_guard lock(mutex_);
+    if (queuedBytes_ + bytes > kMostQueuedBytes && !queue_.empty()) return;
+    queuedBytes_ += bytes;
     queue_.push_back(Pending{FileFor(svg, width, height), std::move(raster)});
     if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
@@ -164,6 +167,7 @@ void PictureStore::Run(std::stop_token stop) {
     lock.unlock();
     Write(p);
     lock.lock();
+    queuedBytes_ -= static_cast<size_t>(p.raster->width) * p.raster->height * 4;
     writing_ = false;
     idle_.notify_all();
   }

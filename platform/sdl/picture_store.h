@@ -55,7 +55,8 @@ class PictureStore {
   };
   // The picture `svg` drawn for a width x height box, if kept.
   std::optional<Kept> Open(const std::vector<char>& svg, int width, int height) const;
-  // Keeps it, on the store's thread; `raster` is held until written.
+  // Keeps it, on the store's thread; `raster` is held until written. While more than
+  // kMostQueuedBytes wait to be written, more are not kept.
   void Save(const std::vector<char>& svg, int width, int height, std::shared_ptr<const Raster> raster);
   // Waits until everything queued is written, for tests.
   void Flush();
@@ -63,6 +64,7 @@ class PictureStore {
   bool enabled() const { return !folder_.empty(); }
   const std::string& folder() const { return folder_; }
   static constexpr std::uintmax_t kDefaultBudgetBytes = 64ull << 20;
+  static constexpr size_t kMostQueuedBytes = 8u << 20;
 
  private:
   struct Pending {
@@ -79,6 +81,7 @@ class PictureStore {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<Pending> queue_;
+  size_t queuedBytes_ = 0;
   bool writing_ = false;
   std::condition_variable_any idle_;
   std::jthread thread_;  // last: it starts once everything it uses exists

@@ -24,6 +24,8 @@ class SdlRenderer : public Renderer {
   void DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                 float rotation) override;
   void EndFrame() override {}
+  // Before the frame is drawn, with the scene it shows.
+  void FrameStarts(const std::string& scene) { pictures_.KeepWhatIsDrawn(scene != scene_); }
   // After the frame is shown: lets the caches age what this frame did not draw, and
   // drop what it did not draw at all when it is the first frame of another scene.
   void FrameShown(const std::string& scene);

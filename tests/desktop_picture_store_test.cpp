@@ -80,6 +80,14 @@ TEST(DesktopPictureStore, ADamagedFileIsNotUsedAndGoes) {
       {"cut short", [&] { fs::resize_file(file, fs::file_size(file) - 1); }},
       {"not a picture", [&] { WriteFile(file.string(), std::string(24 + 80 * 40 * 4, 'x')); }},
       {"empty", [&] { WriteFile(file.string(), ""); }},
+      // Whole and sound but for a size far past its box: it must not make the game hold more.
+      {"larger than its box", [&] {
+         std::string bytes = ReadFile(file.string());
+         std::int32_t width = 2000;
+         std::memcpy(bytes.data() + 8, &width, sizeof width);  // after the magic and the version
+         bytes.resize(24 + static_cast<size_t>(width) * 40 * 4);
+         WriteFile(file.string(), bytes);
+       }},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);

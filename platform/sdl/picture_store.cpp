@@ -95,8 +95,10 @@ std::optional<PictureStore::Kept> PictureStore::Open(const std::vector<char>& sv
   struct stat st {};
   bool sound = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, &h, sizeof h) &&
                std::memcmp(h.magic, kMagic, sizeof kMagic) == 0 && h.version == kFormatVersion &&
-               h.rasteriser == RasteriserVersion() && h.width > 0 && h.height > 0 && h.width <= 8192 &&
-               h.height <= 8192 &&
+               h.rasteriser == RasteriserVersion() && h.width > 0 && h.height > 0 &&
+               // No larger than the box it was drawn for, but for rounding: a file cannot
+               // make the game hold more than the picture would.
+               h.width <= width + kRoundingSlack && h.height <= height + kRoundingSlack &&
                st.st_size == static_cast<off_t>(sizeof h + static_cast<size_t>(h.width) * h.height * 4);
   if (!sound) {
     ::close(fd);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -144,9 +145,15 @@ void PictureStore::Save(const std::vector<char>& svg, int width, int height, std
   {
     std::lock_guard lock(mutex_);
     if (queuedBytes_ + bytes > kMostQueuedBytes && !queue_.empty()) return;
+    if (!thread_.joinable()) {
+      try {
+        thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+      } catch (const std::system_error&) {
+        return;  // no thread to write with: the picture is drawn again next time
+      }
+    }
     queuedBytes_ += bytes;
     queue_.push_back(Pending{FileFor(svg, width, height), std::move(raster)});
-    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
   wake_.notify_one();
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "platform/files.h"
@@ -76,10 +77,10 @@ int StripsFor(int columns, int threads) {
 }
 
 // As SDL_image rasterises the drawing for a width x height box, in vertical strips drawn
-// side by side, each on a thread, and put together: most of the rasteriser's time goes
-// on filling the pixels each shape covers, which the strips share out. A drawing whose
-// strips cannot be made (SvgStrip) or fail is drawn whole, which also reports why in
-// SDL_GetError.
+// side by side, each on a thread, and put together. The strips share out the pixels each
+// shape fills, but each still sweeps every row for every shape, so eight strips take
+// about half the time of the whole, not an eighth. A drawing whose strips cannot be made
+// (SvgStrip) or fail is drawn whole, which also reports why in SDL_GetError.
 SurfacePtr LoadSvg(const std::vector<char>& bytes, DrawingSize drawing, int width, int height, int threads) {
   std::string_view svg(bytes.data(), bytes.size());
   // SDL_image's own arithmetic, in floats, for the size of the picture it makes.
@@ -96,11 +97,16 @@ SurfacePtr LoadSvg(const std::vector<char>& bytes, DrawingSize drawing, int widt
   };
   {
     std::vector<std::jthread> helpers;
-    for (int strip = 1; strip < strips; ++strip)
-      helpers.emplace_back([&, strip] {
-        draw(strip);
-        SDL_TLSCleanup();  // SDL keeps an error text per thread until told to let it go
-      });
+    int strip = 1;
+    try {
+      for (; strip < strips; ++strip)
+        helpers.emplace_back([&draw, strip] {
+          draw(strip);
+          SDL_TLSCleanup();  // SDL keeps an error text per thread until told to let it go
+        });
+    } catch (const std::system_error&) {
+      for (; strip < strips; ++strip) draw(strip);  // no thread to be had: here, in turn
+    }
     draw(0);
   }
   SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32));

@@ -17,6 +17,7 @@ std::unique_ptr<sdl::Backend> OpenBackend(const DesktopOptions& o) {
   b.assetRoot = o.assetRoot;
   b.settings = LoadSettings(o.assetRoot);
   b.debug = o.debug;
+  b.pictureStore = o.pictureStore;
   return std::make_unique<sdl::Backend>(b);
 }
 
@@ -33,6 +34,7 @@ int RunDesktop(const CommandLine& cmd) {
   options.language = cmd.lang;
   options.prefsPath = cmd.prefs;
   options.debug = cmd.debug;
+  options.pictureStore = sdl::DefaultPictureStoreFolder();
   std::unique_ptr<DesktopGame> game;
   try {
     game = std::make_unique<DesktopGame>(options);

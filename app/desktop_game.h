@@ -19,6 +19,9 @@ struct DesktopOptions {
   std::optional<std::string> prefsPath;  // else progress.json in the per-user data folder
   std::string assetRoot = AssetRoot();
   bool debug = false;
+  // Where pictures once rasterised are kept for the next start (sdl::PictureStore);
+  // empty keeps none. The game keeps them in the user's cache folder.
+  std::string pictureStore;
 };
 
 class DesktopGame : public HostedGame {

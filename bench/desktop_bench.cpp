@@ -1,40 +1,55 @@
 // The desktop back end on SDL's offscreen driver with the software renderer, as on a
-// machine without a graphics card: how long until the first frame is drawn, and what one
-// frame of a room's view costs at 1280 x 720, drawn and still.
+// machine without a graphics card: how long until the first frame is drawn, for every
+// scene, and what one frame costs at 1280 x 720, drawn and still, for every scene and
+// every view of every room, with the worst view named.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/desktop_game.h"
 #include "bench/kept_room.h"
+#include "shell/scene_flow.h"
 
 extern char** environ;
 
 namespace escape {
 namespace {
 
+namespace fs = std::filesystem;
+
 const std::string kFixtures = ESCAPE_TEST_FIXTURES;
 
-// Benchmark argument 0: the test room of the fixtures; 1: the shipped Room 11, a real
-// view full of SVG pictures; 2: the title, where the game starts; 3: Room 11 again, come
-// back into as kept in progress at the end of its walkthrough (a start with no --scene).
+// The test room of the fixtures, the floor every scene is measured against, then every
+// shipped scene.
 struct Scene {
   std::string assets;
   std::string name;
+  // Started with no --scene, coming back into the room kept in progress at the end of its
+  // walkthrough.
   bool kept = false;
 };
-Scene SceneFor(int64_t which) {
-  if (which == 0) return Scene{kFixtures, "TestRoom"};
-  return Scene{AssetRoot(), which == 2 ? "Title" : "Room11", which == 3};
+std::vector<Scene> Scenes() {
+  std::vector<Scene> scenes{{kFixtures, "TestRoom"}};
+  std::vector<std::string> shipped;
+  std::error_code ec;
+  for (auto& f : fs::directory_iterator(AssetRoot() + "/scenes", ec))
+    if (f.path().extension() == ".json") shipped.push_back(f.path().stem().string());
+  std::sort(shipped.begin(), shipped.end());
+  for (auto& name : shipped) scenes.push_back(Scene{AssetRoot(), name});
+  return scenes;
 }
 
 DesktopOptions Headless(const Scene& scene) {
@@ -47,9 +62,7 @@ DesktopOptions Headless(const Scene& scene) {
 
 // From nothing to the first frame on screen, inside the process: SDL, the window, the
 // font, sound, the scene, and one frame drawn and shown.
-void BM_FirstFrameInProcess(benchmark::State& state) {
-  Scene scene = SceneFor(state.range(0));
-  state.SetLabel(scene.name);
+void BM_FirstFrameInProcess(benchmark::State& state, const Scene& scene) {
   for (auto _ : state) {
     auto game = std::make_unique<DesktopGame>(Headless(scene));
     game->engine().LoadSceneNow(scene.name);
@@ -62,26 +75,30 @@ void BM_FirstFrameInProcess(benchmark::State& state) {
 
 // The whole binary, as a player starts it: from exec to the first frame shown, which the
 // game reports on standard error when ESCAPE_REPORT_FIRST_FRAME is set. Writing the
-// screenshot out and shutting down come after and are not counted.
-void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-  Scene scene = SceneFor(state.range(0));
-  state.SetLabel(scene.name);
-  std::string png =
-      (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".png")).string();
+// screenshot out and shutting down come after and are not counted. Warm: with the
+// pictures kept from an earlier start (one untimed run first), as every start after the
+// first is; cold: with none, as the very first start after installing.
+void BM_ProcessStartToFirstFrame(benchmark::State& state, const Scene& scene, bool warm) {
+  fs::path work = fs::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()));
+  fs::create_directories(work);
+  std::string png = (work / "first.png").string();
   // A file of its own: a screenshot run saves no progress (it keeps a room it starts in
   // beside it, after the first frame).
-  std::string prefs =
-      (std::filesystem::temp_directory_path() / ("escape-bench-" + std::to_string(getpid()) + ".json")).string();
+  std::string prefs = (work / "progress.json").string();
+  std::string cache = (work / "cache").string();
   std::string assets = "ESCAPE_ASSETS=" + scene.assets;
   std::string report = "ESCAPE_REPORT_FIRST_FRAME=1";
+  std::string cacheHome = "XDG_CACHE_HOME=" + cache;
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) {
     std::string var = *e;
-    if (var.rfind("DISPLAY=", 0) != 0 && var.rfind("WAYLAND_DISPLAY=", 0) != 0 && var.rfind("ESCAPE_ASSETS=", 0) != 0)
+    if (var.rfind("DISPLAY=", 0) != 0 && var.rfind("WAYLAND_DISPLAY=", 0) != 0 && var.rfind("ESCAPE_ASSETS=", 0) != 0 &&
+        var.rfind("XDG_CACHE_HOME=", 0) != 0)
       env.push_back(*e);
   }
   env.push_back(assets.data());
   env.push_back(report.data());
+  env.push_back(cacheHome.data());
   env.push_back(nullptr);
   std::vector<std::string> args = {ESCAPE_BINARY, "--headless", "--prefs", prefs, "--screenshot", png};
   if (!scene.kept) {
@@ -93,12 +110,10 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  for (auto _ : state) {
+  // Seconds from spawn to the first frame's report; negative when the run failed.
+  auto run = [&]() -> double {
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-      state.SkipWithError("no pipe");
-      break;
-    }
+    if (pipe(pipeFds) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
@@ -110,35 +125,38 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     close(pipeFds[1]);
     if (spawned != 0) {
       close(pipeFds[0]);
-      state.SkipWithError("could not start escape");
-      break;
+      return -1;
     }
     std::string seen;
     char buf[256];
     ssize_t n;
     while (seen.find("first frame\n") == std::string::npos && (n = read(pipeFds[0], buf, sizeof buf)) > 0)
       seen.append(buf, static_cast<size_t>(n));
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     while (read(pipeFds[0], buf, sizeof buf) > 0) {
     }
     close(pipeFds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || seen.find("first frame\n") == std::string::npos) {
+    bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && seen.find("first frame\n") != std::string::npos;
+    return ok ? seconds : -1;
+  };
+  if (warm && run() < 0) state.SkipWithError("escape failed or drew no frame");
+  for (auto _ : state) {
+    if (!warm) fs::remove_all(cache);
+    double seconds = run();
+    if (seconds < 0) {
       state.SkipWithError("escape failed or drew no frame");
       break;
     }
+    state.SetIterationTime(seconds);
   }
-  std::filesystem::remove(png);
-  std::filesystem::remove(prefs);
-  std::filesystem::remove(RoomInProgress::FileBeside(prefs));
+  fs::remove_all(work);
 }
 
-// One frame of a room's view: a step, the scene drawn, the banner, shown. A still view
-// is not drawn again, so each frame is told to draw.
-void BM_Frame1280x720(benchmark::State& state) {
-  Scene scene = SceneFor(state.range(0));
-  state.SetLabel(scene.name);
+// One frame of a scene's first view: a step, the scene drawn, the banner, shown. A still
+// view is not drawn again, so each frame is told to draw.
+void BM_Frame1280x720(benchmark::State& state, const Scene& scene) {
   DesktopGame game(Headless(scene));
   game.engine().LoadSceneNow(scene.name);
   game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
@@ -151,9 +169,7 @@ void BM_Frame1280x720(benchmark::State& state) {
 
 // A frame of the same view when nothing changed: the step and the frame's signature,
 // which finds nothing new to draw.
-void BM_StillFrame1280x720(benchmark::State& state) {
-  Scene scene = SceneFor(state.range(0));
-  state.SetLabel(scene.name);
+void BM_StillFrame1280x720(benchmark::State& state, const Scene& scene) {
   DesktopGame game(Headless(scene));
   game.engine().LoadSceneNow(scene.name);
   game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
@@ -162,10 +178,120 @@ void BM_StillFrame1280x720(benchmark::State& state) {
   for (auto _ : state) game.Frame();
 }
 
-BENCHMARK(BM_FirstFrameInProcess)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ProcessStartToFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(BM_Frame1280x720)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StillFrame1280x720)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// The views of a room: its top-level objects view_<name>, each centred where the camera
+// stands to show it.
+std::vector<std::string> ViewsOf(Engine& engine) {
+  std::vector<std::string> views;
+  for (auto& root : engine.roots())
+    if (root->name().rfind("view_", 0) == 0) views.push_back(root->name().substr(5));
+  return views;
+}
+
+// The same, read from the scene file: benchmarks are registered before the game's
+// component types are, so the scene cannot be loaded yet.
+std::vector<std::string> ViewsInFile(const std::string& file) {
+  std::vector<std::string> views;
+  std::ifstream in(file);
+  auto scene = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (!scene.is_object() || !scene.contains("objects")) return views;
+  for (auto& o : scene["objects"]) {
+    std::string name = o.value("name", "");
+    if (name.rfind("view_", 0) == 0) views.push_back(name.substr(5));
+  }
+  return views;
+}
+
+// A room with its camera on one view, every picture of it drawn, the banner shown.
+struct RoomAtView {
+  explicit RoomAtView(const Scene& scene) : game(Headless(scene)) {
+    game.engine().LoadSceneNow(scene.name);
+    game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
+    game.Frame();
+  }
+  void Show(const std::string& view) {
+    Engine& e = game.engine();
+    e.FindObject("Main Camera")->position = e.FindObject("view_" + view)->position;
+    game.Frame();  // draws the view's pictures the first time
+    game.Frame();
+  }
+  void ChangedFrame() {
+    game.host().Invalidate();
+    game.Frame();
+  }
+  DesktopGame game;
+};
+
+void BM_ViewFrame1280x720(benchmark::State& state, const Scene& scene, const std::string& view) {
+  RoomAtView room(scene);
+  room.Show(view);
+  for (auto _ : state) room.ChangedFrame();
+}
+
+// The most costly view of all rooms, named in the label: each view's frames are timed
+// for a while first, then the worst one's are measured as any other.
+void BM_WorstViewFrame1280x720(benchmark::State& state, const std::vector<Scene>& rooms) {
+  double worst = -1;
+  std::string worstName;
+  const Scene* worstRoom = nullptr;
+  for (const Scene& scene : rooms) {
+    RoomAtView room(scene);
+    for (const std::string& view : ViewsOf(room.game.engine())) {
+      room.Show(view);
+      constexpr int kFrames = 100;
+      auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < kFrames; ++i) room.ChangedFrame();
+      double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames;
+      if (each > worst) worst = each, worstName = view, worstRoom = &scene;
+    }
+  }
+  if (!worstRoom) {
+    state.SkipWithError("no room with views");
+    return;
+  }
+  state.SetLabel(worstRoom->name + "/" + worstName);
+  RoomAtView room(*worstRoom);
+  room.Show(worstName);
+  for (auto _ : state) room.ChangedFrame();
+}
+
+const bool registered = [] {
+  std::vector<Scene> scenes = Scenes(), rooms;
+  for (const Scene& scene : scenes) {
+    const std::string& n = scene.name;
+    benchmark::RegisterBenchmark(("BM_FirstFrameInProcess/" + n).c_str(), BM_FirstFrameInProcess, scene)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(("BM_ProcessStartToFirstFrame/" + n).c_str(), BM_ProcessStartToFirstFrame, scene, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(20);
+    benchmark::RegisterBenchmark(("BM_ProcessStartToFirstFrameCold/" + n).c_str(), BM_ProcessStartToFirstFrame, scene,
+                                 false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(("BM_Frame1280x720/" + n).c_str(), BM_Frame1280x720, scene)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_StillFrame1280x720/" + n).c_str(), BM_StillFrame1280x720, scene)
+        ->Unit(benchmark::kMillisecond);
+    if (IsRoomScene(n)) rooms.push_back(scene);
+  }
+  benchmark::RegisterBenchmark("BM_ProcessStartToFirstFrame/Room11Kept", BM_ProcessStartToFirstFrame,
+                               Scene{AssetRoot(), "Room11", true}, true)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(20);
+  for (const Scene& scene : rooms) {
+    for (const std::string& view : ViewsInFile(scene.assets + "/scenes/" + scene.name + ".json"))
+      benchmark::RegisterBenchmark(("BM_ViewFrame1280x720/" + scene.name + "/" + view).c_str(), BM_ViewFrame1280x720,
+                                   scene, view)
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.2);
+  }
+  benchmark::RegisterBenchmark("BM_WorstViewFrame1280x720", BM_WorstViewFrame1280x720, rooms)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
 }  // namespace escape

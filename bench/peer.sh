@@ -67,18 +67,17 @@ clk_tck="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 peak_kib() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
-# Start to first frame of the game's title, in ms: from launch until the screenshot of
-# its first frame is written (the screenshot is taken the moment that frame is done).
+# Start to first frame of the game's title, in ms: from launch until the game reports its
+# first frame shown (ESCAPE_REPORT_FIRST_FRAME), as the peer reports its own; the game then
+# writes a screenshot and exits, which is not counted.
+# With --headless as its argument, the same without a window (SDL's offscreen driver):
+# the difference is what opening the window costs.
 game_first_frame() {
-  local png="$work/first.png" start end
-  rm -f "$png"
-  start=$(now_ns)
-  "$escape" --prefs "$work/progress.json" --screenshot "$png" >/dev/null 2>&1 &
-  local pid=$!
-  while [ ! -e "$png" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.001; done
-  end=$(now_ns)
-  wait "$pid"
-  echo $(( (end - start) / 1000000 ))
+  local start end
+  start=${EPOCHREALTIME/./}
+  end=$(ESCAPE_REPORT_FIRST_FRAME=1 "$escape" "$@" --prefs "$work/progress.json" --screenshot "$work/first.png" 2>&1 >/dev/null |
+    { while IFS= read -r line; do [ "$line" = "first frame" ] && { echo "${EPOCHREALTIME/./}"; break; }; done; cat >/dev/null; })
+  [ -n "$end" ] && echo $(( (end - start) / 1000 ))
 }
 
 # The peer's own report: its first frame's _process, from its start, in ms.
@@ -107,10 +106,15 @@ idle_run() {
 
 median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-: >"$work/g_first"; : >"$work/p_first"; : >"$work/g_mem"; : >"$work/p_mem"; : >"$work/g_cpu"; : >"$work/p_cpu"
+: >"$work/g_first"; : >"$work/g_headless"; : >"$work/p_first"; : >"$work/g_mem"; : >"$work/p_mem"; : >"$work/g_cpu"; : >"$work/p_cpu"
+# One start untimed first: every start after the very first finds the pictures its first
+# frame needs kept from before (the game's picture store), and the peer its own caches.
+game_first_frame >/dev/null
+[ "$have_peer" = 1 ] && peer_first_frame >/dev/null
 for r in $(seq "$rounds"); do
   echo "round $r of $rounds" >&2
   game_first_frame >>"$work/g_first"
+  game_first_frame --headless >>"$work/g_headless"
   read -r mem cpu < <(idle_run "$escape" --prefs "$work/progress.json")
   echo "$mem" >>"$work/g_mem"; echo "$cpu" >>"$work/g_cpu"
   if [ "$have_peer" = 1 ]; then
@@ -120,7 +124,7 @@ for r in $(seq "$rounds"); do
   fi
 done
 
-g_first=$(median <"$work/g_first"); p_first=$(median <"$work/p_first")
+g_first=$(median <"$work/g_first"); p_first=$(median <"$work/p_first"); g_headless=$(median <"$work/g_headless")
 g_mem=$(median <"$work/g_mem"); p_mem=$(median <"$work/p_mem")
 g_cpu=$(median <"$work/g_cpu"); p_cpu=$(median <"$work/p_cpu")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b == "-" || b + 0 == 0) print "-"; else printf "%.2f", a / b}'; }
@@ -130,6 +134,7 @@ echo
 echo "median of $rounds paired runs, in a window on $DISPLAY, idle over $idle s"
 printf "%-32s %10s %10s %8s\n" "" "game" "peer" "ratio"
 printf "%-32s %10s %10s %8s\n" "start to first frame (ms)" "$g_first" "$p_first" "$(ratio "$g_first" "$p_first")"
+printf "%-32s %10s\n" "  the same without a window (ms)" "$g_headless"
 printf "%-32s %10s %10s %8s\n" "peak memory (MiB)" "$(mib "$g_mem")" "$(mib "$p_mem")" "$(ratio "$g_mem" "$p_mem")"
 printf "%-32s %10s %10s %8s\n" "idle CPU (% of one core)" "$g_cpu" "$p_cpu" "$(ratio "$g_cpu" "$p_cpu")"
 [ "$have_peer" = 1 ] || echo "(the peer is missing: its column is empty)"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "platform/frame_signature.h"
 #include "platform/sdl/audio.h"
@@ -36,10 +37,11 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   libraries_ = std::make_unique<Libraries>(options.offscreen, accelerated);
   std::string gameName = options.settings.Get("game_name", "LATCHWORK");
   window_ = std::make_unique<Window>(options.width, options.height, options.offscreen, accelerated, gameName);
-  if (!options.offscreen) window_->SetIcon(options.assetRoot + "/art/ui/icon_game.svg");
+  // The icon is an SVG to rasterise, which the first frame need not wait for (Show).
+  if (!options.offscreen) iconFile_ = options.assetRoot + "/art/ui/icon_game.svg";
   renderer_ = std::make_unique<SdlRenderer>(window_->renderer(), options.assetRoot + "/art",
                                             ChooseFont(options.settings, options.assetRoot),
-                                            PictureBudgetBytes(options.settings));
+                                            PictureBudgetBytes(options.settings), options.pictureStore);
   // A headless run makes no noise, but still sends every sound through the mixer.
   const char* chosenDriver = std::getenv("SDL_AUDIODRIVER");
   bool userChoseDriver = chosenDriver && *chosenDriver;
@@ -168,6 +170,11 @@ void Backend::DrawFrame(Renderer& renderer) {
   if (engine_) overlay_.Draw(*engine_, renderer, w, h);
 }
 
+void Backend::DrawFrameNow() {
+  renderer_->FrameStarts(engine_ ? engine_->sceneName() : "");
+  DrawFrame(*renderer_);
+}
+
 // The frame is drawn once into the signature and once for real, by the same code, so the
 // signature can never miss what the real drawing shows.
 std::uint64_t Backend::FrameSignatureNow() {
@@ -180,19 +187,20 @@ void Backend::Show(std::uint64_t signature) {
   window_->Present();
   renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
   gate_.Shown(signature);
+  if (!iconFile_.empty()) window_->SetIcon(std::exchange(iconFile_, {}));
 }
 
 bool Backend::Present() {
   auto signature = gate_.Due(engine_, [this] { return FrameSignatureNow(); });
   if (!signature) return false;
-  DrawFrame(*renderer_);
+  DrawFrameNow();
   Show(*signature);
   return true;
 }
 
 Pixels Backend::Capture() {
   std::uint64_t signature = FrameSignatureNow();
-  DrawFrame(*renderer_);
+  DrawFrameNow();
   // Read before showing: once shown, what the renderer holds is no longer defined.
   Pixels pixels = window_->ReadPixels();
   Show(signature);

@@ -39,11 +39,17 @@ struct BackendOptions {
   std::string assetRoot;                // art/ and sounds/ below it
   Settings settings;                    // "font", "picture_budget_mib", "renderer"
   bool debug = false;                   // the debug overlay from the start
+  std::string pictureStore;             // a folder for pictures kept between starts; empty: none
   // How an accepted web address is opened; empty: the system's browser in a window, and
   // offscreen only a note of it (openedUrls, and a line on standard output), so a test or
   // a script run never starts a browser.
   std::function<bool(const std::string&)> urlLauncher;
 };
+
+// Where the game keeps pictures between starts (BackendOptions::pictureStore):
+// $XDG_CACHE_HOME/latchwork/pictures, else ~/.cache/latchwork/pictures; empty when
+// neither can be told.
+std::string DefaultPictureStoreFolder();
 
 class Backend : public Host {
  public:
@@ -96,6 +102,8 @@ class Backend : public Host {
  private:
   // The whole frame: the engine's, the banner, the overlay.
   void DrawFrame(Renderer& renderer);
+  // The whole frame, into the window.
+  void DrawFrameNow();
   std::uint64_t FrameSignatureNow();
   void Show(std::uint64_t signature);
   void PushPointer(Pointer pointer, bool down, float px, float py);
@@ -113,6 +121,7 @@ class Backend : public Host {
   Engine* engine_ = nullptr;
   double lastPace_ = -1;
   std::vector<std::string> openedUrls_;
+  std::string iconFile_;  // set on the window once the first frame is shown
 };
 
 }  // namespace escape::sdl

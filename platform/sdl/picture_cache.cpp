@@ -15,8 +15,8 @@ size_t PictureBudgetBytes(const Settings& settings) {
   return static_cast<size_t>(mib * 1024 * 1024);
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes)
-    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes, std::string storeFolder)
+    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)), store_(std::move(storeFolder)) {}
 
 PictureCache::Key PictureCache::KeyFor(const std::string& file, int width, int height) const {
   if (!IsSvg(file)) return Key{file, 0, 0};  // one size, scaled when drawn
@@ -40,13 +40,33 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(
   TexturePtr texture(
       SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height));
   if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster.pixels, raster.pitch) != 0) return entries_.end();
-  SDL_SetTextureBlendMode(texture.get(), raster.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  size_t bytes = static_cast<size_t>(raster.width) * raster.height * 4;
-  auto it =
-      entries_.emplace(key, Entry{std::move(texture), raster.width, raster.height, bytes, frame_, raster.opaque}).first;
+  return Adopt(key, std::move(texture), raster.width, raster.height, raster.opaque);
+}
+
+std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Adopt(const Key& key, TexturePtr texture,
+                                                                            int width, int height, bool opaque) {
+  SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  size_t bytes = static_cast<size_t>(width) * height * 4;
+  auto it = entries_.emplace(key, Entry{std::move(texture), width, height, bytes, frame_, opaque}).first;
   bytes_ += bytes;
   Trim(key);
   return it;
+}
+
+std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::InsertKept(const Key& key,
+                                                                                 const std::vector<char>& svg) {
+  auto kept = store_.Open(svg, key.width, key.height);
+  if (!kept) return entries_.end();
+  // Read straight into the texture's own pixels: no surface in between.
+  TexturePtr texture(
+      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, kept->width(), kept->height()));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return entries_.end();
+  bool read = kept->ReadInto(pixels, pitch);
+  SDL_UnlockTexture(texture.get());
+  if (!read) return entries_.end();
+  return Adopt(key, std::move(texture), kept->width(), kept->height(), kept->opaque());
 }
 
 PictureCache::Found PictureCache::Get(const std::string& file, int width, int height) {
@@ -59,7 +79,14 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
   }
   if (it == entries_.end()) {
     auto bytes = FileBytes(file);
-    it = bytes ? Insert(key, Rasterise(*bytes, IsSvg(file), key.width, key.height)) : entries_.end();
+    bool svg = IsSvg(file);
+    it = bytes && svg ? InsertKept(key, *bytes) : entries_.end();
+    if (bytes && it == entries_.end()) {
+      Raster raster = Rasterise(*bytes, svg, key.width, key.height);
+      it = Insert(key, raster);
+      if (svg && keepDrawn_ && it != entries_.end())
+        store_.Save(*bytes, key.width, key.height, std::make_shared<const Raster>(std::move(raster)));
+    }
     if (it == entries_.end()) {
       std::cerr << "escape: picture " << file
                 << " could not be drawn: " << (bytes ? SDL_GetError() : "the file cannot be read") << "\n";

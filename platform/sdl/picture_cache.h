@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/sdl/picture_store.h"
 #include "platform/sdl/raster_worker.h"
 #include "platform/sdl/sdl_handles.h"
 
@@ -32,7 +33,9 @@ size_t PictureBudgetBytes(const Settings& settings);
 
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes);
+  // `storeFolder` keeps the pictures a frame had to wait for between starts
+  // (PictureStore); empty keeps none.
+  PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes, std::string storeFolder = {});
 
   struct Found {
     SDL_Texture* texture = nullptr;
@@ -40,7 +43,8 @@ class PictureCache {
     int height = 0;
     bool opaque = false;  // no pixel lets what is under it show through
   };
-  // The picture for a box of width x height pixels, drawn now if it is not at hand.
+  // The picture for a box of width x height pixels, drawn now (or read from the store)
+  // if it is not at hand.
   Found Get(const std::string& file, int width, int height);
   // The same picture will be wanted soon: kept if at hand, else drawn on the worker
   // thread after this frame, if the budget has room for it.
@@ -51,6 +55,11 @@ class PictureCache {
   // Before NextFrame, when the scene has changed: lets go of every picture this frame
   // neither drew nor asked for, and of the drawing ahead still queued.
   void DropUnused();
+
+  // Whether pictures drawn from now on go to the store: those of a scene's first frame,
+  // which a player waits for when a scene opens. Later misses (the camera outrunning the
+  // drawing ahead) are drawn and not kept, so the store holds a few scenes' first views.
+  void KeepWhatIsDrawn(bool keep) { keepDrawn_ = keep; }
 
   bool Has(const std::string& file, int width, int height) const;
   size_t bytes() const { return bytes_; }
@@ -76,6 +85,10 @@ class PictureCache {
   Key KeyFor(const std::string& file, int width, int height) const;
   std::shared_ptr<const std::vector<char>> FileBytes(const std::string& file);
   std::map<Key, Entry>::iterator Insert(const Key& key, const Raster& raster);
+  // A texture made, in the cache.
+  std::map<Key, Entry>::iterator Adopt(const Key& key, TexturePtr texture, int width, int height, bool opaque);
+  // The picture as kept by the store from an earlier start, if it is.
+  std::map<Key, Entry>::iterator InsertKept(const Key& key, const std::vector<char>& svg);
   void AdoptFinished();
   void Trim(const Key& added);
   void KeepToBudget();
@@ -91,6 +104,8 @@ class PictureCache {
   size_t bytes_ = 0;
   size_t requestedBytes_ = 0;
   long frame_ = 0;
+  bool keepDrawn_ = true;
+  PictureStore store_;
   RasterWorker worker_;  // last: its thread stops before the rest goes
 };
 

@@ -6,9 +6,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
-#include <sstream>
+#include <cstring>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "platform/files.h"
 
@@ -43,34 +44,10 @@ size_t CountElements(std::string_view svg) {
   return n;
 }
 
-double PositiveNumber(const std::string& text) {
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  return end != text.c_str() && std::isfinite(v) && v > 0 ? v : 0;
-}
-
-// The <svg> tag must give the drawing a size of its own, a viewBox or a width and a
-// height: SDL_image refuses one without, and leaks what it parsed when it does.
-bool HasOwnSize(std::string_view svg) {
-  size_t at = svg.find("<svg");
-  if (at == std::string_view::npos) return false;
-  size_t close = svg.find('>', at);
-  std::string tag(svg.substr(at, close == std::string_view::npos ? std::string_view::npos : close - at));
-  auto attribute = [&](const char* name) -> std::string {
-    std::smatch m;
-    std::regex pattern(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    return std::regex_search(tag, m, pattern) ? m[1].str() : "";
-  };
-  std::string viewBox = attribute("viewBox");
-  std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
-  std::istringstream box(viewBox);
-  double x, y, w = 0, h = 0;
-  if (box >> x >> y >> w >> h && w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)) return true;
-  return PositiveNumber(attribute("width")) > 0 && PositiveNumber(attribute("height")) > 0;
-}
-
 // Why these SVG bytes are not handed to the rasteriser at width x height; empty if they are.
-std::string SvgRefusal(std::string_view svg, int width, int height) {
+// `declaresSize`: whether the SVG gives itself a size; SDL_image refuses one without, and
+// leaks what it parsed when it does.
+std::string SvgRefusal(std::string_view svg, bool declaresSize, int width, int height) {
   if (svg.size() > kMaxSvgBytes)
     return "the SVG file is larger than " + SizeText(kMaxSvgBytes) + ", the most a picture may be";
   size_t elements = CountElements(svg);
@@ -79,15 +56,72 @@ std::string SvgRefusal(std::string_view svg, int width, int height) {
     return "the SVG has " + std::to_string(elements) + " elements, more than the " +
            std::to_string(static_cast<long>(most)) + " that can be drawn at " + std::to_string(width) + "x" +
            std::to_string(height) + " in good time";
-  if (!HasOwnSize(svg)) return "the SVG gives itself no size (no <svg> tag with a viewBox or a width and height)";
+  if (!declaresSize) return "the SVG gives itself no size (no <svg> tag with a viewBox or a width and height)";
   return {};
 }
 
-SurfacePtr LoadSvg(const std::vector<char>& bytes, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+SurfacePtr LoadSvgWhole(std::string_view svg, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
   SDL_RWclose(rw);
   return s;
+}
+
+// A strip is worth a thread of its own from this many columns on.
+constexpr int kMinStripColumns = 96;
+constexpr int kMostStrips = 8;
+
+int StripsFor(int columns, int threads) {
+  if (threads <= 0) threads = static_cast<int>(std::min(std::thread::hardware_concurrency(), 64u));
+  return std::clamp(columns / kMinStripColumns, 1, std::clamp(threads, 1, kMostStrips));
+}
+
+// As SDL_image rasterises the drawing for a width x height box, in vertical strips drawn
+// side by side, each on a thread, and put together. The strips share out the pixels each
+// shape fills, but each still sweeps every row for every shape, so eight strips take
+// about half the time of the whole, not an eighth. A drawing whose strips cannot be made
+// (SvgStrip) or fail is drawn whole, which also reports why in SDL_GetError.
+SurfacePtr LoadSvg(const std::vector<char>& bytes, DrawingSize drawing, int width, int height, int threads) {
+  std::string_view svg(bytes.data(), bytes.size());
+  // SDL_image's own arithmetic, in floats, for the size of the picture it makes.
+  float scale = std::min(static_cast<float>(width) / drawing.width, static_cast<float>(height) / drawing.height);
+  int outW = static_cast<int>(std::ceil(drawing.width * scale)), outH = static_cast<int>(std::ceil(drawing.height * scale));
+  int strips = StripsFor(outW, threads);
+  if (strips < 2) return LoadSvgWhole(svg, width, height);
+  std::vector<SurfacePtr> parts(static_cast<size_t>(strips));
+  auto columnOf = [&](int strip) { return static_cast<int>(static_cast<long>(outW) * strip / strips); };
+  auto draw = [&](int strip) {
+    int first = columnOf(strip), columns = columnOf(strip + 1) - first;
+    if (auto text = SvgStrip(bytes, scale, first, columns))
+      parts[static_cast<size_t>(strip)] = LoadSvgWhole(*text, columns, outH);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    int strip = 1;
+    try {
+      for (; strip < strips; ++strip)
+        helpers.emplace_back([&draw, strip] {
+          draw(strip);
+          SDL_TLSCleanup();  // SDL keeps an error text per thread until told to let it go
+        });
+    } catch (const std::system_error&) {
+      for (; strip < strips; ++strip) draw(strip);  // no thread to be had: here, in turn
+    }
+    draw(0);
+  }
+  SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!whole) return LoadSvgWhole(svg, width, height);
+  for (int strip = 0; strip < strips; ++strip) {
+    const SDL_Surface* part = parts[static_cast<size_t>(strip)].get();
+    int first = columnOf(strip), columns = columnOf(strip + 1) - first;
+    if (!part || part->w != columns || part->h != outH || part->format->format != SDL_PIXELFORMAT_RGBA32)
+      return LoadSvgWhole(svg, width, height);
+    for (int y = 0; y < outH; ++y)
+      std::memcpy(static_cast<Uint8*>(whole->pixels) + static_cast<size_t>(y) * whole->pitch + static_cast<size_t>(first) * 4,
+                  static_cast<const Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
+                  static_cast<size_t>(columns) * 4);
+  }
+  return whole;
 }
 
 // Pixels as ARGB words, from the r, g, b, a bytes SDL_image rasterises into, in place.
@@ -147,7 +181,7 @@ bool IsSvg(const std::string& file) {
   return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 
-Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height) {
+Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height, int threads) {
   if (bytes.empty()) {
     SDL_SetError("the file is empty");
     return {};
@@ -160,12 +194,13 @@ Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height
   auto drawing = SvgDrawingSize(bytes);
   RasterPlan plan = drawing ? PlanRaster(*drawing, width, height) : RasterPlan{width, height, false};
   // Bounded at the size it is drawn at: the drawing time grows with shapes times rows.
-  if (std::string why = SvgRefusal(std::string_view(bytes.data(), bytes.size()), plan.width, plan.height);
+  if (std::string why =
+          SvgRefusal(std::string_view(bytes.data(), bytes.size()), drawing.has_value(), plan.width, plan.height);
       !why.empty()) {
     SDL_SetError("%s", why.c_str());
     return {};
   }
-  SurfacePtr s = LoadSvg(bytes, plan.width, plan.height);
+  SurfacePtr s = LoadSvg(bytes, *drawing, plan.width, plan.height, threads);
   if (s && plan.stretch && (s->w != width || s->h != height)) s = Stretch(std::move(s), width, height);
   if (!s) return {};
   if (s->format->format != SDL_PIXELFORMAT_RGBA32) s.reset(SDL_ConvertSurfaceFormat(s.get(), kPixelFormat, 0));

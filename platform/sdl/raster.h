@@ -33,7 +33,8 @@ struct Raster {
 // Empty (with the reason in SDL_GetError) when the bytes are no picture SDL_image can
 // read, or an SVG too large or too busy to draw at that size in good time. An SVG comes out as
 // PlanRaster says, stretched onto the box if need be; anything else at the size it was
-// made.
-Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height);
+// made. A large SVG is drawn in strips on up to `threads` threads at once (0: as many as
+// the machine has cores, up to a few).
+Raster Rasterise(const std::vector<char>& bytes, bool svg, int width, int height, int threads = 0);
 
 }  // namespace escape::sdl

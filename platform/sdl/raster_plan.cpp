@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <string_view>
 
@@ -10,8 +11,14 @@ namespace escape::sdl {
 
 namespace {
 
-// The value of attribute `name` in an element's opening tag, without its quotes.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+// Where attribute `name` stands in an element's opening tag: from its name to its
+// closing quote, and its value without the quotes.
+struct AttributeAt {
+  size_t begin;
+  size_t end;
+  std::string_view value;
+};
+std::optional<AttributeAt> FindAttribute(std::string_view tag, std::string_view name) {
   for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
     size_t eq = tag.find_first_not_of(" \t\r\n", at + name.size());
@@ -20,9 +27,14 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     if (open == std::string_view::npos) return std::nullopt;
     size_t close = tag.find(tag[open], open + 1);
     if (close == std::string_view::npos) return std::nullopt;
-    return tag.substr(open + 1, close - open - 1);
+    return AttributeAt{at, close + 1, tag.substr(open + 1, close - open - 1)};
   }
   return std::nullopt;
+}
+
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  auto found = FindAttribute(tag, name);
+  return found ? std::optional(found->value) : std::nullopt;
 }
 
 // Leading numbers of `text`, separated by spaces or commas; a unit other than px ends it.
@@ -43,15 +55,37 @@ std::vector<float> Numbers(std::string_view text) {
   return out;
 }
 
+// The <svg> tag's text, from "<svg" up to its closing '>', and where it starts.
+struct RootTag {
+  size_t begin;
+  std::string_view text;
+};
+std::optional<RootTag> FindRootTag(std::string_view svg) {
+  size_t start = svg.find("<svg");
+  if (start == std::string_view::npos) return std::nullopt;
+  size_t end = svg.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  return RootTag{start, svg.substr(start, end - start)};
+}
+
+// A length in pixels and nothing else: "1920" or "1920px".
+std::optional<float> PlainPixels(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  std::string_view t = *text;
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+  if (t.size() > 2 && t.substr(t.size() - 2) == "px") t.remove_suffix(2);
+  float v = 0;
+  auto [next, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || next != t.data() + t.size() || !(v > 0) || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 std::optional<DrawingSize> SvgDrawingSize(const std::vector<char>& bytes) {
-  std::string_view text(bytes.data(), std::min<size_t>(bytes.size(), 4096));
-  size_t start = text.find("<svg");
-  if (start == std::string_view::npos) return std::nullopt;
-  size_t end = text.find('>', start);
-  if (end == std::string_view::npos) return std::nullopt;
-  std::string_view tag = text.substr(start, end - start);
+  auto root = FindRootTag(std::string_view(bytes.data(), bytes.size()));
+  if (!root) return std::nullopt;
+  std::string_view tag = root->text;
   auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
   if (w && h) {
     auto wn = Numbers(*w), hn = Numbers(*h);
@@ -63,6 +97,43 @@ std::optional<DrawingSize> SvgDrawingSize(const std::vector<char>& bytes) {
     if (n.size() == 4 && n[2] > 0 && n[3] > 0) return DrawingSize{n[2], n[3]};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> SvgStrip(const std::vector<char>& bytes, float scale, int firstColumn, int columns) {
+  std::string_view svg(bytes.data(), bytes.size());
+  auto root = FindRootTag(svg);
+  if (!root || root->text.ends_with('/') || !(scale > 0) || columns <= 0) return std::nullopt;
+  std::string_view tag = root->text;
+  // Only a drawing that fills its own size exactly: another alignment would have to be
+  // worked out the way the rasteriser does it.
+  if (FindAttribute(tag, "preserveAspectRatio")) return std::nullopt;
+  auto w = PlainPixels(Attribute(tag, "width")), h = PlainPixels(Attribute(tag, "height"));
+  if (!w || !h) return std::nullopt;
+  float vx = 0, vy = 0, vw = *w, vh = *h;
+  if (auto box = Attribute(tag, "viewBox")) {
+    auto n = Numbers(*box);
+    if (n.size() != 4 || !(n[2] > 0) || !(n[3] > 0)) return std::nullopt;
+    vx = n[0], vy = n[1], vw = n[2], vh = n[3];
+  }
+  if (std::abs(vw / vh - *w / *h) > 1e-4f * (*w / *h)) return std::nullopt;
+  std::string kept(tag);
+  for (std::string_view name : {"width", "height", "viewBox"})
+    if (auto at = FindAttribute(kept, name)) kept.erase(at->begin, at->end - at->begin);
+  // The whole drawing's height at this scale, and columns of its width from `firstColumn`
+  // on, at the same units a column: the strip's pixels are the whole picture's.
+  double unitsPerColumn = static_cast<double>(vw) / (static_cast<double>(*w) * scale);
+  char size[256];
+  std::snprintf(size, sizeof size,
+                " width=\"%d\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\" preserveAspectRatio=\"none\"", columns,
+                static_cast<double>(*h * scale), vx + firstColumn * unitsPerColumn, static_cast<double>(vy),
+                columns * unitsPerColumn, static_cast<double>(vh));
+  std::string strip;
+  strip.reserve(svg.size() + sizeof size);
+  strip.append(svg.substr(0, root->begin));
+  strip += kept;
+  strip += size;
+  strip.append(svg.substr(root->begin + tag.size()));
+  return strip;
 }
 
 RasterPlan PlanRaster(DrawingSize drawing, int boxWidth, int boxHeight) {

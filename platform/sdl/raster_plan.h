@@ -3,6 +3,7 @@
 // No SDL here, so that the choice can be checked on its own.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace escape::sdl {
@@ -28,5 +29,14 @@ struct RasterPlan {
   bool stretch;  // onto the box, after rasterising
 };
 RasterPlan PlanRaster(DrawingSize drawing, int boxWidth, int boxHeight);
+
+// The same SVG made to draw only `columns` columns from `firstColumn` on of the picture
+// it makes at `scale` pixels a unit of its declared size (its root tag's size rewritten,
+// all else as it was), so that a large picture can be drawn in strips side by side. The
+// rows are the whole picture's, so every edge is stepped down from where it starts, as
+// when drawn whole, and the pixels come out the same. Empty for a drawing whose root tag
+// does not declare a plain size in pixels with a viewBox of the same proportions (or
+// none), the only kind whose strips line up without redoing the rasteriser's layout.
+std::optional<std::string> SvgStrip(const std::vector<char>& bytes, float scale, int firstColumn, int columns);
 
 }  // namespace escape::sdl

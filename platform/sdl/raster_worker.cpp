@@ -46,7 +46,8 @@ void RasterWorker::Run(std::stop_token stop) {
     queue_.pop_front();
     ++inHand_;
     lock.unlock();
-    Raster raster = Rasterise(*job.bytes, IsSvg(job.file), job.width, job.height);
+    // Drawn ahead, so no one waits for it: one thread, leaving the others to the game.
+    Raster raster = Rasterise(*job.bytes, IsSvg(job.file), job.width, job.height, 1);
     lock.lock();
     --inHand_;
     finished_.push_back(Done{std::move(job), std::move(raster)});

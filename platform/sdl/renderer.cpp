@@ -23,8 +23,10 @@ SDL_Rect Pixels(const Rect& r) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile,
-                         size_t pictureBudgetBytes)
-    : renderer_(renderer), pictures_(renderer, artFolder, pictureBudgetBytes), text_(renderer, fontFile) {
+                         size_t pictureBudgetBytes, const std::string& pictureStore)
+    : renderer_(renderer),
+      pictures_(renderer, artFolder, pictureBudgetBytes, pictureStore),
+      text_(renderer, fontFile) {
   white_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
   if (white_) {
     const Uint32 pixel = 0xffffffff;

@@ -16,7 +16,7 @@ namespace escape::sdl {
 class SdlRenderer : public Renderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile,
-              size_t pictureBudgetBytes);
+              size_t pictureBudgetBytes, const std::string& pictureStore = {});
 
   void BeginFrame(int width, int height) override;
   void SetClip(const Rect* pixels) override;
@@ -24,6 +24,8 @@ class SdlRenderer : public Renderer {
   void DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                 float rotation) override;
   void EndFrame() override {}
+  // Before the frame is drawn, with the scene it shows.
+  void FrameStarts(const std::string& scene) { pictures_.KeepWhatIsDrawn(scene != scene_); }
   // After the frame is shown: lets the caches age what this frame did not draw, and
   // drop what it did not draw at all when it is the first frame of another scene.
   void FrameShown(const std::string& scene);

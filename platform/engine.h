@@ -47,6 +47,16 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads now; returns the error text, empty on success.
   std::string LoadSceneNow(const std::string& name);
+  // A scene is left once, for one next scene. The first claim names it (an exit that has
+  // begun, a button's fade, a reset's reload); a claim naming another scene is refused
+  // until a scene is installed, and one naming the same scene is that choice again (an
+  // exit's door, then its tail's fade). LoadScene claims too. A refused load gives the
+  // claim back, so the player can still leave.
+  bool ClaimDeparture(const std::string& next);
+  const std::string& departure() const { return departure_; }  // empty while none is claimed
+  // Counts the scenes installed: whoever waits across frames (a fade) can tell that the
+  // scene it was asked in is gone.
+  long sceneSerial() const { return sceneSerial_; }
   const std::string& sceneName() const { return sceneName_; }
   // Whether assets/scenes/<name>.json is there to be loaded.
   bool SceneExists(const std::string& name) const;
@@ -113,6 +123,15 @@ class Engine {
   int screenWidth() const;
   int screenHeight() const;
 
+  // --- timed showings ----------------------------------------------------------------
+  // Shows `object` now and hides it `seconds` later (a pressed picture, a note). The end
+  // belongs to the object shown, not to whatever showed it, so it comes on time even when
+  // that thing is hidden or destroyed meanwhile (a drawer opened during its rattle). A later
+  // showing of the same object replaces the earlier one's end. Ends come in the frame's
+  // sequence phase, before the runs that wake at the same time.
+  void ShowFor(SceneObject& object, double seconds);
+  size_t timedShowings() const { return showings_.size(); }
+
   // --- timed sequences (used by Component::StartSequence) ----------------------------
   void StartSequence(Component& owner, Sequence sequence);
   size_t runningSequences() const { return runs_.size(); }
@@ -123,6 +142,9 @@ class Engine {
   // Watchers for tests and soaks: every tap that reaches an object, every resumed run.
   std::function<void(SceneObject&)> tapObserver;
   std::function<void(Component&)> resumeObserver;
+  // Every timed showing asked for (object, seconds), and every scene installed.
+  std::function<void(SceneObject&, double)> showForObserver;
+  std::function<void(const std::string&)> installObserver;
 
  private:
   friend class SceneObject;
@@ -139,6 +161,7 @@ class Engine {
   void NoticeScreenSize(const std::vector<SceneObject*>& all);
   void RunUpdateHooks(const std::vector<SceneObject*>& all);
   void ResumeSequences();
+  void EndTimedShowings();
   void PurgeRuns();
   void SweepDestroyed();
   void InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, const std::string& name);
@@ -156,6 +179,13 @@ class Engine {
   std::string sceneName_;
   std::string lastLoadError_;
   std::optional<std::string> pendingLoad_;
+  std::string departure_;
+  long sceneSerial_ = 0;
+  struct TimedShowing {
+    SceneObject* object;
+    double hideAt;
+  };
+  std::vector<TimedShowing> showings_;
   bool inFrame_ = false;
 
   void Press(SceneObject& hit);
@@ -176,5 +206,10 @@ class Engine {
   bool startHooksDue_ = false;
   bool sweepDue_ = false;  // something was destroyed since the last sweep
 };
+
+// Null-safe, as the other helpers of reactions.
+inline void ShowFor(SceneObject* o, double seconds) {
+  if (o) o->engine().ShowFor(*o, seconds);
+}
 
 }  // namespace escape

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "shell/flag_manager.h"
 
 namespace escape {
@@ -11,14 +12,7 @@ void Notice::OnTap() {
     const auto& flags = Flags(engine());
     if (std::find(flags.begin(), flags.end(), true) != flags.end()) return;
   }
-  StartSequence(say());
-}
-
-Sequence Notice::say() {
-  int mine = ++said_;
-  Show(note);
-  co_await Wait(seconds);
-  if (mine == said_) Hide(note);
+  ShowFor(note, seconds);
 }
 
 Sequence Shake::shake() {

@@ -6,8 +6,9 @@
 
 namespace escape {
 
-// Shows `note` for `seconds`. With `whenNothingSelected` it speaks only while no item is
-// selected (the magnifier: "select an item first").
+// Shows `note` for `seconds`, whatever becomes of the thing tapped meanwhile (the latest
+// showing decides when it goes). With `whenNothingSelected` it speaks only while no item
+// is selected (the magnifier: "select an item first").
 class Notice : public Component {
  public:
   static constexpr std::string_view kType = "Notice";
@@ -20,10 +21,6 @@ class Notice : public Component {
     f.Optional("whenNothingSelected", whenNothingSelected);
   }
   void OnTap() override;
-
- private:
-  Sequence say();
-  int said_ = 0;  // which showing is the latest, so an earlier one does not hide it early
 };
 
 // A locked thing wiggles: its object turns a few degrees either way and comes back.

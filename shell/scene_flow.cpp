@@ -12,14 +12,17 @@ std::string ClearKeyOf(int room) {
   return room >= 7 && room <= 11 ? "main" + std::to_string(room) : std::string();
 }
 
+bool BeginRoomExit(Engine& engine) { return engine.ClaimDeparture(kExitScene); }
+
 void RoomClearTail(Engine& engine, int room) {
+  if (!BeginRoomExit(engine)) return;
   FlagManager::Instance(engine).ResetFlags();
   std::string key = ClearKeyOf(room);
   if (!key.empty()) {
     engine.prefs().SetInt(key, 1);
     engine.prefs().Save();
   }
-  engine.fader().FadeToScene("RoomSelect", 2);
+  engine.fader().FadeToScene(kExitScene, 2);
 }
 
 void Start_game::OnTap() {
@@ -41,8 +44,8 @@ void RoomSelect::OnTap() {
 }
 
 void Return_title::OnTap() {
+  if (!engine().fader().FadeToScene("Title", 0.5)) return;
   if (auto* image = object().Find<UIImage>()) image->takesTaps = false;
-  engine().fader().FadeToScene("Title", 0.5);
   FlagManager::Instance(engine()).ResetFlags();
   PlaySE({});
   if (auto* m = Soundmanager::instance.get()) m->LoopSE(false);

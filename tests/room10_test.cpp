@@ -117,8 +117,9 @@ TEST_F(Room10, TheHammerIsSpentByItsLaterUseWhicheverPlaceComesFirst) {
 }
 
 // The crate's marker comes at the last blow: a floor use while the hammer still swings does
-// not see it, and leaves the hammer bright with nothing left to do.
-TEST_F(Room10, AFloorUseDuringTheCratesBlowsLeavesTheHammerBright) {
+// not see it, so the crate looks for the floor's once its blows end, and the hammer, with
+// nothing left to do, is spent rather than left bright and selectable.
+TEST_F(Room10, AFloorUseDuringTheCratesBlowsStillSpendsTheHammer) {
   Look("box_a");
   Select("hummer");
   Tap("view_box_a/crate");
@@ -128,7 +129,8 @@ TEST_F(Room10, AFloorUseDuringTheCratesBlowsLeavesTheHammerBright) {
   Tap("view_floor/board");
   test::Advance(*game, 0.4);
   EXPECT_TRUE(Shown("view_box_a/box_ab2"));
-  EXPECT_TRUE(Bright("hummer"));
+  EXPECT_TRUE(Spent("hummer"));
+  EXPECT_FALSE(Selected(Number("hummer")));
 }
 
 TEST_F(Room10, TheRopeAndMagnetFetchTheSmallKeyAndGiveTheMagnetBackForBoxC) {

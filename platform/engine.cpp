@@ -161,7 +161,7 @@ void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, cons
     while (top->parent()) top = top->parent();
     return !top->keptAcrossLoads();
   });
-  departure_.clear();
+  std::string claimed = std::exchange(departure_, {});
   ++sceneSerial_;
   retired_.clear();
   destroyed_.clear();
@@ -178,7 +178,7 @@ void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, cons
     for (Component* c : comps)
       if (!o->destroyed()) c->Created();
   }
-  if (installObserver) installObserver(name);
+  if (installObserver) installObserver(name, claimed);
 }
 
 // --- objects ------------------------------------------------------------------------

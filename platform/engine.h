@@ -142,9 +142,10 @@ class Engine {
   // Watchers for tests and soaks: every tap that reaches an object, every resumed run.
   std::function<void(SceneObject&)> tapObserver;
   std::function<void(Component&)> resumeObserver;
-  // Every timed showing asked for (object, seconds), and every scene installed.
+  // Every timed showing asked for (object, seconds), and every scene installed, with the
+  // departure the scene it replaced had claimed (empty: none).
   std::function<void(SceneObject&, double)> showForObserver;
-  std::function<void(const std::string&)> installObserver;
+  std::function<void(const std::string& scene, const std::string& claimed)> installObserver;
 
  private:
   friend class SceneObject;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, FaderIntervals, ::testing::Values(0.5, 1.0, 
 TEST(Fader, OneFadeAtATimeLoadsItsSceneOnce) {
   Game g("Here", "en", {}, FixtureAssets("flow"));
   long loads = 0;
-  g.engine().installObserver = [&](const std::string&) { ++loads; };
+  g.engine().installObserver = [&](const std::string&, const std::string&) { ++loads; };
   EXPECT_TRUE(g.engine().fader().FadeToScene("There", 0.5));
   g.Frames(10);
   EXPECT_FALSE(g.engine().fader().FadeToScene("There", 0.5));

@@ -323,7 +323,7 @@ TEST_F(Room7, DuringTheExitTheHomeButtonAsksNothingAndOneSceneLoads) {
   test::TempDir dir;
   Start(dir.File("progress.json"));
   std::vector<std::string> loads;
-  e().installObserver = [&](const std::string& name) { loads.push_back(name); };
+  e().installObserver = [&](const std::string& name, const std::string&) { loads.push_back(name); };
   Select("key");
   Look("doorclose");
   Tap("view_doorclose/door");
@@ -344,7 +344,7 @@ TEST_F(Room7, DuringTheExitTheHomeButtonAsksNothingAndOneSceneLoads) {
 // and then tapped the door with the key leaves as they chose, with no clear stored.
 TEST_F(Room7, APlayerWhoChoseToLeaveIsNotTakenOutThroughTheDoor) {
   std::vector<std::string> loads;
-  e().installObserver = [&](const std::string& name) { loads.push_back(name); };
+  e().installObserver = [&](const std::string& name, const std::string&) { loads.push_back(name); };
   Look("doorclose");
   Tap("Canvas/bar/return_title");
   Tap("canvas_leave/leave");

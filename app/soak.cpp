@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -250,6 +251,7 @@ SoakResult Soak(const SoakOptions& opt) {
     ++round;
     fs::remove(prefsFile);
     script.str("");
+    script << std::setprecision(9);
     script << "# soak of " << opt.scene << ", seed " << opt.seed << ", round " << round << "\n";
     NoWindowGame game(opt.width, opt.height, opt.language, prefsFile.string(), opt.assetRoot);
     Engine& e = game.engine();

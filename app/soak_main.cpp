@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   using namespace escape;
-  long taps = 100000;
+  long taps = 1000000;
   uint32_t seed = 1;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {

@@ -279,27 +279,36 @@ SoakResult Soak(const SoakOptions& opt) {
       return true;
     };
     int burst = 0;  // taps left in a quick player's burst
+    SceneObject* last = nullptr;  // the last thing aimed at, other than an arrow or an item
+    long lastScene = e.sceneSerial();
     int afterLeaving = -1;
     while (result.tapsDone < opt.taps && rules.broken().empty()) {
+      if (e.sceneSerial() != lastScene) last = nullptr, lastScene = e.sceneSerial();
       bool pending = e.runningSequences() > 0 || e.fader().fading();
       // A quick player: bursts of taps a frame to 0.15 s apart, often on the arrows and the
       // back key, and always while something is under way.
       if (burst == 0 && (pending || rng() % 4 == 0)) burst = 2 + static_cast<int>(rng() % 7);
       bool quick = burst > 0;
-      int aim = static_cast<int>(rng() % 10);
-      if (quick && aim < 2) {
+      // A quick player's aim: the back key, an arrow, an item in the bar, the thing they
+      // tapped last again (a use tried once more, at once), or anything.
+      int aim = quick ? static_cast<int>(rng() % 10) : 9;
+      if (aim < 2) {
         script << "back\n";
         game.Back();
       } else {
         float x, y;
         std::vector<SceneObject*> targets;
-        if (quick && aim < 6) {
-          for (SceneObject* o : Targets(e))
-            if (o->Find<Move>()) targets.push_back(o);
+        if (aim < 7) {
+          for (SceneObject* o : Targets(e)) {
+            bool wanted = aim < 5 ? o->Find<Move>() != nullptr : aim < 6 ? o->Find<Item>() != nullptr : o == last;
+            if (wanted) targets.push_back(o);
+          }
         }
         if (targets.empty() && rng() % 2 == 0) targets = Targets(e);
         if (!targets.empty()) {
-          auto p = *e.ScreenPointOf(*targets[rng() % targets.size()]);
+          SceneObject* target = targets[rng() % targets.size()];
+          if (!target->Find<Move>() && !target->Find<Item>()) last = target;
+          auto p = *e.ScreenPointOf(*target);
           x = p.x;
           y = p.y;
         } else {

@@ -130,7 +130,6 @@ class Engine {
   // showing of the same object replaces the earlier one's end. Ends come in the frame's
   // sequence phase, before the runs that wake at the same time.
   void ShowFor(SceneObject& object, double seconds);
-  size_t timedShowings() const { return showings_.size(); }
 
   // --- timed sequences (used by Component::StartSequence) ----------------------------
   void StartSequence(Component& owner, Sequence sequence);

@@ -341,7 +341,8 @@ TEST_F(Room7, DuringTheExitTheHomeButtonAsksNothingAndOneSceneLoads) {
 }
 
 // The other way round: a player who chose to leave, closed the question with the back key
-// and then tapped the door with the key leaves as they chose, with no clear stored.
+// and then tapped the door with the key leaves as they chose, with no clear stored, and
+// enters the next room with nothing selected.
 TEST_F(Room7, APlayerWhoChoseToLeaveIsNotTakenOutThroughTheDoor) {
   std::vector<std::string> loads;
   e().installObserver = [&](const std::string& name, const std::string&) { loads.push_back(name); };
@@ -357,6 +358,10 @@ TEST_F(Room7, APlayerWhoChoseToLeaveIsNotTakenOutThroughTheDoor) {
   test::Advance(*game, 3);
   EXPECT_EQ(loads, std::vector<std::string>{"Title"});
   EXPECT_EQ(e().prefs().GetInt("main7"), 0);
+  // The key picked up in the bar during the fade is not selected in the next room.
+  ASSERT_EQ(e().LoadSceneNow("Room7"), "");
+  game->Frame();
+  for (int k = 0; k < 128; ++k) EXPECT_FALSE(IsSelected(e(), k)) << k;
 }
 
 // The locked cupboard rattles for a moment; the key used within that moment opens it, and

@@ -16,6 +16,7 @@
 #include "framework/lock_kit.h"
 #include "framework/views.h"
 #include "platform/game_time.h"
+#include "shell/audio.h"
 #include "shell/flag_manager.h"
 #include "shell/notices.h"
 
@@ -250,6 +251,7 @@ SoakResult Soak(const SoakOptions& opt) {
     // replay it.
     ++round;
     fs::remove(prefsFile);
+    SoundOptionsAsAtStart();
     script.str("");
     script << std::setprecision(9);
     script << "# soak of " << opt.scene << ", seed " << opt.seed << ", round " << round << "\n";

@@ -40,12 +40,20 @@ bool LeadsOn(const SceneObject& o) {
                      [](const std::unique_ptr<Component>& c) { return c->enabled && !IsEngineOwn(*c); });
 }
 
+// Whether anything on the object can be hit at all: a collider, or an image that takes taps.
+bool Tappable(const SceneObject& o) {
+  auto* image = o.Find<UIImage>();
+  auto* box = o.Find<BoxCollider2D>();
+  auto* circle = o.Find<CircleCollider2D>();
+  return (image && image->enabled && image->takesTaps) || (box && box->enabled) || (circle && circle->enabled);
+}
+
 // The objects a player could aim at: everything shown that would take a tap where it stands.
 // With `leading`, only those whose tap leads somewhere (an arrow, a button, a hotspot).
 std::vector<SceneObject*> Targets(Engine& e, bool leading = false) {
   std::vector<SceneObject*> out;
   e.ForEachObject([&](SceneObject& o) {
-    if (!o.IsShown() || (leading && !LeadsOn(o))) return;
+    if (!Tappable(o) || !o.IsShown() || (leading && !LeadsOn(o))) return;
     if (auto p = e.ScreenPointOf(o); p && e.HitTest(p->x, p->y) == &o) out.push_back(&o);
   });
   return out;

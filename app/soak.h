@@ -25,6 +25,7 @@ struct SoakResult {
   long tapsDone = 0;
   long framesRun = 0;
   int scenesVisited = 0;
+  int rounds = 0;  // each starts afresh in the scene; one ends a while after leaving it
 };
 
 SoakResult Soak(const SoakOptions& options);

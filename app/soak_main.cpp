@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   using namespace escape;
-  long taps = 100000;
+  long taps = 1000000;
   uint32_t seed = 1;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   for (auto& scene : scenes) {
     SoakResult r = Soak(SoakOptions{scene, assets, seed, taps});
     std::cout << (r.ok ? "ok    " : "FAIL  ") << scene << ": " << r.tapsDone << " taps, " << r.framesRun
-              << " frames, " << r.scenesVisited << " scenes visited\n";
+              << " frames, " << r.rounds << " rounds, " << r.scenesVisited << " scenes visited\n";
     if (!r.ok) {
       ++failed;
       std::string file = "soak-" + scene + "-" + std::to_string(seed) + ".txt";

@@ -53,9 +53,23 @@ void Use_item::OnTap() {
   object().Destroy();
 }
 
+namespace {
+bool Spent(const SceneObject* icon) {
+  const UIImage* image = icon ? icon->Find<UIImage>() : nullptr;
+  return image && !image->takesTaps;
+}
+}  // namespace
+
 void Change_item::OnTap() {
   PlaySE(itemsound);
-  Select(engine(), flag2);
+  // An item spent in one form is spent in the other: turned over, it shows dim and
+  // nothing is selected, rather than a selection of something that has no use left.
+  if (Spent(item1) || Spent(item2)) {
+    FlagManager::Instance(engine()).ResetFlags();
+    SpendItem(item2 ? item2->Find<UIImage>() : nullptr, flag2);
+  } else {
+    Select(engine(), flag2);
+  }
   Show(item2);
   Hide(item1);
   Show(item2_b);

@@ -64,7 +64,8 @@ class Use_item : public Component {
 };
 
 // Turns one item into another and selects the new one; with the close-up panel open the
-// new picture replaces the old one in place. The hotspot stays.
+// new picture replaces the old one in place. The hotspot stays. A spent item turns into a
+// spent one, and nothing is selected.
 class Change_item : public Component {
  public:
   static constexpr std::string_view kType = "Change_item";

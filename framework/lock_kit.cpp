@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/inventory.h"
+#include "platform/engine.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
 
@@ -10,9 +11,9 @@ namespace escape {
 
 Sequence PressFlash(Sound se, SceneObject* pressed, double seconds) {
   PlaySE(se);
-  Show(pressed);
+  // The picture's end is its own: it comes even if the button's run is dropped meanwhile.
+  ShowFor(pressed, seconds);
   co_await Wait(seconds);
-  Hide(pressed);
 }
 
 namespace {
@@ -29,12 +30,10 @@ Sequence BlinkFlash(Sound se, Component& button, double seconds) {
   TintOwnPicture(button, {1, 1, 1, 1});
 }
 
-Sequence Pressed_picture::flash() {
-  Show(pressed);
+void Pressed_picture::OnTap() {
   // To the millisecond: a float field's 0.1 is a hair over 0.1 s and would outlast the
   // press it stands beside by a frame.
-  co_await Wait(std::round(seconds * 1000.0) / 1000.0);
-  Hide(pressed);
+  ShowFor(pressed, std::round(seconds * 1000.0) / 1000.0);
 }
 
 int FirstShown(std::span<SceneObject* const> pictures) {

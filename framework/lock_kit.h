@@ -34,10 +34,7 @@ class Pressed_picture : public Component {
     f.Field("pressed", pressed);
     f.Optional("seconds", seconds);
   }
-  void OnTap() override { StartSequence(flash()); }
-
- private:
-  Sequence flash();  // no sound: an empty one would cut off the button's own
+  void OnTap() override;  // no sound: an empty one would cut off the button's own
 };
 
 // The ordered-tap count of a lock whose buttons must be tapped in a set order. A tap

@@ -12,6 +12,10 @@ void SlotRule::Fields(FieldVisitor& f) {
   for (int i = 0; i < slotCount_; ++i) f.Field(names[i], bg_[i]);
 }
 
+// The selection outlives scenes, and an item picked in the bar of a room on its way out
+// (during the fade after Leave) would otherwise be selected in the next room, with no icon.
+void SlotRule::Start() { FlagManager::Instance(engine()).ResetFlags(); }
+
 void SlotRule::Update() {
   for (const SlotRow& row : table_) {
     UIImage* image = slot(row.slot);

@@ -2,7 +2,8 @@
 // The slot rule of the inventory bar, written once: every frame each slot background
 // listed in the room's table is lit (1, 1, 1, 1) while one of its items is selected and
 // dim (0.5, 0.5, 0.5, 1) otherwise. Slots the table does not list keep the colour the
-// scene gives them. Each room's BgManager is this rule with its own table.
+// scene gives them. Each room's BgManager is this rule with its own table. A room starts
+// with nothing selected.
 
 #include <array>
 #include <initializer_list>
@@ -31,6 +32,7 @@ class SlotRule : public Component {
   static constexpr Color kDim{0.5f, 0.5f, 0.5f, 1};
 
   void Fields(FieldVisitor& f) override;
+  void Start() override;
   void Update() override;
   const std::vector<SlotRow>& table() const { return table_; }
   int slotCount() const { return slotCount_; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine.h"
 #include "shell/flag_manager.h"
 
 namespace escape {
@@ -10,6 +11,19 @@ void MoveCamera(SceneObject* maincamera, float dx, float dy) {
   if (!maincamera) return;
   maincamera->position.x += dx;
   maincamera->position.y += dy;
+}
+
+CameraMoveFromHere::CameraMoveFromHere(SceneObject* maincamera)
+    : camera_(maincamera), from_(maincamera ? maincamera->position : Vec2{}) {}
+
+void CameraMoveFromHere::Move(float dx, float dy) const {
+  if (!camera_) return;
+  camera_->position = Vec2{from_.x + dx, from_.y + dy};
+}
+
+void Close_itemabout::OnTap() {
+  Hide(canvas_itemabout);
+  if (engine().departure().empty()) Show(move);
 }
 
 CloseUpRule::CloseUpRule(std::vector<std::string> fields, std::vector<CloseUpRow> rows,

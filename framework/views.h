@@ -14,6 +14,20 @@ namespace escape {
 // Moves the object carrying the camera (its position is the centre of the view).
 void MoveCamera(SceneObject* maincamera, float dx, float dy);
 
+// A camera move that a success makes after a wait, by an offset from the view the player
+// stood on when it began (the puzzle's own), not from wherever the arrows have taken them
+// since: a player who looked away meanwhile is brought to the success, never off the grid.
+// Made where the success begins (inside the tap), used after the wait.
+class CameraMoveFromHere {
+ public:
+  explicit CameraMoveFromHere(SceneObject* maincamera);
+  void Move(float dx, float dy) const;
+
+ private:
+  SceneObject* camera_;
+  Vec2 from_;
+};
+
 class Move : public Component {
  public:
   static constexpr std::string_view kType = "Move";
@@ -37,10 +51,8 @@ class Close_itemabout : public Component {
     f.Field("canvas_itemabout", canvas_itemabout);
     f.Field("move", move);
   }
-  void OnTap() override {
-    Hide(canvas_itemabout);
-    Show(move);
-  }
+  // Once the room is on its way out (an exit has begun) the arrows stay hidden.
+  void OnTap() override;
 };
 
 // One row of a room's close-up table: the picture shows while one of its items is selected.

@@ -117,7 +117,15 @@ Engine::~Engine() {
 
 // --- scenes -------------------------------------------------------------------------
 
-void Engine::LoadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::LoadScene(const std::string& name) {
+  if (ClaimDeparture(name)) pendingLoad_ = name;
+}
+
+bool Engine::ClaimDeparture(const std::string& next) {
+  if (!departure_.empty() && departure_ != next) return false;
+  departure_ = next;
+  return true;
+}
 
 std::string Engine::LoadSceneNow(const std::string& name) {
   std::string file = assetRoot_ + "/scenes/" + name + ".json";
@@ -126,6 +134,7 @@ std::string Engine::LoadSceneNow(const std::string& name) {
     std::string message = "scene \"" + name + "\" was not loaded:";
     for (auto& e : result.errors) message += "\n  " + e;
     lastLoadError_ = message;
+    departure_.clear();
     std::cerr << "escape: " << message << "\n";
     return message;
   }
@@ -162,6 +171,14 @@ void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, cons
       if (!top->keptAcrossLoads()) r.stopped = true;
     }
   PurgeRuns();
+  // Showings of objects that go with the scene go with it.
+  std::erase_if(showings_, [](const TimedShowing& s) {
+    const SceneObject* top = s.object;
+    while (top->parent()) top = top->parent();
+    return !top->keptAcrossLoads();
+  });
+  std::string claimed = std::exchange(departure_, {});
+  ++sceneSerial_;
   retired_.clear();
   destroyed_.clear();
   std::erase_if(roots_, [](const std::unique_ptr<SceneObject>& o) { return !o->keptAcrossLoads(); });
@@ -178,6 +195,7 @@ void Engine::InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, cons
     for (Component* c : comps)
       if (!o->destroyed()) c->Created();
   }
+  if (installObserver) installObserver(name, claimed);
 }
 
 // --- objects ------------------------------------------------------------------------
@@ -356,6 +374,7 @@ double Engine::TimeToNextChange() const {
   });
   if (animating) return 0;
   double next = std::numeric_limits<double>::infinity();
+  for (const TimedShowing& s : showings_) next = std::min(next, std::max(0.0, s.hideAt - time_));
   for (const Run& r : runs_)
     if (!r.stopped) next = std::min(next, std::max(0.0, r.wakeAt - time_));
   return next;
@@ -491,7 +510,31 @@ void Engine::StopSequencesOf(const Component& owner) {
     if (r.owner == &owner) r.stopped = true;
 }
 
+void Engine::ShowFor(SceneObject& object, double seconds) {
+  if (showForObserver) showForObserver(object, seconds);
+  object.Show();
+  double hideAt = time_ + seconds;
+  for (TimedShowing& s : showings_)
+    if (s.object == &object) {
+      s.hideAt = hideAt;
+      return;
+    }
+  showings_.push_back({&object, hideAt});
+}
+
+void Engine::EndTimedShowings() {
+  // Taken out first: hiding may run reactions that show something for a while again.
+  std::vector<SceneObject*> due;
+  std::erase_if(showings_, [&](const TimedShowing& s) {
+    if (time_ + kTimeEpsilon < s.hideAt) return false;
+    due.push_back(s.object);
+    return true;
+  });
+  for (SceneObject* o : due) o->Hide();
+}
+
 void Engine::ResumeSequences() {
+  EndTimedShowings();
   size_t count = runs_.size();  // runs started during this pass wait for the next frame
   for (size_t i = 0; i < count; ++i) {
     Run& r = runs_[i];

@@ -47,6 +47,16 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads now; returns the error text, empty on success.
   std::string LoadSceneNow(const std::string& name);
+  // A scene is left once, for one next scene. The first claim names it (an exit that has
+  // begun, a button's fade, a reset's reload); a claim naming another scene is refused
+  // until a scene is installed, and one naming the same scene is that choice again (an
+  // exit's door, then its tail's fade). LoadScene claims too. A refused load gives the
+  // claim back, so the player can still leave.
+  bool ClaimDeparture(const std::string& next);
+  const std::string& departure() const { return departure_; }  // empty while none is claimed
+  // Counts the scenes installed: whoever waits across frames (a fade) can tell that the
+  // scene it was asked in is gone.
+  long sceneSerial() const { return sceneSerial_; }
   const std::string& sceneName() const { return sceneName_; }
   // Whether assets/scenes/<name>.json is there to be loaded.
   bool SceneExists(const std::string& name) const;
@@ -132,6 +142,14 @@ class Engine {
   int screenWidth() const;
   int screenHeight() const;
 
+  // --- timed showings ----------------------------------------------------------------
+  // Shows `object` now and hides it `seconds` later (a pressed picture, a note). The end
+  // belongs to the object shown, not to whatever showed it, so it comes on time even when
+  // that thing is hidden or destroyed meanwhile (a drawer opened during its rattle). A later
+  // showing of the same object replaces the earlier one's end. Ends come in the frame's
+  // sequence phase, before the runs that wake at the same time.
+  void ShowFor(SceneObject& object, double seconds);
+
   // --- timed sequences (used by Component::StartSequence) ----------------------------
   void StartSequence(Component& owner, Sequence sequence);
   size_t runningSequences() const { return runs_.size(); }
@@ -146,6 +164,10 @@ class Engine {
   // before its object's reactions run, and every scene installed.
   std::function<void(SceneObject&)> pressObserver;
   std::function<void()> sceneObserver;
+  // Every timed showing asked for (object, seconds), and every scene installed, with the
+  // departure the scene it replaced had claimed (empty: none).
+  std::function<void(SceneObject&, double)> showForObserver;
+  std::function<void(const std::string& scene, const std::string& claimed)> installObserver;
 
  private:
   friend class SceneObject;
@@ -162,6 +184,7 @@ class Engine {
   void NoticeScreenSize(const std::vector<SceneObject*>& all);
   void RunUpdateHooks(const std::vector<SceneObject*>& all);
   void ResumeSequences();
+  void EndTimedShowings();
   void PurgeRuns();
   void SweepDestroyed();
   void InstallScene(std::vector<std::unique_ptr<SceneObject>> loaded, const std::string& name);
@@ -179,6 +202,13 @@ class Engine {
   std::string sceneName_;
   std::string lastLoadError_;
   std::optional<std::string> pendingLoad_;
+  std::string departure_;
+  long sceneSerial_ = 0;
+  struct TimedShowing {
+    SceneObject* object;
+    double hideAt;
+  };
+  std::vector<TimedShowing> showings_;
   bool inFrame_ = false;
 
   void Press(SceneObject& hit);
@@ -201,5 +231,10 @@ class Engine {
   bool startHooksDue_ = false;
   bool sweepDue_ = false;  // something was destroyed since the last sweep
 };
+
+// Null-safe, as the other helpers of reactions.
+inline void ShowFor(SceneObject* o, double seconds) {
+  if (o) o->engine().ShowFor(*o, seconds);
+}
 
 }  // namespace escape

@@ -7,8 +7,12 @@
 
 namespace escape {
 
-void ScreenFader::FadeToScene(const std::string& scene, double interval) {
-  fades_.push_back(Fade{scene, interval});
+bool ScreenFader::FadeToScene(const std::string& scene, double interval) {
+  for (const Fade& f : fades_)
+    if (!f.loaded && f.sceneSerial == engine_.sceneSerial()) return false;
+  if (!engine_.ClaimDeparture(scene)) return false;
+  fades_.push_back(Fade{scene, interval, engine_.sceneSerial()});
+  return true;
 }
 
 void ScreenFader::Tick(double dt) {
@@ -24,7 +28,7 @@ void ScreenFader::Tick(double dt) {
       if (!f.loaded) {
         // A scene that fails to load is refused by the engine, which stays where it was
         // and says why on standard error; the fade still comes back in over that scene.
-        engine_.LoadScene(f.scene);
+        if (f.sceneSerial == engine_.sceneSerial()) engine_.LoadScene(f.scene);
         f.loaded = true;
         f.elapsed = 0;
       } else {

@@ -1,8 +1,12 @@
 #pragma once
 // The screen fader: fade to scene (name, interval). Over `interval` seconds an overlay
 // rises from transparent to opaque, the named scene loads, and over another `interval`
-// the overlay clears. A second call while one fade runs starts a second, independent fade
-// (callers guard against double taps themselves). The overlay never blocks taps.
+// the overlay clears. The overlay never blocks taps.
+//
+// One choice leads to one scene: a fade claims the scene's departure (see
+// Engine::ClaimDeparture), so a call for another scene while one is claimed is refused, and
+// so is a second call while a fade is still covering the screen. A fade whose scene was
+// replaced before it covered the screen loads nothing and only clears.
 
 #include <string>
 #include <vector>
@@ -16,7 +20,8 @@ class Engine;
 class ScreenFader {
  public:
   explicit ScreenFader(Engine& engine) : engine_(engine) {}
-  void FadeToScene(const std::string& scene, double interval);
+  // False when refused: nothing starts.
+  bool FadeToScene(const std::string& scene, double interval);
   // Called once a frame, after the frame's timed sequences.
   void Tick(double dt);
   bool fading() const { return !fades_.empty(); }
@@ -33,6 +38,7 @@ class ScreenFader {
   struct Fade {
     std::string scene;
     double interval;
+    long sceneSerial;  // the scene the fade was asked in
     double elapsed = 0;
     bool loaded = false;
     bool done = false;

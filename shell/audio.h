@@ -79,4 +79,11 @@ class Option_se : public Component {
   void OnTap() override;
 };
 
+// The sound options as every start of the process has them, both on: for whoever plays
+// several games in one process (tests, the soak's rounds) as if each were a new start.
+inline void SoundOptionsAsAtStart() {
+  Option_bgm::bgmvol = Option_bgm::kOn;
+  Option_se::sevol = Option_se::kOn;
+}
+
 }  // namespace escape

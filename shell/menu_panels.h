@@ -21,7 +21,9 @@ class Close_option : public Component {
   void OnTap() override { Hide(canvas5); }
 };
 
-// Shows `obje` when `state` is true, hides it otherwise, whatever it was before.
+// Shows `obje` when `state` is true, hides it otherwise, whatever it was before. A panel
+// that offers a way out of the scene (a room's "Leave the room?") does not open while the
+// scene is already on its way to another: one choice leads to one scene.
 class Set_active : public Component {
  public:
   static constexpr std::string_view kType = "Set_active";
@@ -31,7 +33,7 @@ class Set_active : public Component {
     f.Field("obje", obje);
     f.Field("state", state);
   }
-  void OnTap() override { SetShown(obje, state); }
+  void OnTap() override;
 };
 
 }  // namespace escape

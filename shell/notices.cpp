@@ -7,19 +7,12 @@
 
 namespace escape {
 
-Sequence SayFor(SceneObject* note, double seconds, int& said) {
-  int mine = ++said;
-  Show(note);
-  co_await Wait(seconds);
-  if (mine == said) Hide(note);
-}
-
 void Notice::OnTap() {
   if (whenNothingSelected) {
     const auto& flags = Flags(engine());
     if (std::find(flags.begin(), flags.end(), true) != flags.end()) return;
   }
-  StartSequence(SayFor(note, seconds, said_));
+  ShowFor(note, seconds);
 }
 
 void ProgressNotice::Update() {
@@ -32,7 +25,8 @@ void ProgressNotice::Update() {
 }
 
 Sequence ProgressNotice::say(SceneObject* note, PreferenceStore::News news) {
-  co_await SayFor(note, seconds, said_);
+  ShowFor(note, seconds);
+  co_await Wait(seconds);
   if (saying_ != news) co_return;  // a graver word took its place
   saying_ = PreferenceStore::News::None;
   engine().prefs().Told(news);

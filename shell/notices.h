@@ -7,12 +7,9 @@
 
 namespace escape {
 
-// Shows `note` for `seconds`. `said` counts the showings of one note, so that an earlier
-// showing does not hide a later one early.
-Sequence SayFor(SceneObject* note, double seconds, int& said);
-
-// Shows `note` for `seconds`. With `whenNothingSelected` it speaks only while no item is
-// selected (the magnifier: "select an item first").
+// Shows `note` for `seconds`, whatever becomes of the thing tapped meanwhile (the latest
+// showing decides when it goes). With `whenNothingSelected` it speaks only while no item
+// is selected (the magnifier: "select an item first").
 class Notice : public Component {
  public:
   static constexpr std::string_view kType = "Notice";
@@ -25,9 +22,6 @@ class Notice : public Component {
     f.Optional("whenNothingSelected", whenNothingSelected);
   }
   void OnTap() override;
-
- private:
-  int said_ = 0;
 };
 
 // Tells the player what became of saved progress when it is not what they would expect:
@@ -50,7 +44,6 @@ class ProgressNotice : public Component {
  private:
   Sequence say(SceneObject* note, PreferenceStore::News news);
   PreferenceStore::News saying_ = PreferenceStore::News::None;
-  int said_ = 0;
 };
 
 // A locked thing wiggles: its object turns a few degrees either way and comes back.

@@ -20,14 +20,17 @@ bool IsRoomScene(const std::string& scene) {
          scene.find_first_not_of("0123456789", 4) == std::string::npos;
 }
 
+bool BeginRoomExit(Engine& engine) { return engine.ClaimDeparture(kExitScene); }
+
 void RoomClearTail(Engine& engine, int room) {
+  if (!BeginRoomExit(engine)) return;
   FlagManager::Instance(engine).ResetFlags();
   std::string key = ClearKeyOf(room);
   if (!key.empty()) {
     engine.prefs().SetInt(key, 1);
     engine.prefs().Save();
   }
-  engine.fader().FadeToScene("RoomSelect", 2);
+  engine.fader().FadeToScene(kExitScene, 2);
 }
 
 void Start_game::OnTap() {
@@ -49,8 +52,8 @@ void RoomSelect::OnTap() {
 }
 
 void Return_title::OnTap() {
+  if (!engine().fader().FadeToScene("Title", 0.5)) return;
   if (auto* image = object().Find<UIImage>()) image->takesTaps = false;
-  engine().fader().FadeToScene("Title", 0.5);
   FlagManager::Instance(engine()).ResetFlags();
   PlaySE({});
   if (auto* m = Soundmanager::instance.get()) m->LoopSE(false);

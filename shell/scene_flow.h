@@ -24,8 +24,18 @@ bool IsRoomScene(const std::string& scene);
 // is not stored, and for a number that is no room.
 std::string ClearKeyOf(int room);
 
+// Where a room's exit leads.
+inline constexpr const char* kExitScene = "RoomSelect";
+
+// A room's exit begins: it claims the scene's departure for the room-select screen, so the
+// player cannot then leave some other way (the home button's question does not open, Leave
+// does nothing) and the close-up panel no longer brings the arrows back. False when the
+// player has already chosen to leave: the exit then does not begin.
+bool BeginRoomExit(Engine& engine);
+
 // The common end of every room's exit: no item selected, the clear key stored and saved,
-// and a fade back to the room-select screen with interval 2.
+// and a fade back to the room-select screen with interval 2. Nothing at all when the
+// player has chosen to leave the room first: a room left is not a room cleared.
 void RoomClearTail(Engine& engine, int room);
 
 // A room's start button on the room-select screen (a world sprite with a box collider).
@@ -46,7 +56,8 @@ class RoomSelect : public Component {
   void OnTap() override;
 };
 
-// The return-to-title button of a room: clears the selection and silences the room.
+// The return-to-title button of a room: clears the selection and silences the room. Once
+// the room's exit has begun it does nothing: the exit already leads on.
 class Return_title : public Component {
  public:
   static constexpr std::string_view kType = "Return_title";

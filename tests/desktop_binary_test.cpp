@@ -2,12 +2,15 @@
 // screenshots through SDL's offscreen driver; without --headless it says in one line how
 // to run it and exits.
 
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "test_support.h"
 
@@ -205,6 +208,52 @@ TEST(DesktopBinary, AHeadlessTapOnALinkIsNotedAndOpensNoBrowser) {
             std::string::npos)
       << ReadFile(dir.File("out.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir.File("opened")));
+}
+
+// The peak memory of a shell command and what it runs, in kilobytes, and whether it exited 0.
+std::pair<bool, long> PeakKilobytes(const std::string& command) {
+  const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return {false, 0};
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return {false, 0};
+  return {WIFEXITED(status) && WEXITSTATUS(status) == 0, usage.ru_maxrss};
+}
+
+// A picture of far other proportions than the place it is drawn in, here the title's
+// background, is fitted to what the screen can show of it: the game draws it at any window
+// size without crashing, in no more memory than its own picture takes there.
+TEST(DesktopBinary, APictureOfExtremeProportionsIsDrawnWithinBoundedMemory) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  std::string assets = dir.File("assets");
+  fs::copy(AssetRoot(), assets, fs::copy_options::recursive);
+  auto shot = [&](const std::string& window) {
+    return PeakKilobytes("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" +
+                         std::string(ESCAPE_BINARY) + "' --headless --assets '" + assets + "' --size " + window +
+                         " --prefs '" + dir.File("progress.json") + "' --screenshot '" + dir.File("shot.png") +
+                         "' >/dev/null 2>'" + dir.File("err.txt") + "'");
+  };
+  const char* windows[] = {"640x360", "8192x4608"};
+  std::map<std::string, long> own;
+  for (const char* window : windows) {
+    auto [ok, peak] = shot(window);
+    ASSERT_TRUE(ok) << ReadFile(dir.File("err.txt"));
+    own[window] = peak;
+  }
+  for (auto [w, h] : {std::pair{10, 20000}, std::pair{20000, 10}}) {
+    WriteFile(assets + "/art/title/background.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                  std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                  "\" fill=\"#445566\"/></svg>");
+    for (const char* window : windows) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + window);
+      auto [ok, peak] = shot(window);
+      ASSERT_TRUE(ok) << ReadFile(dir.File("err.txt"));
+      EXPECT_LT(peak, own[window] + 64 * 1024) << "kilobytes, against " << own[window] << " with its own picture";
+    }
+  }
 }
 
 }  // namespace

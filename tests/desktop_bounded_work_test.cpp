@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "desktop_support.h"
@@ -52,6 +53,37 @@ TEST(DesktopPictureLimits, APictureTooLargeOrTooBusyIsRefusedBeforeItIsDrawn) {
       EXPECT_NE(std::string(SDL_GetError()).find(c.why), std::string::npos) << SDL_GetError();
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     }
+  }
+}
+
+// A drawing of far other proportions than its box is fitted to what the box can show: a
+// 10 x 20000 picture across a whole 8192-pixel window, or a 20000 x 10 one, is drawn in a
+// few hundred megabytes at most, not the gigabytes its own proportions would ask for.
+TEST(DesktopPictureLimits, APictureOfFarOtherProportionsIsFittedToItsBox) {
+  auto svg = [](int w, int h) {
+    return Bytes("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                 std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                 "\" fill=\"#3366cc\"/></svg>");
+  };
+  struct Case {
+    int drawingW, drawingH, boxW, boxH;
+    bool covered;  // false: the drawing's thin side comes to less than a pixel, and is faint
+  };
+  for (Case c : {Case{10, 20000, 1920, 1080, true}, Case{20000, 10, 1920, 1080, true},
+                 Case{10, 20000, 8192, 4608, true}, Case{20000, 10, 8192, 4608, true},
+                 Case{10, 20000, 124, 124, false}, Case{20000, 10, 1, 8192, false}}) {
+    SCOPED_TRACE(std::to_string(c.drawingW) + "x" + std::to_string(c.drawingH) + " in " + std::to_string(c.boxW) +
+                 "x" + std::to_string(c.boxH));
+    sdl::Raster r = sdl::Rasterise(svg(c.drawingW, c.drawingH), true, c.boxW, c.boxH);
+    ASSERT_TRUE(r) << SDL_GetError();
+    EXPECT_EQ(r.width, c.boxW);
+    EXPECT_EQ(r.height, c.boxH);
+    if (!c.covered) continue;
+    // Filled with the drawing's colour: it was drawn, then stretched, not left empty.
+    auto* middle = static_cast<const Uint8*>(r.pixels) + static_cast<size_t>(r.height / 2) * r.pitch + (r.width / 2) * 4;
+    Uint32 pixel;
+    std::memcpy(&pixel, middle, 4);
+    EXPECT_EQ(pixel >> 24, 0xffu) << std::hex << pixel;
   }
 }
 

@@ -65,26 +65,42 @@ TEST_P(FaderIntervals, TheSceneChangesUnderFullCoverAndTheFadeEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Intervals, FaderIntervals, ::testing::Values(0.5, 1.0, 2.0, 0.3));
 
-// The fader neither queues nor refuses: a second call runs a second fade, which loads again.
-TEST(Fader, ASecondCallRunsASecondIndependentFade) {
+// One choice leads to one scene: while a fade covers the screen, a second one, for the same
+// scene or another, is refused, and so is a direct load elsewhere; the scene loads once,
+// and the scene it brings can be left again.
+TEST(Fader, OneFadeAtATimeLoadsItsSceneOnce) {
   Game g("Here", "en", {}, FixtureAssets("flow"));
-  g.engine().fader().FadeToScene("There", 0.5);
+  long loads = 0;
+  g.engine().installObserver = [&](const std::string&, const std::string&) { ++loads; };
+  EXPECT_TRUE(g.engine().fader().FadeToScene("There", 0.5));
   g.Frames(10);
-  g.engine().fader().FadeToScene("There", 0.5);
-  g.Frames(21);  // frame 31: the first fade loads
+  EXPECT_FALSE(g.engine().fader().FadeToScene("There", 0.5));
+  EXPECT_FALSE(g.engine().fader().FadeToScene("Here", 0.5));
+  EXPECT_FALSE(g.engine().ClaimDeparture("Here"));
+  g.engine().LoadScene("Here");
+  g.Frames(21);  // frame 31: the fade loads
   ASSERT_EQ(g.engine().sceneName(), "There");
-  WeakRef<Sprite> firstLoad = g.Component<Sprite>("there");
-  ASSERT_TRUE(firstLoad);
-  g.Frames(4);
-  // The overlay follows the stronger fade: the first is clearing, the second covering.
-  EXPECT_NEAR(g.engine().fader().opacity(), 1 - 3 / 30.0, 1e-5);
-  g.Frames(6);  // frame 41: the second fade loads the scene again
-  EXPECT_FALSE(firstLoad);
-  EXPECT_TRUE(g.engine().FindObject("there"));
-  EXPECT_EQ(g.engine().fader().opacity(), 1.0f);
-  g.Frames(40);
+  EXPECT_EQ(loads, 1);
+  EXPECT_TRUE(g.engine().departure().empty());
+  g.Frames(60);
+  EXPECT_EQ(loads, 1);
   EXPECT_FALSE(g.engine().fader().fading());
   EXPECT_EQ(g.engine().fader().opacity(), 0.0f);
+  EXPECT_TRUE(g.engine().fader().FadeToScene("Here", 0.5));
+  g.Frames(40);
+  EXPECT_EQ(g.engine().sceneName(), "Here");
+  EXPECT_EQ(loads, 2);
+}
+
+// A fade asked in a scene that something else replaced first loads nothing over the new one.
+TEST(Fader, AFadeFromASceneAlreadyLeftLoadsNothing) {
+  Game g("Here", "en", {}, FixtureAssets("flow"));
+  ASSERT_TRUE(g.engine().fader().FadeToScene("There", 0.5));
+  g.Frames(5);
+  ASSERT_EQ(g.engine().LoadSceneNow("Here"), "");
+  g.Frames(80);
+  EXPECT_EQ(g.engine().sceneName(), "Here");
+  EXPECT_FALSE(g.engine().fader().fading());
 }
 
 // A scene that is not there is refused; the fade still comes back in over the screen the

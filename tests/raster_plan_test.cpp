@@ -29,6 +29,11 @@ TEST(RasterPlan, OwnProportionsWithinRoundingElseCoverAndStretch) {
       // A square drawing in a 4:1 box, as a scene may ask: drawn to cover, then stretched.
       {{100, 100}, 288, 72, {288, 288, true}},
       {{100, 100}, 72, 288, {288, 288, true}},
+      // Far other proportions: what covers the box is bounded by what the box shows of it.
+      {{10, 20000}, 1920, 1080, {4, 8640, true}},
+      {{20000, 10}, 1920, 1080, {15360, 8, true}},
+      {{10, 20000}, 8192, 8192, {8, 16384, true}},
+      {{100, 100}, 8192, 4096, {4096, 4096, true}},
   };
   for (const Case& c : cases) {
     RasterPlan got = sdl::PlanRaster(c.drawing, c.boxW, c.boxH);

@@ -117,8 +117,9 @@ TEST_F(Room10, TheHammerIsSpentByItsLaterUseWhicheverPlaceComesFirst) {
 }
 
 // The crate's marker comes at the last blow: a floor use while the hammer still swings does
-// not see it, and leaves the hammer bright with nothing left to do.
-TEST_F(Room10, AFloorUseDuringTheCratesBlowsLeavesTheHammerBright) {
+// not see it, so the crate looks for the floor's once its blows end, and the hammer, with
+// nothing left to do, is spent rather than left bright and selectable.
+TEST_F(Room10, AFloorUseDuringTheCratesBlowsStillSpendsTheHammer) {
   Look("box_a");
   Select("hummer");
   Tap("view_box_a/crate");
@@ -128,7 +129,8 @@ TEST_F(Room10, AFloorUseDuringTheCratesBlowsLeavesTheHammerBright) {
   Tap("view_floor/board");
   test::Advance(*game, 0.4);
   EXPECT_TRUE(Shown("view_box_a/box_ab2"));
-  EXPECT_TRUE(Bright("hummer"));
+  EXPECT_TRUE(Spent("hummer"));
+  EXPECT_FALSE(Selected(Number("hummer")));
 }
 
 TEST_F(Room10, TheRopeAndMagnetFetchTheSmallKeyAndGiveTheMagnetBackForBoxC) {
@@ -524,6 +526,35 @@ TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_FALSE(Selected(room10::kKey));
   test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
+}
+
+// The screws take 0.9 s before the camera steps to the panel. A player who left box c's view
+// inside them is brought to the panel, not to a place with no view.
+TEST_F(Room10, LeavingBoxCDuringTheScrewsStillEndsOnItsPanel) {
+  Look("box_c");
+  Select("driver");
+  Tap("view_box_c/cover");
+  test::Advance(*game, 0.4);
+  Tap("move/box_c/back");
+  EXPECT_EQ(camera(), O("view_desk").position);
+  test::Advance(*game, 0.6);
+  EXPECT_EQ(camera(), O("view_box_c_panel").position);
+  EXPECT_TRUE(e().ScreenPointOf(O("move/box_c_panel/back")));
+}
+
+// "It's out of reach up there." is shown for 2.2 s by the way up to the toolbox; shooting the
+// toolbox down inside that time hides the way, and the note still goes on time.
+TEST_F(Room10, TheOutOfReachNoteGoesOnTimeWhenTheToolboxIsShotDownDuringIt) {
+  Look("shelf");
+  Tap("view_shelf/move_toolbox_up");
+  EXPECT_EQ(camera(), O("view_shelf_top").position);
+  EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
+  Select("gun_cork1");
+  Tap("view_shelf_top/toolbox");
+  test::Advance(*game, 1.0);
+  EXPECT_FALSE(Shown("view_shelf/move_toolbox_up"));
+  test::Advance(*game, 1.3);
+  EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/inventory.h"
+
 #include "framework/slot_rule.h"
 #include "rooms/room12/cabinet_c.h"
 #include "rooms/room12/coffee.h"
@@ -384,6 +386,39 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
   ExpectClearStored(dir.File("progress.json"));
+}
+
+// The door panel's exit hides the arrows; a close-up opened and closed while the door opens
+// leaves them hidden, and the camera comes to rest on the exit.
+TEST_F(Room12, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
+  Look("door_panel");
+  Select("remocon");
+  auto wheel = [&](const char* c) { return O(std::string("canvas_door_panel/wheel_") + c).Find<Panel_door_r12>(); };
+  wheel("blue")->number = room12::kDoorCode[0];
+  wheel("red")->number = room12::kDoorCode[1];
+  wheel("green")->number = room12::kDoorCode[2] - 1;
+  Tap("canvas_door_panel/wheel_green");
+  ASSERT_FALSE(Shown("move"));
+  Tap("Canvas/bar/itemabout");
+  ASSERT_TRUE(Shown("canvas_itemabout"));
+  Tap("canvas_itemabout/close");
+  EXPECT_FALSE(Shown("move"));
+  test::Advance(*game, 1.5);
+  EXPECT_EQ(camera(), O("view_exit").position);
+  EXPECT_FALSE(Shown("move"));
+}
+
+// The note spent at the terminal, still open large as its other side and turned over, shows
+// spent and selects nothing.
+TEST_F(Room12, TurningASpentMemoOverSelectsNothing) {
+  Select("memo_b1");
+  Tap("Canvas/bar/itemabout");
+  ASSERT_TRUE(Shown("canvas_itemabout/memo_b1_b/turn"));
+  SpendItem(O(IconOf("memo_b2")).Find<UIImage>(), room12::kMemoB2);
+  Tap("canvas_itemabout/memo_b1_b/turn");
+  for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
+  EXPECT_TRUE(Shown(IconOf("memo_b2")));
+  EXPECT_TRUE(Spent("memo_b2"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/inventory.h"
 #include "framework/slot_rule.h"
 #include "rooms/room7/box_buttons.h"
 #include "rooms/room7/description.h"
@@ -314,6 +315,83 @@ TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::Advance(*game, 2.0);
   EXPECT_FALSE(e().fader().fading());
   EXPECT_TRUE(Shown("start_main3"));
+}
+
+// Once the exit has begun the player cannot leave some other way: the home button's question
+// does not open (by tap or back key), and the room-select screen loads once, with the clear.
+TEST_F(Room7, DuringTheExitTheHomeButtonAsksNothingAndOneSceneLoads) {
+  test::TempDir dir;
+  Start(dir.File("progress.json"));
+  std::vector<std::string> loads;
+  e().installObserver = [&](const std::string& name, const std::string&) { loads.push_back(name); };
+  Select("key");
+  Look("doorclose");
+  Tap("view_doorclose/door");
+  for (double wait : {0.1, 0.7, 1.5}) {
+    test::Advance(*game, wait);
+    Tap("Canvas/bar/return_title");
+    EXPECT_FALSE(Shown("canvas_leave")) << wait;
+    e().QueueBack();
+    game->Frame();
+    EXPECT_FALSE(Shown("canvas_leave")) << wait;
+  }
+  test::Advance(*game, 3);
+  EXPECT_EQ(loads, std::vector<std::string>{"RoomSelect"});
+  EXPECT_EQ(e().prefs().GetInt("main7"), 1);
+}
+
+// The other way round: a player who chose to leave, closed the question with the back key
+// and then tapped the door with the key leaves as they chose, with no clear stored, and
+// enters the next room with nothing selected.
+TEST_F(Room7, APlayerWhoChoseToLeaveIsNotTakenOutThroughTheDoor) {
+  std::vector<std::string> loads;
+  e().installObserver = [&](const std::string& name, const std::string&) { loads.push_back(name); };
+  Look("doorclose");
+  Tap("Canvas/bar/return_title");
+  Tap("canvas_leave/leave");
+  e().QueueBack();  // Stay: the question closes, the fade goes on
+  game->Frame();
+  ASSERT_FALSE(Shown("canvas_leave"));
+  Select("key");
+  Tap("view_doorclose/door");
+  EXPECT_TRUE(Icon("key").takesTaps) << "the key is not spent";
+  test::Advance(*game, 3);
+  EXPECT_EQ(loads, std::vector<std::string>{"Title"});
+  EXPECT_EQ(e().prefs().GetInt("main7"), 0);
+  // The key picked up in the bar during the fade is not selected in the next room.
+  ASSERT_EQ(e().LoadSceneNow("Room7"), "");
+  game->Frame();
+  for (int k = 0; k < 128; ++k) EXPECT_FALSE(IsSelected(e(), k)) << k;
+}
+
+// The locked cupboard rattles for a moment; the key used within that moment opens it, and
+// the rattle still ends on its own time instead of staying over the open cupboard.
+TEST_F(Room7, TheRattleEndsOnTimeWhenTheKeyOpensTheCupboardDuringIt) {
+  Look("shelf");
+  Tap("view_shelf/shelf_b");
+  EXPECT_TRUE(Shown("view_shelf/shelf_b2"));
+  Select("skey");
+  Tap("view_shelf/shelf_b");
+  EXPECT_TRUE(Shown("view_shelf/move_shelfb_open"));
+  test::Advance(*game, room7::kRattleSeconds + 0.05);
+  EXPECT_FALSE(Shown("view_shelf/shelf_b2"));
+}
+
+// Both hand scrolls are spent by the box; one still open large and turned over afterwards
+// shows the other spent too, and selects nothing.
+TEST_F(Room7, TurningASpentHandScrollOverSelectsNothing) {
+  Select("makimono1");
+  Tap("Canvas/bar/itemabout");
+  ASSERT_TRUE(Shown("canvas_itemabout/makimono1_b/unroll"));
+  SpendItem(&Icon("makimono1"), room7::kMakimono1);
+  SpendItem(&Icon("makimono2"), room7::kMakimono2);
+  Tap("canvas_itemabout/makimono1_b/unroll");
+  game->Frame();
+  for (int k = 0; k < 128; ++k) EXPECT_FALSE(IsSelected(e(), k)) << k;
+  EXPECT_TRUE(Shown(IconOf("makimono2")));
+  EXPECT_FALSE(Icon("makimono2").takesTaps);
+  EXPECT_EQ(Icon("makimono2").tint, (Color{1, 1, 1, 0.5f}));
+  EXPECT_EQ(O("Canvas/bar/bg1").Find<UIImage>()->tint, SlotRule::kDim);
 }
 
 }  // namespace

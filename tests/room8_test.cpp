@@ -314,5 +314,48 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_EQ(e().sceneName(), "RoomSelect");
 }
 
+// The panel's last mark moves the camera after the press's 0.1 s. A player who taps the
+// back arrow inside it is taken to the open panel, with its arrows, not below it to nothing.
+TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
+  Look("marks");
+  auto mark = [&](int dial) {
+    for (const char* m : {"a", "b", "c", "d"})
+      if (Shown("view_marks/dial" + std::to_string(dial) + "/mark_" + m)) return std::string(m);
+    return std::string("none");
+  };
+  // Dials 1 to 3 set, dial 4 one step short: a press of it opens the panel.
+  const std::string cycle = "abcd";
+  for (int k = 0; k < 4; ++k) {
+    char answer = room8::kMarkAnswer[k];
+    std::string want(1, k < 3 ? answer : cycle[(cycle.find(answer) + 3) % 4]);
+    for (int guard = 0; mark(k + 1) != want && guard < 4; ++guard) Press("view_marks/dial" + std::to_string(k + 1));
+    ASSERT_EQ(mark(k + 1), want);
+  }
+  Tap("view_marks/dial4");
+  Tap("move/marks/back");
+  EXPECT_EQ(camera(), O("view_pict_open").position);
+  test::Advance(*game, 0.6);
+  EXPECT_EQ(camera(), O("view_marks_open").position);
+  EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
+  EXPECT_TRUE(e().ScreenPointOf(O("move/marks_open/back")));
+}
+
+// The door's exit hides the arrows; a close-up opened and closed while it opens leaves them
+// hidden, and the camera comes to rest on the exit.
+TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
+  Hold("cardkey");
+  Hold("remocon");
+  Tap(IconOf("cardkey"));
+  Tap("view_main/door");
+  Tap(IconOf("remocon"));
+  Tap("Canvas/bar/itemabout");
+  ASSERT_TRUE(Shown("canvas_itemabout"));
+  Tap("canvas_itemabout/close");
+  EXPECT_FALSE(Shown("move"));
+  test::Advance(*game, 0.7);
+  EXPECT_EQ(camera(), O("view_exit").position);
+  EXPECT_FALSE(Shown("move"));
+}
+
 }  // namespace
 }  // namespace escape

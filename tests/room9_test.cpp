@@ -389,5 +389,34 @@ TEST_F(Room9, BothMemosLightTheNinthSlot) {
   }
 }
 
+// The fifth push moves the camera once its 0.2 s press ends. A player who went back and
+// left inside it is brought to the moved shelf in the room's view, not past the grid.
+TEST_F(Room9, BackAndLeftDuringTheFifthPushStillEndOnTheMovedShelf) {
+  Look("cabinet_a");
+  for (const char* b : {"teal", "gold", "red", "teal"}) Press(std::string("view_cabinet_a/book_") + b);
+  Tap("view_cabinet_a/book_plum");
+  test::Advance(*game, 0.1);
+  Tap("move/cabinet_a/back");
+  Tap("move/main/left");
+  test::Advance(*game, 0.7);
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_TRUE(Shown("view_main/main_move"));
+  EXPECT_TRUE(Shown("view_main/open_door_r9"));
+  EXPECT_TRUE(e().ScreenPointOf(O("move/main/left")));
+}
+
+// The locked drawer rattles for 0.1 s; the key used inside it opens the drawer, and the
+// rattle ends on its own time.
+TEST_F(Room9, TheRattleEndsOnTimeWhenTheKeyOpensTheDrawerDuringIt) {
+  Look("desk");
+  Tap("view_desk/shelf");
+  EXPECT_TRUE(Shown("view_desk/desk_shelf2"));
+  Select("skey1");
+  Tap("view_desk/shelf");
+  EXPECT_TRUE(Shown("view_desk/move_shelf_open"));
+  test::Advance(*game, 0.15);
+  EXPECT_FALSE(Shown("view_desk/desk_shelf2"));
+}
+
 }  // namespace
 }  // namespace escape

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/script.h"
 #include "app/soak.h"
 #include "test_support.h"
 
@@ -38,6 +39,18 @@ INSTANTIATE_TEST_SUITE_P(Soak, ShippedSceneSoak, ::testing::ValuesIn(ShippedScen
                          [](const auto& info) { return info.param; });
 
 TEST(Soak, EveryShippedSceneIsSoaked) { EXPECT_FALSE(ShippedScenes().empty()); }
+
+// A round's steps are a script that plays from the scene alone: the walkthrough's steps it
+// began with, then its taps, waits and back presses.
+TEST(Soak, ARoundsStepsReplayAsAScript) {
+  SoakResult r = Soak(SoakOptions{"Room8", AssetRoot(), 4, 300});
+  ASSERT_TRUE(r.ok) << r.failure;
+  EXPECT_GT(r.rounds, 1);
+  EXPECT_NE(r.script.find("tap "), std::string::npos);
+  test::Game g("Room8");
+  ScriptResult replay = RunScript(r.script, "round", *g.game);
+  EXPECT_TRUE(replay.ok) << replay.message;
+}
 
 }  // namespace
 }  // namespace escape

@@ -133,6 +133,16 @@ TEST_F(StillScreen, TheEngineTellsWhenSomethingWillNextChangeOfItself) {
   Frames(31);
   EXPECT_EQ(engine.TimeToNextChange(), kNever) << "and it stopped";
 
+  // A picture shown for a while ends on time even once the one that showed it is gone.
+  engine.ShowFor(*scene.icon, 0.5);
+  scene.lamp->Destroy();
+  EXPECT_NEAR(engine.TimeToNextChange(), 0.5, 1e-9) << "a timed showing";
+  Frames(29);
+  EXPECT_TRUE(scene.icon->IsShown());
+  Frames(1);
+  EXPECT_FALSE(scene.icon->IsShown());
+  EXPECT_EQ(engine.TimeToNextChange(), kNever);
+
   engine.fader().FadeToScene("Nowhere", 0.2);
   EXPECT_EQ(engine.TimeToNextChange(), 0) << "a fade";
 }

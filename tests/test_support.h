@@ -73,10 +73,7 @@ inline std::string ReadFile(const std::string& path) {
 
 // The option toggles keep class-level state for the process; each test starts as a fresh
 // process would.
-inline void ResetProcessState() {
-  Option_bgm::bgmvol = Option_bgm::kOn;
-  Option_se::sevol = Option_se::kOn;
-}
+inline void ResetProcessState() { SoundOptionsAsAtStart(); }
 
 // A no-window game on the fixtures (or the shipped assets), started in `scene`.
 inline std::unique_ptr<NoWindowGame> StartGame(const std::string& scene, const std::string& prefs = "",

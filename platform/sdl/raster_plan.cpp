@@ -144,7 +144,17 @@ RasterPlan PlanRaster(DrawingSize drawing, int boxWidth, int boxHeight) {
   // Within the box: the side that the box has too much of is shortened.
   RasterPlan inside = wider ? RasterPlan{byHeightW, boxHeight, false} : RasterPlan{boxWidth, byWidthH, false};
   if (boxWidth - inside.width <= kRoundingSlack && boxHeight - inside.height <= kRoundingSlack) return inside;
-  return wider ? RasterPlan{boxWidth, byWidthH, true} : RasterPlan{byHeightW, boxHeight, true};
+  RasterPlan cover = wider ? RasterPlan{boxWidth, byWidthH, true} : RasterPlan{byHeightW, boxHeight, true};
+  // Scaled down as a whole, so the drawing keeps its proportions until it is stretched.
+  double squeezed = wider ? static_cast<double>(cover.height) / boxHeight : static_cast<double>(cover.width) / boxWidth;
+  double pixels = static_cast<double>(cover.width) * cover.height;
+  double scale = std::min({1.0, kStretchHeadroom / squeezed, std::sqrt(kMaxStretchSource / pixels),
+                           kMaxStretchSide / std::max(cover.width, cover.height)});
+  if (scale < 1.0) {
+    cover.width = std::max(1, static_cast<int>(std::lround(cover.width * scale)));
+    cover.height = std::max(1, static_cast<int>(std::lround(cover.height * scale)));
+  }
+  return cover;
 }
 
 }  // namespace escape::sdl

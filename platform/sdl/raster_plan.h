@@ -12,6 +12,9 @@ namespace escape::sdl {
 // a background 17.8 units wide in a view 17.78 units wide does; the picture is then
 // drawn at its own proportions, centred in the box, rather than stretched.
 inline constexpr int kRoundingSlack = 2;
+inline constexpr int kStretchHeadroom = 8;
+inline constexpr double kMaxStretchSource = 4096.0 * 4096.0;
+inline constexpr double kMaxStretchSide = 16384;
 
 // The size an SVG's drawing declares (its width and height, or its viewBox).
 struct DrawingSize {
@@ -22,7 +25,11 @@ std::optional<DrawingSize> SvgDrawingSize(const std::vector<char>& bytes);
 
 // The size to rasterise a drawing at for a box: its own proportions, within the box when
 // the two differ only by rounding, and covering the box (to be stretched onto it) when
-// the scene asks for other proportions.
+// the scene asks for other proportions. What covers the box is bounded by what the box can
+// show of it: a side squeezed onto the box is never rasterised at more than
+// kStretchHeadroom times the box's side, nor the whole at more than kMaxStretchSource
+// pixels or a side longer than kMaxStretchSide, the most the stretch can take (a 10 x 20000
+// drawing across a screen would otherwise ask for gigabytes).
 struct RasterPlan {
   int width;
   int height;

@@ -4,6 +4,7 @@
 #include "framework/views.h"
 #include "rooms/room10/description.h"
 #include "shell/audio.h"
+#include "shell/flag_manager.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -21,13 +22,15 @@ void Open_door_r10::Fields(FieldVisitor& f) {
 }
 
 Sequence Open_door_r10::open() {
-  if (!TakeSelectedItem(*this, room10::kKey, key.get(), se1)) co_return;
+  if (!IsSelected(engine(), room10::kKey) || !BeginRoomExit(engine())) co_return;
+  TakeSelectedItem(*this, room10::kKey, key.get(), se1);
+  CameraMoveFromHere camera(maincamera);
   if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
   Hide(move);
   Hide(move2);
   Show(door2);
   co_await Wait(0.6);
-  MoveCamera(maincamera, 0, -10);
+  camera.Move(0, -10);
   co_await Wait(0.4);
   PlaySE(se2);
   Show(main_door);

@@ -35,6 +35,9 @@ Sequence Use_hummer1_r10::use() {
   PlaySE(se);
   Show(box_ab2);
   Show(move_box_a_open);
+  // The floor may have been done during the blows, after this use put the hammer down:
+  // with both places done it has no use left.
+  if (IsShown(floor2)) SpendItem(hummer.get(), room10::kHummer);
   object().Destroy();
 }
 

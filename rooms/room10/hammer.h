@@ -2,7 +2,8 @@
 // The hammer is used twice: it breaks open the crate (box a) and the cracked floorboard, in
 // either order. Each use records itself only by what it shows (box_ab2 for the crate, floor2
 // for the floor); the later use finds the other's mark shown and spends the hammer, the
-// earlier one only puts it down (clears the selection).
+// earlier one only puts it down (clears the selection). The crate's mark comes after its
+// blows, so the crate looks again once they end, in case the floor was done meanwhile.
 
 #include "platform/builtins.h"
 

@@ -50,12 +50,13 @@ void Use_driver_r10::Fields(FieldVisitor& f) {
 Sequence Use_driver_r10::use() {
   if (!IsSelected(engine(), kDriver)) co_return;
   SpendItem(driver.get(), kDriver);
+  CameraMoveFromHere camera(maincamera);
   for (int screw = 0; screw < 3; ++screw) {
     PlaySE(se);
     co_await Wait(0.3);
   }
   PlaySE(se);
-  MoveCamera(maincamera, 0, -10);
+  camera.Move(0, -10);
   Show(move_box_c_panel);
   Hide(move_box_c_screw);
   Show(main_box_c1);

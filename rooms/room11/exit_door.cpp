@@ -4,6 +4,7 @@
 #include "framework/views.h"
 #include "rooms/room11/description.h"
 #include "shell/audio.h"
+#include "shell/flag_manager.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -21,7 +22,8 @@ void Open_door_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Open_door_r11::open() {
-  if (!TakeSelectedItem(*this, room11::kKey, key.get(), se1)) co_return;
+  if (!IsSelected(engine(), room11::kKey) || !BeginRoomExit(engine())) co_return;
+  TakeSelectedItem(*this, room11::kKey, key.get(), se1);
   Hide(move);
   Hide(move2);
   MoveCamera(maincamera, -60, 0);

@@ -22,12 +22,13 @@ void Panel_pict_r11::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_pict_r11::open() {
+  CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, pict, room11::kPressSeconds);
   if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room11::kPictureOrderLength)) co_return;
   SpendItem(memo.get(), room11::kMemo);
   PlaySE(se2);
   Show(move_pict_open);
-  MoveCamera(maincamera, 0, -10);
+  camera.Move(0, -10);
   object().Destroy();
 }
 

@@ -31,7 +31,8 @@ Sequence Panel_door_r12::open() {
   PlaySE(se1);
   number = NextDigit(number);
   if (number_text) number_text->SetNumber(number);
-  if (!CodeSet()) co_return;
+  if (!CodeSet() || !BeginRoomExit(engine())) co_return;
+  CameraMoveFromHere camera(maincamera);
   if (canvas_door_panel) canvas_door_panel->takesTaps = false;
   SpendItem(paper_b.get(), room12::kPaperB);
   Hide(move);
@@ -39,7 +40,7 @@ Sequence Panel_door_r12::open() {
   co_await Wait(0.2);
   PlaySE(se2);
   co_await Wait(0.6);
-  MoveCamera(maincamera, 0, -10);
+  camera.Move(0, -10);
   co_await Wait(0.6);
   PlaySE(se3);
   Hide(main);

@@ -4,6 +4,7 @@
 #include "framework/views.h"
 #include "rooms/room7/description.h"
 #include "shell/audio.h"
+#include "shell/flag_manager.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -19,13 +20,15 @@ void Open_door_r7::Fields(FieldVisitor& f) {
 }
 
 Sequence Open_door_r7::open() {
-  if (!TakeSelectedItem(*this, room7::kKey, key.get(), doorkey)) co_return;
+  if (!IsSelected(engine(), room7::kKey) || !BeginRoomExit(engine())) co_return;
+  TakeSelectedItem(*this, room7::kKey, key.get(), doorkey);
+  CameraMoveFromHere camera(maincamera);
   // The fader would run a second fade for a second tap: the door stops taking taps first.
   if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
   Hide(move);
   Hide(move2);
   co_await Wait(0.6);
-  MoveCamera(maincamera, -40, 0);
+  camera.Move(-40, 0);
   PlaySE(dooropen);
   Show(main_door);
   RoomClearTail(engine(), 7);

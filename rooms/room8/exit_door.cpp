@@ -21,7 +21,8 @@ void Open_door_r8::Fields(FieldVisitor& f) {
 }
 
 Sequence Open_door_r8::open() {
-  if (!IsSelected(engine(), room8::kCardkey)) co_return;
+  if (!IsSelected(engine(), room8::kCardkey) || !BeginRoomExit(engine())) co_return;
+  CameraMoveFromHere camera(maincamera);
   SpendItem(cardkey.get(), room8::kCardkey);
   if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
   Hide(move);
@@ -29,7 +30,7 @@ Sequence Open_door_r8::open() {
   PlaySE(doorkey);
   Show(door2);
   co_await Wait(0.6);
-  MoveCamera(maincamera, 0, -10);
+  camera.Move(0, -10);
   PlaySE(dooropen);
   Show(main_door);
   RoomClearTail(engine(), 8);

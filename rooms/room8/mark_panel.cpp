@@ -26,13 +26,14 @@ void Panel_mark_r8::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_mark_r8::push_panel() {
+  CameraMoveFromHere camera(maincamera);
   PlaySE(se1);
   co_await Wait(room8::kPressSeconds);
   StepMark();
   for (SceneObject* m : {mark_a1, mark_b2, mark_a3, mark_b4})
     if (!IsShown(m)) co_return;
   PlaySE(se2);
-  MoveCamera(maincamera, 0, -10);
+  camera.Move(0, -10);
   Hide(move_pict_open_panel);
   Show(move_pict_open_panel_open);
   Show(pict_open2);

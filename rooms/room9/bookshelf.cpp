@@ -32,13 +32,14 @@ void Panel_a_r9::Fields(FieldVisitor& f) {
 }
 
 Sequence Panel_a_r9::open() {
+  CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, cabinet_a_book, kPushSeconds);
   if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength)) co_return;
   // The memos have told all they can: both go, held or not.
   SpendItem(memo1.get(), room9::kMemo1);
   SpendItem(memo2.get(), room9::kMemo2);
   Hide(move2);
-  MoveCamera(maincamera, -20, -10);
+  camera.Move(-20, -10);
   PlaySE(se2);
   Hide(main_lamp);
   Hide(main);

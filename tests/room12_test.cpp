@@ -191,7 +191,12 @@ TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
     EXPECT_EQ(O(b).Find<Sprite>()->tint.a, 0.0f);
     EXPECT_FALSE(O(b).Find<BoxCollider2D>()->enabled);
   }
+  // A tap on a button's place meanwhile is shown as not taken, and counts for nothing.
+  EXPECT_FALSE(Shown("view_kinko/turn_l/not_taken"));
+  Tap("view_kinko/turn_l/busy");
+  EXPECT_TRUE(Shown("view_kinko/turn_l/not_taken"));
   test::Advance(*game, 0.55);
+  EXPECT_FALSE(Shown("view_kinko/turn_l/not_taken"));
   EXPECT_EQ(O("view_kinko/turn_l").Find<Sprite>()->tint, (Color{1, 1, 1, 0.56f}));
   EXPECT_EQ(DialCount(), 1);
   EXPECT_NE(O("view_kinko/dial").rotation, 0.0f);

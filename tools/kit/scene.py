@@ -126,8 +126,9 @@ def se(sound="press.wav"):
 
 
 # The back key (Esc, a phone's back button) presses the shown button of the highest order:
-# the top panel's close button, else the home button, which asks before leaving.
-BACK_HOME, BACK_CLOSEUP, BACK_HINT, BACK_LEAVE = 0, 10, 20, 30
+# the top panel's close button, else the way back out of a close view, else the home
+# button, which asks before leaving.
+BACK_HOME, BACK_STEP_OUT, BACK_CLOSEUP, BACK_HINT, BACK_LEAVE = 0, 5, 10, 20, 30
 
 
 def back(order):
@@ -240,9 +241,11 @@ class Room:
 
     def arrow(self, here, side, there=None, component=None):
         pos, rot = ARROW_AT[side]
-        return Obj(side, pos, (1.1, 1.1), [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
-                                           {"type": "CircleCollider2D"}, component or self.move_to(here, there)],
-                   rotation=rot, origin=self.centre(here))
+        comps = [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
+                 {"type": "CircleCollider2D"}, component or self.move_to(here, there)]
+        if side == "back":
+            comps.append(back(BACK_STEP_OUT))  # the back key steps out of a close view as this arrow does
+        return Obj(side, pos, (1.1, 1.1), comps, rotation=rot, origin=self.centre(here))
 
     def walls(self, ring):
         """Right and left arrows round a ring of views, clockwise."""

@@ -289,6 +289,14 @@ turn_r = V.add(R.hotspot("kinko", "turn_r", (3.4, 0.6), (1.8, 1.8), "turn_right"
 turn_l = V.add(R.hotspot("kinko", "turn_l", (-3.4, 0.6), (1.8, 1.8), "turn_left", OVER))
 turn_r.component("Sprite")["tint"] = REST
 turn_l.component("Sprite")["tint"] = REST
+# While the dial turns both buttons are gone and deaf; a tap on a button's place then flashes
+# it red, so a player tapping in a rhythm sees that this turn was not taken. Under the button
+# (a collider with no picture ranks below it), it goes with the button when the safe opens.
+for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
+    mark = button.add(R.sprite("kinko", "not_taken", button.local, (1.8, 1.8), picture, OVER + 1, shown=False,
+                               tint=[0.86, 0.24, 0.2, 0.8]))
+    button.add(R.hotspot("kinko", "busy", button.local, (1.8, 1.8),
+                         extra=[{"type": "Notice", "note": mark, "seconds": 0.3}]))
 turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "se": "dial.wav"})
 turn_l.components.append({
     "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,

@@ -1,5 +1,6 @@
 #include "framework/register.h"
 
+#include "framework/bar_order.h"
 #include "framework/hints.h"
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
@@ -15,6 +16,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Change_item>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<BarOrder>();
   r.Register<HintStep>();
   r.Register<HintButton>();
   r.Register<HintMore>();

@@ -51,8 +51,8 @@ void HouseBanner::Draw(Renderer& r, int width, int height) const {
   float lineH = (h - 2 * pad) / 2;
   r.DrawText(japanese ? "脱出ゲーム " + gameName_ : gameName_, Rect{textX, pad, textW, lineH}, lineH * 0.95f,
              Color{1, 1, 1, 1}, TextAlign::Left, 0);
-  // All six rooms are in the game: the banner promises none to come.
-  r.DrawText(japanese ? "六つの部屋、すべて遊べます" : "Six rooms, all open to play", Rect{textX, pad + lineH, textW, lineH},
+  // What the game is, and nothing it is not: the rooms open one after another.
+  r.DrawText(japanese ? "六つの部屋からの脱出ゲーム" : "An escape game in six rooms", Rect{textX, pad + lineH, textW, lineH},
              lineH * 0.75f, Color{0.72f, 0.83f, 1, 1}, TextAlign::Left, 0);
 }
 

@@ -304,10 +304,13 @@ TEST_F(Room12, EmptyDrawersAndDoorsOpenOnATapAndShutOnTheNext) {
   }
 }
 
-TEST_F(Room12, TheBarFillsLeftToRightInTheOrderTheItemsAreMet) {
-  const char* met[] = {"skey_a", "memo_a1", "eraser", "remocon", "skey_b", "cup1", "memo_b1", "paper_a"};
+TEST_F(Room12, TheBarFillsLeftToRightInTheOrderTheItemsAreFound) {
+  // Found backwards against their slot numbers, they still stand left to right as found.
+  const char* found[] = {"paper_a", "memo_b1", "cup1", "skey_b", "remocon", "eraser", "memo_a1", "skey_a"};
   float left = -1e9f;
-  for (const char* item : met) {
+  for (const char* item : found) {
+    Hold(item);
+    game->Frame();
     float x = O(IconOf(item)).parent()->position.x;
     EXPECT_GT(x, left) << item;
     left = x;

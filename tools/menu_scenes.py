@@ -16,24 +16,30 @@ T = {
     "start_en": "Start", "start_jp": "スタート",
     "howto_en": "How to play", "howto_jp": "遊び方",
     "option_en": "Options", "option_jp": "オプション",
-    "walk_en": "Walkthrough", "walk_jp": "攻略ヒント",
+    "walk_en": "Walkthrough", "walk_jp": "攻略ページ",
     "text3en": "How to play", "text3jp": "遊び方",
     "howto_lines_en": [
-        "Look around: tap the arrows.",
+        "Look around: tap the arrows; tap a thing to go closer.",
+        "Step back out: the down arrow, or the back key.",
         "Pick up: tap an item where it lies; it goes into the bar.",
         "Select: tap an item in the bar; its slot lights up.",
-        "Look closer: the magnifier shows the selected item large.",
+        "Look closer: the magnifier shows the selected item; X closes it.",
         "Use: with an item selected, tap where it should go.",
         "Join: show one item large, select the other, tap the large one.",
+        "A dim item with a tick is used up: nothing more to do with it.",
+        "Home leaves the room: what you found there is lost.",
         "Stuck? The bulb gives a hint. Open the door to clear the room.",
     ],
     "howto_lines_jp": [
-        "見回す：矢印をタップ。",
+        "見回す：矢印をタップ。気になる所をタップすると近づく。",
+        "戻る：下向きの矢印か、端末の戻るキー。",
         "拾う：アイテムをタップするとバーに入る。",
         "選ぶ：バーのアイテムをタップ。枠が光る。",
-        "よく見る：虫めがねで選んだアイテムを大きく表示。",
+        "よく見る：虫めがねで選んだアイテムを大きく表示。×で閉じる。",
         "使う：アイテムを選んだまま、使う場所をタップ。",
         "組み合わせる：一つを大きく表示し、もう一つを選んでタップ。",
+        "暗くてチェックの付いたアイテムは使い終わったもの。",
+        "ホームで部屋を出ると、そこで見つけたものはなくなる。",
         "困ったら電球でヒント。扉を開ければクリア！",
     ],
     "more_en": "More games", "more_jp": "ほかのゲーム",
@@ -53,13 +59,15 @@ def both(name, key, size, box, color=DARK, pos=(0, 0), align="center"):
     return [label(name + "_en", T[key + "_en"], size, box, color, pos, align),
             label(name + "_jp", T[key + "_jp"], size, box, color, pos, align)]
 
-HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/button_look.svg", "ui/howto_use.svg",
-               "ui/howto_join.svg", "ui/button_hint.svg"]
-ROW_Y = [172, 94, 16, -62, -140, -218, -296]
+# (picture, turned by degrees) a row of the how-to
+HOWTO_ICONS = [("ui/arrow.svg", 0), ("ui/arrow.svg", -90), ("ui/howto_tap.svg", 0), ("ui/howto_item.svg", 0),
+               ("ui/button_look.svg", 0), ("ui/howto_use.svg", 0), ("ui/howto_join.svg", 0), ("ui/howto_spent.svg", 0),
+               ("ui/button_home.svg", 0), ("ui/button_hint.svg", 0)]
+ROW_Y = [186 - 57 * k for k in range(len(HOWTO_ICONS))]
 
 def howto_lines(name, lines, size):
     return obj(name, [0, 0], [1, 1], None,
-               [obj(f"line{i+1}", [85, ROW_Y[i]], [1230, 76], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
+               [obj(f"line{i+1}", [85, ROW_Y[i]], [1230, 58], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
                shown=False)
 
 title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
@@ -78,9 +86,9 @@ title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
         both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
         [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
     obj("more_games", [-760, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url", "failed": "Canvas/note_link"}],
-        both("label", "more", 38, [300, 70], DARK, (0, 3))),
+        both("label", "more", 38, [240, 70], DARK, (-22, 3)) + [obj("icon", [128, 3], [44, 44], [image("ui/icon_link.svg")])]),
     obj("privacy", [-410, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url", "failed": "Canvas/note_link"}],
-        both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
+        both("label", "privacy", 38, [240, 70], DARK, (-22, 3)) + [obj("icon", [128, 3], [44, 44], [image("ui/icon_link.svg")])]),
     obj("quit", [770, -462], [330, 96], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
         [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
     # Said for a moment when a link cannot be opened on this device.
@@ -95,7 +103,7 @@ howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 
     label("text3en", T["text3en"], 62, [900, 100], DARK, (0, 290)),
     label("text3jp", T["text3jp"], 62, [900, 100], DARK, (0, 290)),
     obj("icons", [0, 0], [1, 1], None,
-        [obj(f"icon{i+1}", [-620, ROW_Y[i]], [72, 72], [image(p)]) for i, p in enumerate(HOWTO_ICONS)]),
+        [obj(f"icon{i+1}", [-620, ROW_Y[i]], [54, 54], [image(p)], rotation=turn) for i, (p, turn) in enumerate(HOWTO_ICONS)]),
     howto_lines("text2en", T["howto_lines_en"], 36),
     howto_lines("text2jp", T["howto_lines_jp"], 36),
     obj("close", [640, 290], [96, 96], [image("ui/icon_close.svg", True), se(),

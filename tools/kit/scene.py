@@ -241,10 +241,10 @@ class Room:
 
     def arrow(self, here, side, there=None, component=None):
         pos, rot = ARROW_AT[side]
-        comps = [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
-                 {"type": "CircleCollider2D"}, component or self.move_to(here, there)]
+        comps = [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW}, {"type": "CircleCollider2D"}]
         if side == "back":
             comps.append(back(BACK_STEP_OUT))  # the back key steps out of a close view as this arrow does
+        comps.append(component or self.move_to(here, there))  # last, so a room may put its own in its place
         return Obj(side, pos, (1.1, 1.1), comps, rotation=rot, origin=self.centre(here))
 
     def walls(self, ring):
@@ -294,24 +294,25 @@ class Room:
         d = self.d
         self.canvas = Obj("Canvas", components=[{"type": "Canvas", "sortOrder": 10}])
         self.bar = self.canvas.add(Obj("bar", (0, -458), (1920, 164), [image("ui/bar.svg", True)]))
-        # Slots laid out left to right in the order the player meets their items (the
-        # description's SLOT_ORDER); the slot numbers, and so the slot table, stay as they are.
-        order = list(getattr(d, "SLOT_ORDER", range(1, d.SLOT_COUNT + 1)))
-        assert sorted(order) == list(range(1, d.SLOT_COUNT + 1)), "SLOT_ORDER must name every slot once"
+        # Slots stand in slot order until items are found; BarOrder then moves them so that
+        # the bar fills from the left in the order the items are found.
         pitch = min(SLOT_PITCH, 1340 / d.SLOT_COUNT)
         box = min(150, pitch - 10)
         first = -pitch * (d.SLOT_COUNT - 1) / 2
-        self.slots = [None] * d.SLOT_COUNT
-        for place, slot in enumerate(order):
-            self.slots[slot - 1] = Obj("bg%d" % slot, (round(first + pitch * place, 2), 0), (box, box),
-                                       [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])])
+        self.slots = [Obj("bg%d" % (k + 1), (round(first + pitch * k, 2), 0), (box, box),
+                          [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])]) for k in range(d.SLOT_COUNT)]
         self.bar.add(*self.slots)
         self.bar.add(Obj("bgmanager", components=[{"type": "BgManager%d" % d.NUMBER,
-                                                   **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}}]))
+                                                   **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}},
+                                                  {"type": "BarOrder"}]))
         self.icon = {}
         for it in d.ITEMS:
             self.icon[it.name] = self.slots[it.slot - 1].add(Obj(it.name, (0, 0), (box - 26, box - 26), [
                 image(self.art(it.icon), True), {"type": "Item", "itemnumber": it.number}], shown=False))
+            # shown by BarOrder while the item is spent: done with, not missed
+            mark = round((box - 26) * 0.36)
+            self.icon[it.name].add(Obj("done", (round((box - 26) / 2 - mark / 2 + 4), round(-(box - 26) / 2 + mark / 2 - 4)),
+                                       (mark, mark), [image("ui/spent_mark.svg")], shown=False))
         # On a canvas under the bar's, so that the bar stays usable while the panel is open:
         # an item shown large can be joined with one selected in the bar.
         self.canvas_itemabout = Obj("canvas_itemabout", shown=False, components=[{"type": "Canvas", "sortOrder": 5}])
@@ -396,14 +397,14 @@ class Room:
         heading = (canvas.add(label("heading_en", "Hint", 56, (600, 80), DARK, (0, 205))),
                    canvas.add(label("heading_ja", "ヒント", 56, (600, 80), DARK, (0, 205))))
         text = canvas.add(Obj("text", (0, 20), (960, 240), [text_component("", 40)]))
-        more = canvas.add(Obj("more", (-190, -175), (360, 104), [image("ui/button.svg", True), se()]))
-        more_label = (more.add(label("label_en", "Tell me more", 40, (330, 80), DARK, (0, 4))),
-                      more.add(label("label_ja", "答えを見る", 40, (330, 80), DARK, (0, 4))))
-        close = canvas.add(Obj("close", (190, -175), (360, 104), [image("ui/button.svg", True), se(),
+        more = canvas.add(Obj("more", (-225, -175), (420, 104), [image("ui/button.svg", True), se()]))
+        more_label = (more.add(label("label_en", "Show the answer", 40, (390, 80), DARK, (0, 4))),
+                      more.add(label("label_ja", "答えを見る", 40, (390, 80), DARK, (0, 4))))
+        close = canvas.add(Obj("close", (225, -175), (420, 104), [image("ui/button.svg", True), se(),
                                                                  {"type": "Set_active", "obje": canvas, "state": False},
                                                                  back(BACK_HINT)]))
-        close_label = (close.add(label("label_en", "Back to the room", 36, (330, 80), DARK, (0, 4))),
-                       close.add(label("label_ja", "部屋に戻る", 40, (330, 80), DARK, (0, 4))))
+        close_label = (close.add(label("label_en", "Back to the room", 40, (390, 80), DARK, (0, 4))),
+                       close.add(label("label_ja", "部屋に戻る", 40, (390, 80), DARK, (0, 4))))
         steps = canvas.add(Obj("steps"))
 
         def step(name, c, texts):
@@ -423,7 +424,7 @@ class Room:
         button = self.bar.add(Obj("hint", (-735, 0), (104, 104), [
             image("ui/button_hint.svg", True), se()]))
         button.components.append({
-            "type": "HintButton", "panel": canvas, "steps": steps, "text": text, "more": more,
+            "type": "HintButton", "panel": canvas, "steps": steps, "text": text, "more": more, "close": close,
             "done_en": "Everything is open: the way out is waiting.",
             "done_ja": "すべての仕掛けが解けた。出口へ向かおう。"})
         more.components.append({"type": "HintMore", "hint": button})

@@ -1,0 +1,60 @@
+#include "framework/bar_order.h"
+
+#include <algorithm>
+
+#include "framework/inventory.h"
+#include "framework/slot_rule.h"
+
+namespace escape {
+
+namespace {
+bool IsIcon(const SceneObject& o) { return o.Find<Item>() != nullptr; }
+}  // namespace
+
+void BarOrder::Start() {
+  rule_ = object().Find<SlotRule>();
+  if (!rule_) return;
+  for (int n = 1; n <= rule_->slotCount(); ++n)
+    if (UIImage* bg = rule_->slot(n)) places_.push_back(bg->object().position.x);
+  std::sort(places_.begin(), places_.end());
+}
+
+bool BarOrder::Holds(int slot) const {
+  UIImage* bg = rule_->slot(slot);
+  if (!bg) return false;
+  for (const auto& child : bg->object().children())
+    if (IsIcon(*child) && !child->destroyed() && child->IsShown()) return true;
+  return false;
+}
+
+std::vector<int> BarOrder::SlotsFromLeft() const {
+  std::vector<int> order = found_;
+  if (!rule_) return order;
+  // Empty slots follow, by number, as the bar is laid out before anything is found.
+  for (int n = 1; n <= rule_->slotCount(); ++n)
+    if (rule_->slot(n) && std::find(found_.begin(), found_.end(), n) == found_.end()) order.push_back(n);
+  return order;
+}
+
+void BarOrder::Update() {
+  if (!rule_) return;
+  for (int n = 1; n <= rule_->slotCount(); ++n) {
+    auto at = std::find(found_.begin(), found_.end(), n);
+    bool holds = Holds(n);
+    if (holds && at == found_.end()) found_.push_back(n);
+    if (!holds && at != found_.end()) found_.erase(at);
+  }
+  std::vector<int> order = SlotsFromLeft();
+  for (size_t k = 0; k < order.size() && k < places_.size(); ++k) rule_->slot(order[k])->object().position.x = places_[k];
+  for (int n = 1; n <= rule_->slotCount(); ++n) {
+    UIImage* bg = rule_->slot(n);
+    if (!bg) continue;
+    for (const auto& icon : bg->object().children()) {
+      if (!IsIcon(*icon)) continue;
+      const UIImage* image = icon->Find<UIImage>();
+      if (SceneObject* done = icon->Child("done")) done->SetShown(image && !image->takesTaps);
+    }
+  }
+}
+
+}  // namespace escape

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "shell/language.h"
+#include "shell/room_record.h"
 
 namespace escape {
 
@@ -37,7 +39,10 @@ void HintButton::OnTap() {
   shown_ = FirstUndone();
   bool ja = DeviceIsJapanese(engine());
   if (text) text->SetText(shown_ ? (ja ? shown_->nudge_ja : shown_->nudge_en) : (ja ? done_ja : done_en));
-  if (shown_ && std::find(asked_.begin(), asked_.end(), shown_) == asked_.end()) asked_.push_back(shown_);
+  if (shown_ && std::find(asked_.begin(), asked_.end(), shown_) == asked_.end()) {
+    asked_.push_back(shown_);
+    if (auto* record = engine().FindComponent<RoomRecord>()) record->hints = hintsUsed();
+  }
   ShowMore(shown_ != nullptr);
   Show(panel);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/room_record.h"
 
 namespace escape {
 
@@ -15,10 +16,10 @@ std::string ClearKeyOf(int room) {
 void RoomClearTail(Engine& engine, int room) {
   FlagManager::Instance(engine).ResetFlags();
   std::string key = ClearKeyOf(room);
-  if (!key.empty()) {
-    engine.prefs().SetInt(key, 1);
-    engine.prefs().Save();
-  }
+  if (!key.empty()) engine.prefs().SetInt(key, 1);
+  // Room 12 keeps no clear key, but the game's end is recorded beside the rooms' keys.
+  RecordClear(engine, room);
+  engine.prefs().Save();
   engine.fader().FadeToScene("RoomSelect", 2);
 }
 

@@ -12,6 +12,7 @@
 #include "rooms/room12/terminal.h"
 #include "shell/flag_manager.h"
 #include "room_test.h"
+#include "platform/prefs.h"
 #include "test_support.h"
 
 namespace escape {
@@ -20,15 +21,23 @@ namespace {
 const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room12.txt";
 const std::string kRoom10Cleared = "{\"main10\": 1}";
 
-TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresNothing) {
+// The last room has no clear key of its own: what its exit saves is that the game is
+// finished, with the last clear's time and hints, and the rooms' keys as they were.
+void ExpectFinishedAndNoClearKey(const std::string& file) {
+  PreferenceStore saved(file);
+  EXPECT_FALSE(saved.HasKey("main12"));
+  EXPECT_EQ(saved.GetInt("finished"), 1);
+  EXPECT_EQ(saved.GetInt("main10"), 1);
+  for (const char* key : {"main7", "main8", "main9", "main11"}) EXPECT_FALSE(saved.HasKey(key)) << key;
+}
+
+TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresOnlyTheGamesEnd) {
   test::TempDir dir;
   test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
   auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
   ScriptResult r = RunScriptFile(kWalkthrough, *game);
   EXPECT_TRUE(r.ok) << r.message;
-  // The last room has no clear key: the saved progress is as it was.
-  EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
-  EXPECT_EQ(game->engine().prefs().GetInt("main12"), 0);
+  ExpectFinishedAndNoClearKey(dir.File("progress.json"));
 }
 
 // The real room, with shortcuts a player has not: looking at any view, and holding an item
@@ -383,7 +392,7 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
   test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
-  EXPECT_EQ(test::ReadFile(dir.File("progress.json")), kRoom10Cleared);
+  ExpectFinishedAndNoClearKey(dir.File("progress.json"));
 }
 
 }  // namespace

@@ -73,8 +73,12 @@ def howto_lines(name, lines, size):
 title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("ribbon", [0, 235], [1300, 260], [image("title/ribbon.svg")]),
     obj("title", [0, 250], [1060, 160], [text(T["title"], 128, LIGHT)]),
-    label("text1en", T["text1en"], 46, [1500, 70], DARK, (0, 70)),
-    label("text1jp", T["text1jp"], 46, [1500, 70], DARK, (0, 70)),
+    # Once Room 12 is escaped, the line under the title says that the game is finished.
+    obj("tagline", [0, 0], [1, 1], None, [label("text1en", T["text1en"], 46, [1500, 70], DARK, (0, 70)),
+                                          label("text1jp", T["text1jp"], 46, [1500, 70], DARK, (0, 70))]),
+    obj("finished", [0, 70], [1240, 80], [image(tint=[0.91, 0.714, 0.298, 1])], [
+        label("text_en", "Game finished: all six rooms escaped. Well done!", 44, [1200, 70], DARK),
+        label("text_jp", "ゲームクリア！六つの部屋すべてから脱出した。", 44, [1200, 70], DARK)], shown=False),
     obj("start", [0, -70], [600, 150], [image("ui/button_start.svg", True), se(), {"type": "RoomSelect", "scenename": "RoomSelect"}],
         both("start_text", "start", 72, [560, 120], LIGHT, (0, 6))),
     obj("howto", [-450, -250], [400, 116], [image("ui/button.svg", True), se(),
@@ -158,7 +162,7 @@ def lang2(name, e1, j1, e2, j2):
 
 language = obj("Language", None, None, [{
     "type": "Language",
-    "text1jp": "Canvas/text1jp", "text1en": "Canvas/text1en",
+    "text1jp": "Canvas/tagline/text1jp", "text1en": "Canvas/tagline/text1en",
     "text2jp": "Canvas_howto/text2jp", "text2en": "Canvas_howto/text2en",
     "text3jp": "Canvas_howto/text3jp", "text3en": "Canvas_howto/text3en",
     "start_text_en": "Canvas/start/start_text_en", "howto_text_en": "Canvas/howto/howto_text_en",
@@ -167,7 +171,7 @@ language = obj("Language", None, None, [{
     "option_text_jp": "Canvas/option/option_text_jp", "walkthrough_text_jp": "Canvas/walkthrough/walkthrough_text_jp",
 }], [
     lang2("links", "Canvas/more_games/label_en", "Canvas/more_games/label_jp", "Canvas/privacy/label_en", "Canvas/privacy/label_jp"),
-    lang2("link_note", "Canvas/note_link/text_en", "Canvas/note_link/text_jp", "Canvas/note_link/text_en", "Canvas/note_link/text_jp"),
+    lang2("link_note", "Canvas/note_link/text_en", "Canvas/note_link/text_jp", "Canvas/finished/text_en", "Canvas/finished/text_jp"),
     lang2("quit_cancel", "Canvas/quit/label_en", "Canvas/quit/label_jp",
           "Canvas_option/confirm/cancel/label_en", "Canvas_option/confirm/cancel/label_jp"),
     lang2("options_top", "Canvas_option/heading_en", "Canvas_option/heading_jp",
@@ -187,6 +191,7 @@ TITLE = [
     obj("Background", [0, 0], [17.8, 10], [{"type": "Sprite", "picture": "title/background.svg", "sortingOrder": -10}]),
     obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_title.wav"}]),
     obj("Banner", None, None, [{"type": "Show_banner"}]),
+    obj("Finished", None, None, [{"type": "ShowIfSet", "key": "finished", "obje": "Canvas/finished", "otherwise": "Canvas/tagline"}]),
     language,
     title_canvas, howto_canvas, option_canvas,
 ]
@@ -207,6 +212,10 @@ for k, room in enumerate(ROOMS, start=1):
         px = COLS[(k - 2) % 3]; py = ROWS[(k - 2) // 3]
         badge = [obj(f"badge_slot{k-1}", [round(px - x + CARD[0] / 2 - 0.45, 3), round(py - y + CARD[1] / 2 - 0.5, 3)],
                      [1.0, 1.25], [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}])]
+    if k == len(ROOMS):
+        # The last room opens nothing: its badge is on its own card, shown once the game is finished.
+        badge.append(obj(f"badge_slot{k}", [round(CARD[0] / 2 - 0.45, 3), round(CARD[1] / 2 - 0.5, 3)], [1.0, 1.25],
+                         [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}], shown=False))
     slots.append(obj(f"start_main{k}", [x, y], CARD,
                      [{"type": "Sprite", "picture": f"roomselect/room{room}.svg", "sortingOrder": 0},
                       {"type": "BoxCollider2D"}, se("door.wav"), {"type": "Start_game", "roomnumber": room}],
@@ -224,6 +233,44 @@ for k, room in enumerate(ROOMS, start=1):
     dx = x - CARD[0] / 2 + CARD[0] * 44 / 412; dy = y + CARD[1] / 2 - CARD[1] * 44 / 300
     digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [70, 70], [text(str(k), 44, DARK)]))
 
+# A room just cleared: its card's badge arrives and the card shows the clear's time and hints
+# (written by ClearMoment in the player's language); the card it opened sheds its lock and
+# says so. Room 12's ending comes first.
+def card_foot(k):
+    x = COLS[(k - 1) % 3]; y = ROWS[(k - 1) // 3]
+    return [round(x * 108, 1), round((y - CARD[1] / 2) * 108 + 44, 1)]
+
+PILL = image(tint=[0.169, 0.133, 0.2, 0.88])
+moment_notes = [obj(f"note{k}", card_foot(k), [440, 64], [PILL, text("", 36, LIGHT)], shown=False)
+                for k in range(1, len(ROOMS) + 1)]
+opened_notes = [obj(f"opened{k}", card_foot(k), [440, 64], [image(tint=[0.227, 0.651, 0.627, 0.95])], [
+    label("text_en", "Open now", 36, [420, 60], LIGHT), label("text_jp", "開きました", 36, [420, 60], LIGHT)], shown=False)
+    for k in range(2, len(ROOMS) + 1)]
+
+ending_canvas = obj("Canvas_ending", None, None, [{"type": "Canvas", "sortOrder": 20}], [
+    backdrop(),
+    obj("panel", [0, -10], [1100, 700], [image("ui/panel_confirm.svg", True)]),
+    label("heading_en", "You escaped!", 62, [900, 100], DARK, (0, 262)),
+    label("heading_jp", "脱出成功！", 62, [900, 100], DARK, (0, 262)),
+    obj("way_out", [0, 110], [170, 170], [image("ui/howto_door.svg")]),
+    label("line_en", "The last door is open: all six rooms escaped.", 42, [1000, 70], DARK, (0, -20)),
+    label("line_jp", "最後の扉が開いた。六つの部屋すべてから脱出！", 42, [1000, 70], DARK, (0, -20)),
+    obj("total", [0, -95], [1000, 64], [text("", 40, DARK)]),
+    obj("continue", [0, -230], [420, 110], [image("ui/button_start.svg", True), se(),
+                                           {"type": "Set_active", "obje": "Canvas_ending", "state": False}, back(10)], [
+        label("label_en", "Continue", 48, [380, 90], LIGHT, (0, 5)),
+        label("label_jp", "つづける", 48, [380, 90], LIGHT, (0, 5))]),
+], shown=False)
+
+def moment(k, room):
+    c = {"type": "ClearMoment", "room": room, "note": f"Canvas/moments/note{k}", "se": "success.wav",
+         "badge": f"start_main{k + 1}/badge_slot{k}" if k < len(ROOMS) else f"start_main{k}/badge_slot{k}"}
+    if k < len(ROOMS):
+        c.update(opened=f"lock{k + 1}", opened_note=f"Canvas/moments/opened{k + 1}")
+    else:
+        c.update(ending="Canvas_ending", total="Canvas_ending/total")
+    return obj(f"moment{k}", None, None, [c])
+
 rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("heading", [0, 0], [1, 1], None, [
         label("heading_en", "Choose a room", 64, [1000, 100], DARK, (0, 318)),
@@ -234,6 +281,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
          label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
          label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),
     obj("numbers", [0, 0], [1, 1], None, digits),
+    obj("moments", [0, 0], [1, 1], None, moment_notes + opened_notes),
     *lock_notes,
 ])
 
@@ -244,13 +292,22 @@ ROOMSELECT = [
     *slots,
     obj("Unlock", None, None, [{"type": "Unlock",
         **{f"start_main{k}": f"start_main{k}" for k in range(2, 7)}, **{f"lock{k}": f"lock{k}" for k in range(2, 7)}}]),
-    rs_canvas,
+    rs_canvas, ending_canvas,
+    obj("Moments", None, None, None, [moment(k, room) for k, room in enumerate(ROOMS, start=1)] + [
+        obj("finished", None, None, [{"type": "ShowIfSet", "key": "finished", "obje": f"start_main{len(ROOMS)}/badge_slot{len(ROOMS)}"}])]),
     obj("Language", None, None, [{"type": "Language2", "english1": "Canvas/heading/heading_en", "japanese1": "Canvas/heading/heading_jp",
                                   "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}],
         [obj(f"locks{k}", None, None, [{"type": "Language2",
                                         "english1": f"Canvas/note_lock{k}/text_en", "japanese1": f"Canvas/note_lock{k}/text_jp",
                                         "english2": f"Canvas/note_lock{min(k + 1, 6)}/text_en",
-                                        "japanese2": f"Canvas/note_lock{min(k + 1, 6)}/text_jp"}]) for k in (2, 4, 6)]),
+                                        "japanese2": f"Canvas/note_lock{min(k + 1, 6)}/text_jp"}]) for k in (2, 4, 6)] +
+        [obj(f"opened{k}", None, None, [{"type": "Language2",
+                                         "english1": f"Canvas/moments/opened{k}/text_en", "japanese1": f"Canvas/moments/opened{k}/text_jp",
+                                         "english2": f"Canvas/moments/opened{k + 1}/text_en",
+                                         "japanese2": f"Canvas/moments/opened{k + 1}/text_jp"}]) for k in (2, 4)] +
+        [lang2("ending_top", "Canvas_ending/heading_en", "Canvas_ending/heading_jp", "Canvas_ending/line_en", "Canvas_ending/line_jp"),
+         lang2("ending_rest", "Canvas_ending/continue/label_en", "Canvas_ending/continue/label_jp",
+               "Canvas/moments/opened6/text_en", "Canvas/moments/opened6/text_jp")]),
 ]
 
 

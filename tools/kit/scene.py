@@ -351,7 +351,7 @@ class Room:
         self.bar.add(Obj("return_title", (-860, 0), (120, 120), [
             image("ui/button_home.svg", True), se(), {"type": "Set_active", "obje": leave, "state": True},
             back(BACK_HOME)]))
-        self.ui = [self.canvas_itemabout, self.canvas, leave]
+        self.ui = [self.canvas_itemabout, self.canvas, leave, Obj("record", components=[{"type": "RoomRecord"}])]
         if getattr(d, "HINTS", None):
             self.hints()
 

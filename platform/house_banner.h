@@ -26,6 +26,7 @@ class HouseBanner : public BannerService {
   static int HeightFor(int width, int height);
   // Where it stands on a screen of this size; empty while no banner was asked for.
   Rect Area(int width, int height) const;
+  int CoveredHeight(int width, int height) const override { return static_cast<int>(Area(width, height).h); }
   void Draw(Renderer& renderer, int width, int height) const;
 
  private:

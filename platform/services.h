@@ -81,6 +81,9 @@ class BannerService {
  public:
   virtual ~BannerService() = default;
   virtual void ShowBanner(const BannerRequest& request) = 0;
+  // The height in pixels of the strip the banner covers at the top of a screen of this
+  // size: 0 while it covers nothing.
+  virtual int CoveredHeight(int /*width*/, int /*height*/) const { return 0; }
 };
 
 // The two-letter code the game wants from a locale name such as "ja", "ja_JP" or

@@ -57,6 +57,10 @@ class DeviceServices {
   // Opens a web page in the device's browser. Only http and https addresses are opened;
   // false when the address is refused or the browser could not be started.
   virtual bool OpenUrl(const std::string& url) = 0;
+  // Opens a page shipped with the game in the device's browser: `page` is its path under
+  // the assets folder `assetRoot` ("pages/privacy.html"), checked by IsShippedPage. The
+  // desktop opens the installed copy; the browser build, the copy beside the game's page.
+  virtual bool OpenPage(const std::string& assetRoot, const std::string& page) = 0;
   virtual void Quit() = 0;
   virtual bool quitRequested() const = 0;
   // Per-user folder for saved progress, ending in a path separator.
@@ -93,5 +97,9 @@ std::string LanguageCode(const std::string& locale);
 // True for the addresses the game may hand to a browser: http:// or https:// with a host,
 // and no control characters or spaces.
 bool IsOpenableUrl(const std::string& url);
+
+// True for a page the game ships: a relative path under pages/ of letters, digits, '-',
+// '_' and '/', ending in ".html", with no "..".
+bool IsShippedPage(const std::string& page);
 
 }  // namespace escape

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes every generated file of the game from its description: the chrome and the menus'
 and rooms' pictures (assets/art/), the scenes (assets/scenes/) and the rooms' C++ headers
-(rooms/roomN/description.h). Run it after changing a description, a generator or the kit:
+(rooms/roomN/description.h), and the pages the title's links open (assets/pages/). Run it after changing a description, a generator or the kit:
 
     python3 tools/generate.py            # writes the files in place
     python3 tools/generate.py --check    # writes them to a scratch folder and fails when the
@@ -24,7 +24,7 @@ ROOMS = ["room11", "room7", "room8", "room9", "room10", "room12"]  # in play ord
 # The kit's fixture room, generated into its test folder against the test's own types.
 FIXTURE = ("tests", "fixtures", "kitroom")
 # Folders whose every file is generated: a file there that no generator makes is stale.
-GENERATED_FOLDERS = ["assets/scenes", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
+GENERATED_FOLDERS = ["assets/scenes", "assets/pages", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
     ["assets/art/" + r for r in ROOMS] + ["/".join(FIXTURE) + "/" + f for f in ("art", "scenes")]
 
 
@@ -32,11 +32,14 @@ def generate():
     art.chrome()
     importlib.import_module("menu_art").main()
     importlib.import_module("menu_scenes").main()
+    described = []
     for room in ROOMS:
         d = importlib.import_module("rooms." + room)
+        described.append(d)
         header.write(d, "tools/rooms/%s.py" % room)
         importlib.import_module("rooms.%s_art" % room).main()
         importlib.import_module("rooms.%s_scene" % room).main()
+    importlib.import_module("pages").main(described)
     generate_fixture()
 
 

@@ -51,6 +51,8 @@ def stage(args) -> None:
     served = []
     for folder in ("art", "sounds"):
         served += [folder + "/" + n for n in mirror(assets / folder, site / "assets" / folder)]
+    # The pages the title's links open, beside the game's page (the game opens them by address).
+    mirror(assets / "pages", site / "assets" / "pages")
     font = font_file(assets)
     if not font.is_file():
         sys.exit(f"web_site.py: the font {font} named in settings.json is missing")

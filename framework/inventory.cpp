@@ -62,4 +62,17 @@ void Change_item::OnTap() {
   Hide(item1_b);
 }
 
+void JoinOtherWay::OnTap() {
+  if (!IsSelected(engine(), shown_with) || !join || join->destroyed()) return;
+  Select(engine(), takes);
+  Hide(picture);
+  Show(other);
+  engine().Press(*join);
+  // Every join uses up the item it takes; one still selected was refused.
+  if (!IsSelected(engine(), takes)) return;
+  Hide(other);
+  Show(picture);
+  Select(engine(), shown_with);
+}
+
 }  // namespace escape

@@ -14,6 +14,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Get_item>();
   r.Register<Use_item>();
   r.Register<Change_item>();
+  r.Register<JoinOtherWay>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
   r.Register<BarOrder>();

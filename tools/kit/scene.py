@@ -378,6 +378,14 @@ class Room:
                                leave.add(label("label_ja", "出る", 44, (320, 80), LIGHT, (0, 4)))))
         return canvas
 
+    def join_either_way(self, on, takes, hotspot):
+        """`hotspot`, on item `on`'s close-up, joins it with item `takes` selected; the same
+        join then also happens from `takes`' close-up with `on` selected."""
+        self.closeup[takes].add(Obj("join_other_way", (0, 0), CLOSEUP_SIZE, [
+            image(taps=True, tint=[1, 1, 1, 0]),
+            {"type": "JoinOtherWay", "join": hotspot, "picture": self.closeup[takes], "other": self.closeup[on],
+             "takes": self.number[takes], "shown_with": self.number[on]}]))
+
     def caption(self, pic, it):
         """The item's name and a line about it, under its picture, in the player's language."""
         h = CLOSEUP_SIZE[1] / 2

@@ -112,16 +112,17 @@ canvases = []
 
 
 def on_closeup(item, name, component):
-    R.closeup[item].add(Obj(name, (0, 0), (600, 600), [{"type": "UIImage", "tint": [1, 1, 1, 0]}, component]))
+    return R.closeup[item].add(Obj(name, (0, 0), (600, 600), [{"type": "UIImage", "tint": [1, 1, 1, 0]}, component]))
 
 
 on_closeup("memo_a1", "unfold", {
     "type": "Change_item", "flag2": R.number["memo_a2"], "item1": R.icon["memo_a1"], "item1_b": R.closeup["memo_a1"],
     "item2": R.icon["memo_a2"], "item2_b": R.closeup["memo_a2"], "itemsound": PAPER})
-on_closeup("memo_a2", "erase", {
+erase = on_closeup("memo_a2", "erase", {
     "type": "Use_eraser_r12", "eraser": R.icon["eraser"], "memo_a2": R.icon["memo_a2"],
     "memo_a2_b": R.closeup["memo_a2"], "memo_a3": R.icon["memo_a3"], "memo_a3_b": R.closeup["memo_a3"],
     "se1": PAPER})
+R.join_either_way("memo_a2", "eraser", erase)
 on_closeup("memo_b1", "turn", {
     "type": "Change_item", "flag2": R.number["memo_b2"], "item1": R.icon["memo_b1"], "item1_b": R.closeup["memo_b1"],
     "item2": R.icon["memo_b2"], "item2_b": R.closeup["memo_b2"], "itemsound": PAPER})

@@ -51,9 +51,10 @@ remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[
     "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"}]))
 
 # The water poured on the bulb shown large.
-closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {
+use_water = closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_water_r8", "water": icon["water"], "plant1": icon["plant1"], "plant1_b": closeup["plant1"],
     "plant2": icon["plant2"], "plant2_b": closeup["plant2"], "se": "join.wav"}]))
+R.join_either_way("plant1", "water", use_water)
 
 # --- the door wall: the exit, the padlocked picture, the side table ------------------------
 

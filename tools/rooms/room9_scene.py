@@ -255,6 +255,7 @@ CLASP_AT = (141, -9)  # where the closed picture draws its clasp
 clasp = book1_b.add(Obj("clasp", CLASP_AT, (110, 140), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav"}]))
+R.join_either_way("book1", "skey2", clasp)
 closed = clasp.add(Obj("closed", (-CLASP_AT[0], -CLASP_AT[1]), CLOSEUP_SIZE, [image(R.art("closeup_book1"))]))
 closed.add(*locked_caption)
 # The ring in the book's hollow, where the open picture draws it.

@@ -202,6 +202,11 @@ def chrome():
         p.rect(180, 56, 352, 92, DARK, None, r=46)
         p.rect(180, 49, 352, 90, fill, DARK, 6, r=45)
         save("ui", name, p)
+    # the mark a used-up item carries in the bar: done, nothing more to do with it
+    p = Pic(100, 100)
+    p.circle(50, 50, 44, TEAL, DARK, 6)
+    p.poly([(28, 52), (44, 67), (73, 35)], None, LIGHT, 11, closed=False)
+    save("ui", "spent_mark", p)
     # the touch feedback's ring, drawn by the back end where a tap changed nothing
     p = Pic(100, 100)
     p.circle(50, 50, 42, LIGHT, None, opacity=0.3)

@@ -111,5 +111,109 @@ TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
   }
 }
 
+// Where a picture draws within its box, in pixels of a box w x h: the bounds of what is not
+// (nearly) transparent. Empty when the picture cannot be drawn.
+struct Drawn {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  bool ok = false;
+  // Touching the box's edge: the drawing runs on past it and is cut there.
+  bool Cut(int w, int h) const { return left <= 0 || top <= 0 || right >= w || bottom >= h; }
+  float CentreX() const { return (left + right) / 2.0f; }
+  float CentreY() const { return (top + bottom) / 2.0f; }
+};
+
+Drawn DrawnBounds(const Picture& picture, int w, int h) {
+  static std::map<std::string, Drawn> cache;
+  std::string key = picture.file + " " + std::to_string(w) + "x" + std::to_string(h);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  std::string text = ReadFile(AssetRoot() + "/art/" + picture.file);
+  sdl::Raster r = sdl::Rasterise(std::vector<char>(text.begin(), text.end()), true, w, h);
+  Drawn d;
+  if (r) {
+    d = Drawn{r.width, r.height, 0, 0, true};
+    for (int y = 0; y < r.height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const char*>(r.pixels) + y * r.pitch);
+      for (int x = 0; x < r.width; ++x) {
+        if ((row[x] >> 24) < 24) continue;
+        d.left = std::min(d.left, x);
+        d.top = std::min(d.top, y);
+        d.right = std::max(d.right, x + 1);
+        d.bottom = std::max(d.bottom, y + 1);
+      }
+    }
+  }
+  return cache[key] = d;
+}
+
+std::string Describe(const Drawn& d) {
+  return "drawn from (" + std::to_string(d.left) + ", " + std::to_string(d.top) + ") to (" + std::to_string(d.right) +
+         ", " + std::to_string(d.bottom) + ")";
+}
+
+// A child's box lies inside its parent's (reference pixels, both unturned).
+bool Inside(const SceneObject& child, const SceneObject& parent) {
+  return std::abs(child.position.x) + child.size.x / 2 <= parent.size.x / 2 + 0.5f &&
+         std::abs(child.position.y) + child.size.y / 2 <= parent.size.y / 2 + 0.5f;
+}
+
+// The faults of the pictures as drawn: "<room> <object>: <fault>" -> the numbers.
+using Faults = std::map<std::string, std::string>;
+
+void CheckDrawn(Faults& faults, const std::string& room, const SceneObject& o, bool centred) {
+  const Picture& picture = o.Find<UIImage>()->picture;
+  int w = static_cast<int>(o.size.x), h = static_cast<int>(o.size.y);
+  Drawn d = DrawnBounds(picture, w, h);
+  std::string key = room + " " + o.Path() + ": ";
+  std::string numbers = picture.file + " " + Describe(d) + " in " + std::to_string(w) + " x " + std::to_string(h);
+  if (!d.ok) faults[key + "not drawn"] = picture.file;
+  if (!d.ok) return;
+  if (d.Cut(w, h)) faults[key + "cut at its edge"] = numbers;
+  // Centred: what it draws stands in the middle of its place, a twentieth either way.
+  if (centred && (std::abs(d.CentreX() - w / 2.0f) > w / 20.0f || std::abs(d.CentreY() - h / 2.0f) > h / 20.0f))
+    faults[key + "off centre"] = numbers;
+}
+
+Faults PictureFaults() {
+  Faults faults;
+  for (const char* room : kRooms) {
+    Game g(room);
+    for (SceneObject* icon : ObjectsWith(g.engine(), [](SceneObject& o) { return o.Find<Item>() != nullptr; })) {
+      if (!Inside(*icon, *icon->parent())) faults[std::string(room) + " " + icon->Path() + ": outside its slot"] = "";
+      CheckDrawn(faults, room, *icon, false);
+    }
+    SceneObject* panelCanvas = g.engine().FindObject("canvas_itemabout");
+    SceneObject* panel = g.engine().FindObject("canvas_itemabout/panel");
+    if (!panelCanvas || !panel) {
+      faults[std::string(room) + ": no close-up panel"] = "";
+      continue;
+    }
+    for (const auto& child : panelCanvas->children()) {
+      const UIImage* image = child->Find<UIImage>();
+      const std::string& name = child->name();
+      if (!image || image->picture.empty() || name.size() < 3 || name.compare(name.size() - 2, 2, "_b") != 0) continue;
+      Vec2 offset = child->position - panel->position;
+      if (std::abs(offset.x) + child->size.x / 2 > panel->size.x / 2 ||
+          std::abs(offset.y) + child->size.y / 2 > panel->size.y / 2)
+        faults[std::string(room) + " " + child->Path() + ": reaches past the panel"] = "";
+      CheckDrawn(faults, room, *child, true);
+    }
+  }
+  return faults;
+}
+
+// Faults the rooms' pictures have now, each to be mended in its room's art; a mended one
+// must leave this list, and no new one may come.
+const std::set<std::string> kKnownPictureFaults = {
+#include "every_room_picture_faults.inc"
+};
+
+TEST(EveryRoom, EveryIconLiesWithinItsSlotAndEveryCloseUpWithinThePanelCentredAndUncut) {
+  Faults faults = PictureFaults();
+  for (auto& [fault, numbers] : faults)
+    EXPECT_TRUE(kKnownPictureFaults.count(fault)) << fault << " (" << numbers << ")";
+  for (const std::string& known : kKnownPictureFaults)
+    EXPECT_TRUE(faults.count(known)) << known << ": mended, so it leaves the list of known faults";
+}
+
 }  // namespace
 }  // namespace escape::test

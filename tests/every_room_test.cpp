@@ -215,5 +215,113 @@ TEST(EveryRoom, EveryIconLiesWithinItsSlotAndEveryCloseUpWithinThePanelCentredAn
     EXPECT_TRUE(faults.count(known)) << known << ": mended, so it leaves the list of known faults";
 }
 
+// --- at every step of a room's walkthrough ------------------------------------------------
+
+// A box in world units.
+struct Box {
+  float l, b, r, t;
+  bool Overlaps(const Box& o) const { return l < o.r && o.l < r && b < o.t && o.b < t; }
+  bool Holds(Vec2 p) const { return p.x >= l && p.x <= r && p.y >= b && p.y <= t; }
+};
+
+Box BoxAround(Vec2 centre, Vec2 size) {
+  return {centre.x - size.x / 2, centre.y - size.y / 2, centre.x + size.x / 2, centre.y + size.y / 2};
+}
+
+// Where a world target takes taps, unturned (the rooms' targets are not turned).
+std::optional<Box> TapArea(const SceneObject& o) {
+  if (auto* box = o.Find<BoxCollider2D>(); box && box->enabled) {
+    Vec2 size = box->size.x > 0 ? box->size : o.size;
+    return BoxAround(o.WorldPosition() + box->offset, size);
+  }
+  if (auto* circle = o.Find<CircleCollider2D>(); circle && circle->enabled) {
+    float r = circle->radius > 0 ? circle->radius : std::min(o.size.x, o.size.y) / 2;
+    return BoxAround(o.WorldPosition() + circle->offset, {2 * r, 2 * r});
+  }
+  return std::nullopt;
+}
+
+// What a world object's own sprite draws, in world units; none without a picture.
+std::optional<Box> DrawnArea(const SceneObject& o) {
+  auto* sprite = o.Find<Sprite>();
+  if (!sprite || sprite->picture.empty() || sprite->tint.a <= 0.01f) return std::nullopt;
+  constexpr float kPixelsPerUnit = 50;
+  int w = std::max(1, static_cast<int>(o.size.x * kPixelsPerUnit)), h = std::max(1, static_cast<int>(o.size.y * kPixelsPerUnit));
+  Drawn d = DrawnBounds(sprite->picture, w, h);
+  if (!d.ok || d.right <= d.left) return std::nullopt;
+  Vec2 c = o.WorldPosition();
+  float l = c.x - o.size.x / 2, t = c.y + o.size.y / 2;
+  return Box{l + d.left / kPixelsPerUnit, t - d.bottom / kPixelsPerUnit, l + d.right / kPixelsPerUnit,
+             t - d.top / kPixelsPerUnit};
+}
+
+bool CanvasOfObject(const SceneObject& o) {
+  for (const SceneObject* p = &o; p; p = p->parent())
+    if (p->Find<Canvas>()) return true;
+  return false;
+}
+
+bool IsArrow(const SceneObject& o) { return o.Path().rfind("move/", 0) == 0 && o.Find<CircleCollider2D>(); }
+
+// The faults of the view on screen now: an arrow over a target or its drawing, and a
+// target whose tap area misses what its own sprite draws.
+void CheckView(Engine& e, const std::string& where, Faults& faults) {
+  std::vector<SceneObject*> targets = ObjectsWith(e, [&](SceneObject& o) {
+    return o.IsShown() && TapArea(o) && e.ScreenPointOf(o) && !CanvasOfObject(o);
+  });
+  for (SceneObject* t : targets) {
+    if (IsArrow(*t)) continue;
+    Box area = *TapArea(*t);
+    // Its own drawing: the middle of where it takes taps lies on what it draws.
+    if (auto drawn = DrawnArea(*t); drawn && !drawn->Holds({(area.l + area.r) / 2, (area.b + area.t) / 2}))
+      faults[t->Path() + ": takes taps off its drawing"] = where;
+    for (SceneObject* a : targets) {
+      if (!IsArrow(*a)) continue;
+      Box arrow = *TapArea(*a);
+      auto drawn = DrawnArea(*t);
+      if (arrow.Overlaps(area) || (drawn && arrow.Overlaps(*drawn)))
+        faults[a->Path() + " covers " + t->Path()] = where;
+    }
+  }
+}
+
+Faults WalkthroughFaults(const std::string& room) {
+  static const char* const order[] = {"Room11", "Room7", "Room8", "Room9", "Room10", "Room12"};
+  std::map<std::string, int> progress;
+  for (const char* r : order) {
+    if (room == r) break;
+    progress["main" + std::string(r).substr(4)] = 1;
+  }
+  Game g("RoomSelect", "en", progress);
+  std::ifstream script(AssetRoot() + "/walkthroughs/" + room + ".txt");
+  Faults faults;
+  std::string line;
+  for (int n = 1; std::getline(script, line); ++n) {
+    if (line.empty() || line[0] == '#') continue;
+    g.Run(line);
+    if (g.engine().sceneName() == room) CheckView(g.engine(), "after line " + std::to_string(n) + ": " + line, faults);
+  }
+  return faults;
+}
+
+// Faults the rooms' views have now, each to be mended in its room; a mended one must leave
+// this list, and no new one may come.
+const std::set<std::string> kKnownViewFaults = {
+#include "every_room_view_faults.inc"
+};
+
+TEST(EveryRoom, AtEveryStepTargetsTakeTapsOnTheirDrawingAndNoArrowCoversOne) {
+  std::set<std::string> found;
+  for (const char* room : kRooms) {
+    for (auto& [fault, where] : WalkthroughFaults(room)) {
+      std::string key = std::string(room) + " " + fault;
+      found.insert(key);
+      EXPECT_TRUE(kKnownViewFaults.count(key)) << key << " (first " << where << ")";
+    }
+  }
+  for (const std::string& known : kKnownViewFaults)
+    EXPECT_TRUE(found.count(known)) << known << ": mended, so it leaves the list of known faults";
+}
+
 }  // namespace
 }  // namespace escape::test

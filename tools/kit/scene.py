@@ -177,7 +177,7 @@ def write_scene(name, objects, folder=("assets", "scenes")):
 # --- rooms ------------------------------------------------------------------------------------
 
 # Arrow places in a view, clear of the banner at the top and the inventory bar below.
-ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
+ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((7.9, -2.85), -90)}
 SLOT_PITCH = 165
 CLOSEUP_AT, CLOSEUP_SIZE = (0, 90), (470, 470)  # the close-up picture, its caption below it
 

@@ -46,14 +46,22 @@ void BarOrder::Update() {
   }
   std::vector<int> order = SlotsFromLeft();
   for (size_t k = 0; k < order.size() && k < places_.size(); ++k) rule_->slot(order[k])->object().position.x = places_[k];
+  // One mark a slot, on the last item shown in it, once every item shown there is spent
+  // (two batteries in one slot are done together).
   for (int n = 1; n <= rule_->slotCount(); ++n) {
     UIImage* bg = rule_->slot(n);
     if (!bg) continue;
+    SceneObject* last = nullptr;
+    bool allSpent = true;
     for (const auto& icon : bg->object().children()) {
       if (!IsIcon(*icon)) continue;
+      if (SceneObject* done = icon->Child("done")) done->Hide();
+      if (icon->destroyed() || !icon->IsShown()) continue;
       const UIImage* image = icon->Find<UIImage>();
-      if (SceneObject* done = icon->Child("done")) done->SetShown(image && !image->takesTaps);
+      allSpent = allSpent && image && !image->takesTaps;
+      last = icon.get();
     }
+    if (SceneObject* done = last && allSpent ? last->Child("done") : nullptr) done->Show();
   }
 }
 

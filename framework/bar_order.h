@@ -3,7 +3,7 @@
 // are found, so the bar never shows a gap that reads as an item missed: each item keeps its
 // own slot object, and so its slot rule and close-up, and only the slot's place changes.
 // A slot whose items have all left the bar gives up its place. A spent item stays dimmed
-// and shows its `done` mark (a child of its icon), so it reads as finished with.
+// and its slot shows a `done` mark (a child of its icon), so it reads as finished with.
 
 #include <vector>
 

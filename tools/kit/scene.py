@@ -10,6 +10,7 @@ the camera shift of each arrow from the views it joins, and builds the chrome ev
 (camera, arrows, inventory bar and slots, icons, close-up panel, home button) from the
 room's description in one call."""
 import json
+from types import SimpleNamespace
 
 from kit import paths, schema
 from kit.description import closeups
@@ -325,14 +326,20 @@ class Room:
                 Obj(name + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(picture))], shown=False))
         for it in d.ITEMS:
             self.closeup[it.name] = pictures[it.shown_as]
-        # A picture shared by two forms of an item takes the caption of the first that has one.
-        # Pictures a room shows by a rule of its own (several at once, side by side) go
-        # without, as their captions would lie on one another.
-        captioned = set()
+        # A picture shared by two forms of an item says what the form held now is: each form's
+        # caption shows while its icon does (forms that share a picture share a slot, so
+        # never two at once). Pictures a room shows by a rule of its own (several at once,
+        # side by side) go without, as their captions would lie on one another.
+        forms = {}
         for it in d.ITEMS:
-            if it.title and not it.own_row and it.shown_as not in captioned:
-                captioned.add(it.shown_as)
-                self.caption(pictures[it.shown_as], it)
+            if it.title and not it.own_row:
+                forms.setdefault(it.shown_as, []).append(it)
+        for name, its in forms.items():
+            assert len({it.slot for it in its}) == 1, "forms sharing %s_b must share a slot" % name
+            for k, it in enumerate(its):
+                group = self.caption(pictures[name], it, "caption" if k == 0 else "caption_" + it.name)
+                if len(its) > 1:
+                    self.show_with(self.icon[it.name], group)
         self.canvas_itemabout.add(Obj("close", (420, 300), (100, 100), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move},
@@ -386,14 +393,30 @@ class Room:
             {"type": "JoinOtherWay", "join": hotspot, "picture": self.closeup[takes], "other": self.closeup[on],
              "takes": self.number[takes], "shown_with": self.number[on]}]))
 
-    def caption(self, pic, it):
+    def caption(self, pic, it, name="caption"):
         """The item's name and a line about it, under its picture, in the player's language."""
         h = CLOSEUP_SIZE[1] / 2
+        group = pic.add(Obj(name))
         texts = {}
         for lang, k in (("en", 0), ("ja", 1)):
-            texts["title_" + lang] = pic.add(label("title_" + lang, it.title[k], 46, (900, 64), DARK, (0, -h - 40)))
-            texts["line_" + lang] = pic.add(label("line_" + lang, it.line[k], 32, (900, 50), DARK, (0, -h - 95)))
+            texts["title_" + lang] = group.add(label("title_" + lang, it.title[k], 46, (900, 64), DARK, (0, -h - 40)))
+            texts["line_" + lang] = group.add(label("line_" + lang, it.line[k], 32, (900, 50), DARK, (0, -h - 95)))
         self.languages += [(texts["title_en"], texts["title_ja"]), (texts["line_en"], texts["line_ja"])]
+        return group
+
+    def caption_once(self, pic, source, title, line):
+        """A caption that takes the place of `pic`'s own once `source` shows, so that the
+        close-up says what the item is now (each (English, Japanese))."""
+        own = next(c for c in pic.children if c.name == "caption")
+        now = self.caption(pic, SimpleNamespace(title=title, line=line), "caption_now")
+        self.show_with(source, now)
+        self.show_with(source, own, while_gone=True)
+
+    def caption_over(self, pic, it, beneath):
+        """`pic`, a form of item `it` that a room shows over the picture `beneath`, with `it`'s
+        caption in place of the one under it."""
+        self.caption(pic, it)
+        self.show_with(pic, next(c for c in beneath.children if c.name == "caption"), while_gone=True)
 
     def hints(self):
         """The hint button in the bar and its panel: the nudge of the first step not done,

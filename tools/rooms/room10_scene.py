@@ -324,6 +324,12 @@ load = R.closeup["gun1"].add(Obj("load", (0, 0), (600, 600), [
      "gun2_b": R.closeup["gun2"], "gun_cork2_b": R.closeup["gun_cork2"], "se": "join.wav"}]))
 R.join_either_way("magnet", "rope", tie)
 R.join_either_way("gun1", "cork", load)
+# The close-ups say what the items are now: the gun loaded in the panel is the loaded gun, and
+# the magnet back from fishing has done its work.
+R.caption_over(R.closeup["gun_cork2"], next(it for it in d.ITEMS if it.name == "gun_cork1"), R.closeup["gun1"])
+R.caption_once(R.closeup["magnet"], R.icon["skey"], ("Magnet", "磁石"),
+               ("Back from under the floor. The rope stayed down there.",
+                "床下の穴から戻った磁石。ロープは穴に残った。"))
 
 # --- the exit --------------------------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 """Builds assets/scenes/Room8.json with the scene kit from the room's description
 (rooms/room8.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
+from types import SimpleNamespace
+
+from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
 from rooms import room8 as d
 
 PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlock.wav"
@@ -34,8 +36,22 @@ def pressed_look(button, view, pos, size, picture):
 # The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
 for name, x in (("battery1", -30), ("battery2", 30)):
     icon[name].local, icon[name].size = (x, 0), (58, 120)
-    closeup[name].local, closeup[name].size = (x * 5.5, 20), (300, 600)
+    closeup[name].local, closeup[name].size = (x * 4, CLOSEUP_AT[1]), (235, 470)
 R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
+# Side by side, the batteries share one caption under the panel's middle, true of one or two.
+BATTERY = SimpleNamespace(title=("Battery", "電池"), line=("The remote takes two batteries.", "リモコンには電池が二本いる。"))
+holders = []
+for name in ("battery1", "battery2"):
+    holder = R.canvas_itemabout.add(Obj(name + "_caption", CLOSEUP_AT))
+    R.caption(holder, BATTERY)
+    R.show_with(closeup[name], holder)
+    holders.append(holder)
+R.show_with(closeup["battery1"], holders[1].children[0], while_gone=True)
+# The remote's other faces say what they show: its back, and its batteries in.
+R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモコン"),
+                                              line=("Its back: tap it to open the battery cover.",
+                                                    "裏側。タップして電池のふたを開けよう。")))
+R.caption(closeup["remocon4"], next(it for it in d.ITEMS if it.name == "remocon_battery"))
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
 remocon1_b, remocon2_b, remocon3_b, remocon4_b = (closeup[n] for n in ("remocon", "remocon2", "remocon3", "remocon4"))

@@ -1,5 +1,6 @@
 #include "framework/inventory.h"
 
+#include "framework/views.h"
 #include "platform/engine.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
@@ -29,10 +30,13 @@ void RestoreItem(UIImage* icon) {
 }
 
 void Item::OnTap() {
-  if (!IsSelected(engine(), itemnumber))
+  if (!IsSelected(engine(), itemnumber)) {
     Select(engine(), itemnumber);
-  else
+    // An open close-up follows the selection, but for a join it offers.
+    if (auto* closeUp = engine().FindComponent<CloseUpRule>()) closeUp->Follow(itemnumber);
+  } else {
     Flags(engine())[itemnumber] = false;
+  }
 }
 
 void Get_item::OnTap() {

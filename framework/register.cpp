@@ -17,6 +17,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<JoinOtherWay>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<JoinTakes>();
   r.Register<BarOrder>();
   r.Register<HintStep>();
   r.Register<HintButton>();

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "framework/inventory.h"
+#include "framework/views.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/raster.h"
 #include "shell/flag_manager.h"
@@ -95,9 +96,13 @@ TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
          }))
       for (const auto& c : o->components())
         if (c->type().rfind("Use_", 0) == 0) joins.emplace(std::string(c->type()), o->Path());
-    for (auto& [type, path] : joins)
+    for (auto& [type, path] : joins) {
+      const bool noSecondItem = kOneWay.count(std::string(room) + " " + path) && kOneWay.at(std::string(room) + " " + path) == "no second item";
       EXPECT_TRUE(reversed.count(path) || joins.count(type) > 1 || kOneWay.count(std::string(room) + " " + path))
           << path << " (" << type << ") joins in one order only";
+      // It says what it takes, so that selecting that item keeps its close-up open.
+      EXPECT_TRUE(noSecondItem || probe.engine().FindObject(path)->Find<JoinTakes>()) << path << " has no JoinTakes";
+    }
 
     for (SceneObject* o : ObjectsWith(probe.engine(), [](SceneObject& o) { return o.Find<JoinOtherWay>() != nullptr; })) {
       const JoinOtherWay& other = *o->Find<JoinOtherWay>();

@@ -388,10 +388,12 @@ class Room:
     def join_either_way(self, on, takes, hotspot):
         """`hotspot`, on item `on`'s close-up, joins it with item `takes` selected; the same
         join then also happens from `takes`' close-up with `on` selected."""
+        hotspot.components.append({"type": "JoinTakes", "item": self.number[takes]})
         self.closeup[takes].add(Obj("join_other_way", (0, 0), CLOSEUP_SIZE, [
             image(taps=True, tint=[1, 1, 1, 0]),
             {"type": "JoinOtherWay", "join": hotspot, "picture": self.closeup[takes], "other": self.closeup[on],
-             "takes": self.number[takes], "shown_with": self.number[on]}]))
+             "takes": self.number[takes], "shown_with": self.number[on]},
+            {"type": "JoinTakes", "item": self.number[on]}]))
 
     def caption(self, pic, it, name="caption"):
         """The item's name and a line about it, under its picture, in the player's language."""

@@ -64,7 +64,8 @@ say(remocon3_b, "takes_two", "It takes two batteries.", "電池が二本入る�
 remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
-    "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"}]))
+    "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"},
+    {"type": "JoinTakes", "item": R.number["battery1"]}, {"type": "JoinTakes", "item": R.number["battery2"]}]))
 
 # The water poured on the bulb shown large.
 use_water = closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {

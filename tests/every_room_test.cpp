@@ -277,8 +277,8 @@ void CheckView(Engine& e, const std::string& where, Faults& faults) {
   for (SceneObject* t : targets) {
     if (IsArrow(*t)) continue;
     Box area = *TapArea(*t);
-    // Its own drawing: the middle of where it takes taps lies on what it draws.
-    if (auto drawn = DrawnArea(*t); drawn && !drawn->Holds({(area.l + area.r) / 2, (area.b + area.t) / 2}))
+    // Over its own drawing: the middle of what it draws takes its taps.
+    if (auto drawn = DrawnArea(*t); drawn && !area.Holds({(drawn->l + drawn->r) / 2, (drawn->b + drawn->t) / 2}))
       faults[t->Path() + ": takes taps off its drawing"] = where;
     for (SceneObject* a : targets) {
       if (!IsArrow(*a)) continue;
@@ -309,23 +309,9 @@ Faults WalkthroughFaults(const std::string& room) {
   return faults;
 }
 
-// Faults the rooms' views have now, each to be mended in its room; a mended one must leave
-// this list, and no new one may come.
-const std::set<std::string> kKnownViewFaults = {
-#include "every_room_view_faults.inc"
-};
-
 TEST(EveryRoom, AtEveryStepTargetsTakeTapsOnTheirDrawingAndNoArrowCoversOne) {
-  std::set<std::string> found;
-  for (const char* room : kRooms) {
-    for (auto& [fault, where] : WalkthroughFaults(room)) {
-      std::string key = std::string(room) + " " + fault;
-      found.insert(key);
-      EXPECT_TRUE(kKnownViewFaults.count(key)) << key << " (first " << where << ")";
-    }
-  }
-  for (const std::string& known : kKnownViewFaults)
-    EXPECT_TRUE(found.count(known)) << known << ": mended, so it leaves the list of known faults";
+  for (const char* room : kRooms)
+    for (auto& [fault, where] : WalkthroughFaults(room)) ADD_FAILURE() << room << " " << fault << " (first " << where << ")";
 }
 
 }  // namespace

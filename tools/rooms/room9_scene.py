@@ -42,7 +42,7 @@ open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, 
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
 move2 = V.add(R.group("main", "move2"))
-move2.add(R.hotspot("main", "move_desk", (-4.7, -0.4), (6.2, 4.2), extra=[R.move_to("main", "desk")]),
+move2.add(R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
           R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the window wall: the sill and the sofa --------------------------------------------------

@@ -43,20 +43,23 @@ int RoomRecord::Seconds() const {
   return static_cast<int>(std::lround(std::max(0.0, engine().time() - began_)));
 }
 
-void RecordClear(Engine& engine, int room) {
+void RecordClear(Engine& engine, int room, bool first) {
   PreferenceStore& prefs = engine.prefs();
   if (const RoomRecord* record = engine.FindComponent<RoomRecord>()) {
     prefs.SetInt(TimeKeyOf(room), record->Seconds());
     prefs.SetInt(HintsKeyOf(room), record->hints);
   }
   prefs.SetInt(kJustClearedKey, room);
+  prefs.SetInt(kJustOpenedKey, first ? 1 : 0);
   if (room == 12) prefs.SetInt(kFinishedKey, 1);
 }
 
 void ClearMoment::Start() {
   if (engine().prefs().GetInt(kJustClearedKey) != room) return;
+  opens_ = engine().prefs().GetInt(kJustOpenedKey) == 1;
   // Once seen, the moment is over: the next visit of the screen is a quiet one.
   engine().prefs().SetInt(kJustClearedKey, 0);
+  engine().prefs().SetInt(kJustOpenedKey, 0);
   engine().prefs().Save();
   StartSequence(play());
 }
@@ -92,7 +95,7 @@ Sequence ClearMoment::play() {
     note->SetText(DescribeRun(prefs.GetInt(TimeKeyOf(room)), prefs.GetInt(HintsKeyOf(room)), ja));
     Show(&note->object());
   }
-  if (!opened) co_return;
+  if (!opened || !opens_) co_return;
   Show(opened);
   for (double t = 0; t < kLockSeconds; t += kStep) {
     SetAlpha(opened, static_cast<float>(1 - t / kLockSeconds));

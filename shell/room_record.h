@@ -13,14 +13,16 @@ namespace escape {
 
 inline constexpr const char* kFinishedKey = "finished";
 inline constexpr const char* kJustClearedKey = "just_cleared";
+inline constexpr const char* kJustOpenedKey = "just_opened";  // 1: that clear was the first
 std::string TimeKeyOf(int room);
 std::string HintsKeyOf(int room);
 
 // "3 min 25 s · 1 hint", "3分25秒・ヒント1回"
 std::string DescribeRun(int seconds, int hints, bool japanese);
 
-// Keeps what the room-clear tail stores of this clear (see RoomClearTail).
-void RecordClear(Engine& engine, int room);
+// Keeps what the room-clear tail stores of this clear (see RoomClearTail); `first`: the room
+// had not been cleared before, so this clear opens the next.
+void RecordClear(Engine& engine, int room, bool first);
 
 // One visit of a room: when it began, and the hints asked in it (the hint button counts).
 class RoomRecord : public Component {
@@ -36,7 +38,7 @@ class RoomRecord : public Component {
 
 // On the room-select screen, for one room: when that room has just been cleared, its card's
 // badge arrives with a sound and the card shows the time and hints of the clear; the card
-// that the clear opened sheds its lock. For the last room the ending comes first.
+// that a first clear opened sheds its lock. For the last room the ending comes first.
 class ClearMoment : public Component {
  public:
   static constexpr std::string_view kType = "ClearMoment";
@@ -62,6 +64,7 @@ class ClearMoment : public Component {
 
  private:
   Sequence play();
+  bool opens_ = false;  // this clear was the room's first, and opened the next card
 };
 
 // Shows `obje` when the saved value of `key` is 1 as the scene starts, else `otherwise`.

@@ -16,9 +16,10 @@ std::string ClearKeyOf(int room) {
 void RoomClearTail(Engine& engine, int room) {
   FlagManager::Instance(engine).ResetFlags();
   std::string key = ClearKeyOf(room);
+  const bool first = !key.empty() && engine.prefs().GetInt(key) != 1;
   if (!key.empty()) engine.prefs().SetInt(key, 1);
   // Room 12 keeps no clear key, but the game's end is recorded beside the rooms' keys.
-  RecordClear(engine, room);
+  RecordClear(engine, room, first);
   engine.prefs().Save();
   engine.fader().FadeToScene("RoomSelect", 2);
 }

@@ -158,7 +158,7 @@ TEST_P(RoomClearTailRooms, ClearsTheSelectionStoresAndSavesTheKeyAndFadesBackInT
   RoomClearTail(g.engine(), room);
   EXPECT_EQ(std::count(Flags(g.engine()).begin(), Flags(g.engine()).end(), true), 0);
   // With the clear's moment to come; the last room keeps no clear key, but the game's end.
-  std::map<std::string, int> expected{{"just_cleared", room}};
+  std::map<std::string, int> expected{{"just_cleared", room}, {"just_opened", room != 12}};
   if (room != 12) expected["main" + std::to_string(room)] = 1;
   if (room == 12) expected["finished"] = 1;
   EXPECT_EQ(g.engine().prefs().values(), expected);
@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoomClearTailRooms, ::testing::Values(7, 8, 9, 1
 TEST(RoomClearTail, ClearingAgainStoresOneAgainAndChangesNothing) {
   Game g("RoomSelect", "en", {{"main11", 1}});
   RoomClearTail(g.engine(), 11);
-  EXPECT_EQ(g.engine().prefs().values(), (std::map<std::string, int>{{"just_cleared", 11}, {"main11", 1}}));
+  EXPECT_EQ(g.engine().prefs().values(),
+            (std::map<std::string, int>{{"just_cleared", 11}, {"just_opened", 0}, {"main11", 1}}));
 }
 
 // A room's visit is timed from its start, and the hints asked in it counted once a step;
@@ -195,7 +196,7 @@ float Alpha(Game& g, const std::string& path) { return g.Component<Sprite>(path)
 // Back on the room-select screen the card just cleared gets its badge with a sound and
 // shows the clear's time and hints; the card it opened sheds its lock. Once only.
 TEST(ClearMoment, TheCardJustClearedGetsItsBadgeAndTheNextOneOpens) {
-  Game g("Title", "en", {{"main11", 1}, {"time11", 125}, {"hints11", 1}, {"just_cleared", 11}});
+  Game g("Title", "en", {{"main11", 1}, {"time11", 125}, {"hints11", 1}, {"just_cleared", 11}, {"just_opened", 1}});
   g.engine().LoadSceneNow("RoomSelect");  // with the title's sound managers
   g.Frames(1);
   EXPECT_EQ(Alpha(g, "start_main2/badge_slot1"), 0.0f);
@@ -211,6 +212,15 @@ TEST(ClearMoment, TheCardJustClearedGetsItsBadgeAndTheNextOneOpens) {
   EXPECT_TRUE(g.Shown("Canvas/moments/opened2/text_en"));
   EXPECT_EQ(g.engine().prefs().GetInt("just_cleared"), 0);
   EXPECT_EQ(PreferenceStore(g.prefsPath).GetInt("just_cleared"), 0);  // a restart is quiet
+}
+
+// Clearing a room again shows its badge and time, but opens nothing new.
+TEST(ClearMoment, AClearAgainOpensNothingNew) {
+  Game g("RoomSelect", "en", {{"main11", 1}, {"main7", 1}, {"time11", 30}, {"just_cleared", 11}, {"just_opened", 0}});
+  Advance(*g.game, 3.5);
+  EXPECT_TRUE(g.Shown("Canvas/moments/note1"));
+  EXPECT_FALSE(g.Shown("lock2"));
+  EXPECT_FALSE(g.Shown("Canvas/moments/opened2"));
 }
 
 // Room 12's exit ends in the ending, in the player's language, with the whole game's time

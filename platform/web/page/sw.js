@@ -32,8 +32,11 @@ self.addEventListener("fetch", (event) => {
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    const key = request.mode === "navigate" ? "index.html" : request;
-    const cached = await cache.match(key, { ignoreSearch: request.mode === "navigate" });
+    // Going to the game is its page, whatever the address; the pages its links open are
+    // their own files.
+    const game = request.mode === "navigate" && !new URL(request.url).pathname.includes("/assets/pages/");
+    const key = game ? "index.html" : request;
+    const cached = await cache.match(key, { ignoreSearch: game });
     if (cached) return cached;
     const response = await fetch(request);
     if (response.ok && response.type === "basic") cache.put(request, response.clone());

@@ -8,6 +8,7 @@
 namespace escape {
 
 namespace {
+constexpr float kMarkInset = 8;  // reference pixels between the done mark and the slot's edge
 bool IsIcon(const SceneObject& o) { return o.Find<Item>() != nullptr; }
 }  // namespace
 
@@ -61,7 +62,13 @@ void BarOrder::Update() {
       allSpent = allSpent && image && !image->takesTaps;
       last = icon.get();
     }
-    if (SceneObject* done = last && allSpent ? last->Child("done") : nullptr) done->Show();
+    if (SceneObject* done = last && allSpent ? last->Child("done") : nullptr) {
+      // In the slot's lower right corner, whatever part of the slot the icon takes.
+      const Vec2 slot = bg->object().size, mark = done->size;
+      done->position = Vec2{slot.x / 2 - mark.x / 2 - kMarkInset - last->position.x,
+                            -slot.y / 2 + mark.y / 2 + kMarkInset - last->position.y};
+      done->Show();
+    }
   }
 }
 

@@ -68,14 +68,17 @@ void Change_item::OnTap() {
 
 void JoinOtherWay::OnTap() {
   if (!IsSelected(engine(), shown_with) || !join || join->destroyed()) return;
+  const bool besideShown = beside && beside->shownSelf();
   Select(engine(), takes);
   Hide(picture);
+  Hide(beside);
   Show(other);
   engine().Press(*join);
   // Every join uses up the item it takes; one still selected was refused.
   if (!IsSelected(engine(), takes)) return;
   Hide(other);
   Show(picture);
+  if (besideShown) Show(beside);
   Select(engine(), shown_with);
 }
 

@@ -91,17 +91,20 @@ class Change_item : public Component {
 // item `takes`) shown and the other item (`shown_with`) selected, a tap makes the same join:
 // the two swap places, as if the player had selected this item and shown the other large,
 // and the join's hotspot is pressed. A join that does not take leaves everything as it was.
+// `beside` is a picture shown beside this one (the other of two batteries), which goes with it.
 class JoinOtherWay : public Component {
  public:
   static constexpr std::string_view kType = "JoinOtherWay";
   SceneObject* join = nullptr;
   SceneObject* picture = nullptr;
+  SceneObject* beside = nullptr;
   SceneObject* other = nullptr;
   int takes = 0;
   int shown_with = 0;
   void Fields(FieldVisitor& f) override {
     f.Field("join", join);
     f.Field("picture", picture);
+    f.Optional("beside", beside);
     f.Field("other", other);
     f.Field("takes", takes);
     f.Field("shown_with", shown_with);

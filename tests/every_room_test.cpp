@@ -53,17 +53,27 @@ std::string Outcome(Engine& e) {
   return s.str();
 }
 
-// Shows item `a` large, selects `b` and taps `where` (a hotspot on a close-up).
-void Join(Game& g, int a, int b, SceneObject* where) {
+// With every item of the room held (but other forms of the two, which stand in their places),
+// shows item `a` large (in `large`, the picture the join sits on, when the room turns it to
+// that first), selects `b` and taps `where`, a hotspot on a close-up.
+void Join(Game& g, int a, int b, SceneObject* large, SceneObject* where) {
   Engine& e = g.engine();
   SceneObject* ia = IconOf(e, a);
   SceneObject* ib = IconOf(e, b);
   ASSERT_TRUE(ia && ib);
-  ia->Show();
-  ib->Show();
+  auto formOf = [](const SceneObject* o, const SceneObject* of) {
+    return o != of && o->parent() == of->parent() && o->position.x == of->position.x && o->position.y == of->position.y;
+  };
+  for (SceneObject* icon : ObjectsWith(e, [](SceneObject& o) { return o.Find<Item>() != nullptr; }))
+    icon->SetShown(!formOf(icon, ia) && !formOf(icon, ib));
   g.Frames(1);
   TapObject(*g.game, ia->Path());
   TapObject(*g.game, "Canvas/bar/itemabout");
+  if (large && !large->IsShown()) {
+    for (const auto& pic : e.FindObject("canvas_itemabout")->children())
+      if (pic->Find<UIImage>() && pic->name().size() > 2 && pic->name().substr(pic->name().size() - 2) == "_b") pic->Hide();
+    large->Show();
+  }
   TapObject(*g.game, ib->Path());
   auto p = e.ScreenPointOf(*where);
   ASSERT_TRUE(p) << where->Path() << " is not on screen";
@@ -72,13 +82,9 @@ void Join(Game& g, int a, int b, SceneObject* where) {
   g.Frames(2);
 }
 
-// Joins that only one order can make, and why.
-const std::map<std::string, std::string> kOneWay = {
-    // The batteries go into the remote once its cover is opened in the panel, a state the
-    // battery's own close-up cannot reach.
-    {"Room8 canvas_itemabout/remocon3_b/use_battery", "the remote's cover opens in its own close-up first"},
-    // Taking the ring out of the opened book uses no second item.
-    {"Room9 canvas_itemabout/book1_b/open_book1/ring", "no second item"},
+// Hotspots on close-ups that use no second item, so join nothing.
+const std::set<std::string> kOneWay = {
+    "Room9 canvas_itemabout/book1_b/open_book1/ring",  // the ring taken out of the opened book
 };
 
 TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
@@ -97,7 +103,7 @@ TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
       for (const auto& c : o->components())
         if (c->type().rfind("Use_", 0) == 0) joins.emplace(std::string(c->type()), o->Path());
     for (auto& [type, path] : joins) {
-      const bool noSecondItem = kOneWay.count(std::string(room) + " " + path) && kOneWay.at(std::string(room) + " " + path) == "no second item";
+      const bool noSecondItem = kOneWay.count(std::string(room) + " " + path) > 0;
       EXPECT_TRUE(reversed.count(path) || joins.count(type) > 1 || kOneWay.count(std::string(room) + " " + path))
           << path << " (" << type << ") joins in one order only";
       // It says what it takes, so that selecting that item keeps its close-up open.
@@ -108,8 +114,9 @@ TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
       const JoinOtherWay& other = *o->Find<JoinOtherWay>();
       SCOPED_TRACE(other.join->Path());
       Game forward(room), backward(room);
-      Join(forward, other.shown_with, other.takes, forward.engine().FindObject(other.join->Path()));
-      Join(backward, other.takes, other.shown_with, backward.engine().FindObject(o->Path()));
+      Join(forward, other.shown_with, other.takes, forward.engine().FindObject(other.other->Path()),
+           forward.engine().FindObject(other.join->Path()));
+      Join(backward, other.takes, other.shown_with, nullptr, backward.engine().FindObject(o->Path()));
       EXPECT_FALSE(IsSelected(forward.engine(), other.takes)) << "the join did not take";
       EXPECT_EQ(Outcome(backward.engine()), Outcome(forward.engine()));
     }

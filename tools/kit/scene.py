@@ -310,10 +310,9 @@ class Room:
         for it in d.ITEMS:
             self.icon[it.name] = self.slots[it.slot - 1].add(Obj(it.name, (0, 0), (box - 26, box - 26), [
                 image(self.art(it.icon), True), {"type": "Item", "itemnumber": it.number}], shown=False))
-            # shown by BarOrder while the item is spent: done with, not missed
+            # shown by BarOrder, in the slot's corner, while the item is spent: done with, not missed
             mark = round((box - 26) * 0.36)
-            self.icon[it.name].add(Obj("done", (round((box - 26) / 2 - mark / 2 + 4), round(-(box - 26) / 2 + mark / 2 - 4)),
-                                       (mark, mark), [image("ui/spent_mark.svg")], shown=False))
+            self.icon[it.name].add(Obj("done", (0, 0), (mark, mark), [image("ui/spent_mark.svg")], shown=False))
         # On a canvas under the bar's, so that the bar stays usable while the panel is open:
         # an item shown large can be joined with one selected in the bar.
         self.canvas_itemabout = Obj("canvas_itemabout", shown=False, components=[{"type": "Canvas", "sortOrder": 5}])
@@ -385,15 +384,19 @@ class Room:
                                leave.add(label("label_ja", "出る", 44, (320, 80), LIGHT, (0, 4)))))
         return canvas
 
-    def join_either_way(self, on, takes, hotspot):
-        """`hotspot`, on item `on`'s close-up, joins it with item `takes` selected; the same
-        join then also happens from `takes`' close-up with `on` selected."""
-        hotspot.components.append({"type": "JoinTakes", "item": self.number[takes]})
-        self.closeup[takes].add(Obj("join_other_way", (0, 0), CLOSEUP_SIZE, [
-            image(taps=True, tint=[1, 1, 1, 0]),
-            {"type": "JoinOtherWay", "join": hotspot, "picture": self.closeup[takes], "other": self.closeup[on],
-             "takes": self.number[takes], "shown_with": self.number[on]},
-            {"type": "JoinTakes", "item": self.number[on]}]))
+    def join_either_way(self, on, takes, hotspot, other=None, beside=None):
+        """`hotspot`, on item `on`'s close-up (or on `other`, a further picture of it), joins it
+        with item `takes` selected; the same join then also happens from `takes`' close-up
+        (with `beside`, a picture shown next to it) with `on` selected."""
+        if not any(c["type"] == "JoinTakes" and c["item"] == self.number[takes] for c in hotspot.components):
+            hotspot.components.append({"type": "JoinTakes", "item": self.number[takes]})
+        pic = self.closeup[takes]
+        join = {"type": "JoinOtherWay", "join": hotspot, "picture": pic, "other": other or self.closeup[on],
+                "takes": self.number[takes], "shown_with": self.number[on]}
+        if beside:
+            join["beside"] = beside
+        pic.add(Obj("join_other_way", (0, 0), pic.size if beside else CLOSEUP_SIZE, [
+            image(taps=True, tint=[1, 1, 1, 0]), join, {"type": "JoinTakes", "item": self.number[on]}]))
 
     def caption(self, pic, it, name="caption"):
         """The item's name and a line about it, under its picture, in the player's language."""

@@ -61,11 +61,14 @@ change_remocon1 = remocon1_b.add(Obj("change_remocon1", (0, 0), (600, 600), [
 remocon2_b.add(Obj("change_remocon2", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon2_b, "item2_b": remocon3_b}]))
 say(remocon3_b, "takes_two", "It takes two batteries.", "電池が二本入る。", 40, (900, 60), pos=(0, -340))
-remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
+use_battery = remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
     "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"},
     {"type": "JoinTakes", "item": R.number["battery1"]}, {"type": "JoinTakes", "item": R.number["battery2"]}]))
+# A battery shown large takes the remote's selection the same way: both go in, cover or not.
+for name, other in (("battery1", "battery2"), ("battery2", "battery1")):
+    R.join_either_way("remocon", name, use_battery, other=remocon3_b, beside=closeup[other])
 
 # The water poured on the bulb shown large.
 use_water = closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {

@@ -18,6 +18,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Move>();
   r.Register<Close_itemabout>();
   r.Register<JoinTakes>();
+  r.Register<SideBySide>();
   r.Register<BarOrder>();
   r.Register<HintStep>();
   r.Register<HintButton>();

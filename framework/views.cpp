@@ -40,6 +40,13 @@ void CloseUpRule::ApplyRow(bool selected, SceneObject* pic) {
   }
 }
 
+void SideBySide::LateUpdate() {
+  if (!left || !right) return;
+  const bool both = left->shownSelf() && right->shownSelf();
+  left->position.x = both ? -gap / 2 : 0;
+  right->position.x = both ? gap / 2 : 0;
+}
+
 namespace {
 // Whether a hotspot shown in this subtree joins its picture with `item`.
 bool OffersJoin(const SceneObject& o, int item) {

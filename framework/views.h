@@ -53,6 +53,22 @@ class JoinTakes : public Component {
   void Fields(FieldVisitor& f) override { f.Field("item", item); }
 };
 
+// Two pictures shown side by side, `gap` apart across, when both show, and one alone in the
+// middle: the panel never shows a single battery off to one side.
+class SideBySide : public Component {
+ public:
+  static constexpr std::string_view kType = "SideBySide";
+  SceneObject* left = nullptr;
+  SceneObject* right = nullptr;
+  float gap = 0;
+  void Fields(FieldVisitor& f) override {
+    f.Field("left", left);
+    f.Field("right", right);
+    f.Field("gap", gap);
+  }
+  void LateUpdate() override;
+};
+
 // One row of a room's close-up table: the picture shows while one of its items is selected.
 struct CloseUpRow {
   std::vector<int> items;

@@ -47,6 +47,8 @@ for name in ("battery1", "battery2"):
     R.show_with(closeup[name], holder)
     holders.append(holder)
 R.show_with(closeup["battery1"], holders[1].children[0], while_gone=True)
+R.canvas_itemabout.add(Obj("batteries", components=[
+    {"type": "SideBySide", "left": closeup["battery1"], "right": closeup["battery2"], "gap": 240}]))
 # The remote's other faces say what they show: its back, and its batteries in.
 R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモコン"),
                                               line=("Its back: tap it to open the battery cover.",

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/sdl/libraries.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 
@@ -17,6 +18,7 @@ std::unique_ptr<sdl::Backend> OpenBackend(const DesktopOptions& o) {
   b.assetRoot = o.assetRoot;
   b.settings = LoadSettings(o.assetRoot);
   b.debug = o.debug;
+  b.rooms = static_cast<int>(PlayOrder().size());
   return std::make_unique<sdl::Backend>(b);
 }
 

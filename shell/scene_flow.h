@@ -24,8 +24,9 @@ bool IsRoomScene(const std::string& scene);
 // is not stored, and for a number that is no room.
 std::string ClearKeyOf(int room);
 
-// The common end of every room's exit: no item selected, the clear key stored and saved,
-// and a fade back to the room-select screen with interval 2.
+// The common end of every room's exit: no item selected, the clear key stored with the
+// clear's time and hints (Room 12: the game's end) and saved, and a fade back to the
+// room-select screen with interval 2.
 void RoomClearTail(Engine& engine, int room);
 
 // A room's start button on the room-select screen (a world sprite with a box collider).

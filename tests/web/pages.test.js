@@ -10,7 +10,7 @@ const { serve, launch, openPage, root } = require("./site.js");
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 test("the title's links open the shipped pages", { timeout: 120000 }, async (t) => {
-  assert.ok(fs.existsSync(path.join(root, "escape.wasm")), "build/web is not built: cmake --preset web");
+  assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
   t.after(async () => { await browser.close(); site.server.close(); });

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/sdl/libraries.h"
+#include "shell/scene_flow.h"
 
 namespace escape {
 
@@ -18,6 +19,7 @@ std::unique_ptr<sdl::Backend> OpenBackend(const DesktopOptions& o) {
   b.settings = LoadSettings(o.assetRoot);
   b.debug = o.debug;
   b.pictureStore = o.pictureStore;
+  b.rooms = static_cast<int>(PlayOrder().size());
   return std::make_unique<sdl::Backend>(b);
 }
 

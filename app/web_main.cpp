@@ -18,6 +18,7 @@
 #include "app/hosted_game.h"
 #include "app/script.h"
 #include "platform/web/web_host.h"
+#include "shell/scene_flow.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ int main() {
   options.soundUrl = "assets/sounds";
   options.dataFolder = "/progress/";
   options.gameName = escape::LoadSettings(assets).Get("game_name", "Escape");
+  options.rooms = static_cast<int>(escape::PlayOrder().size());
   game = std::make_unique<HostedGame>(std::make_unique<WebHost>(options), std::nullopt, assets);
   host = &static_cast<WebHost&>(game->host());
   escape::PreferenceStore& prefs = game->prefs();

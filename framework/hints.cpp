@@ -1,6 +1,10 @@
 #include "framework/hints.h"
 
+#include <algorithm>
+
+#include "platform/engine.h"
 #include "shell/language.h"
+#include "shell/room_record.h"
 
 namespace escape {
 
@@ -35,14 +39,25 @@ void HintButton::OnTap() {
   shown_ = FirstUndone();
   bool ja = DeviceIsJapanese(engine());
   if (text) text->SetText(shown_ ? (ja ? shown_->nudge_ja : shown_->nudge_en) : (ja ? done_ja : done_en));
-  SetShown(more, shown_ != nullptr);
+  if (shown_ && std::find(asked_.begin(), asked_.end(), shown_) == asked_.end()) {
+    asked_.push_back(shown_);
+    if (auto* record = engine().FindComponent<RoomRecord>()) record->hints = hintsUsed();
+  }
+  ShowMore(shown_ != nullptr);
   Show(panel);
 }
 
 void HintButton::ShowAnswer() {
   if (!shown_) return;
   if (text) text->SetText(DeviceIsJapanese(engine()) ? shown_->answer_ja : shown_->answer_en);
-  Hide(more);
+  ShowMore(false);
+}
+
+void HintButton::ShowMore(bool shown) {
+  SetShown(more, shown);
+  if (!close) return;
+  if (!closeX_) closeX_ = close->position.x;
+  close->position.x = shown ? *closeX_ : 0;
 }
 
 }  // namespace escape

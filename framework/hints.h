@@ -6,7 +6,9 @@
 //
 // Each step has two levels: the nudge (where to look) first, then, on "more", the answer.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/builtins.h"
 
@@ -42,12 +44,14 @@ class HintButton : public Component {
   SceneObject* steps = nullptr;  // its children carry the HintSteps, in the chain's order
   Ref<Text> text;                // where the hint is written
   SceneObject* more = nullptr;   // the button that asks for the answer
+  SceneObject* close = nullptr;  // the button beside it, centred when it stands alone
   std::string done_en, done_ja;  // said once every step is done
   void Fields(FieldVisitor& f) override {
     f.Field("panel", panel);
     f.Field("steps", steps);
     f.Field("text", text);
     f.Field("more", more);
+    f.Optional("close", close);
     f.Field("done_en", done_en);
     f.Field("done_ja", done_ja);
   }
@@ -55,9 +59,14 @@ class HintButton : public Component {
   // The first step not yet done, or null when the chain is complete.
   const HintStep* FirstUndone() const;
   void ShowAnswer();
+  // Hints asked for in this visit of the room: each step counts once, nudge and answer alike.
+  int hintsUsed() const { return static_cast<int>(asked_.size()); }
 
  private:
+  void ShowMore(bool shown);
   const HintStep* shown_ = nullptr;
+  std::vector<const HintStep*> asked_;
+  std::optional<float> closeX_;  // where the close button stands beside "more"
 };
 
 // "More": the answer to the step whose nudge is shown.

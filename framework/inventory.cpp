@@ -1,5 +1,6 @@
 #include "framework/inventory.h"
 
+#include "framework/views.h"
 #include "platform/engine.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
@@ -29,10 +30,13 @@ void RestoreItem(UIImage* icon) {
 }
 
 void Item::OnTap() {
-  if (!IsSelected(engine(), itemnumber))
+  if (!IsSelected(engine(), itemnumber)) {
     Select(engine(), itemnumber);
-  else
+    // An open close-up follows the selection, but for a join it offers.
+    if (auto* closeUp = engine().FindComponent<CloseUpRule>()) closeUp->Follow(itemnumber);
+  } else {
     Flags(engine())[itemnumber] = false;
+  }
 }
 
 void Get_item::OnTap() {
@@ -74,6 +78,22 @@ void Change_item::OnTap() {
   Hide(item1);
   Show(item2_b);
   Hide(item1_b);
+}
+
+void JoinOtherWay::OnTap() {
+  if (!IsSelected(engine(), shown_with) || !join || join->destroyed()) return;
+  const bool besideShown = beside && beside->shownSelf();
+  Select(engine(), takes);
+  Hide(picture);
+  Hide(beside);
+  Show(other);
+  engine().Press(*join);
+  // Every join uses up the item it takes; one still selected was refused.
+  if (!IsSelected(engine(), takes)) return;
+  Hide(other);
+  Show(picture);
+  if (besideShown) Show(beside);
+  Select(engine(), shown_with);
 }
 
 }  // namespace escape

@@ -86,4 +86,31 @@ class Change_item : public Component {
   void OnTap() override;
 };
 
+// A join made from the other side. Two items join where one of them is shown large: the
+// join's hotspot lies on that item's close-up (`other`) and takes the item selected in the
+// bar (`takes`). Players try the other order as often: with this close-up (`picture`, of
+// item `takes`) shown and the other item (`shown_with`) selected, a tap makes the same join:
+// the two swap places, as if the player had selected this item and shown the other large,
+// and the join's hotspot is pressed. A join that does not take leaves everything as it was.
+// `beside` is a picture shown beside this one (the other of two batteries), which goes with it.
+class JoinOtherWay : public Component {
+ public:
+  static constexpr std::string_view kType = "JoinOtherWay";
+  SceneObject* join = nullptr;
+  SceneObject* picture = nullptr;
+  SceneObject* beside = nullptr;
+  SceneObject* other = nullptr;
+  int takes = 0;
+  int shown_with = 0;
+  void Fields(FieldVisitor& f) override {
+    f.Field("join", join);
+    f.Field("picture", picture);
+    f.Optional("beside", beside);
+    f.Field("other", other);
+    f.Field("takes", takes);
+    f.Field("shown_with", shown_with);
+  }
+  void OnTap() override;
+};
+
 }  // namespace escape

@@ -1,5 +1,6 @@
 #include "framework/register.h"
 
+#include "framework/bar_order.h"
 #include "framework/hints.h"
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
@@ -13,8 +14,12 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Get_item>();
   r.Register<Use_item>();
   r.Register<Change_item>();
+  r.Register<JoinOtherWay>();
   r.Register<Move>();
   r.Register<Close_itemabout>();
+  r.Register<JoinTakes>();
+  r.Register<SideBySide>();
+  r.Register<BarOrder>();
   r.Register<HintStep>();
   r.Register<HintButton>();
   r.Register<HintMore>();

@@ -54,6 +54,34 @@ void CloseUpRule::ApplyRow(bool selected, SceneObject* pic) {
   }
 }
 
+void SideBySide::LateUpdate() {
+  if (!left || !right) return;
+  const bool both = left->shownSelf() && right->shownSelf();
+  left->position.x = both ? -gap / 2 : 0;
+  right->position.x = both ? gap / 2 : 0;
+}
+
+namespace {
+// Whether a hotspot shown in this subtree joins its picture with `item`.
+bool OffersJoin(const SceneObject& o, int item) {
+  if (o.destroyed() || !o.IsShown()) return false;
+  for (const auto& c : o.components()) {
+    if (!c->enabled) continue;
+    if (auto* takes = dynamic_cast<const JoinTakes*>(c.get()); takes && takes->item == item) return true;
+  }
+  for (const auto& child : o.children())
+    if (OffersJoin(*child, item)) return true;
+  return false;
+}
+}  // namespace
+
+void CloseUpRule::Follow(int item) {
+  if (!canvas_itemabout || !canvas_itemabout->IsShown()) return;
+  for (auto& [name, pic] : pictures_)
+    if (pic && OffersJoin(*pic, item)) return;
+  OnTap();
+}
+
 void CloseUpRule::OnTap() {
   SpecialRows();
   for (const CloseUpRow& row : rows_) {

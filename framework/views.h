@@ -55,6 +55,32 @@ class Close_itemabout : public Component {
   void OnTap() override;
 };
 
+// Marks a hotspot on a close-up that joins its picture with item `item` selected. Selecting
+// that item while the picture is shown keeps the panel on it, so the join can be made;
+// selecting any other item shows that item instead.
+class JoinTakes : public Component {
+ public:
+  static constexpr std::string_view kType = "JoinTakes";
+  int item = 0;
+  void Fields(FieldVisitor& f) override { f.Field("item", item); }
+};
+
+// Two pictures shown side by side, `gap` apart across, when both show, and one alone in the
+// middle: the panel never shows a single battery off to one side.
+class SideBySide : public Component {
+ public:
+  static constexpr std::string_view kType = "SideBySide";
+  SceneObject* left = nullptr;
+  SceneObject* right = nullptr;
+  float gap = 0;
+  void Fields(FieldVisitor& f) override {
+    f.Field("left", left);
+    f.Field("right", right);
+    f.Field("gap", gap);
+  }
+  void LateUpdate() override;
+};
+
 // One row of a room's close-up table: the picture shows while one of its items is selected.
 struct CloseUpRow {
   std::vector<int> items;
@@ -70,6 +96,9 @@ class CloseUpRule : public Component {
   void Fields(FieldVisitor& f) override;
   void OnTap() override;
   SceneObject* picture(const std::string& field) const;
+  // The player selected `item` in the bar: with the panel open it shows that item now,
+  // unless what it shows joins with it.
+  void Follow(int item);
 
   SceneObject* canvas_itemabout = nullptr;
   SceneObject* move = nullptr;

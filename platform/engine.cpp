@@ -465,6 +465,13 @@ SceneObject* Engine::BackTarget() const {
     if (!b || !b->enabled) return;
     // A button that has stopped taking taps (pressed once, on its way out) is not pressed again.
     if (auto* image = o.Find<UIImage>(); image && (!image->enabled || !image->takesTaps)) return;
+    // A world button (a close view's way back out) counts only in the view the camera is on,
+    // and only while its collider takes taps.
+    if (!CanvasOf(o)) {
+      if (!ScreenPointOf(o)) return;
+      if (auto* box = o.Find<BoxCollider2D>(); box && !box->enabled) return;
+      if (auto* circle = o.Find<CircleCollider2D>(); circle && !circle->enabled) return;
+    }
     if (!best || b->order >= bestOrder) {
       best = &o;
       bestOrder = b->order;

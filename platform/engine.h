@@ -115,6 +115,8 @@ class Engine {
   void QueueBack() { backPending_ = true; }
   // The object the back key would press now (see BackButton), or null.
   SceneObject* BackTarget() const;
+  // Runs the tap reactions of `hit`, in order, as a tap that reached it would.
+  void Press(SceneObject& hit);
   // Every tap delivered since the last call, hit or not, at window pixels (for the back
   // end's touch feedback).
   std::vector<Vec2> TakeDeliveredTaps() { return std::exchange(deliveredTaps_, {}); }
@@ -211,7 +213,6 @@ class Engine {
   std::vector<TimedShowing> showings_;
   bool inFrame_ = false;
 
-  void Press(SceneObject& hit);
   std::vector<Vec2> pendingTaps_;
   bool backPending_ = false;
   std::vector<SceneObject*> pendingPresses_;

@@ -8,6 +8,12 @@ bool HeadlessDevice::OpenUrl(const std::string& url) {
   return true;
 }
 
+bool HeadlessDevice::OpenPage(const std::string&, const std::string& page) {
+  if (!IsShippedPage(page)) return false;
+  openedUrls.push_back("page:" + page);
+  return true;
+}
+
 void HeadlessAudio::Play(const void* source, const Sound& sound, float volume, bool loop) {
   State& s = sources_[source];
   s.sound = sound;

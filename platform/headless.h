@@ -20,6 +20,7 @@ class HeadlessDevice : public DeviceServices {
   int ScreenHeight() const override { return height_; }
   std::string SystemLanguage() const override { return language_; }
   bool OpenUrl(const std::string& url) override;
+  bool OpenPage(const std::string& assetRoot, const std::string& page) override;
   void Quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   std::string DataFolder() const override { return dataFolder_; }
@@ -29,7 +30,8 @@ class HeadlessDevice : public DeviceServices {
     height_ = h;
   }
   void SetLanguage(std::string l) { language_ = std::move(l); }
-  std::vector<std::string> openedUrls;  // addresses the game asked to open and that passed
+  std::vector<std::string> openedUrls;  // addresses the game asked to open and that passed,
+                                        // and shipped pages as "page:<path>"
 
  private:
   int width_, height_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/builtins.h"
 
@@ -51,8 +52,10 @@ void HouseBanner::Draw(Renderer& r, int width, int height) const {
   float lineH = (h - 2 * pad) / 2;
   r.DrawText(japanese ? "脱出ゲーム " + gameName_ : gameName_, Rect{textX, pad, textW, lineH}, lineH * 0.95f,
              Color{1, 1, 1, 1}, TextAlign::Left, 0);
-  // Every room is in the game: the banner promises none to come.
-  r.DrawText(japanese ? "すべての部屋が遊べます" : "Every room open to play", Rect{textX, pad + lineH, textW, lineH},
+  // What the game is, and nothing it is not: as many rooms as it has, none promised to come.
+  std::string rooms = std::to_string(rooms_);
+  r.DrawText(japanese ? rooms + "つの部屋からの脱出ゲーム" : "An escape game in " + rooms + " rooms",
+             Rect{textX, pad + lineH, textW, lineH},
              lineH * 0.75f, Color{0.72f, 0.83f, 1, 1}, TextAlign::Left, 0);
 }
 

@@ -13,9 +13,10 @@ namespace escape {
 
 class HouseBanner : public BannerService {
  public:
-  // `gameName` is the name the banner advertises (the "game_name" setting).
-  HouseBanner(const DeviceServices& device, std::string gameName)
-      : device_(device), gameName_(std::move(gameName)) {}
+  // `gameName` is the name the banner advertises (the "game_name" setting), `rooms` how
+  // many rooms the game has to play.
+  HouseBanner(const DeviceServices& device, std::string gameName, int rooms)
+      : device_(device), gameName_(std::move(gameName)), rooms_(rooms) {}
 
   void ShowBanner(const BannerRequest& request) override;
   bool shown() const { return shown_; }
@@ -26,11 +27,13 @@ class HouseBanner : public BannerService {
   static int HeightFor(int width, int height);
   // Where it stands on a screen of this size; empty while no banner was asked for.
   Rect Area(int width, int height) const;
+  int CoveredHeight(int width, int height) const override { return static_cast<int>(Area(width, height).h); }
   void Draw(Renderer& renderer, int width, int height) const;
 
  private:
   const DeviceServices& device_;
   std::string gameName_;
+  int rooms_;
   bool shown_ = false;
   std::string adUnitId_;
 };

@@ -84,6 +84,7 @@ class ReplayDevice : public DeviceServices {
   int ScreenHeight() const override { return device_.ScreenHeight(); }
   std::string SystemLanguage() const override { return device_.SystemLanguage(); }
   bool OpenUrl(const std::string& url) override { return IsOpenableUrl(url); }
+  bool OpenPage(const std::string&, const std::string& page) override { return IsShippedPage(page); }
   void Quit() override {}
   bool quitRequested() const override { return device_.quitRequested(); }
   std::string DataFolder() const override { return device_.DataFolder(); }

@@ -28,4 +28,14 @@ bool IsOpenableUrl(const std::string& url) {
   return true;
 }
 
+bool IsShippedPage(const std::string& page) {
+  const std::string folder = "pages/", ending = ".html";
+  if (page.rfind(folder, 0) != 0 || page.size() <= folder.size() + ending.size()) return false;
+  if (page.compare(page.size() - ending.size(), ending.size(), ending) != 0) return false;
+  if (page.find("..") != std::string::npos || page.find("//") != std::string::npos) return false;
+  for (unsigned char c : page)
+    if (!std::isalnum(c) && c != '-' && c != '_' && c != '/' && c != '.') return false;
+  return true;
+}
+
 }  // namespace escape

@@ -57,6 +57,10 @@ class DeviceServices {
   // Opens a web page in the device's browser. Only http and https addresses are opened;
   // false when the address is refused or the browser could not be started.
   virtual bool OpenUrl(const std::string& url) = 0;
+  // Opens a page shipped with the game in the device's browser: `page` is its path under
+  // the assets folder `assetRoot` ("pages/privacy.html"), checked by IsShippedPage. The
+  // desktop opens the installed copy; the browser build, the copy beside the game's page.
+  virtual bool OpenPage(const std::string& assetRoot, const std::string& page) = 0;
   virtual void Quit() = 0;
   virtual bool quitRequested() const = 0;
   // Per-user folder for saved progress, ending in a path separator.
@@ -81,6 +85,9 @@ class BannerService {
  public:
   virtual ~BannerService() = default;
   virtual void ShowBanner(const BannerRequest& request) = 0;
+  // The height in pixels of the strip the banner covers at the top of a screen of this
+  // size: 0 while it covers nothing.
+  virtual int CoveredHeight(int /*width*/, int /*height*/) const { return 0; }
 };
 
 // The two-letter code the game wants from a locale name such as "ja", "ja_JP" or
@@ -90,5 +97,9 @@ std::string LanguageCode(const std::string& locale);
 // True for the addresses the game may hand to a browser: http:// or https:// with a host,
 // and no control characters or spaces.
 bool IsOpenableUrl(const std::string& url);
+
+// True for a page the game ships: a relative path under pages/ of letters, digits, '-',
+// '_' and '/', ending in ".html", with no "..".
+bool IsShippedPage(const std::string& page);
 
 }  // namespace escape

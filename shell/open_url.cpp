@@ -16,7 +16,11 @@ std::string ResolveUrl(const Settings& settings, const std::string& url) {
 void Open_url::OnTap() {
   std::string address = ResolveUrl(engine().settings(), url);
   auto* device = engine().device();
-  bool opened = !address.empty() && device && device->OpenUrl(address);
+  bool opened = false;
+  if (device && IsShippedPage(address))
+    opened = device->OpenPage(engine().assetRoot(), address);
+  else if (device && !address.empty())
+    opened = device->OpenUrl(address);
   if (!opened && failed) StartSequence(sayFailed());
 }
 

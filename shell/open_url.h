@@ -4,7 +4,8 @@
 // The `url` field holds either an address ("https://...") or the name of a setting in
 // assets/settings.json, written "setting:<key>" ("setting:walkthrough_url"). The shipped
 // scenes use settings, so that the game's addresses live in one file and not in scenes or
-// code. The device opens http and https addresses only.
+// code. An address of the form "pages/<name>.html" is a page shipped with the game, under
+// the assets folder; otherwise the device opens http and https addresses only.
 
 #include <string>
 

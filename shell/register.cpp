@@ -8,6 +8,7 @@
 #include "shell/menu_panels.h"
 #include "shell/notices.h"
 #include "shell/open_url.h"
+#include "shell/room_record.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -26,6 +27,9 @@ void RegisterShell(ComponentRegistry& r) {
   r.Register<Reset_data>();
   r.Register<Quit>();
   r.Register<Unlock>();
+  r.Register<RoomRecord>();
+  r.Register<ClearMoment>();
+  r.Register<ShowIfSet>();
   // Screen fitting, language, menu panels, links and the banner
   r.Register<Camera_android>();
   r.Register<Language>();

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/room_record.h"
 
 namespace escape {
 
@@ -26,10 +27,11 @@ void RoomClearTail(Engine& engine, int room) {
   if (!BeginRoomExit(engine)) return;
   FlagManager::Instance(engine).ResetFlags();
   std::string key = ClearKeyOf(room);
-  if (!key.empty()) {
-    engine.prefs().SetInt(key, 1);
-    engine.prefs().Save();
-  }
+  const bool first = !key.empty() && engine.prefs().GetInt(key) != 1;
+  if (!key.empty()) engine.prefs().SetInt(key, 1);
+  // The last room keeps no clear key, but the game's end is recorded beside the rooms' keys.
+  RecordClear(engine, room, first);
+  engine.prefs().Save();
   engine.fader().FadeToScene(kExitScene, 2);
 }
 

@@ -33,9 +33,10 @@ inline constexpr const char* kExitScene = "RoomSelect";
 // player has already chosen to leave: the exit then does not begin.
 bool BeginRoomExit(Engine& engine);
 
-// The common end of every room's exit: no item selected, the clear key stored and saved,
-// and a fade back to the room-select screen with interval 2. Nothing at all when the
-// player has chosen to leave the room first: a room left is not a room cleared.
+// The common end of every room's exit: no item selected, the clear key stored with the
+// clear's time and hints (Room 12: the game's end) and saved, and a fade back to the
+// room-select screen with interval 2. Nothing at all when the player has chosen to leave
+// the room first: a room left is not a room cleared.
 void RoomClearTail(Engine& engine, int room);
 
 // A room's start button on the room-select screen (a world sprite with a box collider).

@@ -64,5 +64,27 @@ TEST(BackKey, ClosesThePanelOnTopOrAsksBeforeLeaving) {
   }
 }
 
+TEST(BackKey, InACloseViewStepsOutOneZoomAsTheDownArrowDoes) {
+  Game g("Room11");
+  SceneObject* camera = g.engine().FindObject("Main Camera");
+  ASSERT_NE(camera, nullptr);
+  const Vec2 main = camera->position;
+  g.Run("tap view_main/move2/move_cabinet_a");
+  const Vec2 cabinet = camera->position;
+  g.Run("tap view_cabinet_a/move_radio");
+  ASSERT_NE(camera->position.y, cabinet.y);
+  g.Run("back\nwait 0.1");
+  EXPECT_EQ(camera->position.x, cabinet.x);
+  EXPECT_EQ(camera->position.y, cabinet.y);
+  EXPECT_FALSE(g.Shown("canvas_leave"));
+  g.Run("back\nwait 0.1");
+  EXPECT_EQ(camera->position.x, main.x);
+  EXPECT_EQ(camera->position.y, main.y);
+  EXPECT_FALSE(g.Shown("canvas_leave"));
+  // Only a room view with nothing open asks before leaving.
+  g.Run("back\nwait 0.1\nexpect shown canvas_leave");
+  EXPECT_EQ(camera->position.x, main.x);
+}
+
 }  // namespace
 }  // namespace escape::test

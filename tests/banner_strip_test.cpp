@@ -1,5 +1,6 @@
-// The banner stands over the top eighth of a 16:9 screen in every room it follows the
-// player into: nothing to find or tap may lie under it, in any view of any room.
+// Nothing to find or tap lies in the top eighth of any view of any room. The picture is fitted
+// below the banner's strip wherever no bar above it holds the banner, so this is a margin
+// kept for a banner service that would cover the picture after all.
 
 #include <gtest/gtest.h>
 

@@ -188,5 +188,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, ItemAbout8Batteries,
                                            BatteryCase{0, true, true, false, false, false},
                                            BatteryCase{3, true, true, false, false, true}));
 
+// With the panel open, selecting another item in the bar shows that item, unless the item
+// shown joins with it: then the panel stays, so that the join can be made.
+TEST(CloseUpRule, AnOpenCloseUpFollowsTheSelectionButForAJoin) {
+  Game g("Room8");
+  for (const char* icon : {"bg1/battery1", "bg2/skey", "bg3/remocon", "bg4/water", "bg6/plant1"})
+    g.engine().FindObject(std::string("Canvas/bar/") + icon)->Show();
+  g.Frames(1);
+  g.Run("tap Canvas/bar/bg1/battery1\ntap Canvas/bar/itemabout\nexpect shown canvas_itemabout/battery1_b");
+  // The battery goes into the remote: selecting the remote keeps the battery shown.
+  g.Run("tap Canvas/bar/bg3/remocon\nexpect shown canvas_itemabout/battery1_b\nexpect hidden canvas_itemabout/remocon1_b");
+  g.Run("tap Canvas/bar/bg2/skey\nexpect shown canvas_itemabout/skey_b\nexpect hidden canvas_itemabout/battery1_b");
+  // The plant shown large takes the water: selecting the water keeps the plant, and joins.
+  g.Run("tap Canvas/bar/bg6/plant1\nexpect shown canvas_itemabout/plant1_b\nexpect hidden canvas_itemabout/skey_b");
+  g.Run("tap Canvas/bar/bg4/water\nexpect shown canvas_itemabout/plant1_b\nexpect hidden canvas_itemabout/water_b");
+  g.Run("tap canvas_itemabout/plant1_b/use_water\nexpect shown canvas_itemabout/plant2_b");
+}
+
 }  // namespace
 }  // namespace escape::test
+

@@ -204,9 +204,10 @@ TEST(DesktopBinary, AHeadlessTapOnALinkIsNotedAndOpensNoBrowser) {
                         "' --headless --scene Title --prefs '" + dir.File("p.json") + "' --script '" +
                         dir.File("s.txt") + "' >'" + dir.File("out.txt") + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(dir.File("out.txt"));
-  EXPECT_NE(ReadFile(dir.File("out.txt")).find("link https://latchwork.example/walkthrough: noted, not opened"),
-            std::string::npos)
-      << ReadFile(dir.File("out.txt"));
+  // The walkthrough is the copy shipped in the assets folder.
+  std::string out = ReadFile(dir.File("out.txt"));
+  EXPECT_NE(out.find("link file://"), std::string::npos) << out;
+  EXPECT_NE(out.find("/pages/walkthrough.html: noted, not opened"), std::string::npos) << out;
   EXPECT_FALSE(std::filesystem::exists(dir.File("opened")));
 }
 

@@ -100,6 +100,21 @@ TEST(DesktopDevice, OnlyWebAddressesReachTheBrowserAndThenWhole) {
     if (c.opened) expected.push_back(c.url);
   }
   EXPECT_EQ(launched, expected);
+
+  // A page shipped with the game opens as its installed file; nothing outside its pages does.
+  launched.clear();
+  TempDir assets;
+  std::filesystem::create_directories(assets.File("pages"));
+  WriteFile(assets.File("pages/privacy note.html"), "<p>kept here</p>");
+  EXPECT_FALSE(device.OpenPage(assets.path(), "pages/privacy-note.html"));  // not there
+  WriteFile(assets.File("pages/privacy-note.html"), "<p>kept here</p>");
+  EXPECT_TRUE(device.OpenPage(assets.path(), "pages/privacy-note.html"));
+  for (const char* page : {"pages/../settings.json", "/etc/passwd", "pages/privacy note.html", "settings.json",
+                           "pages/", "https://example.com/pages/a.html"})
+    EXPECT_FALSE(device.OpenPage(assets.path(), page)) << page;
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].rfind("file:///", 0), 0u) << launched[0];
+  EXPECT_NE(launched[0].find("/pages/privacy-note.html"), std::string::npos) << launched[0];
 }
 
 // Saved progress goes to SDL's per-user folder for the game unless --prefs says otherwise.

@@ -112,6 +112,30 @@ TEST(Inventory, APickUpLeavesTheSelectionAsItWas) {
   EXPECT_FALSE(IsSelected(game->engine(), 2));
 }
 
+// The bar fills from the left in the order items are found, whatever their slot numbers;
+// a spent item keeps its place, dimmed, with its mark of done.
+TEST(BarOrder, SlotsFillFromTheLeftInTheOrderItemsAreFound) {
+  test::Game g("Room11");
+  auto x = [&](const char* slot) { return g.engine().FindObject(std::string("Canvas/bar/") + slot)->position.x; };
+  const float first = std::min({x("bg1"), x("bg2"), x("bg3"), x("bg4")});
+  EXPECT_EQ(x("bg1"), first);  // before anything is found, in slot order
+  // The bit (fourth slot) before the handle (third).
+  g.Run("tap move/main/left\ntap move/left/left\ntap view_picture/get_driver2");
+  EXPECT_EQ(x("bg4"), first);
+  EXPECT_LT(x("bg4"), x("bg1"));
+  g.Run("tap move/picture/right\ntap view_left/get_driver1");
+  EXPECT_GT(x("bg3"), x("bg4"));
+  EXPECT_LT(x("bg3"), x("bg1"));
+  EXPECT_FALSE(g.Shown("Canvas/bar/bg3/driver1/done"));
+  // Joined, the handle is spent: it stays where it stood, with its mark.
+  g.Run("tap Canvas/bar/bg4/driver2\ntap Canvas/bar/itemabout\ntap Canvas/bar/bg3/driver1\n"
+        "tap canvas_itemabout/driver2_b/join");
+  EXPECT_TRUE(g.Shown("Canvas/bar/bg3/driver1/done"));
+  EXPECT_FALSE(g.Shown("Canvas/bar/bg4/driver/done"));
+  EXPECT_EQ(x("bg4"), first);
+  EXPECT_LT(x("bg3"), x("bg1"));
+}
+
 // Whatever the order of icon taps and item changes, at most one item is selected.
 TEST(Inventory, AtMostOneItemIsSelectedAfterAnySequenceOfIconTapsAndChanges) {
   auto game = test::StartGame("TestRoom");

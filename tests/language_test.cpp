@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TitleTexts, EnglishAndJapaneseAsWritten) {
   Game en("Title", "en");
-  EXPECT_TRUE(en.Shown("Canvas/text1en"));
-  EXPECT_FALSE(en.Shown("Canvas/text1jp"));
+  EXPECT_TRUE(en.Shown("Canvas/tagline/text1en"));
+  EXPECT_FALSE(en.Shown("Canvas/tagline/text1jp"));
   EXPECT_EQ(en.Component<Text>("Canvas/start/start_text_en")->text, "Start");
   EXPECT_TRUE(en.Shown("Canvas/start/start_text_en"));
 
   Game ja("Title", "ja");
-  EXPECT_TRUE(ja.Shown("Canvas/text1jp"));
-  EXPECT_FALSE(ja.Shown("Canvas/text1en"));
+  EXPECT_TRUE(ja.Shown("Canvas/tagline/text1jp"));
+  EXPECT_FALSE(ja.Shown("Canvas/tagline/text1en"));
   EXPECT_TRUE(ja.Shown("Canvas/start/start_text_jp"));
   EXPECT_EQ(ja.Component<Text>("Canvas/start/start_text_jp")->text, "スタート");
   // The how-to panel opens on the Japanese lines.

@@ -15,6 +15,7 @@
 #include "shell/flag_manager.h"
 #include "shell/scene_flow.h"
 #include "room_test.h"
+#include "platform/prefs.h"
 #include "test_support.h"
 
 namespace escape {
@@ -23,16 +24,21 @@ namespace {
 const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room12.txt";
 const std::string kRoom10Cleared = "{\"main10\": 1}";
 
-// The last room has no clear key: the saved progress is as it was. With a room after it
-// in the play order, its clear key opens that room's slot.
-void ExpectClearStored(const std::string& progress) {
-  if (ClearKeyOf(12).empty())
-    EXPECT_EQ(test::ReadFile(progress), kRoom10Cleared);
-  else
-    EXPECT_EQ(PreferenceStore(progress).GetInt("main12"), 1);
+// What its exit saves: with a room after it in the play order, its clear key, which opens
+// that room's slot; as the last room, no clear key but that the game is finished. The
+// time and hints of the clear are kept beside; the other rooms' keys are as they were.
+void ExpectClearStored(const std::string& file) {
+  PreferenceStore saved(file);
+  const bool last = ClearKeyOf(12).empty();
+  EXPECT_EQ(saved.HasKey("main12"), !last);
+  EXPECT_EQ(saved.GetInt("finished"), last ? 1 : 0);
+  EXPECT_EQ(saved.GetInt("main10"), 1);
+  for (int room : PlayOrder()) {
+    if (room != 10 && room != 12 && !ClearKeyOf(room).empty()) EXPECT_FALSE(saved.HasKey(ClearKeyOf(room))) << room;
+  }
 }
 
-TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresAKeyOnlyWhenARoomFollows) {
+TEST(Room12Walkthrough, PlaysFromTheRoomSelectScreenToTheExitAndStoresAKeyOrTheGamesEnd) {
   test::TempDir dir;
   test::WriteFile(dir.File("progress.json"), kRoom10Cleared);
   auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());
@@ -201,7 +207,12 @@ TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
     EXPECT_EQ(O(b).Find<Sprite>()->tint.a, 0.0f);
     EXPECT_FALSE(O(b).Find<BoxCollider2D>()->enabled);
   }
+  // A tap on a button's place meanwhile is shown as not taken, and counts for nothing.
+  EXPECT_FALSE(Shown("view_kinko/turn_l/not_taken"));
+  Tap("view_kinko/turn_l/busy");
+  EXPECT_TRUE(Shown("view_kinko/turn_l/not_taken"));
   test::Advance(*game, 0.55);
+  EXPECT_FALSE(Shown("view_kinko/turn_l/not_taken"));
   EXPECT_EQ(O("view_kinko/turn_l").Find<Sprite>()->tint, (Color{1, 1, 1, 0.56f}));
   EXPECT_EQ(DialCount(), 1);
   EXPECT_NE(O("view_kinko/dial").rotation, 0.0f);
@@ -309,10 +320,13 @@ TEST_F(Room12, EmptyDrawersAndDoorsOpenOnATapAndShutOnTheNext) {
   }
 }
 
-TEST_F(Room12, TheBarFillsLeftToRightInTheOrderTheItemsAreMet) {
-  const char* met[] = {"skey_a", "memo_a1", "eraser", "remocon", "skey_b", "cup1", "memo_b1", "paper_a"};
+TEST_F(Room12, TheBarFillsLeftToRightInTheOrderTheItemsAreFound) {
+  // Found backwards against their slot numbers, they still stand left to right as found.
+  const char* found[] = {"paper_a", "memo_b1", "cup1", "skey_b", "remocon", "eraser", "memo_a1", "skey_a"};
   float left = -1e9f;
-  for (const char* item : met) {
+  for (const char* item : found) {
+    Hold(item);
+    game->Frame();
     float x = O(IconOf(item)).parent()->position.x;
     EXPECT_GT(x, left) << item;
     left = x;

@@ -319,7 +319,7 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   Select("book1");
   Tap("Canvas/bar/itemabout");
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b"));
-  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/clasp/closed/title_en"));
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/clasp/closed/caption/title_en"));
   // The clasp wants the tiny key.
   Tap("canvas_itemabout/book1_b/clasp");
   EXPECT_FALSE(Shown("canvas_itemabout/book1_b/open_book1"));
@@ -329,7 +329,7 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   EXPECT_TRUE(Spent("skey2"));
   // The closed book and its "locked" caption went with the clasp; the open book has its own.
   EXPECT_TRUE(Gone("canvas_itemabout/book1_b/clasp"));
-  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1/title_en"));
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1/caption/title_en"));
   // The ring asks for nothing selected.
   ASSERT_FALSE(IsSelected(e(), room9::kBook1));
   effects->clip = {};
@@ -342,7 +342,7 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   EXPECT_FALSE(O("canvas_itemabout/book1_b/open_book1").shownSelf());
   // One empty book, lying exactly where book3_b draws it, under one caption.
   EXPECT_EQ(O("canvas_itemabout/book1_b/open_book2").size, O("canvas_itemabout/book3_b").size);
-  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book2/title_en"));
+  EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book2/caption/title_en"));
   // The close-up with the book selected shows the book alone, in the state it is in.
   FlagManager::Instance(e()).flags[room9::kBook1] = true;
   Tap("Canvas/bar/itemabout");

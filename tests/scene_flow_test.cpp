@@ -158,8 +158,11 @@ TEST_P(RoomClearTailRooms, ClearsTheSelectionStoresAndSavesTheKeyAndFadesBackInT
   Flags(g.engine())[3] = true;
   RoomClearTail(g.engine(), room);
   EXPECT_EQ(std::count(Flags(g.engine()).begin(), Flags(g.engine()).end(), true), 0);
-  std::map<std::string, int> expected;
-  if (room != PlayOrder().back()) expected["main" + std::to_string(room)] = 1;
+  // With the clear's moment to come; the last room keeps no clear key, but the game's end.
+  const bool last = room == PlayOrder().back();
+  std::map<std::string, int> expected{{"just_cleared", room}, {"just_opened", !last}};
+  if (!last) expected["main" + std::to_string(room)] = 1;
+  if (last) expected["finished"] = 1;
   EXPECT_EQ(g.engine().prefs().values(), expected);
   EXPECT_EQ(PreferenceStore(g.prefsPath).values(), expected);  // saved
   g.Frames(120);
@@ -175,7 +178,81 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RoomClearTailRooms, ::testing::ValuesIn(PlayOrde
 TEST(RoomClearTail, ClearingAgainStoresOneAgainAndChangesNothing) {
   Game g("RoomSelect", "en", {{"main11", 1}});
   RoomClearTail(g.engine(), 11);
-  EXPECT_EQ(g.engine().prefs().values(), (std::map<std::string, int>{{"main11", 1}}));
+  EXPECT_EQ(g.engine().prefs().values(),
+            (std::map<std::string, int>{{"just_cleared", 11}, {"just_opened", 0}, {"main11", 1}}));
+}
+
+// A room's visit is timed from its start, and the hints asked in it counted once a step;
+// its clear keeps both beside its key.
+TEST(RoomClearTail, KeepsTheClearsTimeAndHints) {
+  Game g("Room11");
+  g.Run("wait 30\ntap Canvas/bar/hint\ntap canvas_hint/more\ntap canvas_hint/close\ntap Canvas/bar/hint\n"
+        "tap canvas_hint/close\nwait 12");
+  RoomClearTail(g.engine(), 11);
+  EXPECT_EQ(g.engine().prefs().GetInt("time11"), 42);
+  EXPECT_EQ(g.engine().prefs().GetInt("hints11"), 1);
+}
+
+float Alpha(Game& g, const std::string& path) { return g.Component<Sprite>(path)->tint.a; }
+
+// Back on the room-select screen the card just cleared gets its badge with a sound and
+// shows the clear's time and hints; the card it opened sheds its lock. Once only.
+TEST(ClearMoment, TheCardJustClearedGetsItsBadgeAndTheNextOneOpens) {
+  Game g("Title", "en", {{"main11", 1}, {"time11", 125}, {"hints11", 1}, {"just_cleared", 11}, {"just_opened", 1}});
+  g.engine().LoadSceneNow("RoomSelect");  // with the title's sound managers
+  g.Frames(1);
+  EXPECT_EQ(Alpha(g, "start_main2/badge_slot1"), 0.0f);
+  EXPECT_FALSE(g.Shown("Canvas/moments/note1"));
+  Advance(*g.game, 1.7);
+  const auto& played = g.game->audio.played;
+  EXPECT_NE(std::find(played.begin(), played.end(), "success.wav"), played.end());
+  Advance(*g.game, 1.5);
+  EXPECT_EQ(Alpha(g, "start_main2/badge_slot1"), 1.0f);
+  EXPECT_EQ(g.Component<Text>("Canvas/moments/note1")->text, "2 min 5 s · 1 hint");
+  EXPECT_TRUE(g.Shown("Canvas/moments/note1"));
+  EXPECT_FALSE(g.Shown("lock2"));
+  EXPECT_TRUE(g.Shown("Canvas/moments/opened2/text_en"));
+  EXPECT_EQ(g.engine().prefs().GetInt("just_cleared"), 0);
+  EXPECT_EQ(PreferenceStore(g.prefsPath).GetInt("just_cleared"), 0);  // a restart is quiet
+}
+
+// Clearing a room again shows its badge and time, but opens nothing new.
+TEST(ClearMoment, AClearAgainOpensNothingNew) {
+  Game g("RoomSelect", "en", {{"main11", 1}, {"main7", 1}, {"time11", 30}, {"just_cleared", 11}, {"just_opened", 0}});
+  Advance(*g.game, 3.5);
+  EXPECT_TRUE(g.Shown("Canvas/moments/note1"));
+  EXPECT_FALSE(g.Shown("lock2"));
+  EXPECT_FALSE(g.Shown("Canvas/moments/opened2"));
+}
+
+// Room 12's exit ends in the ending, in the player's language, with the whole game's time
+// and hints; then its card is marked done, and the title says the game is finished.
+TEST(ClearMoment, TheLastRoomEndsTheGame) {
+  for (const char* lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    const bool ja = std::string(lang) == "ja";
+    Game g("RoomSelect", lang, {{"main7", 1}, {"main8", 1}, {"main9", 1}, {"main10", 1}, {"main11", 1},
+                                {"time11", 100}, {"time7", 200}, {"hints8", 2}, {"time12", 61}, {"hints12", 1},
+                                {"finished", 1}, {"just_cleared", 12}});
+    EXPECT_FALSE(g.Shown("Canvas_ending"));
+    EXPECT_EQ(Alpha(g, "start_main6/badge_slot6"), 0.0f);
+    Advance(*g.game, 1.7);
+    ASSERT_TRUE(g.Shown("Canvas_ending"));
+    EXPECT_TRUE(g.Shown(ja ? "Canvas_ending/heading_jp" : "Canvas_ending/heading_en"));
+    EXPECT_FALSE(g.Shown(ja ? "Canvas_ending/heading_en" : "Canvas_ending/heading_jp"));
+    EXPECT_EQ(g.Component<Text>("Canvas_ending/total")->text, ja ? "6分1秒・ヒント3回" : "6 min 1 s · 3 hints");
+    Advance(*g.game, 3);
+    EXPECT_EQ(Alpha(g, "start_main6/badge_slot6"), 0.0f);  // the badge waits for the ending
+    g.Run("back");  // the back key closes it as Continue does
+    Advance(*g.game, 1);
+    EXPECT_FALSE(g.Shown("Canvas_ending"));
+    EXPECT_TRUE(g.Shown("start_main6/badge_slot6"));
+    EXPECT_EQ(Alpha(g, "start_main6/badge_slot6"), 1.0f);
+    g.engine().LoadSceneNow("Title");
+    g.Frames(1);
+    EXPECT_TRUE(g.Shown("Canvas/finished"));
+    EXPECT_FALSE(g.Shown("Canvas/tagline"));
+  }
 }
 
 // From a room back to the title: no item stays selected, the effect source falls silent

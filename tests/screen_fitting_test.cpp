@@ -34,6 +34,31 @@ INSTANTIATE_TEST_SUITE_P(Screens, FitViewportTable,
                                            // a phone held upright: tall bars above and below
                                            FitCase{1080, 1920, {0, 0.341797f, 1, 0.316406f}}));
 
+// Where the bar above the picture is lower than the banner's strip, the picture is fitted
+// below the strip, centred across the screen; a bar tall enough for the banner stays as it is.
+TEST(FitViewport, LeavesTheBannersStripClearWhereNoBarWouldHoldIt) {
+  struct Case {
+    int w, h, banner;
+    Rect expected;  // in fractions of the screen
+  };
+  const Case cases[] = {
+      {1280, 720, 90, {0.0625f, 0.125f, 0.875f, 0.875f}},      // 16:9: narrower, below the strip
+      {844, 390, 50, {(844 - 604.4f) / 2 / 844, 50 / 390.0f, 604.4f / 844, 340 / 390.0f}},  // a phone sideways
+      {2048, 1536, 90, {0, 0.125f, 1, 0.75f}},                 // 4:3: the bar above holds it
+      {1280, 720, 0, {0, 0, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " banner " + std::to_string(c.banner));
+    Rect v = FitViewport(c.w, c.h, c.banner);
+    EXPECT_NEAR(v.x, c.expected.x, 1e-3);
+    EXPECT_NEAR(v.y, c.expected.y, 1e-3);
+    EXPECT_NEAR(v.w, c.expected.w, 1e-3);
+    EXPECT_NEAR(v.h, c.expected.h, 1e-3);
+    EXPECT_GE(v.y * c.h + 1e-3, c.banner);  // the banner covers none of the picture
+    EXPECT_NEAR(v.w * c.w / (v.h * c.h), 16.0 / 9, 1e-3);
+  }
+}
+
 // On a real scene the fitting follows the screen: each resize in the middle of Room 11
 // refits with the same table, nothing takes a tap in the bars, and taps on the arrows and
 // the bar still land on their targets.

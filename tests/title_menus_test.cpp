@@ -1,3 +1,4 @@
+#include "framework/hints.h"
 #include "shell/banner.h"
 #include "shell/menu_panels.h"
 #include "shell/open_url.h"
@@ -100,7 +101,24 @@ TEST(SetActive, HidingAnAlreadyHiddenObjectLeavesItHidden) {
   EXPECT_TRUE(target.IsShown());
 }
 
-TEST(Links, EachLinkButtonOpensItsAddressFromTheSettings) {
+// Text as the page generator writes it into HTML.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#x27;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The title's links open pages shipped with the game, in both languages.
+TEST(Links, EachLinkButtonOpensItsShippedPageFromTheSettings) {
   Game g;
   const Settings& settings = g.engine().settings();
   struct Case {
@@ -111,11 +129,30 @@ TEST(Links, EachLinkButtonOpensItsAddressFromTheSettings) {
                {"Canvas/privacy", "privacy_url"}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.button);
-    std::string address = settings.Get(c.setting);
-    ASSERT_TRUE(IsOpenableUrl(address)) << address;
+    std::string page = settings.Get(c.setting);
+    ASSERT_TRUE(IsShippedPage(page)) << page;
+    std::string html = ReadFile(AssetRoot() + "/" + page);
+    EXPECT_NE(html.find("<section id=\"en\""), std::string::npos);
+    EXPECT_NE(html.find("<section id=\"ja\""), std::string::npos);
     g.game->device.openedUrls.clear();
     g.Run(std::string("tap ") + c.button);
-    EXPECT_EQ(g.game->device.openedUrls, std::vector<std::string>{address});
+    EXPECT_EQ(g.game->device.openedUrls, std::vector<std::string>{"page:" + page});
+  }
+}
+
+// The walkthrough is the rooms' hints, step by step, each answer behind a question.
+TEST(Links, TheWalkthroughHoldsEveryRoomsHintsWithTheAnswersHidden) {
+  std::string html = ReadFile(AssetRoot() + "/pages/walkthrough.html");
+  for (const char* room : {"Room11", "Room7", "Room8", "Room9", "Room10", "Room12"}) {
+    SCOPED_TRACE(room);
+    Game g(room);
+    g.engine().ForEachObject([&](SceneObject& o) {
+      if (auto* step = o.Find<HintStep>(); step && !step->nudge_en.empty()) {
+        std::string hidden = "<summary>Show the answer</summary>" + Escaped(step->answer_en) + "</details>";
+        EXPECT_NE(html.find(Escaped(step->nudge_en) + "<details>"), std::string::npos) << step->nudge_en;
+        EXPECT_NE(html.find(hidden), std::string::npos) << step->answer_en;
+      }
+    });
   }
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes every generated file of the game from its description: the chrome and the menus'
 and rooms' pictures (assets/art/), the scenes (assets/scenes/) and the rooms' C++ headers
-(rooms/roomN/description.h), for every room of rooms/rooms.txt. Run it after changing a
-description, a generator or the kit:
+(rooms/roomN/description.h), for every room of rooms/rooms.txt, and the pages the title's links open
+(assets/pages/). Run it after changing a description, a generator or the kit:
 
     python3 tools/generate.py --build    # the headers, then the game (cmake --build --preset
                                          # release), then the pictures and scenes: one command
@@ -33,7 +33,7 @@ EXAMPLES = ("tests", "fixtures", "kitroom")
 
 def generated_folders():
     """Folders whose every file is generated: a file there that no generator makes is stale."""
-    return ["assets/scenes", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
+    return ["assets/scenes", "assets/pages", "assets/art/ui", "assets/art/title", "assets/art/roomselect"] + \
         ["assets/art/room%d" % r for r in rooms.PLAY] + ["/".join(EXAMPLES) + "/" + f for f in ("art", "scenes")]
 
 
@@ -70,6 +70,7 @@ def generate():
     importlib.import_module("menu_scenes").main()
     for room in rooms.PLAY:
         room_files(room)
+    importlib.import_module("pages").main([room_module(room) for room in rooms.PLAY])
     colour_cues.write()
     # The example folder's art/ui and sounds/ are links to the game's own.
     with examples_folder():

@@ -111,6 +111,17 @@ def main():
         f'<rect x="62" y="55" width="42" height="10" rx="3" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
         f'<path d="M 54 36 L 54 48 M 48 42 L 60 42" stroke="{DARK}" stroke-width="5" stroke-linecap="round"/>'
         f'<path d="M 40 88 L 60 80 L 80 88" fill="none" stroke="{DARK}" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
+    # a used-up item in the bar, dimmed, with its mark (the art kit's spent_mark)
+    tick = (f'<circle cx="50" cy="50" r="44" fill="{TEAL}" stroke="{DARK}" stroke-width="6"/>'
+            f'<path d="M 28 52 L 44 67 L 73 35" fill="none" stroke="{LIGHT}" stroke-width="11" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+    svg("ui/howto_spent.svg", 120, 120,
+        f'<rect x="4" y="4" width="112" height="112" rx="16" fill="{DARK}" fill-opacity="0.85"/>'
+        f'<rect x="16" y="16" width="88" height="88" rx="10" fill="{LIGHT}" fill-opacity="0.5" stroke="{GOLD}" '
+        f'stroke-opacity="0.5" stroke-width="6"/>'
+        f'<g opacity="0.5"><circle cx="44" cy="60" r="14" fill="none" stroke="{GOLD}" stroke-width="8"/>'
+        f'<path d="M 58 60 L 92 60 M 80 60 L 80 74" stroke="{GOLD}" stroke-width="8" stroke-linecap="round"/></g>'
+        f'<g transform="translate(62 62) scale(0.52)">{tick}</g>')
     svg("ui/howto_door.svg", 120, 120,
         f'<circle cx="60" cy="60" r="56" fill="{RED}" stroke="{DARK}" stroke-width="5"/>'
         f'<rect x="36" y="22" width="48" height="78" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="5"/>'

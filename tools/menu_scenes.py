@@ -24,24 +24,30 @@ T = {
     "start_en": "Start", "start_jp": "スタート",
     "howto_en": "How to play", "howto_jp": "遊び方",
     "option_en": "Options", "option_jp": "オプション",
-    "walk_en": "Walkthrough", "walk_jp": "攻略ヒント",
+    "walk_en": "Walkthrough", "walk_jp": "攻略ページ",
     "text3en": "How to play", "text3jp": "遊び方",
     "howto_lines_en": [
-        "Look around: tap the arrows.",
+        "Look around: tap the arrows; tap a thing to go closer.",
+        "Step back out: the down arrow, or the back key.",
         "Pick up: tap an item where it lies; it goes into the bar.",
         "Select: tap an item in the bar; its slot lights up.",
-        "Look closer: the magnifier shows the selected item large.",
+        "Look closer: the magnifier shows the selected item; X closes it.",
         "Use: with an item selected, tap where it should go.",
         "Join: show one item large, select the other, tap the large one.",
+        "A dim item with a tick is used up: nothing more to do with it.",
+        "Home leaves the room: what you found there is lost.",
         "Stuck? The bulb gives a hint. Open the door to clear the room.",
     ],
     "howto_lines_jp": [
-        "見回す：矢印をタップ。",
+        "見回す：矢印をタップ。気になる所をタップすると近づく。",
+        "戻る：下向きの矢印か、端末の戻るキー。",
         "拾う：アイテムをタップするとバーに入る。",
         "選ぶ：バーのアイテムをタップ。枠が光る。",
-        "よく見る：虫めがねで選んだアイテムを大きく表示。",
+        "よく見る：虫めがねで選んだアイテムを大きく表示。×で閉じる。",
         "使う：アイテムを選んだまま、使う場所をタップ。",
         "組み合わせる：一つを大きく表示し、もう一つを選んでタップ。",
+        "暗くてチェックの付いたアイテムは使い終わったもの。",
+        "ホームで部屋を出ると、そこで見つけたものはなくなる。",
         "困ったら電球でヒント。扉を開ければクリア！",
     ],
     "more_en": "More games", "more_jp": "ほかのゲーム",
@@ -81,20 +87,26 @@ def both(name, key, size, box, color=DARK, pos=(0, 0), align="center"):
     return [label(name + "_en", T[key + "_en"], size, box, color, pos, align),
             label(name + "_jp", T[key + "_jp"], size, box, color, pos, align)]
 
-HOWTO_ICONS = ["ui/arrow.svg", "ui/howto_tap.svg", "ui/howto_item.svg", "ui/button_look.svg", "ui/howto_use.svg",
-               "ui/howto_join.svg", "ui/button_hint.svg"]
-ROW_Y = [172, 94, 16, -62, -140, -218, -296]
+# (picture, turned by degrees) a row of the how-to
+HOWTO_ICONS = [("ui/arrow.svg", 0), ("ui/arrow.svg", -90), ("ui/howto_tap.svg", 0), ("ui/howto_item.svg", 0),
+               ("ui/button_look.svg", 0), ("ui/howto_use.svg", 0), ("ui/howto_join.svg", 0), ("ui/howto_spent.svg", 0),
+               ("ui/button_home.svg", 0), ("ui/button_hint.svg", 0)]
+ROW_Y = [186 - 57 * k for k in range(len(HOWTO_ICONS))]
 
 def howto_lines(name, lines, size):
     return obj(name, [0, 0], [1, 1], None,
-               [obj(f"line{i+1}", [85, ROW_Y[i]], [1230, 76], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
+               [obj(f"line{i+1}", [85, ROW_Y[i]], [1230, 58], [text(l, size, DARK, "left")]) for i, l in enumerate(lines)],
                shown=False)
 
 title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("ribbon", [0, 235], [1300, 260], [image("title/ribbon.svg")]),
     obj("title", [0, 250], [1060, 160], [text(T["title"], 128, LIGHT)]),
-    label("text1en", T["text1en"], 46, [1500, 70], DARK, (0, 70)),
-    label("text1jp", T["text1jp"], 46, [1500, 70], DARK, (0, 70)),
+    # Once the last room is escaped, the line under the title says that the game is finished.
+    obj("tagline", [0, 0], [1, 1], None, [label("text1en", T["text1en"], 46, [1500, 70], DARK, (0, 70)),
+                                          label("text1jp", T["text1jp"], 46, [1500, 70], DARK, (0, 70))]),
+    obj("finished", [0, 70], [1240, 80], [image(tint=[0.91, 0.714, 0.298, 1])], [
+        label("text_en", f"Game finished: {'all ' + count_en.lower() + ' rooms' if ROOM_COUNT > 1 else 'the room'} escaped. Well done!", 44, [1200, 70], DARK),
+        label("text_jp", f"ゲームクリア！{count_jp}の部屋すべてから脱出した。", 44, [1200, 70], DARK)], shown=False),
     obj("start", [0, -70], [600, 150], [image("ui/button_start.svg", True), se(), {"type": "RoomSelect", "scenename": "RoomSelect"}],
         both("start_text", "start", 72, [560, 120], LIGHT, (0, 6))),
     obj("howto", [-450, -250], [400, CONTROL], [image("ui/button.svg", True), se(),
@@ -106,9 +118,9 @@ title_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
         both("walkthrough_text", "walk", 46, [300, 90], DARK, (-22, 4)) +
         [obj("icon", [150, 4], [54, 54], [image("ui/icon_link.svg")])]),
     obj("more_games", [-760, -462], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:more_games_url", "failed": "Canvas/note_link"}],
-        both("label", "more", 38, [300, 70], DARK, (0, 3))),
+        both("label", "more", 38, [240, 70], DARK, (-22, 3)) + [obj("icon", [128, 3], [44, 44], [image("ui/icon_link.svg")])]),
     obj("privacy", [-410, -462], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "Open_url", "url": "setting:privacy_url", "failed": "Canvas/note_link"}],
-        both("label", "privacy", 38, [300, 70], DARK, (0, 3))),
+        both("label", "privacy", 38, [240, 70], DARK, (-22, 3)) + [obj("icon", [128, 3], [44, 44], [image("ui/icon_link.svg")])]),
     obj("quit", [770, -462], [330, CONTROL], [image("ui/button_small.svg", True), se(), {"type": "Quit"}],
         [obj("icon", [-100, 3], [56, 56], [image("ui/icon_quit.svg")])] + both("label", "quit", 38, [200, 70], DARK, (30, 3))),
     # Said for a moment when a link cannot be opened on this device.
@@ -123,7 +135,7 @@ howto_canvas = obj("Canvas_howto", None, None, [{"type": "Canvas", "sortOrder": 
     label("text3en", T["text3en"], 62, [900, 100], DARK, (0, 290)),
     label("text3jp", T["text3jp"], 62, [900, 100], DARK, (0, 290)),
     obj("icons", [0, 0], [1, 1], None,
-        [obj(f"icon{i+1}", [-620, ROW_Y[i]], [72, 72], [image(p)]) for i, p in enumerate(HOWTO_ICONS)]),
+        [obj(f"icon{i+1}", [-620, ROW_Y[i]], [54, 54], [image(p)], rotation=turn) for i, (p, turn) in enumerate(HOWTO_ICONS)]),
     howto_lines("text2en", T["howto_lines_en"], 36),
     howto_lines("text2jp", T["howto_lines_jp"], 36),
     obj("close", [640, 290], [CONTROL, CONTROL], [image("ui/icon_close.svg", True), se(),
@@ -178,7 +190,7 @@ def lang2(name, e1, j1, e2, j2):
 
 language = obj("Language", None, None, [{
     "type": "Language",
-    "text1jp": "Canvas/text1jp", "text1en": "Canvas/text1en",
+    "text1jp": "Canvas/tagline/text1jp", "text1en": "Canvas/tagline/text1en",
     "text2jp": "Canvas_howto/text2jp", "text2en": "Canvas_howto/text2en",
     "text3jp": "Canvas_howto/text3jp", "text3en": "Canvas_howto/text3en",
     "start_text_en": "Canvas/start/start_text_en", "howto_text_en": "Canvas/howto/howto_text_en",
@@ -187,7 +199,7 @@ language = obj("Language", None, None, [{
     "option_text_jp": "Canvas/option/option_text_jp", "walkthrough_text_jp": "Canvas/walkthrough/walkthrough_text_jp",
 }], [
     lang2("links", "Canvas/more_games/label_en", "Canvas/more_games/label_jp", "Canvas/privacy/label_en", "Canvas/privacy/label_jp"),
-    lang2("link_note", "Canvas/note_link/text_en", "Canvas/note_link/text_jp", "Canvas/note_link/text_en", "Canvas/note_link/text_jp"),
+    lang2("link_note", "Canvas/note_link/text_en", "Canvas/note_link/text_jp", "Canvas/finished/text_en", "Canvas/finished/text_jp"),
     lang2("quit_cancel", "Canvas/quit/label_en", "Canvas/quit/label_jp",
           "Canvas_option/confirm/cancel/label_en", "Canvas_option/confirm/cancel/label_jp"),
     lang2("options_top", "Canvas_option/heading_en", "Canvas_option/heading_jp",
@@ -207,6 +219,7 @@ TITLE = [
     obj("Background", [0, 0], [17.8, 10], [{"type": "Sprite", "picture": "title/background.svg", "sortingOrder": -10}]),
     obj("Music", None, None, [{"type": "Sound_BGM", "BGM": "bgm_title.wav"}]),
     obj("Banner", None, None, [{"type": "Show_banner"}]),
+    obj("Finished", None, None, [{"type": "ShowIfSet", "key": "finished", "obje": "Canvas/finished", "otherwise": "Canvas/tagline"}]),
     language,
     title_canvas, howto_canvas, option_canvas, progress_canvas(),
 ]
@@ -251,6 +264,11 @@ for k, room in enumerate(ROOMS, start=1):
         badge = [obj(f"badge_slot{k-1}", [round(px - x + CARD[0] / 2 - 0.45 * SCALE, 3), round(py - y + CARD[1] / 2 - 0.5 * SCALE, 3)],
                      [round(1.0 * SCALE, 3), round(1.25 * SCALE, 3)],
                      [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}])]
+    if k == len(ROOMS):
+        # The last room opens nothing: its badge is on its own card, shown once the game is finished.
+        badge.append(obj(f"badge_slot{k}", [round(CARD[0] / 2 - 0.45 * SCALE, 3), round(CARD[1] / 2 - 0.5 * SCALE, 3)],
+                         [round(1.0 * SCALE, 3), round(1.25 * SCALE, 3)],
+                         [{"type": "Sprite", "picture": "roomselect/cleared.svg", "sortingOrder": 2}], shown=False))
     slots.append(obj(f"start_main{k}", [x, y], CARD,
                      [{"type": "Sprite", "picture": f"roomselect/room{room}.svg", "sortingOrder": 0},
                       {"type": "BoxCollider2D"}, se("door.wav"), {"type": "Start_game", "roomnumber": room}],
@@ -269,6 +287,44 @@ for k, room in enumerate(ROOMS, start=1):
     digits.append(obj(f"number{k}", [round(dx * 108, 1), round(dy * 108, 1)], [round(70 * DIGIT)] * 2,
                       [text(str(k), round(44 * DIGIT), DARK)]))
 
+# A room just cleared: its card's badge arrives and the card shows the clear's time and hints
+# (written by ClearMoment in the player's language); the card it opened sheds its lock and
+# says so. The last room's ending comes first.
+def card_foot(k):
+    x = COLS[(k - 1) % COLUMNS]; y = ROWS[(k - 1) // COLUMNS]
+    return [round(x * 108, 1), round((y - CARD[1] / 2) * 108 + 44, 1)]
+
+PILL = image(tint=[0.169, 0.133, 0.2, 0.88])
+moment_notes = [obj(f"note{k}", card_foot(k), [440, 64], [PILL, text("", 36, LIGHT)], shown=False)
+                for k in range(1, len(ROOMS) + 1)]
+opened_notes = [obj(f"opened{k}", card_foot(k), [440, 64], [image(tint=[0.227, 0.651, 0.627, 0.95])], [
+    label("text_en", "Open now", 36, [420, 60], LIGHT), label("text_jp", "開きました", 36, [420, 60], LIGHT)], shown=False)
+    for k in range(2, len(ROOMS) + 1)]
+
+ending_canvas = obj("Canvas_ending", None, None, [{"type": "Canvas", "sortOrder": 20}], [
+    backdrop(),
+    obj("panel", [0, -10], [1100, 700], [image("ui/panel_confirm.svg", True)]),
+    label("heading_en", "You escaped!", 62, [900, 100], DARK, (0, 262)),
+    label("heading_jp", "脱出成功！", 62, [900, 100], DARK, (0, 262)),
+    obj("way_out", [0, 110], [170, 170], [image("ui/howto_door.svg")]),
+    label("line_en", f"The last door is open: {'all ' + count_en.lower() + ' rooms' if ROOM_COUNT > 1 else 'the room'} escaped.", 42, [1000, 70], DARK, (0, -20)),
+    label("line_jp", f"最後の扉が開いた。{count_jp}の部屋すべてから脱出！", 42, [1000, 70], DARK, (0, -20)),
+    obj("total", [0, -95], [1000, 64], [text("", 40, DARK)]),
+    obj("continue", [0, -230], [420, CONTROL], [image("ui/button_start.svg", True), se(),
+                                           {"type": "Set_active", "obje": "Canvas_ending", "state": False}, back(10)], [
+        label("label_en", "Continue", 48, [380, 90], LIGHT, (0, 5)),
+        label("label_jp", "つづける", 48, [380, 90], LIGHT, (0, 5))]),
+], shown=False)
+
+def moment(k, room):
+    c = {"type": "ClearMoment", "room": room, "note": f"Canvas/moments/note{k}", "se": "success.wav",
+         "badge": f"start_main{k + 1}/badge_slot{k}" if k < len(ROOMS) else f"start_main{k}/badge_slot{k}"}
+    if k < len(ROOMS):
+        c.update(opened=f"lock{k + 1}", opened_note=f"Canvas/moments/opened{k + 1}")
+    else:
+        c.update(ending="Canvas_ending", total="Canvas_ending/total")
+    return obj(f"moment{k}", None, None, [c])
+
 rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
     obj("heading", [0, 0], [1, 1], None, [
         label("heading_en", "Choose a room", 64, [1000, 100], DARK, (0, 318)),
@@ -279,6 +335,7 @@ rs_canvas = obj("Canvas", None, None, [{"type": "Canvas", "sortOrder": 0}], [
          label("label_en", "Title", 38, [220, 70], DARK, (24, 3)),
          label("label_jp", "タイトル", 38, [220, 70], DARK, (24, 3))]),
     obj("numbers", [0, 0], [1, 1], None, digits),
+    obj("moments", [0, 0], [1, 1], None, moment_notes + opened_notes),
     *lock_notes,
 ])
 
@@ -290,13 +347,24 @@ ROOMSELECT = [
     obj("Unlock", None, None, [{"type": "Unlock",
         **{f"start_main{k}": f"start_main{k}" for k in range(2, min(N, UNLOCK_FIELDS) + 1)},
         **{f"lock{k}": f"lock{k}" for k in range(2, min(N, UNLOCK_FIELDS) + 1)}}]),
-    rs_canvas,
+    rs_canvas, ending_canvas,
+    obj("Moments", None, None, None, [moment(k, room) for k, room in enumerate(ROOMS, start=1)] + [
+        obj("finished", None, None, [{"type": "ShowIfSet", "key": "finished", "obje": f"start_main{N}/badge_slot{N}"}])]),
     obj("Language", None, None, [{"type": "Language2", "english1": "Canvas/heading/heading_en", "japanese1": "Canvas/heading/heading_jp",
                                   "english2": "Canvas/back/label_en", "japanese2": "Canvas/back/label_jp"}],
         [obj(f"locks{k}", None, None, [{"type": "Language2",
                                         "english1": f"Canvas/note_lock{k}/text_en", "japanese1": f"Canvas/note_lock{k}/text_jp",
                                         "english2": f"Canvas/note_lock{min(k + 1, N)}/text_en",
-                                        "japanese2": f"Canvas/note_lock{min(k + 1, N)}/text_jp"}]) for k in range(2, N + 1, 2)]),
+                                        "japanese2": f"Canvas/note_lock{min(k + 1, N)}/text_jp"}]) for k in range(2, N + 1, 2)] +
+        # The cards' "open now" notes two by two; the last one goes with the ending's button.
+        [obj(f"opened{k}", None, None, [{"type": "Language2",
+                                         "english1": f"Canvas/moments/opened{k}/text_en", "japanese1": f"Canvas/moments/opened{k}/text_jp",
+                                         "english2": f"Canvas/moments/opened{min(k + 1, N - 1)}/text_en",
+                                         "japanese2": f"Canvas/moments/opened{min(k + 1, N - 1)}/text_jp"}]) for k in range(2, N, 2)] +
+        [lang2("ending_top", "Canvas_ending/heading_en", "Canvas_ending/heading_jp", "Canvas_ending/line_en", "Canvas_ending/line_jp"),
+         lang2("ending_rest", "Canvas_ending/continue/label_en", "Canvas_ending/continue/label_jp",
+               *((f"Canvas/moments/opened{N}/text_en", f"Canvas/moments/opened{N}/text_jp") if N > 1 else
+                 ("Canvas_ending/continue/label_en", "Canvas_ending/continue/label_jp")))]),
     progress_canvas(),
 ]
 

@@ -106,6 +106,9 @@ def stage(args) -> None:
         listing["sounds"][wav.name] = dict(url=url, **meta)
         served.append("sounds/" + wav.name)
         write_if_changed(site / url, data)
+    # The pages the title's links open, beside the game's page under their own names: the
+    # game opens them by address.
+    listing["pages"] = ["assets/pages/" + n for n in mirror(assets / "pages", site / "assets" / "pages")]
     for rel, url in listing["art"].items():
         write_if_changed(site / url, (assets / "art" / rel).read_bytes())
 
@@ -171,6 +174,8 @@ def finish(args) -> None:
 
     versioned_files = [url for url, _ in core.values()]
     versioned_files += list(listing["art"].values()) + [s["url"] for s in listing["sounds"].values()]
+    # Named by address, not content, like the page; cached for offline with the rooms.
+    pages = listing["pages"]
     loader = (page / "loader.js").read_text(encoding="utf-8")
     loader = loader.replace("__SITE__", json.dumps({k: listing[k] for k in ("core", "art", "sounds", "title")},
                                                    separators=(",", ":")))
@@ -181,18 +186,18 @@ def finish(args) -> None:
     write_if_changed(site / "index.html", html.encode())
 
     digest = hashlib.sha256()
-    for name in sorted(FIXED + versioned_files):
+    for name in sorted(FIXED + pages + versioned_files):
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())
     # Before the Title: the page and the game; the rest is cached once the Title is up.
     first = FIXED + [url for url, _ in core.values()] + [listing["art"][p] for p in listing["title"]]
-    rest = sorted(set(versioned_files) - set(first))
+    rest = sorted(set(versioned_files + pages) - set(first))
     worker = (page / "sw.js").read_text(encoding="utf-8")
     worker = worker.replace("__VERSION__", digest.hexdigest()[:16])
     worker = worker.replace("__CORE__", json.dumps(first)).replace("__REST__", json.dumps(rest))
     write_if_changed(site / "sw.js", worker.encode())
 
     # The site holds this build's files and their compressed copies, nothing older.
-    keep = set(FIXED + versioned_files + ["sw.js"])
+    keep = set(FIXED + pages + versioned_files + ["sw.js"])
     compressed_copies(site, sorted(keep))
     keep |= {n + ext for n in keep for ext in (".br", ".gz")}
     for p in sorted(site.rglob("*"), reverse=True):

@@ -56,7 +56,7 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
     };
   }
   device_ = std::make_unique<SdlDevice>(*window_, options.language, launcher ? launcher : LaunchBrowser);
-  banner_ = std::make_unique<HouseBanner>(*device_, gameName);
+  banner_ = std::make_unique<HouseBanner>(*device_, gameName, options.rooms);
   overlay_.shown = options.debug;
 }
 

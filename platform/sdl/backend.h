@@ -40,6 +40,7 @@ struct BackendOptions {
   Settings settings;                    // "font", "picture_budget_mib", "renderer"
   bool debug = false;                   // the debug overlay from the start
   std::string pictureStore;             // a folder for pictures kept between starts; empty: none
+  int rooms = 0;                        // how many rooms the house banner says the game has
   // How an accepted web address is opened; empty: the system's browser in a window, and
   // offscreen only a note of it (openedUrls, and a line on standard output), so a test or
   // a script run never starts a browser.

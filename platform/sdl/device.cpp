@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
 #include "platform/sdl/window.h"
 
 namespace escape::sdl {
@@ -44,6 +49,25 @@ std::string SdlDevice::DataFolder() const {
 
 bool SdlDevice::OpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) return false;
+  return launcher_ && launcher_(url);
+}
+
+bool SdlDevice::OpenPage(const std::string& assetRoot, const std::string& page) {
+  if (!IsShippedPage(page)) return false;
+  std::error_code ec;
+  std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(assetRoot) / page, ec);
+  if (ec || !std::filesystem::is_regular_file(file, ec)) return false;
+  // The path as a file:// address: anything past the plain characters is percent-encoded.
+  std::string url = "file://";
+  for (unsigned char c : file.generic_string()) {
+    if (std::isalnum(c) || std::strchr("/-_.~", c)) {
+      url += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      url += hex;
+    }
+  }
   return launcher_ && launcher_(url);
 }
 

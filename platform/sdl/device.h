@@ -29,6 +29,8 @@ class SdlDevice : public DeviceServices {
   int ScreenHeight() const override;
   std::string SystemLanguage() const override { return language_; }
   bool OpenUrl(const std::string& url) override;
+  // The installed copy, as a file:// address; false when the file is not there.
+  bool OpenPage(const std::string& assetRoot, const std::string& page) override;
   void Quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
   // Made on first use, so runs that keep progress elsewhere (--prefs) leave no folder.

@@ -39,6 +39,11 @@ bool WebDevice::OpenUrl(const std::string& url) {
   return js_open_url(url.c_str()) != 0;
 }
 
+bool WebDevice::OpenPage(const std::string&, const std::string& page) {
+  if (!IsShippedPage(page)) return false;
+  return js_open_url(("assets/" + page).c_str()) != 0;
+}
+
 void WebDevice::Quit() { js_quit(); }
 
 }  // namespace escape::web

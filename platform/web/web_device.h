@@ -22,6 +22,8 @@ class WebDevice : public DeviceServices, public AssetCatalog {
   int ScreenHeight() const override;
   std::string SystemLanguage() const override { return language_; }
   bool OpenUrl(const std::string& url) override;
+  // The copy served beside the game's page, by its address relative to the page.
+  bool OpenPage(const std::string& assetRoot, const std::string& page) override;
   void Quit() override;
   bool quitRequested() const override { return false; }
   std::string DataFolder() const override { return dataFolder_; }

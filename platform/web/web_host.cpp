@@ -19,7 +19,7 @@ WebHost::WebHost(const WebOptions& options)
     : device_(options.assetIndex, options.dataFolder),
       storage_(options.dataFolder),
       audio_(options.soundUrl),
-      banner_(device_, options.gameName) {
+      banner_(device_, options.gameName, options.rooms) {
   storage_.Restore();
 }
 

@@ -28,6 +28,7 @@ struct WebOptions {
   std::string soundUrl;    // where the page fetches sounds from
   std::string dataFolder;  // for saved progress, mirrored to local storage
   std::string gameName;
+  int rooms = 0;  // how many rooms the house banner says the game has
 };
 
 class WebHost : public Host {

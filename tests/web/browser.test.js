@@ -23,7 +23,8 @@ test("the browser build", { timeout: 240000 }, async (t) => {
     await page.waitForFunction(() => Module.page.firstPictureAt !== null, { timeout: 10000 });
     await sleep(300);
     assert.strictEqual(await page.evaluate(() => Module.page.scene()), "Title");
-    const [bar, banner, sign, start] = await pixelsAt(page, [[0.03, 0.5], [0.5, 0.03], [0.3, 0.2], [0.5, 0.61]]);
+    // The picture stands below the banner's strip (90 of 1170 device pixels), 1920 x 1080 in the middle.
+    const [bar, banner, sign, start] = await pixelsAt(page, [[0.03, 0.5], [0.5, 0.03], [0.315, 0.262], [0.5, 0.64]]);
     assert.deepStrictEqual(bar.slice(0, 3), [0, 0, 0], "the bars beside the 16:9 picture are black");
     assert.ok(banner[2] > banner[0] && banner[0] < 60, `the banner is night blue, not ${banner}`);
     assert.ok(sign[0] > 180 && sign[1] < 120 && sign[2] < 120, `the title's sign is red, not ${sign}`);

@@ -10,7 +10,8 @@ const { play, pixelsAt, sleep } = require("./play.js");
 
 // The Title's sign is red and its start button teal, when the pictures are drawn.
 async function titleDrawn(page) {
-  const [sign, start] = await pixelsAt(page, [[0.3, 0.2], [0.5, 0.61]]);
+  // The picture stands below the banner's strip, 1920 x 1080 device pixels in the middle.
+  const [sign, start] = await pixelsAt(page, [[0.315, 0.262], [0.5, 0.64]]);
   return sign[0] > 180 && sign[1] < 120 && sign[2] < 120 && start[1] > 120 && start[0] < 110;
 }
 

@@ -115,7 +115,10 @@ test("saved progress in the browser", { timeout: 300000 }, async (t) => {
       assert.strictEqual(stored[aside[0]], text);
       assert.ok(!(KEY in stored), `${text}: the progress item is free for the next save`);
       // On screen: the note's dark strip, beside its words.
-      const [strip] = await pixelsAt(g.page, [[0.5 + (750 / 1920) * (phone.height * 16 / 9) / phone.width, 0.5 + 361 / 1080]]);
+      // The picture stands below the banner's strip (90 device pixels), 16:9 in the middle.
+      const bannerH = 90 / phone.deviceScaleFactor, pictureH = phone.height - bannerH;
+      const [strip] = await pixelsAt(g.page, [[0.5 + (750 / 1920) * (pictureH * 16 / 9) / phone.width,
+                                               (bannerH + pictureH * (0.5 + 361 / 1080)) / phone.height]]);
       assert.ok(strip[0] < 80 && strip[1] < 70 && strip[2] < 90, `${text}: the note is drawn, not ${strip}`);
       await g.reload();
       assert.strictEqual(await g.shown("Canvas_progress/note_set_aside"), false, `${text}: told once`);

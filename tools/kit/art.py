@@ -230,6 +230,11 @@ def chrome():
         states.append(colour_cues.state(name, colour_cues.layer("ui/colour_panel.svg", (100, 100), tint),
                                         colour_cues.layer("ui/colour_mark_%s.svg" % shape, (100, 100))))
     colour_cues.group("Any scene", "the colour widget (Panel_color)", "a mark over each colour", states)
+    # the mark a used-up item carries in the bar: done, nothing more to do with it
+    p = Pic(100, 100)
+    p.circle(50, 50, 44, TEAL, DARK, 6)
+    p.poly([(28, 52), (44, 67), (73, 35)], None, LIGHT, 11, closed=False)
+    save("ui", "spent_mark", p)
     # the touch feedback's ring, drawn by the back end where a tap changed nothing
     p = Pic(100, 100)
     p.circle(50, 50, 42, LIGHT, None, opacity=0.3)

@@ -10,6 +10,7 @@ the camera shift of each arrow from the views it joins, and builds the chrome ev
 (camera, arrows, inventory bar and slots, icons, close-up panel, home button) from the
 room's description in one call."""
 import json
+from types import SimpleNamespace
 
 from kit import paths, schema
 from kit.art import CONTROL, CONTROL_UNITS, TEXT_MIN
@@ -127,8 +128,9 @@ def se(sound="press.wav"):
 
 
 # The back key (Esc, a phone's back button) presses the shown button of the highest order:
-# the top panel's close button, else the home button, which asks before leaving.
-BACK_HOME, BACK_CLOSEUP, BACK_HINT, BACK_LEAVE = 0, 10, 20, 30
+# the top panel's close button, else the way back out of a close view, else the home
+# button, which asks before leaving.
+BACK_HOME, BACK_STEP_OUT, BACK_CLOSEUP, BACK_HINT, BACK_LEAVE = 0, 5, 10, 20, 30
 
 
 def back(order):
@@ -181,7 +183,9 @@ def write_scene(name, objects, folder=None):
 # --- rooms ------------------------------------------------------------------------------------
 
 # Arrow places in a view, clear of the banner at the top and the inventory bar below.
-ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((0, -2.95), -90)}
+# The way back out of a close view sits in the lower right corner, its inner edges at
+# (7.35, -2.3), clear of what the rooms' close views have to tap.
+ARROW_AT = {"left": ((-8.05, 0.3), 180), "right": ((8.05, 0.3), 0), "back": ((7.925, -2.875), -90)}
 SLOT_PITCH = 165
 CLOSEUP_AT, CLOSEUP_SIZE = (0, 90), (470, 470)  # the close-up picture, its caption below it
 
@@ -252,9 +256,11 @@ class Room:
 
     def arrow(self, here, side, there=None, component=None):
         pos, rot = ARROW_AT[side]
-        return Obj(side, pos, (CONTROL_UNITS, CONTROL_UNITS), [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW},
-                                           {"type": "CircleCollider2D"}, component or self.move_to(here, there)],
-                   rotation=rot, origin=self.centre(here))
+        comps = [{"type": "Sprite", "picture": "ui/arrow.svg", "sortingOrder": ARROW}, {"type": "CircleCollider2D"}]
+        if side == "back":
+            comps.append(back(BACK_STEP_OUT))  # the back key steps out of a close view as this arrow does
+        comps.append(component or self.move_to(here, there))  # last, so a room may put its own in its place
+        return Obj(side, pos, (CONTROL_UNITS, CONTROL_UNITS), comps, rotation=rot, origin=self.centre(here))
 
     def walls(self, ring):
         """Right and left arrows round a ring of views, clockwise."""
@@ -307,24 +313,24 @@ class Room:
         d = self.d
         self.canvas = Obj("Canvas", components=[{"type": "Canvas", "sortOrder": 10}])
         self.bar = self.canvas.add(Obj("bar", (0, -458), (1920, 164), [image("ui/bar.svg", True)]))
-        # Slots laid out left to right in the order the player meets their items (the
-        # description's SLOT_ORDER); the slot numbers, and so the slot table, stay as they are.
-        order = list(getattr(d, "SLOT_ORDER", range(1, d.SLOT_COUNT + 1)))
-        assert sorted(order) == list(range(1, d.SLOT_COUNT + 1)), "SLOT_ORDER must name every slot once"
+        # Slots stand in slot order until items are found; BarOrder then moves them so that
+        # the bar fills from the left in the order the items are found.
         pitch = min(SLOT_PITCH, 1340 / d.SLOT_COUNT)
         box = min(150, pitch - 10)
         first = -pitch * (d.SLOT_COUNT - 1) / 2
-        self.slots = [None] * d.SLOT_COUNT
-        for place, slot in enumerate(order):
-            self.slots[slot - 1] = Obj("bg%d" % slot, (round(first + pitch * place, 2), 0), (box, box),
-                                       [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])])
+        self.slots = [Obj("bg%d" % (k + 1), (round(first + pitch * k, 2), 0), (box, box),
+                          [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])]) for k in range(d.SLOT_COUNT)]
         self.bar.add(*self.slots)
         self.bar.add(Obj("bgmanager", components=[{"type": "BgManager%d" % d.NUMBER,
-                                                   **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}}]))
+                                                   **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}},
+                                                  {"type": "BarOrder"}]))
         self.icon = {}
         for it in d.ITEMS:
             self.icon[it.name] = self.slots[it.slot - 1].add(Obj(it.name, (0, 0), (box - 26, box - 26), [
                 image(self.art(it.icon), True), {"type": "Item", "itemnumber": it.number}], shown=False))
+            # shown by BarOrder, in the slot's corner, while the item is spent: done with, not missed
+            mark = round((box - 26) * 0.36)
+            self.icon[it.name].add(Obj("done", (0, 0), (mark, mark), [image("ui/spent_mark.svg")], shown=False))
         # On a canvas under the bar's, so that the bar stays usable while the panel is open:
         # an item shown large can be joined with one selected in the bar.
         self.canvas_itemabout = Obj("canvas_itemabout", shown=False, components=[{"type": "Canvas", "sortOrder": 5}])
@@ -337,14 +343,20 @@ class Room:
                 Obj(name + "_b", CLOSEUP_AT, CLOSEUP_SIZE, [image(self.art(picture))], shown=False))
         for it in d.ITEMS:
             self.closeup[it.name] = pictures[it.shown_as]
-        # A picture shared by two forms of an item takes the caption of the first that has one.
-        # Pictures a room shows by a rule of its own (several at once, side by side) go
-        # without, as their captions would lie on one another.
-        captioned = set()
+        # A picture shared by two forms of an item says what the form held now is: each form's
+        # caption shows while its icon does (forms that share a picture share a slot, so
+        # never two at once). Pictures a room shows by a rule of its own (several at once,
+        # side by side) go without, as their captions would lie on one another.
+        forms = {}
         for it in d.ITEMS:
-            if it.title and not it.own_row and it.shown_as not in captioned:
-                captioned.add(it.shown_as)
-                self.caption(pictures[it.shown_as], it)
+            if it.title and not it.own_row:
+                forms.setdefault(it.shown_as, []).append(it)
+        for name, its in forms.items():
+            assert len({it.slot for it in its}) == 1, "forms sharing %s_b must share a slot" % name
+            for k, it in enumerate(its):
+                group = self.caption(pictures[name], it, "caption" if k == 0 else "caption_" + it.name)
+                if len(its) > 1:
+                    self.show_with(self.icon[it.name], group)
         self.canvas_itemabout.add(Obj("close", (420, 300), (CONTROL, CONTROL), [
             image("ui/button_close.svg", True),
             {"type": "Close_itemabout", "canvas_itemabout": self.canvas_itemabout, "move": self.move},
@@ -363,7 +375,7 @@ class Room:
         self.bar.add(Obj("return_title", (-860, 0), (CONTROL, CONTROL), [
             image("ui/button_home.svg", True), se(), {"type": "Set_active", "obje": leave, "state": True},
             back(BACK_HOME)]))
-        self.ui = [self.canvas_itemabout, self.canvas, leave]
+        self.ui = [self.canvas_itemabout, self.canvas, leave, Obj("record", components=[{"type": "RoomRecord"}])]
         if getattr(d, "HINTS", None):
             self.hints()
 
@@ -390,14 +402,44 @@ class Room:
                                leave.add(label("label_ja", "出る", 44, (320, 80), LIGHT, (0, 4)))))
         return canvas
 
-    def caption(self, pic, it):
+    def join_either_way(self, on, takes, hotspot, other=None, beside=None):
+        """`hotspot`, on item `on`'s close-up (or on `other`, a further picture of it), joins it
+        with item `takes` selected; the same join then also happens from `takes`' close-up
+        (with `beside`, a picture shown next to it) with `on` selected."""
+        if not any(c["type"] == "JoinTakes" and c["item"] == self.number[takes] for c in hotspot.components):
+            hotspot.components.append({"type": "JoinTakes", "item": self.number[takes]})
+        pic = self.closeup[takes]
+        join = {"type": "JoinOtherWay", "join": hotspot, "picture": pic, "other": other or self.closeup[on],
+                "takes": self.number[takes], "shown_with": self.number[on]}
+        if beside:
+            join["beside"] = beside
+        pic.add(Obj("join_other_way", (0, 0), pic.size if beside else CLOSEUP_SIZE, [
+            image(taps=True, tint=[1, 1, 1, 0]), join, {"type": "JoinTakes", "item": self.number[on]}]))
+
+    def caption(self, pic, it, name="caption"):
         """The item's name and a line about it, under its picture, in the player's language."""
         h = CLOSEUP_SIZE[1] / 2
+        group = pic.add(Obj(name))
         texts = {}
         for lang, k in (("en", 0), ("ja", 1)):
-            texts["title_" + lang] = pic.add(label("title_" + lang, it.title[k], 46, (900, 64), DARK, (0, -h - 40)))
-            texts["line_" + lang] = pic.add(label("line_" + lang, it.line[k], TEXT_MIN, (900, 56), DARK, (0, -h - 97)))
+            texts["title_" + lang] = group.add(label("title_" + lang, it.title[k], 46, (900, 64), DARK, (0, -h - 40)))
+            texts["line_" + lang] = group.add(label("line_" + lang, it.line[k], TEXT_MIN, (900, 56), DARK, (0, -h - 97)))
         self.languages += [(texts["title_en"], texts["title_ja"]), (texts["line_en"], texts["line_ja"])]
+        return group
+
+    def caption_once(self, pic, source, title, line):
+        """A caption that takes the place of `pic`'s own once `source` shows, so that the
+        close-up says what the item is now (each (English, Japanese))."""
+        own = next(c for c in pic.children if c.name == "caption")
+        now = self.caption(pic, SimpleNamespace(title=title, line=line), "caption_now")
+        self.show_with(source, now)
+        self.show_with(source, own, while_gone=True)
+
+    def caption_over(self, pic, it, beneath):
+        """`pic`, a form of item `it` that a room shows over the picture `beneath`, with `it`'s
+        caption in place of the one under it."""
+        self.caption(pic, it)
+        self.show_with(pic, next(c for c in beneath.children if c.name == "caption"), while_gone=True)
 
     def hints(self):
         """The hint button in the bar and its panel: the nudge of the first step not done,
@@ -409,14 +451,14 @@ class Room:
         heading = (canvas.add(label("heading_en", "Hint", 56, (600, 80), DARK, (0, 205))),
                    canvas.add(label("heading_ja", "ヒント", 56, (600, 80), DARK, (0, 205))))
         text = canvas.add(Obj("text", (0, 20), (960, 240), [text_component("", 40)]))
-        more = canvas.add(Obj("more", (-220, -175), (400, CONTROL), [image("ui/button.svg", True), se()]))
-        more_label = (more.add(label("label_en", "Tell me more", 40, (330, 80), DARK, (0, 4))),
-                      more.add(label("label_ja", "答えを見る", 40, (330, 80), DARK, (0, 4))))
-        close = canvas.add(Obj("close", (220, -175), (400, CONTROL), [image("ui/button.svg", True), se(),
+        more = canvas.add(Obj("more", (-225, -175), (420, CONTROL), [image("ui/button.svg", True), se()]))
+        more_label = (more.add(label("label_en", "Show the answer", 40, (390, 80), DARK, (0, 4))),
+                      more.add(label("label_ja", "答えを見る", 40, (390, 80), DARK, (0, 4))))
+        close = canvas.add(Obj("close", (225, -175), (420, CONTROL), [image("ui/button.svg", True), se(),
                                                                  {"type": "Set_active", "obje": canvas, "state": False},
                                                                  back(BACK_HINT)]))
-        close_label = (close.add(label("label_en", "Back to the room", 36, (330, 80), DARK, (0, 4))),
-                       close.add(label("label_ja", "部屋に戻る", 40, (330, 80), DARK, (0, 4))))
+        close_label = (close.add(label("label_en", "Back to the room", 40, (390, 80), DARK, (0, 4))),
+                       close.add(label("label_ja", "部屋に戻る", 40, (390, 80), DARK, (0, 4))))
         steps = canvas.add(Obj("steps"))
 
         def step(name, c, texts):
@@ -436,7 +478,7 @@ class Room:
         button = self.bar.add(Obj("hint", (-735, 0), (CONTROL, CONTROL), [
             image("ui/button_hint.svg", True), se()]))
         button.components.append({
-            "type": "HintButton", "panel": canvas, "steps": steps, "text": text, "more": more,
+            "type": "HintButton", "panel": canvas, "steps": steps, "text": text, "more": more, "close": close,
             "done_en": "Everything is open: the way out is waiting.",
             "done_ja": "すべての仕掛けが解けた。出口へ向かおう。"})
         more.components.append({"type": "HintMore", "hint": button})

@@ -54,9 +54,8 @@ MAIN = "main"
 WALLS = ["main", "shelf", "bench", "desk"]  # clockwise
 
 # The inventory bar: nine slots; the magnet and the rope-and-magnet share the fourth, the gun
-# and the loaded gun the sixth. The slots run in the order a player meets the items.
+# and the loaded gun the sixth. The bar fills from the left in the order the player finds them.
 SLOT_COUNT = 9
-SLOT_ORDER = [1, 2, 3, 4, 7, 5, 6, 8, 9]  # left to right, as a player meets them
 ITEMS = [
     Item(1, "rope", 1, title=("Rope", "ロープ"),
          line=("A strong rope. Tied to something, it reaches far down.",

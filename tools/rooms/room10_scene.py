@@ -315,14 +315,22 @@ contents(move_box_c_panel_open, "box_c_panel", "box_c_key", (0, -0.4), (2.4, 2.4
 # Shown large, the magnet takes the rope when the rope is selected and the magnet tapped; the
 # gun takes the cork the same way. The hotspots sit on the close-ups, which the close-up
 # hotspot keeps referring to after the change.
-R.closeup["magnet"].add(Obj("tie", (0, 0), (600, 600), [
+tie = R.closeup["magnet"].add(Obj("tie", (0, 0), (600, 600), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_rope_r10", "magnet": R.icon["magnet"], "rope": R.icon["rope"], "rope_magnet": R.icon["rope_magnet"],
      "magnet_b": R.closeup["magnet"], "rope_magnet_b": R.closeup["rope_magnet"], "se": "join.wav"}]))
-R.closeup["gun1"].add(Obj("load", (0, 0), (600, 600), [
+load = R.closeup["gun1"].add(Obj("load", (0, 0), (600, 600), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_cork_r10", "cork": R.icon["cork"], "gun": R.icon["gun1"], "gun_cork": R.icon["gun_cork1"],
      "gun2_b": R.closeup["gun2"], "gun_cork2_b": R.closeup["gun_cork2"], "se": "join.wav"}]))
+R.join_either_way("magnet", "rope", tie)
+R.join_either_way("gun1", "cork", load)
+# The close-ups say what the items are now: the gun loaded in the panel is the loaded gun, and
+# the magnet back from fishing has done its work.
+R.caption_over(R.closeup["gun_cork2"], next(it for it in d.ITEMS if it.name == "gun_cork1"), R.closeup["gun1"])
+R.caption_once(R.closeup["magnet"], R.icon["skey"], ("Magnet", "磁石"),
+               ("Back from under the floor. The rope stayed down there.",
+                "床下の穴から戻った磁石。ロープは穴に残った。"))
 
 # --- the exit --------------------------------------------------------------------------------
 

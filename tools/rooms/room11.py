@@ -50,10 +50,9 @@ VIEWS = {
 MAIN = "main"
 WALLS = ["main", "window", "picture", "left"]  # clockwise
 
-# The inventory bar: eight slots; the bit and the joined driver share the fourth. Left to
-# right the bar shows them in the order a player meets the items.
+# The inventory bar: eight slots; the bit and the joined driver share the fourth. The bar
+# fills from the left in the order the player finds the items.
 SLOT_COUNT = 8
-SLOT_ORDER = [3, 4, 5, 2, 1, 6, 7, 8]
 ITEMS = [
     Item(1, "skey", 1, title=("Small key", "小さな鍵"),
          line=("Small enough for a cabinet lock.", "戸棚の鍵穴に合いそうな小ささだ。")),

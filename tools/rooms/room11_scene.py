@@ -22,7 +22,7 @@ JOIN = {"type": "Use_driver12_r11", "driver1": R.icon["driver1"], "driver2": R.i
         "driver_b": R.closeup["driver"], "se": "join.wav"}
 for part, other in (("driver1", R.number["driver2"]), ("driver2", R.number["driver1"])):
     R.closeup[part].add(Obj("join", (0, 0), CLOSEUP_SIZE, [
-        {"type": "UIImage", "tint": [1, 1, 1, 0]}, {**JOIN, "flag": other}]))
+        {"type": "UIImage", "tint": [1, 1, 1, 0]}, {**JOIN, "flag": other}, {"type": "JoinTakes", "item": other}]))
 
 # --- the main view: door, switch box, cabinet a ---------------------------------------------
 

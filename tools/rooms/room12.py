@@ -50,10 +50,9 @@ VIEWS = {
 MAIN = "main"
 WALLS = ["main", "desk", "kitchen", "cabinets"]  # clockwise
 
-# The inventory bar: eight slots; the states of one thing share a slot. Left to right the
-# bar shows them in the order the room's chain hands the items over.
+# The inventory bar: eight slots; the states of one thing share a slot. The bar fills from
+# the left in the order the player finds the items.
 SLOT_COUNT = 8
-SLOT_ORDER = [1, 3, 6, 5, 2, 8, 7, 4]
 ITEMS = [
     Item(1, "skey_a", 1, title=("Small key (red tag)", "小さな鍵（赤い札）"),
          line=("Its tag is red, like one of the drawers of the low cabinet.", "札が赤い。低い棚の引き出しの一つと同じ色だ。")),

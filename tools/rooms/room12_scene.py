@@ -112,16 +112,17 @@ canvases = []
 
 
 def on_closeup(item, name, component):
-    R.closeup[item].add(Obj(name, (0, 0), (600, 600), [{"type": "UIImage", "tint": [1, 1, 1, 0]}, component]))
+    return R.closeup[item].add(Obj(name, (0, 0), (600, 600), [{"type": "UIImage", "tint": [1, 1, 1, 0]}, component]))
 
 
 on_closeup("memo_a1", "unfold", {
     "type": "Change_item", "flag2": R.number["memo_a2"], "item1": R.icon["memo_a1"], "item1_b": R.closeup["memo_a1"],
     "item2": R.icon["memo_a2"], "item2_b": R.closeup["memo_a2"], "itemsound": PAPER})
-on_closeup("memo_a2", "erase", {
+erase = on_closeup("memo_a2", "erase", {
     "type": "Use_eraser_r12", "eraser": R.icon["eraser"], "memo_a2": R.icon["memo_a2"],
     "memo_a2_b": R.closeup["memo_a2"], "memo_a3": R.icon["memo_a3"], "memo_a3_b": R.closeup["memo_a3"],
     "se1": PAPER})
+R.join_either_way("memo_a2", "eraser", erase)
 on_closeup("memo_b1", "turn", {
     "type": "Change_item", "flag2": R.number["memo_b2"], "item1": R.icon["memo_b1"], "item1_b": R.closeup["memo_b1"],
     "item2": R.icon["memo_b2"], "item2_b": R.closeup["memo_b2"], "itemsound": PAPER})
@@ -290,6 +291,14 @@ turn_r = V.add(R.hotspot("kinko", "turn_r", (3.4, 0.6), (1.8, 1.8), "turn_right"
 turn_l = V.add(R.hotspot("kinko", "turn_l", (-3.4, 0.6), (1.8, 1.8), "turn_left", OVER))
 turn_r.component("Sprite")["tint"] = REST
 turn_l.component("Sprite")["tint"] = REST
+# While the dial turns both buttons are gone and deaf; a tap on a button's place then flashes
+# it red, so a player tapping in a rhythm sees that this turn was not taken. Under the button
+# (a collider with no picture ranks below it), it goes with the button when the safe opens.
+for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
+    mark = button.add(R.sprite("kinko", "not_taken", button.local, (1.8, 1.8), picture, OVER + 1, shown=False,
+                               tint=[0.86, 0.24, 0.2, 0.8]))
+    button.add(R.hotspot("kinko", "busy", button.local, (1.8, 1.8),
+                         extra=[{"type": "Notice", "note": mark, "seconds": 0.3}]))
 turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "se": "dial.wav"})
 turn_l.components.append({
     "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,

@@ -184,7 +184,7 @@ HINTS = [
          ("On the bookcase's upper door, switch on the switches where the screen is lit: top left, middle, bottom left, bottom right.",
           "本棚の上の扉で、テレビで光っているマスと同じ、左上・真ん中・左下・右下のスイッチを入れよう。")),
     Hint(Shown("view_shelf/move_a_open"),
-         ("The letter blocks inside the bookcase's upper door spell the word as they stand.",
+         ("The letter blocks inside the bookcase's upper door are the four letters, in the order they stand.",
           "本棚の上の扉の中の文字ブロックは、並んだままで答えになっている。"),
          ("Copy them into the purple letter box on top of the bookcase: N, L, V, I.",
           "本棚の上の紫の文字の箱に、そのままN、L、V、Iと合わせよう。")),

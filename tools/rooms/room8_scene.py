@@ -2,7 +2,9 @@
 """Builds assets/scenes/Room8.json with the scene kit from the room's description
 (rooms/room8.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
+from types import SimpleNamespace
+
+from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
 from rooms import room8 as d
 
 PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlock.wav"
@@ -32,10 +34,26 @@ def pressed_look(button, view, pos, size, picture):
 # --- the bar and the close-up panel: two batteries side by side, the remote's back --------
 
 # The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
-for name, x, big_x in (("battery1", -34, -165), ("battery2", 34, 165)):
+for name, x, big_x in (("battery1", -34, -120), ("battery2", 34, 120)):
     icon[name].local, icon[name].size = (x, 0), (68, 120)
-    closeup[name].local, closeup[name].size = (big_x, 20), (300, 600)
+    closeup[name].local, closeup[name].size = (big_x, CLOSEUP_AT[1]), (235, 470)
 R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
+# Side by side, the batteries share one caption under the panel's middle, true of one or two.
+BATTERY = SimpleNamespace(title=("Battery", "電池"), line=("The remote takes two batteries.", "リモコンには電池が二本いる。"))
+holders = []
+for name in ("battery1", "battery2"):
+    holder = R.canvas_itemabout.add(Obj(name + "_caption", CLOSEUP_AT))
+    R.caption(holder, BATTERY)
+    R.show_with(closeup[name], holder)
+    holders.append(holder)
+R.show_with(closeup["battery1"], holders[1].children[0], while_gone=True)
+R.canvas_itemabout.add(Obj("batteries", components=[
+    {"type": "SideBySide", "left": closeup["battery1"], "right": closeup["battery2"], "gap": 240}]))
+# The remote's other faces say what they show: its back, and its batteries in.
+R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモコン"),
+                                              line=("Its back: tap it to open the battery cover.",
+                                                    "裏側。タップして電池のふたを開けよう。")))
+R.caption(closeup["remocon4"], next(it for it in d.ITEMS if it.name == "remocon_battery"))
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
 remocon1_b, remocon2_b, remocon3_b, remocon4_b = (closeup[n] for n in ("remocon", "remocon2", "remocon3", "remocon4"))
@@ -45,15 +63,20 @@ change_remocon1 = remocon1_b.add(Obj("change_remocon1", (0, 0), (600, 600), [
 remocon2_b.add(Obj("change_remocon2", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon2_b, "item2_b": remocon3_b}]))
 say(remocon3_b, "takes_two", "It takes two batteries.", "電池が二本入る。", 40, (900, 60), pos=(0, -340))
-remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
+use_battery = remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
-    "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"}]))
+    "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"},
+    {"type": "JoinTakes", "item": R.number["battery1"]}, {"type": "JoinTakes", "item": R.number["battery2"]}]))
+# A battery shown large takes the remote's selection the same way: both go in, cover or not.
+for name, other in (("battery1", "battery2"), ("battery2", "battery1")):
+    R.join_either_way("remocon", name, use_battery, other=remocon3_b, beside=closeup[other])
 
 # The water poured on the bulb shown large.
-closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {
+use_water = closeup["plant1"].add(Obj("use_water", (0, 0), (600, 600), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_water_r8", "water": icon["water"], "plant1": icon["plant1"], "plant1_b": closeup["plant1"],
     "plant2": icon["plant2"], "plant2_b": closeup["plant2"], "se": "join.wav"}]))
+R.join_either_way("plant1", "water", use_water)
 
 # --- the door wall: the exit, the padlocked picture, the side table ------------------------
 

@@ -46,11 +46,9 @@ VIEWS = {
 MAIN = "main"
 WALLS = ["main", "window", "cabinet", "left"]  # clockwise
 
-# The inventory bar: nine slots; the two memos share the ninth. Left to right the bar shows
-# them in the order a player meets the items: key, rod, memo, lamp, tiny key, the silver ring
-# from under the sofa, the book and the gold ring from the cabinet, the red ring from the book.
+# The inventory bar: nine slots; the two memos share the ninth. The bar fills from the left
+# in the order the player finds the items.
 SLOT_COUNT = 9
-SLOT_ORDER = [1, 4, 9, 3, 2, 7, 5, 6, 8]
 ITEMS = [
     Item(1, "skey1", 1, title=("Small key", "小さな鍵"),
          line=("A tiny brass key. The desk drawer has a keyhole this size.",

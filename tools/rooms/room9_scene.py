@@ -42,7 +42,7 @@ open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, 
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
 move2 = V.add(R.group("main", "move2"))
-move2.add(R.hotspot("main", "move_desk", (-4.7, -0.4), (6.2, 4.2), extra=[R.move_to("main", "desk")]),
+move2.add(R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
           R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the window wall: the sill and the sofa --------------------------------------------------
@@ -255,6 +255,7 @@ CLASP_AT = (141, -9)  # where the closed picture draws its clasp
 clasp = book1_b.add(Obj("clasp", CLASP_AT, (110, 140), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav"}]))
+R.join_either_way("book1", "skey2", clasp)
 closed = clasp.add(Obj("closed", (-CLASP_AT[0], -CLASP_AT[1]), CLOSEUP_SIZE, [image(R.art("closeup_book1"))]))
 closed.add(*locked_caption)
 # The ring in the book's hollow, where the open picture draws it.

@@ -70,12 +70,14 @@ self.addEventListener("fetch", (event) => {
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    const navigate = request.mode === "navigate";
-    const cached = navigate ? await cache.match("index.html") : (await cache.match(request)) ||
+    // Going to the game is its page, whatever the address; the pages its links open are
+    // their own files.
+    const game = request.mode === "navigate" && !new URL(request.url).pathname.includes("/assets/pages/");
+    const cached = game ? await cache.match("index.html") : (await cache.match(request)) ||
       (VERSIONED.test(new URL(request.url).pathname) ? await caches.match(request) : undefined);
     if (cached) return cached;
     const response = await fetch(request);
-    if (response.ok && response.type === "basic" && !navigate) cache.put(request, response.clone());
+    if (response.ok && response.type === "basic" && !game) cache.put(request, response.clone());
     return response;
   })());
 });

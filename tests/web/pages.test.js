@@ -13,7 +13,7 @@ test("the title's links open the shipped pages", { timeout: 120000 }, async (t) 
   assert.ok(fs.existsSync(path.join(root, "sw.js")), "build/web is not built: cmake --preset web");
   const site = await serve();
   const browser = await launch();
-  t.after(async () => { await browser.close(); site.server.close(); });
+  t.after(async () => { await browser.close(); site.close(); });
   const { page } = await openPage(browser, site.url);
   await page.waitForFunction(() => Module.page.firstPictureAt !== null, { timeout: 10000 });
 

@@ -109,6 +109,36 @@ TEST(DesktopRender, DimmedSlotIsDrawnAtHalfBrightness) {
   EXPECT_PRED2(Close, p.At(dx, dy), kWhite);
 }
 
+// A wall dimmed by a translucent picture over the whole screen is blended once and kept;
+// what is kept must follow the dimming as it changes, and leave what is drawn above alone.
+TEST(DesktopRender, ADimmedWallFollowsItsDimming) {
+  auto game = StartDesktop("SdlDusk");
+  Engine& e = game->engine();
+  SceneObject* dusk = e.FindObject("World/dusk");
+  Sprite* dimming = dusk->Find<Sprite>();
+  auto [lx, ly] = PixelOf(e, "World/lamp");
+  const Rgba dim{128, 0, 0, 255}, quarter{191, 0, 0, 255};
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Rgba wall;
+  };
+  const Step steps[] = {
+      {"dimmed", [] {}, dim},
+      {"drawn again as it was", [] {}, dim},
+      {"dimmed by half as much", [&] { dimming->tint.a = 0.5f; }, quarter},
+      {"not dimmed", [&] { dusk->Hide(); }, kRed},
+      {"dimmed again", [&] { dusk->Show(), dimming->tint.a = 1; }, dim},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Pixels p = game->backend().Capture();
+    EXPECT_PRED2(Close, p.At(20, 20), step.wall) << step.what;
+    EXPECT_PRED2(Close, p.At(1260, 700), step.wall) << step.what;
+    EXPECT_PRED2(Close, p.At(lx, ly), kWhite) << step.what;
+  }
+}
+
 // Screens wider than 16:9 get bars left and right, taller ones above and below; the
 // scene moves inside the viewport with them.
 TEST(DesktopRender, BlackBarsOutsideTheViewport) {

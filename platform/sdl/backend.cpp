@@ -173,6 +173,7 @@ void Backend::DrawFrame(Renderer& renderer) {
 void Backend::DrawFrameNow() {
   renderer_->FrameStarts(engine_ ? engine_->sceneName() : "");
   DrawFrame(*renderer_);
+  renderer_->DrawHeld();
 }
 
 // The frame is drawn once into the signature and once for real, by the same code, so the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sdl/raster.h"
 
@@ -36,14 +37,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, c
 }
 
 void SdlRenderer::BeginFrame(int width, int height) {
+  held_.reset();  // cleared away with the rest
   frame_ = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
   visible_ = frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  ClearToBlack();
+  cleared_ = true;
+}
+
+void SdlRenderer::ClearToBlack() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::SetClip(const Rect* pixels) {
+  DrawHeld();
   if (!pixels) {
     visible_ = frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -55,6 +63,8 @@ void SdlRenderer::SetClip(const Rect* pixels) {
 }
 
 void SdlRenderer::Fill(const Rect& dst, float rotation, const Color& tint) {
+  DrawHeld();
+  cleared_ = false;
   if (rotation == 0 || !white_) {
     SDL_Rect r = Pixels(dst);
     // An opaque box replaces what is under it, which the software renderer does far
@@ -106,20 +116,98 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   if (coloured) {
     if (SDL_Texture* copy = Tinted(found, picture.file, tint)) texture = copy;
   }
-  if (texture == found.texture) SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-  // Backgrounds cover everything under them; copying them is much faster than blending.
-  SDL_SetTextureBlendMode(texture, found.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // A tinted copy has the colour in its pixels already.
+  Uint8 r = 255, g = 255, b = 255;
+  if (texture == found.texture) r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b);
   // A picture kept at its own proportions in a box that is off by rounding stands at its
   // own size in the box's middle: an unscaled copy.
   int slackW = box.w - found.width, slackH = box.h - found.height;
   if ((slackW || slackH) && slackW >= 0 && slackH >= 0 && slackW <= kRoundingSlack && slackH <= kRoundingSlack)
     box = SDL_Rect{box.x + slackW / 2, box.y + slackH / 2, found.width, found.height};
+  Layer layer{picture.file, texture, box, found.opaque && tint.a >= 1, {r, g, b, Byte(tint.a)}};
+  if (rotation == 0) return Copy(layer);
+  DrawHeld();
+  cleared_ = false;
+  Prepare(layer);
   // SDL turns clockwise on screen; the engine counts counter-clockwise.
-  if (rotation == 0)
-    SDL_RenderCopy(renderer_, texture, nullptr, &box);
-  else
-    SDL_RenderCopyEx(renderer_, texture, nullptr, &box, -rotation, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &box, -rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Copy(const Layer& layer) {
+  if (held_ && !layer.opaque && layer.box.x == held_->box.x && layer.box.y == held_->box.y &&
+      layer.box.w == held_->box.w && layer.box.h == held_->box.h) {
+    Layer under = *std::exchange(held_, std::nullopt);
+    if (SDL_Texture* both = Flattened(under, layer)) {
+      SDL_RenderCopy(renderer_, both, nullptr, &layer.box);
+      return;
+    }
+    Issue(under);
+    return Issue(layer);
+  }
+  DrawHeld();
+  // A background over the whole cleared screen waits for what comes next: a translucent
+  // picture over all of it (a room dimmed at dusk) is then blended into it once, not
+  // every frame.
+  SDL_Rect all = Pixels(frame_);
+  bool first = std::exchange(cleared_, false);
+  bool coversAll = layer.box.x <= all.x && layer.box.y <= all.y && layer.box.x + layer.box.w >= all.x + all.w &&
+                   layer.box.y + layer.box.h >= all.y + all.h;
+  bool screenSized = layer.box.w <= all.w + kRoundingSlack && layer.box.h <= all.h + kRoundingSlack;
+  if (first && coversAll && screenSized) {
+    held_ = layer;
+    return;
+  }
+  Issue(layer);
+}
+
+void SdlRenderer::Prepare(const Layer& layer) {
+  SDL_SetTextureColorMod(layer.texture, layer.mod.r, layer.mod.g, layer.mod.b);
+  SDL_SetTextureAlphaMod(layer.texture, layer.mod.a);
+  // Backgrounds cover everything under them; copying them is much faster than blending.
+  SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Issue(const Layer& layer) {
+  Prepare(layer);
+  SDL_RenderCopy(renderer_, layer.texture, nullptr, &layer.box);
+}
+
+void SdlRenderer::DrawHeld() {
+  if (held_) Issue(*std::exchange(held_, std::nullopt));
+}
+
+SDL_Texture* SdlRenderer::Flattened(const Layer& under, const Layer& over) {
+  auto same = [](const Layer& a, const Layer& b) {
+    return a.file == b.file && a.texture == b.texture && a.opaque == b.opaque && a.box.w == b.box.w &&
+           a.box.h == b.box.h && a.mod.r == b.mod.r && a.mod.g == b.mod.g && a.mod.b == b.mod.b &&
+           a.mod.a == b.mod.a;
+  };
+  if (flattened_.copy && same(flattened_.under, under) && same(flattened_.over, over)) return flattened_.copy.get();
+  TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, under.box.w,
+                                    under.box.h));
+  if (!copy) return nullptr;
+  SDL_Rect box{0, 0, under.box.w, under.box.h};
+  bool drawn = DrawInto(copy.get(), [&] {
+    ClearToBlack();
+    Issue(Layer{under.file, under.texture, box, under.opaque, under.mod});
+    Issue(Layer{over.file, over.texture, box, over.opaque, over.mod});
+  });
+  if (!drawn) return nullptr;
+  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
+  flattened_ = FlattenedCopy{under, over, std::move(copy)};
+  return flattened_.copy.get();
+}
+
+bool SdlRenderer::DrawInto(SDL_Texture* target, const std::function<void()>& draw) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip;
+  SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+  draw();
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return true;
 }
 
 SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::string& file, const Color& tint) {
@@ -132,19 +220,15 @@ SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::st
   TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, found.width,
                                     found.height));
   if (!copy) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  if (SDL_SetRenderTarget(renderer_, copy.get()) != 0) return nullptr;
-  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(found.texture, 255);
-  SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_NONE);  // colour and alpha as they are
-  SDL_RenderCopy(renderer_, found.texture, nullptr, nullptr);
-  SDL_SetTextureColorMod(found.texture, 255, 255, 255);
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  bool drawn = DrawInto(copy.get(), [&] {
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(found.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(found.texture, 255);
+    SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_NONE);  // colour and alpha as they are
+    SDL_RenderCopy(renderer_, found.texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(found.texture, 255, 255, 255);
+  });
+  if (!drawn) return nullptr;
   SDL_Texture* made = copy.get();
   tinted_[key] = TintedCopy{found.texture, std::move(copy)};
   return made;
@@ -152,6 +236,8 @@ SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::st
 
 void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color,
                            TextAlign align, float rotation) {
+  DrawHeld();
+  cleared_ = false;
   text_.Draw(utf8, box, pixelSize, color, align, rotation);
 }
 
@@ -159,6 +245,7 @@ void SdlRenderer::FrameShown(const std::string& scene) {
   if (scene != scene_) {
     if (!scene_.empty()) pictures_.DropUnused();
     tinted_.clear();
+    flattened_ = {};
     scene_ = scene;
   }
   pictures_.NextFrame();

@@ -3,7 +3,9 @@
 // the text painter, plain tinted boxes for pictureless images and the fader.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -23,7 +25,9 @@ class SdlRenderer : public Renderer {
   void DrawImage(const Picture& picture, const Rect& dst, float rotation, const Color& tint) override;
   void DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                 float rotation) override;
-  void EndFrame() override {}
+  void EndFrame() override { DrawHeld(); }
+  // The picture held back for what might come over it is drawn; before the frame is shown.
+  void DrawHeld();
   // Before the frame is drawn, with the scene it shows.
   void FrameStarts(const std::string& scene) { pictures_.KeepWhatIsDrawn(scene != scene_); }
   // After the frame is shown: lets the caches age what this frame did not draw, and
@@ -49,6 +53,32 @@ class SdlRenderer : public Renderer {
     TexturePtr copy;
   };
   std::map<std::tuple<std::string, int, int, std::uint32_t>, TintedCopy> tinted_;
+  // A picture copied unturned, with what it is drawn with.
+  struct Layer {
+    std::string file;
+    SDL_Texture* texture;
+    SDL_Rect box;
+    bool opaque;    // replaces what is under it
+    SDL_Color mod;  // colour and alpha it is drawn with
+  };
+  // Drawn now, or held when it may be flattened with the next.
+  void Copy(const Layer& layer);
+  void Prepare(const Layer& layer);
+  void Issue(const Layer& layer);
+  // A background with a translucent picture over all of it, blended once over black into
+  // one opaque copy: the software renderer blends a whole screen pixel by pixel, and copies it fast.
+  // The last such pair is kept, as a room shows one view at a time.
+  SDL_Texture* Flattened(const Layer& under, const Layer& over);
+  struct FlattenedCopy {
+    Layer under, over;
+    TexturePtr copy;
+  };
+  FlattenedCopy flattened_;
+  std::optional<Layer> held_;  // the background over the whole screen, until the next call
+  bool cleared_ = false;       // nothing drawn yet since the screen was cleared
+  void ClearToBlack();
+  // Draws into a texture, leaving the screen as the target, with its clip, after.
+  bool DrawInto(SDL_Texture* target, const std::function<void()>& draw);
   SDL_Renderer* renderer_;
   Rect frame_;
   Rect visible_;  // the frame, or the clip within it

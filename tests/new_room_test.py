@@ -72,7 +72,9 @@ def main(argv):
 
         allowed = re.compile(r"rooms/rooms\.txt|rooms/room%(n)d/.*|tools/rooms/room%(n)d(_scene|_art)?\.py|"
                              r"assets/art/room%(n)d/.*|assets/walkthroughs/Room%(n)d\.txt|tests/room%(n)d_test\.cpp|"
-                             r"assets/scenes/(Room%(n)d|RoomSelect|Title)\.json|assets/art/roomselect/room%(n)d\.svg"
+                             r"assets/scenes/(Room%(n)d|RoomSelect|Title)\.json|assets/art/roomselect/room%(n)d\.svg|"
+                             # the pages that walk through and count the rooms
+                             r"assets/pages/(walkthrough|about)\.html"
                              % {"n": room})
         others = [f for f in changed_files(scratch) if not allowed.fullmatch(f)]
         assert not others, "files touched beyond the new room: %s" % others

@@ -63,6 +63,9 @@ void Play(NoWindowGame& game, const std::string& steps) {
 // Time runs until nothing more changes by itself.
 void Settle(NoWindowGame& game) {
   for (int i = 0; i < 20000 && !std::isinf(game.engine().TimeToNextChange()); ++i) game.Frame();
+  // Once-a-frame rules (the slot rule, the bar's marks) answer what the last step changed
+  // in the frame after it, as the screen a player sees does.
+  game.Frame();
 }
 
 // --- the desktop binary, killed -------------------------------------------------------

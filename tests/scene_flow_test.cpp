@@ -1,6 +1,8 @@
 #include "shell/scene_flow.h"
 
 #include <fstream>
+#include <map>
+#include <span>
 
 #include "shell/flag_manager.h"
 #include "test_support.h"
@@ -225,29 +227,35 @@ TEST(ClearMoment, AClearAgainOpensNothingNew) {
   EXPECT_FALSE(g.Shown("Canvas/moments/opened2"));
 }
 
-// Room 12's exit ends in the ending, in the player's language, with the whole game's time
-// and hints; then its card is marked done, and the title says the game is finished.
+// The last room's exit ends in the ending, in the player's language, with the whole game's
+// time and hints; then its card is marked done, and the title says the game is finished.
 TEST(ClearMoment, TheLastRoomEndsTheGame) {
+  const std::span<const int> rooms = PlayOrder();
+  ASSERT_GE(rooms.size(), 3u);
+  const int last = rooms.back();
+  const std::string badge = "start_main" + std::to_string(rooms.size()) + "/badge_slot" + std::to_string(rooms.size());
+  std::map<std::string, int> keys{{"time" + std::to_string(rooms[0]), 100}, {"time" + std::to_string(rooms[1]), 200},
+                                  {"hints" + std::to_string(rooms[2]), 2}, {"time" + std::to_string(last), 61},
+                                  {"hints" + std::to_string(last), 1}, {"finished", 1}, {"just_cleared", last}};
+  for (int room : rooms.first(rooms.size() - 1)) keys[ClearKeyOf(room)] = 1;
   for (const char* lang : {"en", "ja"}) {
     SCOPED_TRACE(lang);
     const bool ja = std::string(lang) == "ja";
-    Game g("RoomSelect", lang, {{"main7", 1}, {"main8", 1}, {"main9", 1}, {"main10", 1}, {"main11", 1},
-                                {"time11", 100}, {"time7", 200}, {"hints8", 2}, {"time12", 61}, {"hints12", 1},
-                                {"finished", 1}, {"just_cleared", 12}});
+    Game g("RoomSelect", lang, keys);
     EXPECT_FALSE(g.Shown("Canvas_ending"));
-    EXPECT_EQ(Alpha(g, "start_main6/badge_slot6"), 0.0f);
+    EXPECT_EQ(Alpha(g, badge), 0.0f);
     Advance(*g.game, 1.7);
     ASSERT_TRUE(g.Shown("Canvas_ending"));
     EXPECT_TRUE(g.Shown(ja ? "Canvas_ending/heading_jp" : "Canvas_ending/heading_en"));
     EXPECT_FALSE(g.Shown(ja ? "Canvas_ending/heading_en" : "Canvas_ending/heading_jp"));
     EXPECT_EQ(g.Component<Text>("Canvas_ending/total")->text, ja ? "6分1秒・ヒント3回" : "6 min 1 s · 3 hints");
     Advance(*g.game, 3);
-    EXPECT_EQ(Alpha(g, "start_main6/badge_slot6"), 0.0f);  // the badge waits for the ending
+    EXPECT_EQ(Alpha(g, badge), 0.0f);  // the badge waits for the ending
     g.Run("back");  // the back key closes it as Continue does
     Advance(*g.game, 1);
     EXPECT_FALSE(g.Shown("Canvas_ending"));
-    EXPECT_TRUE(g.Shown("start_main6/badge_slot6"));
-    EXPECT_EQ(Alpha(g, "start_main6/badge_slot6"), 1.0f);
+    EXPECT_TRUE(g.Shown(badge));
+    EXPECT_EQ(Alpha(g, badge), 1.0f);
     g.engine().LoadSceneNow("Title");
     g.Frames(1);
     EXPECT_TRUE(g.Shown("Canvas/finished"));

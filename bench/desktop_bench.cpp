@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/desktop_game.h"
+#include "app/game.h"
 #include "bench/kept_room.h"
 #include "shell/scene_flow.h"
 
@@ -43,12 +44,7 @@ struct Scene {
 };
 std::vector<Scene> Scenes() {
   std::vector<Scene> scenes{{kFixtures, "TestRoom"}};
-  std::vector<std::string> shipped;
-  std::error_code ec;
-  for (auto& f : fs::directory_iterator(AssetRoot() + "/scenes", ec))
-    if (f.path().extension() == ".json") shipped.push_back(f.path().stem().string());
-  std::sort(shipped.begin(), shipped.end());
-  for (auto& name : shipped) scenes.push_back(Scene{AssetRoot(), name});
+  for (const std::string& name : SceneNames(AssetRoot())) scenes.push_back(Scene{AssetRoot(), name});
   return scenes;
 }
 

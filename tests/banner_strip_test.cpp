@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "app/game.h"
+#include "shell/scene_flow.h"
 #include "test_support.h"
 
 namespace escape::test {
@@ -13,9 +15,8 @@ namespace {
 
 TEST(BannerStrip, NoViewOfAnyRoomHasATargetUnderTheBanner) {
   std::vector<std::string> rooms;
-  for (auto& f : std::filesystem::directory_iterator(AssetRoot() + "/scenes"))
-    if (f.path().stem().string().rfind("Room", 0) == 0 && f.path().stem() != "RoomSelect")
-      rooms.push_back(f.path().stem().string());
+  for (const std::string& scene : SceneNames(AssetRoot()))
+    if (IsRoomScene(scene)) rooms.push_back(scene);
   ASSERT_FALSE(rooms.empty());
   const int w = 1280, h = 720;
   const float strip = h / 8.0f;  // the banner's height on a 16:9 screen

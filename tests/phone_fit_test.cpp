@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/game.h"
 #include "framework/hints.h"
 #include "platform/debug_overlay.h"
 #include "platform/line_break.h"
@@ -28,13 +29,7 @@ constexpr float kMinTextPoints = 12;
 constexpr float kMinTargetPoints = 24;
 constexpr float kMinControlPoints = 44;
 
-std::vector<std::string> ShippedScenes() {
-  std::vector<std::string> names;
-  for (auto& entry : std::filesystem::directory_iterator(AssetRoot() + "/scenes"))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ShippedScenes() { return SceneNames(AssetRoot()); }
 
 float PointsPerRef(Engine& e) { return ScreenLayout::For(kPhoneWidth, kPhoneHeight, e.MainCamera()).pixelsPerRef; }
 

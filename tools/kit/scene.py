@@ -402,6 +402,23 @@ class Room:
                                leave.add(label("label_ja", "出る", 44, (320, 80), LIGHT, (0, 4)))))
         return canvas
 
+    def note(self, name, en, ja, width=980):
+        """A line over the room for a moment, (English, Japanese): what a thing is, or why a
+        tap changed nothing. Shown by a `Notice` on the tapped object."""
+        n = self.canvas.add(Obj(name, (0, -190), (width, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
+        self.languages.append((n.add(label("text_en", en, 36, (width - 20, 70), LIGHT)),
+                               n.add(label("text_ja", ja, 36, (width - 20, 70), LIGHT))))
+        return n
+
+    def keepsake(self, view, name, pos, size, picture=None, said=None, tap=None):
+        """Furniture that is only that: a tap wiggles it with a sound and, given `said`
+        ((English, Japanese)), says what it is, so a player learns it holds nothing instead of
+        wondering what it wants."""
+        extra = [{"type": "Shake"}, {"type": "Sound_SE", "SE": "step.wav"}]
+        if said:
+            extra.append({"type": "Notice", "note": self.note("note_" + name, *said)})
+        return self.views[view].add(self.hotspot(view, name, pos, size, picture, THING, extra=extra, tap=tap))
+
     def join_either_way(self, on, takes, hotspot, other=None, beside=None):
         """`hotspot`, on item `on`'s close-up (or on `other`, a further picture of it), joins it
         with item `takes` selected; the same join then also happens from `takes`' close-up

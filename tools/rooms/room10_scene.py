@@ -18,23 +18,6 @@ R.chrome()
 CAMERA = R.camera
 
 
-def note(name, en, ja):
-    """A line over the room for a moment: why a tap changed nothing."""
-    n = R.canvas.add(Obj(name, (0, -190), (980, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
-    R.languages.append((n.add(label("text_en", en, 36, (960, 70), LIGHT)),
-                        n.add(label("text_ja", ja, 36, (960, 70), LIGHT))))
-    return n
-
-
-def keepsake(view, name, pos, size, picture, note_=None):
-    """Something of the room's furniture that is only that: a tap wiggles it (and says so, with
-    a note), so a player learns it holds nothing instead of wondering what it wants."""
-    extra = [{"type": "Shake"}, {"type": "Sound_SE", "SE": "step.wav"}]
-    if note_:
-        extra.append({"type": "Notice", "note": note_})
-    return R.views[view].add(R.hotspot(view, name, pos, size, picture, THING, extra=extra))
-
-
 def contents(parent, view, name, pos, size, picture, pickup):
     """What an opened thing holds, drawn in the view that opens it, until it is taken."""
     thing = parent.add(R.sprite(view, name, pos, size, picture, OVER + 2))
@@ -106,7 +89,7 @@ move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.55), (2.0, 1.2
                                extra=[R.move_to("shelf", "toolbox")]))
 # Its padlock shows in the close view, so the way there says that no hand reaches it: the
 # small key does nothing up there, and this is why.
-out_of_reach = note("note_out_of_reach", "It's out of reach up there.", "高すぎて手が届かない。")
+out_of_reach = R.note("note_out_of_reach", "It's out of reach up there.", "高すぎて手が届かない。")
 move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4, 1.3), "toolbox_high", OVER,
                                   extra=[R.move_to("shelf", "shelf_top"),
                                          {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
@@ -247,10 +230,10 @@ move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_S
 move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
                                    extra=[R.move_to("desk", "box_c")]))
 V.add(R.pickup("desk", "cork", (5.2, -0.62), (0.8, 0.8)))
-keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp")
-keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting")
-keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
-         note("note_bottle", "An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
+R.keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp")
+R.keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting")
+R.keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
+           ("An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
 R.show_with(move_box_c_open, main_box_c_open)
 
 V = R.views["box_c"]

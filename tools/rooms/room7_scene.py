@@ -115,9 +115,7 @@ shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_
                             extra=[{"type": "BoxCollider2D"}, R.move_to("shelf_c_l", "shelf_c")]))
 ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
 # Out of reach, the ring says so, and so points to something long that would reach it.
-note_high = R.canvas.add(Obj("note_high", (0, -170), (780, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
-R.languages.append((note_high.add(label("text_en", "It's too high to reach by hand.", 36, (760, 70), LIGHT)),
-                    note_high.add(label("text_ja", "手が届かない高さだ。", 36, (760, 70), LIGHT))))
+note_high = R.note("note_high", "It's too high to reach by hand.", "手が届かない高さだ。", width=780)
 
 V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))

@@ -8,9 +8,10 @@
 namespace escape {
 
 void Notice::OnTap() {
-  if (whenNothingSelected) {
+  if (whenNothingSelected || whenItemSelected) {
     const auto& flags = Flags(engine());
-    if (std::find(flags.begin(), flags.end(), true) != flags.end()) return;
+    bool selected = std::find(flags.begin(), flags.end(), true) != flags.end();
+    if (selected ? whenNothingSelected : whenItemSelected) return;
   }
   ShowFor(note, seconds);
 }

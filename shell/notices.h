@@ -16,10 +16,14 @@ class Notice : public Component {
   SceneObject* note = nullptr;
   float seconds = 1.6f;
   bool whenNothingSelected = false;
+  // A refusal: said only while an item is selected, after the rules that take the right one
+  // have had their turn (they leave nothing selected), so the wrong item gets its reason.
+  bool whenItemSelected = false;
   void Fields(FieldVisitor& f) override {
     f.Field("note", note);
     f.Optional("seconds", seconds);
     f.Optional("whenNothingSelected", whenNothingSelected);
+    f.Optional("whenItemSelected", whenItemSelected);
   }
   void OnTap() override;
 };

@@ -410,14 +410,28 @@ class Room:
                                n.add(label("text_ja", ja, 36, (width - 20, 70), LIGHT))))
         return n
 
+    def say(self, target, said, when=None, seconds=None):
+        """`target` answers a tap with a line ((English, Japanese)); `when` is None (always),
+        "nothing" (only with empty hands) or "item" (only with an item selected: a refusal,
+        placed after the rules that take the right item). Returns the note."""
+        n = self.note("note_" + target.name + ("_" + when if when else ""), *said)
+        c = {"type": "Notice", "note": n}
+        if when:
+            c["whenNothingSelected" if when == "nothing" else "whenItemSelected"] = True
+        if seconds:
+            c["seconds"] = seconds
+        target.components.append(c)
+        return n
+
     def keepsake(self, view, name, pos, size, picture=None, said=None, tap=None):
         """Furniture that is only that: a tap wiggles it with a sound and, given `said`
         ((English, Japanese)), says what it is, so a player learns it holds nothing instead of
         wondering what it wants."""
         extra = [{"type": "Shake"}, {"type": "Sound_SE", "SE": "step.wav"}]
+        thing = self.views[view].add(self.hotspot(view, name, pos, size, picture, THING, extra=extra, tap=tap))
         if said:
-            extra.append({"type": "Notice", "note": self.note("note_" + name, *said)})
-        return self.views[view].add(self.hotspot(view, name, pos, size, picture, THING, extra=extra, tap=tap))
+            self.say(thing, said)
+        return thing
 
     def join_either_way(self, on, takes, hotspot, other=None, beside=None):
         """`hotspot`, on item `on`'s close-up (or on `other`, a further picture of it), joins it

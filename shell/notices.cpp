@@ -13,6 +13,13 @@ void Notice::OnTap() {
     bool selected = std::find(flags.begin(), flags.end(), true) != flags.end();
     if (selected ? whenNothingSelected : whenItemSelected) return;
   }
+  // One line at a time: a word still up from the last tap would lie under this one and be
+  // read as part of it.
+  engine().ForEachObject([&](SceneObject& o) {
+    for (const auto& c : o.components())
+      if (auto* other = dynamic_cast<Notice*>(c.get()); other && other->note && other->note != note && other->note->IsShown())
+        other->note->Hide();
+  });
   ShowFor(note, seconds);
 }
 

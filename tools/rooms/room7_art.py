@@ -391,10 +391,10 @@ def bg_main():
     save("bg_main", p)
 
 
-def main_wall(p, lw=1.0, bound=False):
-    """The alcove wall as the player first meets it, on `p` with lines `lw` thick; `bound`
-    draws the rope round the box too (the view itself shows it as a sprite, which goes when
-    the rope is cut)."""
+def main_wall(p, lw=1.0, whole=False):
+    """The alcove wall as the player first meets it, on `p` with lines `lw` thick; `whole`
+    draws what the view shows as sprites too (the rope round the box, which goes when it is
+    cut; the hand scroll, taken; the vase, which wiggles at a tap)."""
     pen = room_wall(p, lw=lw)
     # the alcove: its recess, pillar, lintel and raised floor
     pen.box(-6.9, 3.2, 0.3, -2.25, PLASTER2)
@@ -405,16 +405,12 @@ def main_wall(p, lw=1.0, bound=False):
     table = Pen(p, *L.MAIN_TABLE, lw=lw)
     display_table(table)
     box_body(table)
-    if bound:
+    if whole:
         rope_bands(table)
-    # a vase with a branch beside the table
-    pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
-    pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
-    for bx, by in ((-6.35, 0.6), (-5.1, 0.85), (-5.9, 0.1)):
-        pen.circle(bx, by, 0.16, "#ec8fb0", DARK, 3)
+        vase(Pen(p, lw=lw))
     shelves(Pen(p, *L.MAIN_SHELF, lw=lw))
     makimono = Pen(p, lw=lw)
-    if bound:
+    if whole:
         makimono_rolled(makimono, *L.placed(L.MAIN_SHELF, *L.MAKIMONO)[0], 2.3 * L.MAIN_SHELF[2], 0.5 * L.MAIN_SHELF[2],
                         angle=-4)
 
@@ -594,13 +590,7 @@ def bg_window():
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
         pen.box(x - 0.12, -1.3, x + 0.12, -2.6, WOOD3, DARK, 3)
-    # a bonsai on a stand, clear of the arrow to the left
-    bonsai = Pen(p, L.BONSAI[0][0] + 6.6)
-    bonsai.box(-7.4, -2.6, -5.8, -1.7, WOOD3, DARK, 3)
-    bonsai.rect(-6.6, -1.45, 1.4, 0.5, INDIGO, DARK, 4, r=0.1)
-    bonsai.poly([(-6.6, -1.2), (-6.9, -0.5), (-6.2, 0.1)], None, WOOD3, 7, closed=False)
-    for bx, by, r in ((-6.9, -0.2, 0.55), (-6.1, 0.3, 0.6), (-7.3, 0.2, 0.4)):
-        bonsai.ellipse(bx, by, r, r * 0.55, LEAF2, DARK, 3)
+
     save("bg_window", p)
 
 
@@ -620,12 +610,42 @@ def bg_left():
     pen.poly([(1.8, 1.3), (2.5, 1.9), (2.6, 1.75)], None, DARK, 5, closed=False)
     pen.circle(2.6, 1.85, 0.1, RED)
     pen.line(0.8, 0.9, 0.6, 0.2, DARK, 4)
-    # a paper lantern
+    save("bg_left", p)
+
+
+# --- furniture that wiggles at a tap: each a sprite at its place ------------------------------
+
+def vase(pen):
+    """A vase with a blossoming branch, beside the display table."""
+    pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
+    pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
+    for bx, by in ((-6.35, 0.6), (-5.1, 0.85), (-5.9, 0.1)):
+        pen.circle(bx, by, 0.16, "#ec8fb0", DARK, 3)
+
+
+def bonsai(pen):
+    """A little pine in an indigo pot on a stand, clear of the arrow to the left."""
+    dx = L.BONSAI[0][0] + 6.6
+    pen.box(dx - 7.4, -2.6, dx - 5.8, -1.7, WOOD3, DARK, 3)
+    pen.rect(dx - 6.6, -1.45, 1.4, 0.5, INDIGO, DARK, 4, r=0.1)
+    pen.poly([(dx - 6.6, -1.2), (dx - 6.9, -0.5), (dx - 6.2, 0.1)], None, WOOD3, 7, closed=False)
+    for bx, by, r in ((-6.9, -0.2, 0.55), (-6.1, 0.3, 0.6), (-7.3, 0.2, 0.4)):
+        pen.ellipse(dx + bx, by, r, r * 0.55, LEAF2, DARK, 3)
+
+
+def lantern(pen):
+    """A paper lantern on the floor by the screen."""
     pen.box(5.4, -2.6, 6.8, -2.4, WOOD3, DARK, 3)
     pen.box(5.5, -2.4, 6.7, 0.2, "#fff3c4", DARK, 4)
     pen.line(6.1, -2.4, 6.1, 0.2, WOOD2, 4)
     pen.box(5.4, 0.2, 6.8, 0.4, WOOD3, DARK, 3)
-    save("bg_left", p)
+
+
+def furniture_sprites():
+    for name, rect, draw in (("vase", L.VASE, vase), ("bonsai", L.BONSAI, bonsai), ("lantern", L.LANTERN, lantern)):
+        p, pen = sprite(rect)
+        draw(pen)
+        save(name, p)
 
 
 # --- sprites ---------------------------------------------------------------------------------
@@ -834,7 +854,8 @@ def item_drawings():
 def main():
     bg_main(); bg_tokonoma(); bg_kakeziku(); bg_kakeziku_open(); bg_table(); bg_ubox(); bg_ubox_open()
     bg_shelf(); bg_shelf_b(); bg_shelf_c_l(); bg_shelf_c(); bg_door(); bg_doorclose(); bg_window(); bg_left()
-    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); item_drawings()
+    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); furniture_sprites()
+    item_drawings()
 
 
 def card():
@@ -847,5 +868,5 @@ def card():
     p.X = lambda x: 206 + x * k
     p.Y = lambda y: 146 - y * k
     p.S = lambda size: size * k
-    main_wall(p, lw=k / 100, bound=True)
+    main_wall(p, lw=k / 100, whole=True)
     return art.card_room("#d8c9ad", TATAMI, "".join(p.parts))

@@ -56,7 +56,10 @@ DOOR = ((-1.0, 0.2), (3.6, 6.4))
 DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))
 DOOR_KEY = ((1.9, 0.13), (1.4, 0.8))    # the key left in the door's keyhole, close
 DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door swung wide, and its light on the mats
-# The bonsai on the window wall, and its pot's stand.
+# Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
+# lantern by the screen.
+VASE = ((-5.75, -0.6), (1.8, 3.4))
 BONSAI = ((-5.6, -0.9), (2.4, 3.4))
+LANTERN = ((6.1, -1.1), (1.6, 3.2))
 # The drawers of the chest on the door wall, top to bottom.
 DRAWERS = tuple(((4.5, round(0.05 - k * 1.0, 2)), (3.8, 0.8)) for k in range(3))

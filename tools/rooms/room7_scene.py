@@ -53,7 +53,7 @@ main_rope = V.add(R.sprite("main", "main_rope", *placed(L.MAIN_SHELF, *L.SHELF_C
 main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHELF, *L.SHELF_B), "shelf_b_open", OVER,
                                   shown=False))
 
-R.keepsake("main", "vase", (-5.75, -0.6), (1.6, 3.4), said=(
+R.keepsake("main", "vase", *L.VASE, "vase", said=(
     "Plum blossoms in an indigo vase. Whoever lives here loves flowers.",
     "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
 
@@ -106,13 +106,13 @@ R.keepsake("window", "shoji", (-1.1, 1.35), (9.0, 3.5), said=(
     "Paper windows. The light through them is soft and even.", "障子窓。やわらかな光が差し込んでいる。"))
 R.keepsake("window", "desk", (2.4, -1.8), (4.4, 1.7), said=(
     "A low writing desk, neatly kept.", "きちんと片付いた文机だ。"))
-R.keepsake("window", "bonsai", *L.BONSAI, said=(
+R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
     "A little pine, trimmed with care.", "丁寧に手入れされた松の盆栽。"))
 V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
 
 R.keepsake("left", "screen", (-1.2, 0.1), (10.6, 5.2), said=(
     "A gold screen: a crane flies over the waves.", "金屏風。波の上を鶴が飛んでいる。"))
-R.keepsake("left", "lantern", (6.1, -1.1), (1.6, 3.2), said=(
+R.keepsake("left", "lantern", *L.LANTERN, "lantern", said=(
     "A paper lantern, its light turned low.", "明かりを落とした行灯。"))
 
 # --- the shelves beside the alcove ------------------------------------------------------------
@@ -122,6 +122,8 @@ V = R.views["shelf"]
 get_makimono1 = V.add(R.pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
 get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.5]  # clear of the cupboard above
 get_makimono1.add(R.sprite("main", "main_makimono", *placed(L.MAIN_SHELF, *L.MAKIMONO), "makimono_lying", OVER))
+R.keepsake("shelf", "open_shelves", (0, 0.4), (8.4, 1.9), said=(
+    "Staggered shelves, as every alcove has.", "床の間らしい違い棚だ。"))
 # The upper cupboard: shut fast until the rope pulls it open.
 move_shelfc_l = V.add(R.hotspot("shelf", "move_shelfc_l", *L.SHELF_C, extra=[R.move_to("shelf", "shelf_c_l")]))
 shelf2 = V.add(R.sprite("shelf", "shelf2", *L.SHELF_C, "shelf_c_open_wide", OVER, shown=False))
@@ -190,6 +192,9 @@ rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
 refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
        item=("That won't cut the rope.", "それでは縄は切れない。"))
 R.show_with(rope, main_rope_bound)
+
+R.keepsake("table", "display_table", (0, -2.05), (11.0, 1.3), said=(
+    "A low lacquered table, for something worth showing.", "飾るための低い漆塗りの台。"))
 
 V = R.views["ubox"]
 move_ubox_open = V.add(R.hotspot("ubox", "move_ubox_open", *L.UBOX_OPEN, "ubox_open", OVER, shown=False,

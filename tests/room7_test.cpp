@@ -316,6 +316,26 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
   EXPECT_EQ(camera(), O("view_shelf_c").position);
 }
 
+// The rope ties on at the ring, close, or at the cupboard as the shelves show it: either way
+// the cupboard stands open in every view, and nothing is left that would take the rope again.
+TEST_F(Room7, TheRopeOpensTheUpperCupboardFromTheRingOrFromTheShelves) {
+  for (const char* at : {"view_shelf_c_l/ring", "view_shelf/move_shelfc_l"}) {
+    SCOPED_TRACE(at);
+    SetUp();
+    Select("rope");
+    Look(std::string(at).substr(5, std::string(at).find('/') - 5));
+    Tap(at);
+    game->Frame();
+    EXPECT_EQ(camera(), O("view_shelf_c_l").position);
+    EXPECT_FALSE(Icon("rope").takesTaps);
+    for (const char* o : {"view_shelf_c_l/shelf_c_l2", "view_shelf/shelf2", "view_main/main_rope",
+                          "view_shelf/move_shelfc_lopen"})
+      EXPECT_TRUE(Shown(o)) << o;
+    for (const char* o : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"})
+      EXPECT_FALSE(Shown(o)) << o;
+  }
+}
+
 TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::TempDir dir;
   Start(dir.File("progress.json"));

@@ -169,10 +169,15 @@ shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_d
 V.add(R.pickup("shelf_c", "flower3", (-2.4, -0.5), (1.9, 1.9)))
 V.add(R.pickup("shelf_c", "flower4", (2.4, -0.5), (1.9, 1.9)))
 
-ring.components.append({
+use_rope = {
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
     "move_shelfc_lopen": move_shelfc_lopen, "shelf_c2": shelf_c2, "shelf_c_l2": shelf_c_l2, "shelf2": shelf2,
-    "main_rope": main_rope, "swish": "step.wav"})
+    "main_rope": main_rope, "swish": "step.wav"}
+ring.components.append(use_rope)
+# The rope tried on the upper cupboard as the shelves show it ties on too, the view stepped in
+# to watch (the step first: the rope's use retires the hotspot); the ring, tied from here, goes.
+move_shelfc_l.components.append(dict(use_rope))
+R.show_with(move_shelfc_l, ring)
 # Out of reach, the ring says so, and so points to something long that would reach it. Pulled
 # open, it takes no tap (it is gone), so the words only come while it hangs shut.
 refuse(ring, nothing=("It's too high to reach by hand.", "手が届かない高さだ。"),

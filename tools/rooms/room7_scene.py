@@ -54,7 +54,7 @@ main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHE
                                   shown=False))
 
 R.keepsake("main", "vase", *L.VASE, "vase", said=(
-    "Plum blossoms in an indigo vase. Whoever lives here loves flowers.",
+    "Plum blossoms in an indigo vase. Someone loves flowers.",
     "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
 
 
@@ -220,6 +220,8 @@ R.show_with(move_ubox_open, table_ubox_open)
 R.show_with(move_ubox_open, main_ubox_open)
 
 V = R.views["ubox_open"]
+R.keepsake("ubox_open", "flower_card", (0, 0.55), (2.2, 5.6), said=(
+    "A card: four flowers, top to bottom, one after another.", "絵札。四つの花が上から順に並んでいる。"))
 V.add(R.pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
 V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 

@@ -719,7 +719,7 @@ def ubox_sprites():
     pen.box(-w / 2, y + h / 2, w / 2, 2.1, PLASTER2)
     pen.box(-5.6, 1.85, 5.6, 2.1, WOOD)
     for sx in (-1, 1):
-        pen.box(sx * 5.64, 1.85, sx * w / 2, 2.1, PLASTER2)
+        pen.box(sx * 5.64, 1.85, sx * w / 2, 2.2, PLASTER2)
     for sx in (-5.6, 5.6):
         pen.line(sx, 1.85, sx, 2.1, DARK, 6)
     pen.poly([(-5.5, 2.1), (5.5, 2.1), (4.9, 2.7), (-4.9, 2.7)], RED2, DARK, 5)   # the lining inside

@@ -316,10 +316,10 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
   EXPECT_EQ(camera(), O("view_shelf_c").position);
 }
 
-// The rope ties on at the ring, close, or at the cupboard as the shelves show it: either way
-// the cupboard stands open in every view, and nothing is left that would take the rope again.
-TEST_F(Room7, TheRopeOpensTheUpperCupboardFromTheRingOrFromTheShelves) {
-  for (const char* at : {"view_shelf_c_l/ring", "view_shelf/move_shelfc_l"}) {
+// The rope ties on at the ring or the doors, close, or at the cupboard as the shelves show it;
+// either way the cupboard stands open in every view, and nothing is left to take the rope again.
+TEST_F(Room7, TheRopeOpensTheUpperCupboardWhereverItIsTriedOnIt) {
+  for (const char* at : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"}) {
     SCOPED_TRACE(at);
     SetUp();
     Select("rope");

@@ -159,8 +159,7 @@ V = R.views["shelf_c_l"]
 shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
                             extra=[{"type": "BoxCollider2D"}, R.move_to("shelf_c_l", "shelf_c")]))
 # The shut doors, under the open cupboard's picture once the rope has pulled them open.
-high_doors = V.add(R.hotspot("shelf_c_l", "high_doors", *L.CUPBOARD_HIGH, extra=[{"type": "Shake"}]))
-R.say(high_doors, ("Shut fast, and too high to pull open by hand.", "固く閉まっていて、手では引き開けられない高さだ。"))
+high_doors = V.add(R.hotspot("shelf_c_l", "high_doors", *L.CUPBOARD_HIGH))
 ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
 R.show_with(ring, high_doors)
 
@@ -174,8 +173,11 @@ use_rope = {
     "move_shelfc_lopen": move_shelfc_lopen, "shelf_c2": shelf_c2, "shelf_c_l2": shelf_c_l2, "shelf2": shelf2,
     "main_rope": main_rope, "swish": "step.wav"}
 ring.components.append(use_rope)
-# The rope tried on the upper cupboard as the shelves show it ties on too, the view stepped in
-# to watch (the step first: the rope's use retires the hotspot); the ring, tied from here, goes.
+# The rope tried on the cupboard's doors rather than its ring ties on all the same, and so it
+# does on the cupboard as the shelves show it, the view stepped in to watch (the step first:
+# the rope's use retires the hotspot); the ring, tied from there, goes.
+high_doors.components.append(dict(use_rope))
+R.say(high_doors, ("Shut fast, and too high to pull open by hand.", "固く閉まっていて、手では引き開けられない高さだ。"))
 move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
 # Out of reach, the ring says so, and so points to something long that would reach it. Pulled

@@ -248,7 +248,40 @@ TEST_F(Room7, ItemUsesIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_FALSE(Shown("view_shelf/move_shelfb_open"));
 }
 
+// Each thing that takes an item says why it took nothing: one line with empty hands, another
+// with the wrong item, and neither once the right item has done its work.
+TEST_F(Room7, ThingsThatTakeAnItemSayWhyTheyTookNothing) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* wrong;
+    const char* right;
+  };
+  const Case cases[] = {
+      {"table", "rope", "skey", "scissors"},
+      {"shelf_c_l", "ring", "scissors", "rope"},
+      {"shelf", "shelf_b", "rope", "skey"},
+      {"kakeziku", "place_b", "key", "flower4"},
+      {"doorclose", "door", "skey", "key"},
+  };
+  for (const Case& c : cases) {
+    for (const char* hand : {"", c.wrong, c.right}) {
+      SCOPED_TRACE(std::string(c.target) + " with " + (*hand ? hand : "nothing"));
+      SetUp();
+      if (*hand) Select(hand);
+      Look(c.view);
+      Tap(std::string("view_") + c.view + "/" + c.target);
+      game->Frame();
+      const std::string note = std::string("Canvas/note_") + c.target;
+      EXPECT_EQ(Shown(note + "_nothing"), !*hand);
+      EXPECT_EQ(Shown(note + "_item"), hand == c.wrong);
+    }
+  }
+}
+
 TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) {
+  game->Frame();
+  EXPECT_TRUE(Shown("view_main/main_rope_bound"));
   Select("scissors");
   Look("table");
   Tap("view_table/rope");
@@ -264,7 +297,10 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
   EXPECT_FALSE(Icon("scissors").takesTaps);
   EXPECT_EQ(Icon("scissors").tint, (Color{1, 1, 1, 0.5f}));
   EXPECT_EQ(e().FindObject("view_table/rope"), nullptr);
+  // The room shows the rope as the table does: gone from the box, its halves left by it.
+  game->Frame();
   EXPECT_TRUE(Shown("view_main/main_ubox"));
+  EXPECT_FALSE(Shown("view_main/main_rope_bound"));
   Tap("view_table/move_table_open");
   EXPECT_EQ(camera(), O("view_ubox").position);
 
@@ -278,6 +314,26 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
   Look("shelf");
   Tap("view_shelf/move_shelfc_lopen");
   EXPECT_EQ(camera(), O("view_shelf_c").position);
+}
+
+// The rope ties on at the ring or the doors, close, or at the cupboard as the shelves show it;
+// either way the cupboard stands open in every view, and nothing is left to take the rope again.
+TEST_F(Room7, TheRopeOpensTheUpperCupboardWhereverItIsTriedOnIt) {
+  for (const char* at : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"}) {
+    SCOPED_TRACE(at);
+    SetUp();
+    Select("rope");
+    Look(std::string(at).substr(5, std::string(at).find('/') - 5));
+    Tap(at);
+    game->Frame();
+    EXPECT_EQ(camera(), O("view_shelf_c_l").position);
+    EXPECT_FALSE(Icon("rope").takesTaps);
+    for (const char* o : {"view_shelf_c_l/shelf_c_l2", "view_shelf/shelf2", "view_main/main_rope",
+                          "view_shelf/move_shelfc_lopen"})
+      EXPECT_TRUE(Shown(o)) << o;
+    for (const char* o : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"})
+      EXPECT_FALSE(Shown(o)) << o;
+  }
 }
 
 TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
@@ -305,12 +361,17 @@ TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::Advance(*game, 2 * kFrameSeconds);
   EXPECT_EQ(camera(), O("view_door").position);
   EXPECT_TRUE(Shown("view_door/main_door"));
+  EXPECT_TRUE(Shown("view_doorclose/door_key")) << "the key stays in the lock it turned";
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main7"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main7\""), std::string::npos);
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(IsSelected(e(), k)) << k;
+  // Under the fade the door swings wide.
+  EXPECT_FALSE(Shown("view_door/main_door/main_door_wide"));
+  test::Advance(*game, 0.35);
+  EXPECT_TRUE(Shown("view_door/main_door/main_door_wide"));
   // One fade: the room-select screen after 2 s, clear again 2 s later.
-  test::Advance(*game, 2.1);
+  test::Advance(*game, 2.1 - 0.35);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
   test::Advance(*game, 2.0);
   EXPECT_FALSE(e().fader().fading());

@@ -9,6 +9,9 @@
 
 namespace escape {
 
+// From the door opening to its swinging wide, early in the fade so that it is seen.
+constexpr double kSwingSeconds = 0.35;
+
 void Open_door_r7::Fields(FieldVisitor& f) {
   f.Field("main_door", main_door);
   f.Field("key", key);
@@ -17,6 +20,8 @@ void Open_door_r7::Fields(FieldVisitor& f) {
   f.Field("move", move);
   f.Field("move2", move2);
   f.Field("maincamera", maincamera);
+  f.Optional("opened_wide", opened_wide);
+  f.Optional("chime", chime);
 }
 
 Sequence Open_door_r7::open() {
@@ -32,6 +37,10 @@ Sequence Open_door_r7::open() {
   PlaySE(dooropen);
   Show(main_door);
   RoomClearTail(engine(), 7);
+  // The fade has begun and takes its own time; the door goes on opening under it.
+  co_await Wait(kSwingSeconds);
+  Show(opened_wide);
+  if (!chime.empty()) PlaySE(chime);
 }
 
 }  // namespace escape

@@ -1,7 +1,8 @@
 #pragma once
 // The exit. With the key selected, a tap turns it in the lock, then pulls the view back
 // onto the door wall to watch the door open, and clears the room. The door takes no tap
-// once the key has turned.
+// once the key has turned. While the screen fades, the door swings wide to the light with a
+// chime: the room's last moment, not a cut to black.
 
 #include "platform/builtins.h"
 
@@ -17,6 +18,8 @@ class Open_door_r7 : public Component {
   SceneObject* move = nullptr;
   SceneObject* move2 = nullptr;
   SceneObject* maincamera = nullptr;
+  SceneObject* opened_wide = nullptr;  // optional: the door swung wide, a moment after it opens
+  Sound chime;                         // optional: played as it swings wide
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

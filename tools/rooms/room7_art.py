@@ -92,19 +92,13 @@ def flower(pen, x, y, r, n, outline=True):
     pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
 
 
-def ghost_flower(pen, x, y, r, n):
-    """The petals of the panel a frame takes, pressed faintly into its backing: the card's
-    order, read where the panels go."""
-    for k in range(n):
-        a = 2 * math.pi * k / n + math.pi / 2
-        px, py = x + r * 0.52 * math.cos(a), y + r * 0.52 * math.sin(a)
-        pts = []
-        for m in range(16):
-            t = 2 * math.pi * m / 16
-            ex, ey = r * 0.5 * math.cos(t), r * 0.3 * math.sin(t)
-            pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
-        pen.poly(pts, "#cdbf9f", "#a8987a", 3)
-    pen.circle(x, y, r * 0.2, "#c2b290")
+def empty_frame(pen, x, y, size):
+    """A frame of the hanging scroll, waiting for a panel: a wooden edge round a shadowed
+    recess, the same in all four, so that only the card says which panel goes where."""
+    pen.rect(x, y, size * 1.16, size * 1.16, WOOD3, DARK, LINE, r=0.06)
+    pen.rect(x, y, size, size, "#cbbd9f", None, r=0.04)
+    pen.box(x - size / 2, y + size / 2, x + size / 2, y + size / 2 - size * 0.12, "#b3a484")
+    pen.box(x - size / 2, y + size / 2, x - size / 2 + size * 0.12, y - size / 2, "#b3a484")
 
 
 def panel_tile(pen, x, y, size, n):
@@ -140,6 +134,13 @@ def sign(pen, kind, x, y, r, col=None):
             pen.poly(pts, None, col or INDIGO, 9 if row == 0 else 7, closed=False)
 
 
+def button_face(pen, x, y, sign_name):
+    """One of the box's buttons, not pressed: a gold rim round its sign."""
+    pen.circle(x, y, 0.92, GOLD2, DARK, LINE)
+    pen.circle(x, y - 0.03, 0.72, LIGHT, DARK, 4)
+    sign(pen, sign_name, x, y - 0.03, 0.55)
+
+
 def scroll_down(pen, frames=True):
     """The hanging scroll let down in the alcove (tokonoma view): rod, silk, paper, four
     frames at the places, roller."""
@@ -152,17 +153,21 @@ def scroll_down(pen, frames=True):
     # a pine branch brushed on the paper, behind the frames
     pen.line(-1.0, -1.2, 0.9, 3.2, "#9a9484", 5, opacity=0.6)
     if frames:
-        for y, n in zip(L.SMALL_Y, d.FLOWER_ANSWER):
-            pen.rect(0, y, L.SMALL_SIZE * 1.14, L.SMALL_SIZE * 1.14, WOOD3, DARK, 4, r=0.06)
-            pen.rect(0, y, L.SMALL_SIZE, L.SMALL_SIZE, "#d9cdb4", None, r=0.04)
-            ghost_flower(pen, 0, y, L.SMALL_SIZE * 0.36, n)
+        for y in L.SMALL_Y:
+            empty_frame(pen, 0, y, L.SMALL_SIZE)
     pen.rect(0, -2.0, 3.3, 0.28, WOOD3, DARK, 4, r=0.1)
     for sx in (-1.75, 1.75):
         pen.rect(sx, -2.0, 0.28, 0.4, GOLD, DARK, 3, r=0.08)
 
 
-def scroll_swung(pen, key):
-    """The scroll swung aside on its left edge, and the niche behind it; the key in it or not."""
+def scroll_swung(pen, key, cover=True):
+    """The scroll swung aside on its left edge, and the niche behind it; the key in it or not.
+    With `cover`, it paints the alcove's wall where the scroll hung, so the scroll let down and
+    its panels, drawn beneath it in the alcove and the room, do not show through."""
+    if cover:
+        (sx, sy), (sw, sh) = L.SCROLL
+        pen.rect(sx, sy, sw, sh, PLASTER2)
+        pen.line(0, 3.95, 0, 3.7, DARK, 6)
     (nx, ny), (nw, nh) = L.NICHE
     pen.rect(nx, ny, nw + 0.3, nh + 0.3, WOOD3, DARK, 4, r=0.05)
     pen.rect(nx, ny, nw, nh, NICHE_DARK, None)
@@ -170,11 +175,24 @@ def scroll_swung(pen, key):
               (nx - nw / 2 + 0.2, ny - nh / 2 + 0.3)], "#4a4152")
     if key:
         key_shape(pen, nx + 0.05, ny - 0.25, 0.9, angle=-20)
-    # the scroll, seen edge-on as it swings towards the viewer on its left side
-    pen.poly([(-1.55, 3.5), (-0.75, 3.2), (-0.75, -1.75), (-1.55, -2.05)], SILK, DARK, 4)
-    pen.poly([(-1.35, 3.25), (-0.9, 3.05), (-0.9, -1.55), (-1.35, -1.75)], PAPER, None)
-    pen.rect(-1.15, 3.55, 1.0, 0.2, WOOD3, DARK, 4)
-    pen.rect(-1.15, -2.05, 1.0, 0.28, WOOD3, DARK, 4)
+    # the scroll, turned on its left edge towards the viewer: its face narrowed, its free
+    # edge nearer and so taller, the panels still in their frames
+    def face(u, v):
+        t = (u + 1.5) / 3.0
+        return -1.72 + 1.0 * t, 0.75 + (v - 0.75) * (1 + 0.05 * t)
+
+    def quad(u0, v0, u1, v1):
+        return [face(u0, v0), face(u1, v0), face(u1, v1), face(u0, v1)]
+    pen.poly(quad(-1.5, 3.32, 1.5, -1.95), SILK, DARK, 4)
+    pen.poly(quad(-1.15, 3.1, 1.15, -1.7), PAPER, None)
+    for y, n in zip(L.SMALL_Y, d.FLOWER_ANSWER):
+        h = L.SMALL_SIZE / 2
+        pen.poly(quad(-h * 1.16, y + h * 1.16, h * 1.16, y - h * 1.16), WOOD3, DARK, 3)
+        pen.poly(quad(-h, y + h, h, y - h), LIGHT, DARK, 2)
+        cx, cy = face(0, y)
+        flower(pen, cx, cy, h * 0.3, n)
+    pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
+    pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
 
 
 def scroll_rolled(pen):
@@ -233,7 +251,7 @@ def rope_bands(pen):
     for k in range(22):
         xx = -3.3 + 0.3 * k
         pen.line(xx, y - 0.18, xx + 0.14, y + 0.18, ROPE2, 4)
-    pen.ellipse(0, top - 0.1, 0.42, 0.3, ROPE, DARK, 4)
+    pen.ellipse(0, top - 0.3, 0.42, 0.26, ROPE, DARK, 4)
     pen.poly([(-0.2, top - 0.2), (-0.7, top - 0.9), (-0.45, top - 0.95), (0, top - 0.3)], ROPE, DARK, 4)
     pen.poly([(0.2, top - 0.2), (0.75, top - 0.85), (0.5, top - 0.95), (0, top - 0.3)], ROPE, DARK, 4)
     pen.box(-1.4 - 0.14, top - 0.6, 1.4 + 0.14, top - 0.32, ROPE, DARK, 4)
@@ -350,8 +368,8 @@ def unrolled_scroll(pen, x, y, w, h, signs=True):
                 pen.poly([(ax - h * 0.06, y + h * 0.09), (ax + h * 0.07, y), (ax - h * 0.06, y - h * 0.09)], DARK)
 
 
-def room_wall(p, floor_y=-2.6, beam=3.35):
-    pen = Pen(p)
+def room_wall(p, floor_y=-2.6, beam=3.35, lw=1.0):
+    pen = Pen(p, lw=lw)
     pen.box(-9, 5.1, 9, floor_y, PLASTER)
     pen.box(-9, 5.1, 9, beam + 0.45, "#d8c9ad")
     pen.box(-9, beam + 0.2, 9, beam - 0.15, WOOD2)      # the beam (nageshi)
@@ -369,24 +387,32 @@ def room_wall(p, floor_y=-2.6, beam=3.35):
 
 def bg_main():
     p = view()
-    pen = room_wall(p)
+    main_wall(p)
+    save("bg_main", p)
+
+
+def main_wall(p, lw=1.0, whole=False):
+    """The alcove wall as the player first meets it, on `p` with lines `lw` thick; `whole`
+    draws what the view shows as sprites too (the rope round the box, which goes when it is
+    cut; the hand scroll, taken; the vase, which wiggles at a tap)."""
+    pen = room_wall(p, lw=lw)
     # the alcove: its recess, pillar, lintel and raised floor
     pen.box(-6.9, 3.2, 0.3, -2.25, PLASTER2)
     pen.box(-6.9, 3.45, 0.55, 3.15, WOOD3)
     pen.box(0.3, 3.2, 0.65, -2.6, WOOD)
     pen.box(-6.9, -2.25, 0.3, -2.6, WOOD2, DARK, 4)
-    scroll_rolled(Pen(p, *L.MAIN_SCROLL))
-    table = Pen(p, *L.MAIN_TABLE)
+    scroll_rolled(Pen(p, *L.MAIN_SCROLL, lw=lw))
+    table = Pen(p, *L.MAIN_TABLE, lw=lw)
     display_table(table)
     box_body(table)
-    rope_bands(table)
-    # a vase with a branch beside the table
-    pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
-    pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
-    for bx, by in ((-6.35, 0.6), (-5.1, 0.85), (-5.9, 0.1)):
-        pen.circle(bx, by, 0.16, "#ec8fb0", DARK, 3)
-    shelves(Pen(p, *L.MAIN_SHELF))
-    save("bg_main", p)
+    if whole:
+        rope_bands(table)
+        vase(Pen(p, lw=lw))
+    shelves(Pen(p, *L.MAIN_SHELF, lw=lw))
+    makimono = Pen(p, lw=lw)
+    if whole:
+        makimono_rolled(makimono, *L.placed(L.MAIN_SHELF, *L.MAKIMONO)[0], 2.3 * L.MAIN_SHELF[2], 0.5 * L.MAIN_SHELF[2],
+                        angle=-4)
 
 
 def bg_tokonoma():
@@ -414,10 +440,8 @@ def bg_kakeziku():
     alcove_walls(pen)
     big = Pen(p, *L.BIG)
     scroll_down(big, frames=False)
-    for y, n in zip(L.PLACE_Y, d.FLOWER_ANSWER):
-        pen.rect(0, y, L.PANEL[0] * 1.16, L.PANEL[1] * 1.16, WOOD3, DARK, LINE, r=0.06)
-        pen.rect(0, y, L.PANEL[0], L.PANEL[1], "#d9cdb4", None, r=0.04)
-        ghost_flower(pen, 0, y, L.PANEL[0] * 0.36, n)
+    for y in L.PLACE_Y:
+        empty_frame(pen, 0, y, L.PANEL[0])
     save("bg_kakeziku", p)
 
 
@@ -566,12 +590,7 @@ def bg_window():
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
         pen.box(x - 0.12, -1.3, x + 0.12, -2.6, WOOD3, DARK, 3)
-    # a bonsai on a stand
-    pen.box(-7.4, -2.6, -5.8, -1.7, WOOD3, DARK, 3)
-    pen.rect(-6.6, -1.45, 1.4, 0.5, INDIGO, DARK, 4, r=0.1)
-    pen.poly([(-6.6, -1.2), (-6.9, -0.5), (-6.2, 0.1)], None, WOOD3, 7, closed=False)
-    for bx, by, r in ((-6.9, -0.2, 0.55), (-6.1, 0.3, 0.6), (-7.3, 0.2, 0.4)):
-        pen.ellipse(bx, by, r, r * 0.55, LEAF2, DARK, 3)
+
     save("bg_window", p)
 
 
@@ -591,12 +610,42 @@ def bg_left():
     pen.poly([(1.8, 1.3), (2.5, 1.9), (2.6, 1.75)], None, DARK, 5, closed=False)
     pen.circle(2.6, 1.85, 0.1, RED)
     pen.line(0.8, 0.9, 0.6, 0.2, DARK, 4)
-    # a paper lantern
+    save("bg_left", p)
+
+
+# --- furniture that wiggles at a tap: each a sprite at its place ------------------------------
+
+def vase(pen):
+    """A vase with a blossoming branch, beside the display table."""
+    pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
+    pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
+    for bx, by in ((-6.35, 0.6), (-5.1, 0.85), (-5.9, 0.1)):
+        pen.circle(bx, by, 0.16, "#ec8fb0", DARK, 3)
+
+
+def bonsai(pen):
+    """A little pine in an indigo pot on a stand, clear of the arrow to the left."""
+    dx = L.BONSAI[0][0] + 6.6
+    pen.box(dx - 7.4, -2.6, dx - 5.8, -1.7, WOOD3, DARK, 3)
+    pen.rect(dx - 6.6, -1.45, 1.4, 0.5, INDIGO, DARK, 4, r=0.1)
+    pen.poly([(dx - 6.6, -1.2), (dx - 6.9, -0.5), (dx - 6.2, 0.1)], None, WOOD3, 7, closed=False)
+    for bx, by, r in ((-6.9, -0.2, 0.55), (-6.1, 0.3, 0.6), (-7.3, 0.2, 0.4)):
+        pen.ellipse(dx + bx, by, r, r * 0.55, LEAF2, DARK, 3)
+
+
+def lantern(pen):
+    """A paper lantern on the floor by the screen."""
     pen.box(5.4, -2.6, 6.8, -2.4, WOOD3, DARK, 3)
     pen.box(5.5, -2.4, 6.7, 0.2, "#fff3c4", DARK, 4)
     pen.line(6.1, -2.4, 6.1, 0.2, WOOD2, 4)
     pen.box(5.4, 0.2, 6.8, 0.4, WOOD3, DARK, 3)
-    save("bg_left", p)
+
+
+def furniture_sprites():
+    for name, rect, draw in (("vase", L.VASE, vase), ("bonsai", L.BONSAI, bonsai), ("lantern", L.LANTERN, lantern)):
+        p, pen = sprite(rect)
+        draw(pen)
+        save(name, p)
 
 
 # --- sprites ---------------------------------------------------------------------------------
@@ -605,9 +654,10 @@ def scroll_sprites():
     p, pen = sprite(L.SCROLL)
     scroll_down(pen)
     save("tokonoma_scroll", p)
-    for name, key in (("tokonoma_swung_key", True), ("tokonoma_swung", False)):
+    for name, key, cover in (("tokonoma_swung_key", True, True), ("tokonoma_swung", False, True),
+                             ("kakeziku_swung", False, False)):
         p, pen = sprite(L.SCROLL)
-        scroll_swung(pen, key)
+        scroll_swung(pen, key, cover)
         save(name, p)
     p, pen = sprite(L.ROLLED)
     scroll_rolled(pen)
@@ -624,18 +674,25 @@ def scroll_sprites():
 
 def table_sprites():
     p, pen = sprite(L.BOX)
-    box_body(pen)
-    save("box_free", p)
-    p, pen = sprite(L.BOX)
     rope_bands(pen)
     save("rope_bound", p)
     p, pen = sprite(L.BOX_OPEN)
+    (x, y), (w, h) = L.BOX_OPEN
+    # the alcove's wall where the shut lid stood, so that its ends do not show beside the raised one
+    pen.box(-w / 2, y + h / 2, w / 2, L.BOX[0][1] + L.BOX[1][1] / 2 - 0.6, PLASTER2)
     box_body(pen, lid_open=True)
     save("table_ubox_open", p)
     p, pen = sprite(L.ROPE_CUT)
     (x, y), _ = L.ROPE_CUT
     for x0, x1 in ((-4.2, -1.2), (1.0, 4.0)):
-        pen.poly([(x0, y - 0.1), ((x0 + x1) / 2, y + 0.15), (x1, y - 0.05)], None, ROPE, 14, closed=False)
+        pts = [(x0, y - 0.1), ((x0 + x1) / 2, y + 0.12), (x1, y - 0.05)]
+        pen.poly(pts, None, DARK, 22, closed=False)
+        pen.poly(pts, None, ROPE, 14, closed=False)
+        for k in range(1, 9):
+            t = k / 9
+            px = x0 + (x1 - x0) * t
+            py = y - 0.1 + 0.22 * (1 - abs(2 * t - 1)) + 0.05 * t
+            pen.line(px - 0.05, py - 0.06, px + 0.05, py + 0.06, ROPE2, 4)
     save("rope_cut", p)
 
 
@@ -645,9 +702,7 @@ def ubox_sprites():
             p = sprite_pic(*L.BUTTON_SIZE)
             pen = Pen(p)
             if not pressed:
-                pen.circle(0, 0, 0.92, GOLD2, DARK, LINE)
-                pen.circle(0, -0.03, 0.72, LIGHT, DARK, 4)
-                sign(pen, sign_name, 0, -0.03, 0.55)
+                button_face(pen, 0, 0, sign_name)
             else:
                 # pushed in: a lit rim round a face sunk into shadow, the sign smaller and lower
                 pen.circle(0, 0, 0.97, GOLD, DARK, LINE)
@@ -657,13 +712,20 @@ def ubox_sprites():
                           (-0.4, 0.2)], "#5a4a3c", None, opacity=0.6)
                 sign(pen, sign_name, 0, -0.16, 0.42)
             save("button_%s%s" % (sign_name, "_down" if pressed else ""), p)
+    # the box open: the wall where the shut lid was, the red lining, the lid raised, and the
+    # front as it stood, its four buttons with their signs (the buttons themselves are gone)
     p, pen = sprite(L.UBOX_OPEN)
-    pen.box(-5.6, -2.1, 5.6, 1.5, WOOD, DARK, 6, r=0.15)
-    pen.box(-5.6, -2.0, 5.6, -1.8, GOLD2)
-    pen.poly([(-5.5, 1.5), (5.5, 1.5), (4.9, 2.4), (-4.9, 2.4)], RED2, DARK, 5)   # the lining inside
-    pen.poly([(-5.8, 2.3), (5.8, 2.3), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
-    for x in L.BUTTON_X:
-        pen.circle(x, L.BUTTON_Y, 0.7, GOLD, DARK, 4)
+    (x, y), (w, h) = L.UBOX_OPEN
+    pen.box(-w / 2, y + h / 2, w / 2, 2.1, PLASTER2)
+    pen.box(-5.6, 1.85, 5.6, 2.1, WOOD)
+    for sx in (-1, 1):
+        pen.box(sx * 5.64, 1.85, sx * w / 2, 2.2, PLASTER2)
+    for sx in (-5.6, 5.6):
+        pen.line(sx, 1.85, sx, 2.1, DARK, 6)
+    pen.poly([(-5.5, 2.1), (5.5, 2.1), (4.9, 2.7), (-4.9, 2.7)], RED2, DARK, 5)   # the lining inside
+    pen.poly([(-5.8, 2.6), (5.8, 2.6), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
+    for x, sign_name in zip(L.BUTTON_X, d.BOX_BUTTONS):
+        button_face(pen, x, L.BUTTON_Y, sign_name)
     save("ubox_open", p)
 
 
@@ -725,6 +787,23 @@ def door_sprites():
     pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.7, y + h / 2 - 0.3), (x - w / 2 + 0.7, y - h / 2 + 0.3),
               (x - w / 2, y - h / 2)], WOOD2, DARK, 4)
     save("door_open", p)
+    # swung wide: the garden outside, the leaf back against the frame, light over the mats
+    p, pen = sprite(L.DOOR_WIDE)
+    bottom = y - h / 2
+    pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2 + 1.1, -5.0), (x - w / 2 - 1.0, -5.0)],
+             "#fff3c4", None, opacity=0.55)
+    pen.rect(x, y, w, h, "#fff6d8")
+    pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
+    pen.ellipse(x + 0.5, bottom + 0.5, 0.6, 0.2, STONE, DARK, 3)
+    pen.ellipse(x - 0.3, bottom + 1.2, 0.45, 0.15, STONE, DARK, 3)
+    pen.circle(x + 0.9, y + h / 2 - 1.0, 0.35, "#ffe08a")
+    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.3, y + h / 2 - 0.15), (x - w / 2 + 0.3, bottom + 0.15),
+              (x - w / 2, bottom)], WOOD2, DARK, 4)
+    save("door_wide", p)
+    p, pen = sprite(L.DOOR_KEY)
+    (kx, ky), _ = L.DOOR_KEY
+    key_shape(pen, kx - 0.4, ky, 0.55, angle=0)
+    save("door_key", p)
     p, pen = sprite(L.DOOR_CLOSE)
     door_leaf(pen, *L.DOOR_CLOSE[0], *L.DOOR_CLOSE[1])
     save("door_close", p)
@@ -768,22 +847,26 @@ def item_drawings():
 
     # the unrolled hand scroll, large: the order of the box's buttons
     p = sprite_pic(1.0, 1.0)
-    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.94, 0.3)
+    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.82, 0.27)
     save("closeup_makimono2", p)
 
 
 def main():
     bg_main(); bg_tokonoma(); bg_kakeziku(); bg_kakeziku_open(); bg_table(); bg_ubox(); bg_ubox_open()
     bg_shelf(); bg_shelf_b(); bg_shelf_c_l(); bg_shelf_c(); bg_door(); bg_doorclose(); bg_window(); bg_left()
-    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); item_drawings()
+    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); furniture_sprites()
+    item_drawings()
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a tokonoma with a hanging scroll and a flower."""
-    return art.card_room("#efe4cf", "#c9b27a", (
-        f'<rect x="120" y="50" width="180" height="150" fill="#d9c9a8" stroke="{WOOD}" stroke-width="8"/>'
-        f'<rect x="180" y="64" width="60" height="110" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="174" y="60" width="72" height="8" fill="{WOOD}"/><rect x="174" y="172" width="72" height="8" fill="{WOOD}"/>'
-        f'<circle cx="210" cy="104" r="14" fill="{RED}"/>'
-        f'<rect x="110" y="200" width="200" height="16" fill="{WOOD}"/>'
-        + "".join(f'<line x1="{x}" y1="216" x2="{x}" y2="268" stroke="#b39c63" stroke-width="3"/>' for x in range(60, 388, 60))))
+    """The inside of this room's card on the room-select screen: the alcove wall as the player
+    first meets it (the rolled scroll, the bound box, the shelves with the hand scroll), drawn
+    by the same functions as the room, the width of the card."""
+    p = Pic(412, 300)
+    p.view = True
+    k = 364 / 17.78
+    p.X = lambda x: 206 + x * k
+    p.Y = lambda y: 146 - y * k
+    p.S = lambda size: size * k
+    main_wall(p, lw=k / 100, whole=True)
+    return art.card_room("#d8c9ad", TATAMI, "".join(p.parts))

@@ -21,23 +21,23 @@ ROLLED = ((0, 3.0), (3.6, 1.4))
 ROLLED_TAP = ((0, 2.25), (4.6, 2.9))   # the rolled scroll with its cord, and a finger's margin
 # The kakeziku and kakeziku_open views show the scroll as the alcove does, larger.
 BIG = (0, -0.717, 1.304)
-PLACE_Y = (3.0, 1.5, 0.0, -1.5)       # the frames, close: places a to d, top to bottom
+PLACE_Y = (2.55, 1.05, -0.45, -1.95)  # the frames, close: places a to d, top to bottom, on the paper
 PANEL = (1.25, 1.25)
 SMALL_Y = tuple(round((y - BIG[1]) / BIG[2], 3) for y in PLACE_Y)   # the frames in the alcove
 SMALL_SIZE = round(PANEL[0] / BIG[2], 3)
-NICHE = ((0.35, 0.9), (2.1, 2.5))     # behind the scroll, in the alcove's coordinates
+NICHE = ((0.6, 0.9), (2.0, 2.5))      # behind the scroll, in the alcove's coordinates
 
 # The table view: the box on the display table.
 TABLE_TOP = -1.3
 BOX = ((0, 0.55), (7.0, 3.9))
-BOX_OPEN = ((0, 0.9), (7.0, 4.6))
+BOX_OPEN = ((0, 1.1), (7.4, 5.0))   # wide and high enough for the raised lid
 ROPE_CUT = ((0, -1.75), (9.0, 0.7))
 
 # The ubox view: the box's front with its buttons, and the box open.
 BUTTON_X = (-3.6, -1.2, 1.2, 3.6)
 BUTTON_Y = -0.6
 BUTTON_SIZE = (2.0, 2.0)
-UBOX_OPEN = ((0, 0.7), (11.0, 5.6))
+UBOX_OPEN = ((0, 0.7), (12.0, 5.6))  # over the shut lid's ends
 
 # The shelf view: the upper cupboard, the open shelves, the low cupboard.
 SHELF_C = ((0, 2.75), (8.6, 1.6))
@@ -54,5 +54,12 @@ RING = ((2.2, 0.0), (1.6, 1.6))
 # The door wall and the door, close.
 DOOR = ((-1.0, 0.2), (3.6, 6.4))
 DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))
+DOOR_KEY = ((1.9, 0.13), (1.4, 0.8))    # the key left in the door's keyhole, close
+DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door swung wide, and its light on the mats
+# Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
+# lantern by the screen.
+VASE = ((-5.75, -0.6), (1.8, 3.4))
+BONSAI = ((-5.6, -0.9), (2.4, 3.4))
+LANTERN = ((6.1, -1.1), (1.6, 3.2))
 # The drawers of the chest on the door wall, top to bottom.
-DRAWERS = tuple(((4.5, round(-0.35 - k * 1.05, 2)), (3.8, 0.85)) for k in range(3))
+DRAWERS = tuple(((4.5, round(0.05 - k * 1.0, 2)), (3.8, 0.8)) for k in range(3))

@@ -8,6 +8,7 @@ from rooms import room7_layout as L
 from rooms.room7_layout import placed
 
 PICKUP, PRESS, PLACE, SUCCESS = "pickup.wav", "press.wav", "place.wav", "success.wav"
+SPENT = [1, 1, 1, 0.5]  # an item's icon once used
 
 R = Room(d)
 R.walls(d.WALLS)
@@ -42,13 +43,31 @@ main_kakeziku = V.add(R.sprite("main", "main_kakeziku", *placed(L.MAIN_SCROLL, *
                                shown=False))
 main_kakeziku_open = V.add(R.sprite("main", "main_kakeziku_open", *placed(L.MAIN_SCROLL, *L.SCROLL), "tokonoma_swung",
                                     OVER + 1, shown=False))
-main_ubox = V.add(R.sprite("main", "main_ubox", *placed(L.MAIN_TABLE, *L.BOX), "box_free", OVER, shown=False))
+# The rope round the box, and once cut, its two halves left on the table, as the table shows them.
+main_rope_bound = V.add(R.sprite("main", "main_rope_bound", *placed(L.MAIN_TABLE, *L.BOX), "rope_bound", OVER))
+main_ubox = V.add(R.sprite("main", "main_ubox", *placed(L.MAIN_TABLE, *L.ROPE_CUT), "rope_cut", OVER, shown=False))
 main_ubox_open = V.add(R.sprite("main", "main_ubox_open", *placed(L.MAIN_TABLE, *L.BOX_OPEN), "table_ubox_open",
                                 OVER + 1, shown=False))
 main_rope = V.add(R.sprite("main", "main_rope", *placed(L.MAIN_SHELF, *L.SHELF_C), "shelf_c_open_wide", OVER,
                            shown=False))
 main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHELF, *L.SHELF_B), "shelf_b_open", OVER,
                                   shown=False))
+
+R.keepsake("main", "vase", *L.VASE, "vase", said=(
+    "Plum blossoms in an indigo vase. Someone loves flowers.",
+    "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
+
+
+def refuse(target, nothing=None, item=None):
+    """`target`'s reasons for taking no tap: `nothing` said with empty hands, `item` with the
+    wrong thing selected. The empty-handed line goes first, so that it judges the hand as it
+    was before the tap (the right item, once used, leaves the hand empty)."""
+    if nothing:
+        R.say(target, nothing, when="nothing")
+        target.components.insert(0, target.components.pop())
+    if item:
+        R.say(target, item, when="item")
+
 
 # --- the door wall and the door -------------------------------------------------------------
 
@@ -57,6 +76,8 @@ V = R.views["door"]
 move2 = V.add(R.group("door", "move2"))
 move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", "doorclose")]))
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
+# A moment after it opens, the door swings wide and the light comes in over the mats.
+main_door_wide = main_door.add(R.sprite("door", "main_door_wide", *L.DOOR_WIDE, "door_wide", OVER + 1, shown=False))
 # The chest's drawers slide out at a tap and back at another: empty, and seen to be.
 for k, ((x, y), (w, h)) in enumerate(L.DRAWERS):
     opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), (x, y), (w + 0.4, h + 0.45), "drawer_open",
@@ -71,12 +92,28 @@ V = R.views["doorclose"]
 door = V.add(R.hotspot("doorclose", "door", *L.DOOR_CLOSE, "door_close"))
 door.components.append({
     "type": "Open_door_r7", "main_door": main_door, "key": R.icon["key"], "doorkey": "unlock.wav",
-    "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
+    "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera,
+    "opened_wide": main_door_wide, "chime": SUCCESS})
+refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
+       item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
+# The key, once turned, stays in the lock.
+R.show_with(R.icon["key"], V.add(R.sprite("doorclose", "door_key", *L.DOOR_KEY, "door_key", OVER)), tint=SPENT)
 
 # --- the window wall: the small key on the writing desk ------------------------------------
 
 V = R.views["window"]
+R.keepsake("window", "shoji", (-1.1, 1.35), (9.0, 3.5), said=(
+    "Paper windows. The light through them is soft and even.", "障子窓。やわらかな光が差し込んでいる。"))
+R.keepsake("window", "desk", (2.4, -1.8), (4.4, 1.7), said=(
+    "A low writing desk, neatly kept.", "きちんと片付いた文机だ。"))
+R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
+    "A little pine, trimmed with care.", "丁寧に手入れされた松の盆栽。"))
 V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
+
+R.keepsake("left", "screen", (-1.2, 0.1), (10.6, 5.2), said=(
+    "A gold screen: a crane flies over the waves.", "金屏風。波の上を鶴が飛んでいる。"))
+R.keepsake("left", "lantern", *L.LANTERN, "lantern", said=(
+    "A paper lantern, its light turned low.", "明かりを落とした行灯。"))
 
 # --- the shelves beside the alcove ------------------------------------------------------------
 
@@ -85,6 +122,8 @@ V = R.views["shelf"]
 get_makimono1 = V.add(R.pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
 get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.5]  # clear of the cupboard above
 get_makimono1.add(R.sprite("main", "main_makimono", *placed(L.MAIN_SHELF, *L.MAKIMONO), "makimono_lying", OVER))
+R.keepsake("shelf", "open_shelves", (0, 0.4), (8.4, 1.9), said=(
+    "Staggered shelves, as every alcove has.", "床の間らしい違い棚だ。"))
 # The upper cupboard: shut fast until the rope pulls it open.
 move_shelfc_l = V.add(R.hotspot("shelf", "move_shelfc_l", *L.SHELF_C, extra=[R.move_to("shelf", "shelf_c_l")]))
 shelf2 = V.add(R.sprite("shelf", "shelf2", *L.SHELF_C, "shelf_c_open_wide", OVER, shown=False))
@@ -97,11 +136,17 @@ shelf_b2 = V.add(R.sprite("shelf", "shelf_b2", *L.SHELF_B, "shelf_b_rattle", PRE
 use_skey = {"type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": move_shelfb_open, "skey": R.icon["skey"],
             "boxclose": "locked.wav", "boxkey": "unlock.wav"}
 shelf_b = V.add(R.hotspot("shelf", "shelf_b", *L.SHELF_B, "shelf_b_closed", THING, extra=[use_skey]))
+LOCKED_LOW = (("Locked. A small keyhole.", "鍵がかかっている。小さな鍵穴だ。"),
+              ("That doesn't fit the little keyhole.", "この小さな鍵穴には合わない。"))
+refuse(shelf_b, *LOCKED_LOW)
 # The low cupboard as the room shows it takes the key too: the view steps in to watch it
 # turn (or the doors rattle), so a key tried on the keyhole seen first is not a tap lost.
 # The step comes first, as the key's turn retires the hotspot and the tap with it.
 main_shelf_b = R.views["main"].add(R.hotspot("main", "shelf_b", *placed(L.MAIN_SHELF, *L.SHELF_B),
                                               extra=[R.move_to("main", "shelf"), dict(use_skey)]))
+# The same words for the cupboard as the room shows it: the empty-handed first, the refusal last.
+said_low = [c for c in shelf_b.components if c["type"] == "Notice"]
+main_shelf_b.components = said_low[:1] + main_shelf_b.components + said_low[1:]
 R.show_with(move_shelfb_open, main_shelfb_open)
 # Whichever of the two the key turned in, both are done with.
 R.show_with(move_shelfb_open, shelf_b, while_gone=True)
@@ -113,21 +158,32 @@ V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2)))
 V = R.views["shelf_c_l"]
 shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
                             extra=[{"type": "BoxCollider2D"}, R.move_to("shelf_c_l", "shelf_c")]))
+# The shut doors, under the open cupboard's picture once the rope has pulled them open.
+high_doors = V.add(R.hotspot("shelf_c_l", "high_doors", *L.CUPBOARD_HIGH))
 ring = V.add(R.hotspot("shelf_c_l", "ring", *L.RING, "ring", OVER))
-# Out of reach, the ring says so, and so points to something long that would reach it.
-note_high = R.note("note_high", "It's too high to reach by hand.", "手が届かない高さだ。", width=780)
+R.show_with(ring, high_doors)
 
 V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
 V.add(R.pickup("shelf_c", "flower3", (-2.4, -0.5), (1.9, 1.9)))
 V.add(R.pickup("shelf_c", "flower4", (2.4, -0.5), (1.9, 1.9)))
 
-ring.components.append({
+use_rope = {
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
     "move_shelfc_lopen": move_shelfc_lopen, "shelf_c2": shelf_c2, "shelf_c_l2": shelf_c_l2, "shelf2": shelf2,
-    "main_rope": main_rope, "swish": "step.wav"})
-# After the rope's use: a ring pulled open takes no tap, so the word only comes while it hangs shut.
-ring.components.append({"type": "Notice", "note": note_high, "seconds": 1.6, "whenNothingSelected": False})
+    "main_rope": main_rope, "swish": "step.wav"}
+ring.components.append(use_rope)
+# The rope tried on the cupboard's doors rather than its ring ties on all the same, and so it
+# does on the cupboard as the shelves show it, the view stepped in to watch (the step first:
+# the rope's use retires the hotspot); the ring, tied from there, goes.
+high_doors.components.append(dict(use_rope))
+R.say(high_doors, ("Shut fast, and too high to pull open by hand.", "固く閉まっていて、手では引き開けられない高さだ。"))
+move_shelfc_l.components.append(dict(use_rope))
+R.show_with(move_shelfc_l, ring)
+# Out of reach, the ring says so, and so points to something long that would reach it. Pulled
+# open, it takes no tap (it is gone), so the words only come while it hangs shut.
+refuse(ring, nothing=("It's too high to reach by hand.", "手が届かない高さだ。"),
+       item=("That won't reach the ring.", "それでは輪に届かない。"))
 
 # --- the display table and the box on it ------------------------------------------------------------
 
@@ -137,9 +193,15 @@ move_table_open = V.add(R.hotspot("table", "move_table_open", *L.BOX, shown=Fals
                                   extra=[R.move_to("table", "ubox")]))
 table_ubox_open = V.add(R.sprite("table", "table_ubox_open", *L.BOX_OPEN, "table_ubox_open", OVER + 1,
                                  shown=False))
-V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
+rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
     "type": "Use_scissors_r7", "scissors": R.icon["scissors"], "rope": R.icon["rope"], "table2": table2,
     "main_ubox": main_ubox, "move_table_open": move_table_open, "cut": "switch.wav", "itemget": PICKUP}]))
+refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
+       item=("That won't cut the rope.", "それでは縄は切れない。"))
+R.show_with(rope, main_rope_bound)
+
+R.keepsake("table", "display_table", (0, -2.05), (11.0, 1.3), said=(
+    "A low lacquered table, for something worth showing.", "飾るための低い漆塗りの台。"))
 
 V = R.views["ubox"]
 move_ubox_open = V.add(R.hotspot("ubox", "move_ubox_open", *L.UBOX_OPEN, "ubox_open", OVER, shown=False,
@@ -160,6 +222,8 @@ R.show_with(move_ubox_open, table_ubox_open)
 R.show_with(move_ubox_open, main_ubox_open)
 
 V = R.views["ubox_open"]
+R.keepsake("ubox_open", "flower_card", (0, 0.55), (2.2, 5.6), said=(
+    "A card: four flowers, top to bottom, one after another.", "絵札。四つの花が上から順に並んでいる。"))
 V.add(R.pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
 V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 
@@ -168,7 +232,7 @@ V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 # What lies behind the scroll: it swings open there, and the key shows a moment later.
 V = R.views["kakeziku_open"]
 tokonoma_kakeziku_open = V.add(R.sprite("kakeziku_open", "tokonoma_kakeziku_open", *placed(L.BIG, *L.SCROLL),
-                                        "tokonoma_swung", THING, shown=False))
+                                        "kakeziku_swung", THING, shown=False))
 get_key = V.add(R.pickup("kakeziku_open", "key", placed(L.BIG, *L.NICHE)[0], (1.8, 1.8)))
 get_key.shown = False
 
@@ -190,6 +254,8 @@ for place in d.PLACES:
         **{"tokonoma_kakeziku%d" % n: pictures[n, place] for n in d.FLOWERS}, **answer,
         "tokonoma_kakeziku_open": tokonoma_kakeziku_open, "get_key": get_key, "maincamera": R.camera,
         "kachi": PLACE, "gata": SUCCESS})
+    refuse(places[place], nothing=("An empty frame. A square panel would fit it.", "空の額だ。四角い札がはまりそうだ。"),
+           item=("Only a flower panel fits the frame.", "額にはまるのは花の札だけだ。"))
     for n in d.FLOWERS:
         pictures[n, place].components.append({"type": "Get_flowerpanel", "flower": FLOWER_ICON[n],
                                               "set_flower": places[place], "kachi": PLACE})

@@ -8,6 +8,8 @@ from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room9 as d
 
+BOOK_AT = 0.35  # the button books' height in the bookshelf's close view (room9_scene.py)
+
 PLUM, PLUM2 = "#8e5a9e", "#6e4380"
 SILVER, SILVER2 = "#c9d1d6", "#9aa5ad"
 NIGHT = "#3b3040"
@@ -24,16 +26,40 @@ def view():
     return Pic(17.78, 10, view=True)
 
 
-def room_walls(p, floor_y=-2.6, wall=WALL, wall2=WALL2):
-    p.box(-9, 5.1, 9, floor_y, wall)
-    p.box(-9, -0.9, 9, floor_y, wall2)
-    p.box(-9, -0.82, 9, -0.98, WOOD2)
-    p.box(-9, floor_y, 9, -5.1, FLOOR)
-    for k in range(-9, 10, 3):
-        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+# The study's own look: sage wallpaper in narrow stripes over a dark wood wainscot, a
+# dark plank floor with a plum rug, and the warm light of lamps at dusk.
+PAPER, PAPER2 = "#6f8c76", "#7b987f"
+PANEL, PANEL2 = "#6a4532", "#5a3a2a"
+BOARDS, BOARDS2 = "#6e4a33", "#5b3c29"
+RUG, RUG2 = "#7a4a6e", "#c99a36"
+
+
+def wallpaper(p, x0, y0, x1, y1):
+    p.box(x0, y0, x1, y1, PAPER)
+    x = x0 + 0.25
+    while x < x1:
+        p.box(x, y0, min(x + 0.14, x1), y1, PAPER2)
+        x += 0.6
+
+
+def room_walls(p, floor_y=-2.6, rug=None):
+    """The study's wall, wainscot and floor; `rug` (x0, x1) lays the rug between them."""
+    wallpaper(p, -9, 5.1, 9, -0.9)
+    p.box(-9, -0.9, 9, floor_y, PANEL)
+    for k in range(-9, 9, 2):
+        p.rect(k + 1.0, (floor_y - 0.9) / 2, 1.55, abs(floor_y + 0.9) - 0.45, PANEL2, None, r=0.05)
+    p.box(-9, -0.8, 9, -1.0, WOOD3)
+    p.box(-9, floor_y, 9, -5.1, BOARDS)
+    for k in range(1, 5):
+        y = floor_y - 0.55 * k
+        p.line(-9, y, 9, y, BOARDS2, 3)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD3)
+    if rug:
+        p.poly([(rug[0], floor_y - 0.35), (rug[1], floor_y - 0.35), (rug[1] + 0.6, -5.1), (rug[0] - 0.6, -5.1)], RUG)
+        p.poly([(rug[0] + 0.3, floor_y - 0.6), (rug[1] - 0.3, floor_y - 0.6), (rug[1] + 0.2, -5.1), (rug[0] - 0.2, -5.1)],
+               None, RUG2, 5)
     # a picture rail high on the wall, below the banner's strip
-    p.box(-9, 3.62, 9, 3.5, WOOD2)
+    p.box(-9, 3.62, 9, 3.5, WOOD3)
 
 
 # --- shared drawings ---------------------------------------------------------------------
@@ -114,6 +140,56 @@ def wheelbox_small(p, cx, cy, s, open_=False):
         p.rect(cx + sx * 1.65 * s, cy - 0.35 * s, 0.3 * s, 1.2 * s, GOLD, None)
 
 
+# The bookshelf, one drawing for the room and its close view: shelf units, its centre at 0, 0,
+# scaled by k. The close view draws it 2.2 times larger, centred on the button books.
+SHELF_ZOOM = 2.2
+SHELF_BOARDS = (1.7, 0.1, -1.5)          # the tops of the three boards
+BUTTON_X, BUTTON_Y, BUTTON_SIZE = (-1.5, -0.5, 0.5, 1.5), 0.75, (0.6, 1.3)
+PLAIN = [RED, TEAL, GOLD, LIGHT, PLUM, TEAL2, GOLD2, METAL]
+
+
+def shelf_row(p, T, k, x0, x1, base, seed):
+    """Plain books standing on `base` from x0 to x1, the same every time for the same seed."""
+    x, n = x0, 0
+    while True:
+        wdt = 0.3 + 0.07 * ((n * 5 + seed) % 3)
+        hgt = 1.0 + 0.18 * ((n * 7 + seed) % 3)
+        if x + wdt > x1:
+            break
+        (ax, ay), (bx, by) = T(x, base), T(x + wdt, base + hgt)
+        p.box(ax, ay, bx, by, PLAIN[(n + seed * 3) % 8], DARK, 3 * k)
+        x += wdt + 0.04
+        n += 1
+
+
+def bookshelf(p, ox, oy, k, buttons=True):
+    """The shelf with its plain books; the four button books too unless the close view's
+    hotspots draw them."""
+    def T(x, y):
+        return ox + x * k, oy + y * k
+    p.box(*T(-3.0, 3.3), *T(3.0, -3.3), WOOD, DARK, 5 * k)
+    p.box(*T(-2.7, 3.05), *T(2.7, -3.05), WOOD3)
+    for y in SHELF_BOARDS:
+        p.box(*T(-2.7, y), *T(2.7, y - 0.16), WOOD2)
+    shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[0], 0)
+    shelf_row(p, T, k, -2.6, -1.82, SHELF_BOARDS[1], 1)
+    shelf_row(p, T, k, 1.86, 2.6, SHELF_BOARDS[1], 2)
+    shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[2], 1)
+    shelf_row(p, T, k, -2.6, 2.6, -3.05, 2)
+    if buttons:
+        for x, colour in zip(BUTTON_X, d.BOOKS):
+            book_spine(p, *T(x, BUTTON_Y), BUTTON_SIZE[0] * k, BUTTON_SIZE[1] * k, colour, stroke=3 * k)
+
+
+def door_edge(p, ox, oy, k):
+    """The hidden door's frame and the light along it, left of the shelf, in shelf units."""
+    def T(x, y):
+        return ox + x * k, oy + y * k
+    p.box(*T(-3.35, 2.95), *T(-2.95, -2.6), WOOD3, DARK, 4 * k)
+    p.box(*T(-3.15, 2.75), *T(-2.95, -2.6), WOOD2)
+    p.box(*T(-3.13, 2.7), *T(-3.02, -2.6), WARM, None, opacity=0.9)
+
+
 # --- the main view --------------------------------------------------------------------------
 
 def main_picture(name, lamp=False, moved=False):
@@ -139,27 +215,11 @@ def main_picture(name, lamp=False, moved=False):
     if moved:
         p.box(0.7, 2.75, 3.9, -2.6, WOOD3)        # the door's frame; the door itself is a sprite
         p.box(0.95, 2.55, 3.65, -2.6, NIGHT)
-    p.box(0.6 + sx, 3.3, 6.6 + sx, -3.3, WOOD, DARK, 5)
-    p.box(0.9 + sx, 3.05, 6.3 + sx, -3.05, WOOD3)
-    for y in (1.7, 0.1, -1.5):
-        p.box(0.9 + sx, y, 6.3 + sx, y - 0.16, WOOD2)
-    cols = [RED, TEAL, GOLD, LIGHT, PLUM, TEAL2, GOLD2, METAL]
-    for shelf, base in enumerate((1.7, -1.5, -3.05)):
-        x = 1.05 + sx
-        for k in range(9):
-            wdt = 0.36 + 0.08 * ((k * 5 + shelf) % 3)
-            hgt = 1.0 + 0.2 * ((k * 7 + shelf) % 3)
-            if x + wdt > 6.2 + sx:
-                break
-            p.box(x, base + (0.16 if shelf < 2 else 0), x + wdt, base + hgt, cols[(k + shelf * 3) % 8], DARK, 3)
-            x += wdt + 0.05
-    # the middle shelf holds the five button books among plainer ones
-    for k, colour in enumerate(d.BOOKS):
-        book_spine(p, 1.9 + sx + 1.0 * k, 0.85, 0.45, 1.3, colour, stroke=3)
+    bookshelf(p, 3.6 + sx, 0.0, 1.0)
     if not moved:
         # the hidden door gives itself away: light along its edge past the shelf, under the
         # shelf, and a draught curling out across the floor
-        p.box(0.47, 2.7, 0.58, -2.6, WARM, None, opacity=0.9)
+        door_edge(p, 3.6, 0.0, 1.0)
         p.box(1.0, -3.3, 3.6, -3.42, WARM, None, opacity=0.9)
         for y in (-2.75, -3.05):
             p.poly([(0.45, y), (0.05, y - 0.12), (-0.3, y + 0.02), (-0.75, y - 0.1)], None, LIGHT, 4,
@@ -380,25 +440,10 @@ def bg_panel_inside():
 
 def bg_cabinet_a():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-7.6, 3.6, 7.6, -5.1, WOOD, DARK, 6)
-    p.box(-7.1, 3.3, 7.1, -5.1, WOOD3)
-    for y in (2.25, -1.45):
-        p.box(-7.1, y, 7.1, y - 0.3, WOOD2, DARK, 4)
-    cols = [RED2, TEAL2, GOLD2, METAL2, PLUM2, WOOD2]
-    # plain books on the top shelf and beside the button books
-    x = -6.9
-    k = 0
-    while x < 6.6:
-        wdt = 0.5 + 0.1 * (k % 3)
-        p.box(x, 2.25, x + wdt, 3.1 - 0.15 * (k % 2), cols[k % 6], DARK, 3)
-        x += wdt + 0.06
-        k += 1
-    for x0 in (-6.9, -5.9, 4.8, 5.8):
-        p.box(x0, -1.45, x0 + 0.8, 1.7 - 0.2 * (int(x0) % 2), cols[int(abs(x0)) % 6], DARK, 3)
-    # the lower shelf: boxes
-    p.rect(-3.5, -3.2, 4.0, 1.6, WOOD2, DARK, 4, r=0.1)
-    p.rect(2.6, -3.2, 4.6, 1.6, WOOD2, DARK, 4, r=0.1)
+    wallpaper(p, -9, 5.1, 9, -5.1)
+    oy = BOOK_AT - BUTTON_Y * SHELF_ZOOM
+    door_edge(p, 0, oy, SHELF_ZOOM)
+    bookshelf(p, 0, oy, SHELF_ZOOM, buttons=False)
     save("bg_cabinet_a", p)
 
 
@@ -410,7 +455,7 @@ def book_sprites():
                 p.rect(0, 0, 1.5, 3.3, "#231c29")
                 book_spine(p, 0, 0.05, 1.2, 3.0, colour, pushed=True)
             else:
-                book_spine(p, 0, 0, 1.4, 3.2, colour)
+                book_spine(p, 0, 0, BUTTON_SIZE[0] * SHELF_ZOOM, BUTTON_SIZE[1] * SHELF_ZOOM, colour, stroke=3 * SHELF_ZOOM)
             save("book_%s%s" % (colour, "_pushed" if pushed else ""), p)
     colour_cues.group("Room9", "the button books", "a mark on each spine's label, as in the memos", [
         colour_cues.state(c, colour_cues.layer("room9/book_%s.svg" % c, (150, 330))) for c in d.BOOKS])

@@ -6,6 +6,7 @@ from types import SimpleNamespace
 
 from kit.scene import CLOSEUP_SIZE, OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image
 from rooms import room9 as d
+from rooms import room9_art as art
 
 PICKUP, PAPER, PRESS, SUCCESS = "pickup.wav", "paper.wav", "press.wav", "success.wav"
 
@@ -113,8 +114,9 @@ V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.3, 1.3)))
 # --- the bookshelf: five pushes in the memos' order ---------------------------------------
 
 V = R.views["cabinet_a"]
-BOOK_X = {"red": -3.3, "teal": -1.1, "gold": 1.1, "plum": 3.3}
-BOOK_AT, BOOK_SIZE = 0.35, (1.5, 3.3)
+# The button books stand where the bookshelf's drawing puts them, at its close view's zoom.
+BOOK_X = {colour: round(x * art.SHELF_ZOOM, 2) for colour, x in zip(d.BOOKS, art.BUTTON_X)}
+BOOK_AT, BOOK_SIZE = art.BOOK_AT, (1.5, 3.3)
 books = {}
 for colour in d.BOOKS:
     x = BOOK_X[colour]

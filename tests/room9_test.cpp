@@ -125,7 +125,7 @@ TEST_F(Room9, TheBoxOpensOnTheTurnThatCompletesThePatternAtEitherAngleOfEachBar)
     test::Advance(*game, 0.2);
     EXPECT_TRUE(Shown("view_box/move_box_panel_open"));
     EXPECT_TRUE(Shown("view_left/move_box_open"));
-    EXPECT_FALSE(Shown("view_box/move_box_panel"));
+    EXPECT_TRUE(Shown("view_box/move_box_panel")) << "the rings stay in the open box's lid";
     EXPECT_EQ(LastSound(), "success.wav");
   }
 }

@@ -27,7 +27,6 @@ void Panel_box_r9::Fields(FieldVisitor& f) {
   f.Field("angle1", angle1);
   f.Field("angle2", angle2);
   f.Field("angle3", angle3);
-  f.Field("move_box_panel", move_box_panel);
   f.Field("move_box_open", move_box_open);
   f.Field("move_box_panel_open", move_box_panel_open);
   f.Field("angle", angle);
@@ -50,7 +49,6 @@ Sequence Panel_box_r9::open() {
   StopTaps(ring3);
   co_await Wait(kOpenDelay);
   PlaySE(se2);
-  Hide(move_box_panel);
   Show(move_box_open);
   Show(move_box_panel_open);
 }

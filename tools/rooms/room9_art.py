@@ -230,16 +230,10 @@ def main_picture(name, lamp=False, moved=False):
 
 def bg_main():
     p = view()
-    room_walls(p)
+    room_walls(p, rug=(-7.0, -1.0))
     # the frame of the door behind the bookshelf: only its left edge shows past the shelf
     p.box(0.25, 2.95, 4.2, -2.6, WOOD3, DARK, 4)
     p.box(0.45, 2.75, 4.0, -2.6, WOOD2)
-    # a clock between desk and shelf
-    p.circle(-0.6, 2.2, 0.55, LIGHT, DARK, 4)
-    p.line(-0.6, 2.2, -0.6, 2.55, DARK, 5)
-    p.line(-0.6, 2.2, -0.35, 2.1, DARK, 5)
-    p.rect(7.6, 1.8, 1.4, 1.8, GOLD, WOOD, 6)
-    p.poly([(7.0, 1.0), (7.5, 1.8), (7.8, 1.4), (8.2, 2.0), (8.2, 1.0)], LEAF)
     save("bg_main", p)
 
 
@@ -272,7 +266,7 @@ def main_sprites():
 
 def bg_window():
     p = view()
-    room_walls(p)
+    room_walls(p, rug=(1.0, 7.0))
     # the window, evening outside
     p.box(-5.6, 3.3, -0.4, -1.3, "#f3c98b")
     p.box(-5.6, 0.4, -0.4, -1.3, "#c98e6a")
@@ -282,21 +276,8 @@ def bg_window():
     p.line(-3.0, 3.3, -3.0, -1.3, LIGHT, 14)
     p.line(-5.6, 1.0, -0.4, 1.0, LIGHT, 14)
     p.box(-6.0, -1.3, 0.0, -1.65, LIGHT, DARK, 4)       # the sill
-    for sgn in (-1, 1):
-        x0 = -3.0 + sgn * 2.7
-        p.poly([(x0, 3.45), (x0 + sgn * 1.2, 3.45), (x0 + sgn * 1.0, -1.9), (x0 + sgn * 0.2, -1.9)], TEAL, None)
-        p.line(x0 + sgn * 0.6, 3.45, x0 + sgn * 0.55, -1.9, TEAL2, 8)
-    # the sofa, with a dark gap under it
+    # the dark gap under the sofa, which is a picture of its own
     p.box(0.7, -2.35, 7.3, -3.25, "#231c29")
-    p.rect(4.0, 0.5, 6.2, 2.4, RED2, DARK, 5, r=0.4)
-    p.rect(4.0, -1.0, 7.0, 1.2, RED, DARK, 5, r=0.3)
-    p.rect(0.55, -0.6, 0.8, 2.1, RED, DARK, 5, r=0.3)
-    p.rect(7.45, -0.6, 0.8, 2.1, RED, DARK, 5, r=0.3)
-    p.box(0.7, -1.6, 7.3, -2.35, RED2, DARK, 5)
-    for x in (1.0, 7.0):
-        p.box(x - 0.12, -2.35, x + 0.12, -3.25, WOOD3)
-    p.rect(2.6, -0.2, 1.4, 1.0, GOLD, DARK, 4, r=0.3)
-    p.rect(5.6, -0.2, 1.4, 1.0, TEAL, DARK, 4, r=0.3)
     save("bg_window", p)
 
 
@@ -312,8 +293,8 @@ def window_sprites():
 
 def bg_desk():
     p = view()
-    p.box(-9, 5.1, 9, 0.0, WALL)
-    p.box(-9, 3.62, 9, 3.5, WOOD2)
+    wallpaper(p, -9, 5.1, 9, 0.0)
+    p.box(-9, 3.62, 9, 3.5, WOOD3)
     p.box(-9, 0.0, 9, -1.0, WOOD2)            # the desk top
     p.box(-9, -0.9, 9, -1.05, WOOD)
     p.box(-9, -1.05, 9, -5.1, WOOD3)          # its front
@@ -326,10 +307,6 @@ def bg_desk():
     p.rect(-7.0, 0.9, 0.6, 0.8, LIGHT, DARK, 4, r=0.1)
     p.circle(-7.1, 0.9, 0.06, DARK)
     p.circle(-6.9, 0.9, 0.06, DARK)
-    # pens, a cup
-    p.rect(1.6, 0.0, 0.9, 1.1, TEAL, DARK, 4, r=0.1)
-    p.line(1.4, 0.4, 1.2, 1.4, RED, 8)
-    p.line(1.7, 0.4, 1.9, 1.5, GOLD, 8)
     save("bg_desk", p)
 
 
@@ -382,7 +359,7 @@ def bg_shelf():
 
 def bg_desk_panel():
     p = view()
-    p.box(-9, 5.1, 9, 2.2, WALL)
+    wallpaper(p, -9, 5.1, 9, 2.2)
     p.box(-9, 2.2, 9, -5.1, WOOD2)
     p.rect(0, -0.1, 11.6, 6.6, WOOD2, DARK, 7, r=0.2)
     p.rect(0, 2.9, 12.0, 0.8, WOOD, DARK, 6, r=0.15)
@@ -411,10 +388,16 @@ def wheel_sprites():
     p.rect(0, -0.5, 10.4, 4.4, NIGHT, None, r=0.15)
     p.poly([(-5.8, 1.9), (5.8, 1.9), (5.2, 3.25), (-5.2, 3.25)], WOOD, DARK, 6)
     save("wheelbox_open", p)
-    # the lamp's light falling on the box from the left, where the lamp stands out of view
+    # the lamp's light, from the left where the lamp stands out of view: it falls on the wall
+    # and the desk round the box, never over the box and its wheels
     p = view()
-    for k in range(4):  # brightest nearest the lamp, fading across the box
-        p.ellipse(-9.5, 0.8, 5.0 + 2.6 * k, 3.6 + 1.6 * k, WARM, None, opacity=0.12)
+    p.parts.append('<defs><radialGradient id="lamp" gradientUnits="userSpaceOnUse" cx="%g" cy="%g" r="%g">'
+                   '<stop offset="0" stop-color="%s" stop-opacity="0.6"/>'
+                   '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>'
+                   % (p.X(-9.5), p.Y(2.5), p.S(9.0), WARM, WARM))
+    p.box(-8.9, 5.1, -6.02, -5.1, "url(#lamp)")
+    p.box(-6.02, 2.48, -5.83, -5.1, "url(#lamp)")
+    p.box(-6.02, 5.1, 8.9, 3.33, "url(#lamp)")
     save("lamp_glow", p)
 
 
@@ -463,6 +446,34 @@ def book_sprites():
 
 # --- cabinet b ----------------------------------------------------------------------------------
 
+# Cabinet b, one drawing for its three views, in cabinet units: its centre at 0, 0, the
+# wall view's scale. The door's close view is 5 times larger, centred on the colour panels;
+# the open cabinet's close view is 3.6 times larger, centred on its middle shelf.
+CABINET_AT = (-1.5, -0.15)                   # in the wall view
+PANELS_Y = 0.25                              # the colour panels' frame on its doors
+DOOR_ZOOM, DOOR_PANELS_AT = 5.0, 0.35        # the door's close view: the panels' height there
+INSIDE_ZOOM, INSIDE_Y = 3.6, -0.056          # the open cabinet's close view and its centre
+SHELVES = (-0.5, 0.4)                        # the tops of its two shelves
+PLATE_AT, PLATE_SIZE = (1.0, 0.0), (1.44, 0.61)
+
+
+def cabinet_frame(view):
+    """(ox, oy, k): where the cabinet's centre falls in `view`, and its scale there."""
+    if view == "cabinet":
+        return CABINET_AT[0], CABINET_AT[1], 1.0
+    if view == "cabinet_b":
+        return 0.0, DOOR_PANELS_AT - PANELS_Y * DOOR_ZOOM, DOOR_ZOOM
+    return 0.0, -INSIDE_Y * INSIDE_ZOOM, INSIDE_ZOOM
+
+
+def cabinet_place(view, pos, size):
+    """A thing at `pos`, `size` in the open cabinet's close view, placed in `view`."""
+    k0 = INSIDE_ZOOM
+    x, y = pos[0] / k0, pos[1] / k0 + INSIDE_Y
+    ox, oy, k = cabinet_frame(view)
+    return (round(ox + x * k, 2), round(oy + y * k, 2)), (round(size[0] * k / k0, 2), round(size[1] * k / k0, 2))
+
+
 def cabinet_b_front(p, cx, cy, s):
     w = max(2.0, 6 * s)
     # a cabinet, not a door: a crown, feet, two leaves meeting in the middle
@@ -473,31 +484,43 @@ def cabinet_b_front(p, cx, cy, s):
     for sx in (-1, 1):
         p.rect(cx + sx * 1.15 * s, cy - 0.1 * s, 2.1 * s, 5.7 * s, WOOD2, DARK, w * 0.7)
         p.rect(cx + sx * 0.3 * s, cy - 1.0 * s, 0.18 * s, 0.8 * s, GOLD, DARK, w * 0.6)
+    # the colour panels' frame, across the leaves' meeting
+    p.rect(cx, cy + PANELS_Y * s, 2.2 * s, 1.0 * s, NIGHT, DARK, w * 0.7, r=0.05 * s)
+
+
+def cabinet_b_inside(p, cx, cy, s):
+    """The open cabinet's inside: its back, two shelves and the brass plate of ring bars."""
+    w = max(1.5, 1.2 * s)
+
+    def T(x, y):
+        return cx + x * s, cy + y * s
+    p.box(*T(-1.8, 2.7), *T(1.8, -3.0), "#4a3d52")
+    for y in SHELVES:
+        p.box(*T(-1.8, y), *T(1.8, y - 0.08), WOOD2, DARK, w)
+    px, py = T(*PLATE_AT)
+    p.rect(px, py, PLATE_SIZE[0] * s, PLATE_SIZE[1] * s, GOLD, DARK, w * 1.2, r=0.04 * s)
+    p.rect(px, py, PLATE_SIZE[0] * s * 0.92, PLATE_SIZE[1] * s * 0.8, GOLD2, None, r=0.03 * s)
+    for k, angles in enumerate(d.RING_ANSWER):
+        ring_drawing(p, px + (k - 1) * 0.417 * s, py, 0.172 * s, k, angles[0], width=max(1.0, 1.4 * s))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            p.circle(px + sx * 0.66 * s, py + sy * 0.25 * s, 0.022 * s, DARK)
 
 
 def bg_cabinet():
     p = view()
     room_walls(p)
-    cabinet_b_front(p, -1.5, -0.15, 1.0)
-    p.rect(-1.5, 0.9, 2.2, 1.0, NIGHT, DARK, 4, r=0.05)   # the panels' frame
-    # a framed print and a plant
-    p.rect(4.5, 1.6, 2.6, 2.0, LIGHT, WOOD, 8)
-    p.poly([(3.4, 0.8), (4.2, 1.9), (4.8, 1.2), (5.6, 2.3), (5.6, 0.8)], TEAL)
-    p.poly([(5.0, -1.5), (6.4, -1.5), (6.1, -2.8), (5.3, -2.8)], "#c0643f", DARK, 4)
-    for dx, h in ((-0.5, 1.6), (0.0, 2.2), (0.5, 1.4)):
-        p.poly([(5.7, -1.5), (5.7 + dx - 0.3, -1.5 + h * 0.6), (5.7 + dx, -1.5 + h), (5.7 + dx + 0.3, -1.5 + h * 0.6)], LEAF)
+    cabinet_b_front(p, *cabinet_frame("cabinet"))
     save("bg_cabinet", p)
 
 
 def bg_cabinet_b():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.rect(0, -0.2, 13.0, 7.0, WOOD2, DARK, 7, r=0.15)
-    p.rect(0, -0.2, 12.0, 6.0, None, WOOD, 10, r=0.1)
+    wallpaper(p, -9, 5.1, 9, -5.1)
+    cabinet_b_front(p, *cabinet_frame("cabinet_b"))
     for x in (-3.2, 0, 3.2):
         p.rect(x, 0.35, 2.9, 3.7, NIGHT, DARK, 5, r=0.15)
-        p.poly([(x - 0.3, -1.8), (x + 0.3, -1.8), (x, -1.5)], DARK)
-    p.rect(5.6, -0.4, 0.5, 1.6, GOLD, DARK, 5, r=0.15)
+        p.poly([(x - 0.3, -1.8), (x + 0.3, -1.8), (x, -1.5)], LIGHT)
     save("bg_cabinet_b", p)
 
 
@@ -517,33 +540,28 @@ def panel_sprites():
     # both leaves swung open, seen edge on at the sides
     p = sprite_pic(5.2, 6.6)
     p.rect(0, -0.1, 4.2, 6.2, WOOD, DARK, LINE)
-    p.rect(0, -0.15, 3.6, 5.7, NIGHT)
-    p.box(-1.8, 0.6, 1.8, 0.45, WOOD2)
+    cabinet_b_inside(p, 0, 0, 1.0)
     for sx in (-1, 1):
         p.poly([(sx * 2.1, 3.0), (sx * 2.55, 2.7), (sx * 2.55, -2.9), (sx * 2.1, -3.2)], WOOD2, DARK, 4)
     save("cabinet_b_open", p)
+    # the same, from the door's close view: the inside fills it; the part that takes the
+    # tap carries its own piece of the drawing
+    ox, oy, k = cabinet_frame("cabinet_b")
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD)
+    cabinet_b_inside(p, ox, oy, k)
+    save("cabinet_b_door_inside", p)
     p = sprite_pic(13.0, 7.0)
-    p.rect(0.8, 0, 11.4, 6.9, "#4a3d52", DARK, 6)
-    p.poly([(-6.5, 3.5), (-4.6, 3.0), (-4.6, -3.0), (-6.5, -3.5)], WOOD2, DARK, 6)
-    p.rect(0.8, -1.0, 10.8, 0.25, WOOD2, None)
+    cabinet_b_inside(p, ox, oy + 0.2, k)
     save("cabinet_b_door_open", p)
 
 
 def bg_cabinet_b_inside():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.rect(0, -0.2, 14.6, 7.0, WOOD, DARK, 7)
-    p.rect(0, -0.2, 13.8, 6.2, "#4a3d52", None)
-    p.box(-6.9, -1.6, 6.9, -1.9, WOOD2, DARK, 4)
-    p.box(-6.9, 1.9, 6.9, 1.6, WOOD2, DARK, 4)
-    # the brass plate: how each ring's bar lies, left to right
-    p.rect(3.6, 0.2, 5.2, 2.2, GOLD, DARK, 5, r=0.15)
-    p.rect(3.6, 0.2, 4.8, 1.8, GOLD2, None, r=0.1)
-    for k, angles in enumerate(d.RING_ANSWER):
-        ring_drawing(p, 2.1 + 1.5 * k, 0.2, 0.62, k, angles[0], width=5)
-    for x in (1.2, 6.0):
-        p.circle(x, 1.1, 0.08, DARK)
-        p.circle(x, -0.7, 0.08, DARK)
+    wallpaper(p, -9, 5.1, 9, -5.1)
+    ox, oy, k = cabinet_frame("cabinet_b_inside")
+    p.box(ox - 2.1 * k, 5.1, ox + 2.1 * k, -5.1, WOOD, DARK, 7)
+    cabinet_b_inside(p, ox, oy, k)
     save("bg_cabinet_b_inside", p)
 
 
@@ -572,20 +590,23 @@ def bg_left():
     for x in (1.5, 4.9):
         p.box(x - 0.12, -1.8, x + 0.12, -3.3, WOOD3)
     box_small(p, 3.2, -0.7, 1.0)
-    # a tall mirror and a map
-    p.rect(-0.8, 0.6, 1.8, 4.2, WOOD2, DARK, 5, r=0.9)
-    p.rect(-0.8, 0.6, 1.4, 3.8, SKY, None, r=0.7)
-    p.line(-1.1, 1.8, -0.5, 2.4, "#ffffff", 8)
-    p.rect(5.6, 2.0, 2.4, 1.6, LIGHT, WOOD, 6)
-    p.poly([(4.7, 1.6), (5.3, 2.5), (6.1, 2.1), (6.5, 2.6), (6.5, 1.6)], LEAF)
     save("bg_left", p)
+
+
+def box_drawer(p, cx, top, s):
+    """The ring box's drawer pulled out under its lid, whose rings stay as they were set:
+    the dark slot it came from, its teal-lined tray and its front, `top` the lid's lower edge."""
+    w = max(2.0, 5 * s)
+    p.rect(cx, top - 0.12 * s, 3.0 * s, 0.25 * s, NIGHT, None)
+    p.poly([(cx - 1.5 * s, top - 0.25 * s), (cx + 1.5 * s, top - 0.25 * s), (cx + 1.58 * s, top - 0.55 * s),
+            (cx - 1.58 * s, top - 0.55 * s)], TEAL, DARK, w * 0.7)
+    p.rect(cx, top - 0.8 * s, 3.3 * s, 0.5 * s, WOOD, DARK, w, r=0.03 * s)
+    p.rect(cx, top - 0.8 * s, 0.5 * s, 0.16 * s, GOLD, DARK, w * 0.6)
 
 
 def box_sprites():
     p = sprite_pic(3.4, 2.2)
-    p.rect(0, -0.4, 3.2, 1.0, WOOD, DARK, 5)
-    p.poly([(-1.6, 0.1), (1.6, 0.1), (1.35, 1.0), (-1.35, 1.0)], NIGHT, DARK, 4)
-    p.poly([(-1.6, 0.5), (1.6, 0.5), (1.4, 1.05), (-1.4, 1.05)], WOOD2, DARK, 4, opacity=0.0)
+    box_drawer(p, 0, -0.1, 1.0)
     save("box_open_small", p)
     for k in range(3):
         p = sprite_pic(2.6, 2.6)
@@ -595,19 +616,15 @@ def box_sprites():
         colour_cues.state(name, colour_cues.layer("room9/ring%d_set.svg" % (k + 1), (260, 260)))
         for k, name in enumerate(("gold", "silver", "red"))])
     p = sprite_pic(13.4, 6.6)
-    p.rect(0, -1.5, 13.0, 3.4, WOOD, DARK, 7, r=0.15)
-    p.rect(0, -0.6, 12.2, 1.6, NIGHT, None, r=0.1)
-    p.rect(0, -0.6, 11.4, 1.0, TEAL2, None, r=0.1)
-    p.poly([(-6.5, -0.1), (6.5, -0.1), (5.8, 3.2), (-5.8, 3.2)], WOOD2, DARK, 7)
-    for k, x in enumerate((-3.3, 0, 3.3)):
-        p.ellipse(x * 0.93, 1.6, 1.1, 0.75, RING_COLOURS[k][0], DARK, 5)
-        p.ellipse(x * 0.93, 1.6, 0.65, 0.45, NIGHT, DARK, 4)
+    box_drawer(p, 0, -1.95, 4.0)
     save("box_open", p)
 
 
 def bg_box():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WALL2)
+    p.box(-9, 5.1, 9, -5.1, PANEL)
+    for x in (-6.0, 0.0, 6.0):
+        p.rect(x, 1.2, 5.0, 6.0, PANEL2, None, r=0.1)
     p.box(-9, -2.8, 9, -5.1, WOOD)
     p.rect(0, 0.2, 13.4, 6.6, WOOD, DARK, 7, r=0.2)
     p.rect(0, 0.45, 12.0, 4.4, WOOD2, DARK, 5, r=0.15)
@@ -738,8 +755,81 @@ def item_drawings():
     save("closeup_memo2", p)
 
 
+# --- things that are only themselves: each answers a tap and wiggles ---------------------------
+
+def keepsake_pictures():
+    # a regulator clock: its face above a case with the pendulum's bob
+    p = sprite_pic(1.0, 1.9)
+    p.rect(0, -0.15, 0.8, 1.5, WOOD, DARK, LINE, r=0.06)
+    p.rect(0, -0.4, 0.45, 0.75, NIGHT, DARK, 3, r=0.04)
+    p.line(0, -0.05, 0, -0.55, GOLD2, 3)
+    p.circle(0, -0.6, 0.09, GOLD, DARK, 2)
+    p.circle(0, 0.52, 0.4, WOOD, DARK, LINE)
+    p.circle(0, 0.52, 0.31, LIGHT, DARK, 3)
+    p.line(0, 0.52, 0.0, 0.74, DARK, 4)
+    p.line(0, 0.52, 0.16, 0.46, DARK, 4)
+    save("clock", p)
+    # hills at dusk in a gilt frame
+    p = sprite_pic(1.5, 1.9)
+    p.rect(0, 0, 1.4, 1.8, "#f3c98b", GOLD, 10)
+    p.poly([(-0.6, -0.8), (-0.6, -0.2), (-0.1, 0.15), (0.25, -0.15), (0.6, 0.1), (0.6, -0.8)], LEAF2)
+    p.circle(0.2, 0.45, 0.15, "#ffe29a")
+    p.rect(0, 0, 1.45, 1.85, None, DARK, 3)
+    save("painting_main", p)
+    # velvet curtains either side of the window
+    for name, sgn in (("curtain_l", -1), ("curtain_r", 1)):
+        p = sprite_pic(1.3, 5.4)
+        x0 = -sgn * 0.6
+        p.poly([(x0, 2.67), (x0 + sgn * 1.2, 2.67), (x0 + sgn * 1.0, -2.68), (x0 + sgn * 0.2, -2.68)], PLUM2, DARK, 3)
+        p.line(x0 + sgn * 0.6, 2.67, x0 + sgn * 0.55, -2.68, PLUM, 10)
+        p.rect(x0 + sgn * 0.55, 0.2, 0.9, 0.2, GOLD, DARK, 2, r=0.08)   # the tie-back
+        save(name, p)
+    # the sofa and its two cushions
+    p = sprite_pic(7.8, 4.1)
+    p.rect(0, 0.83, 6.2, 2.4, RED2, DARK, 5, r=0.4)
+    p.rect(0, -0.67, 7.0, 1.2, RED, DARK, 5, r=0.3)
+    for x in (-3.45, 3.45):
+        p.rect(x, -0.27, 0.8, 2.1, RED, DARK, 5, r=0.3)
+    p.box(-3.3, -1.27, 3.3, -2.02, RED2, DARK, 5)
+    for x in (-3.0, 3.0):
+        p.box(x - 0.12, -2.02, x + 0.12, -2.05, WOOD3)
+    p.rect(-1.4, 0.13, 1.4, 1.0, GOLD, DARK, 4, r=0.3)
+    p.rect(1.6, 0.13, 1.4, 1.0, TEAL, DARK, 4, r=0.3)
+    save("sofa", p)
+    # a tall mirror
+    p = sprite_pic(1.9, 4.3)
+    p.rect(0, 0, 1.8, 4.2, WOOD2, DARK, 5, r=0.9)
+    p.rect(0, 0, 1.4, 3.8, SKY, None, r=0.7)
+    p.line(-0.3, 1.2, 0.3, 1.8, "#ffffff", 8)
+    save("mirror", p)
+    # an old map of the coast
+    p = sprite_pic(2.5, 1.7)
+    p.rect(0, 0, 2.4, 1.6, "#efe2c2", WOOD, 6)
+    p.poly([(-1.0, -0.65), (-0.9, 0.1), (-0.4, 0.35), (0.1, 0.0), (0.5, 0.4), (1.0, 0.55), (1.0, -0.65)], SEA)
+    p.circle(-0.3, -0.2, 0.05, RED)
+    p.rect(0, 0, 2.45, 1.65, None, DARK, 3)
+    save("painting_left", p)
+    # a print of mountains, and a plant in its pot
+    p = sprite_pic(2.7, 2.1)
+    p.rect(0, 0, 2.6, 2.0, LIGHT, WOOD, 8)
+    p.poly([(-1.1, -0.8), (-0.3, 0.3), (0.3, -0.4), (1.1, 0.7), (1.1, -0.8)], TEAL)
+    p.rect(0, 0, 2.65, 2.05, None, DARK, 3)
+    save("painting_cabinet", p)
+    p = sprite_pic(1.9, 3.6)
+    p.poly([(-0.7, -0.45), (0.7, -0.45), (0.4, -1.75), (-0.4, -1.75)], "#c0643f", DARK, 4)
+    for dx, h in ((-0.5, 1.6), (0.0, 2.2), (0.5, 1.4)):
+        p.poly([(0, -0.45), (dx - 0.3, -0.45 + h * 0.6), (dx, -0.45 + h), (dx + 0.3, -0.45 + h * 0.6)], LEAF, DARK, 3)
+    save("plant", p)
+    # a cup of pens on the desk
+    p = sprite_pic(1.1, 2.0)
+    p.line(-0.2, -0.05, -0.4, 0.95, RED, 8)
+    p.line(0.1, -0.05, 0.3, 1.0, GOLD, 8)
+    p.rect(0, -0.45, 0.9, 1.1, TEAL, DARK, 4, r=0.1)
+    save("pens", p)
+
+
 def main():
-    bg_main(); main_sprites(); bg_window(); window_sprites(); bg_desk(); desk_sprites(); bg_shelf()
+    keepsake_pictures(); bg_main(); main_sprites(); bg_window(); window_sprites(); bg_desk(); desk_sprites(); bg_shelf()
     bg_desk_panel(); wheel_sprites(); bg_panel_inside(); bg_cabinet_a(); book_sprites(); bg_cabinet()
     bg_cabinet_b(); panel_sprites(); bg_cabinet_b_inside(); bg_left(); box_sprites(); bg_box(); bg_box_inside(); memo_slip()
     item_drawings()

@@ -277,7 +277,9 @@ def bg_window():
     p.line(-5.6, 1.0, -0.4, 1.0, LIGHT, 14)
     p.box(-6.0, -1.3, 0.0, -1.65, LIGHT, DARK, 4)       # the sill
     # the dark gap under the sofa, which is a picture of its own
-    p.box(0.7, -2.35, 7.3, -3.25, "#231c29")
+    p.box(0.9, -2.35, 6.9, -3.25, "#231c29")
+    for x in (1.1, 6.7):
+        p.box(x - 0.1, -2.35, x + 0.1, -3.25, WOOD3)
     save("bg_window", p)
 
 
@@ -785,16 +787,14 @@ def keepsake_pictures():
         p.rect(x0 + sgn * 0.55, 0.2, 0.9, 0.2, GOLD, DARK, 2, r=0.08)   # the tie-back
         save(name, p)
     # the sofa and its two cushions
-    p = sprite_pic(7.8, 4.1)
-    p.rect(0, 0.83, 6.2, 2.4, RED2, DARK, 5, r=0.4)
-    p.rect(0, -0.67, 7.0, 1.2, RED, DARK, 5, r=0.3)
-    for x in (-3.45, 3.45):
-        p.rect(x, -0.27, 0.8, 2.1, RED, DARK, 5, r=0.3)
-    p.box(-3.3, -1.27, 3.3, -2.02, RED2, DARK, 5)
-    for x in (-3.0, 3.0):
-        p.box(x - 0.12, -2.02, x + 0.12, -2.05, WOOD3)
-    p.rect(-1.4, 0.13, 1.4, 1.0, GOLD, DARK, 4, r=0.3)
-    p.rect(1.6, 0.13, 1.4, 1.0, TEAL, DARK, 4, r=0.3)
+    p = sprite_pic(7.0, 4.1)
+    p.rect(0, 0.83, 5.6, 2.4, RED2, DARK, 5, r=0.4)
+    p.rect(0, -0.67, 6.3, 1.2, RED, DARK, 5, r=0.3)
+    for x in (-3.1, 3.1):
+        p.rect(x, -0.27, 0.7, 2.1, RED, DARK, 5, r=0.3)
+    p.box(-3.0, -1.27, 3.0, -2.02, RED2, DARK, 5)
+    p.rect(-1.3, 0.13, 1.3, 1.0, GOLD, DARK, 4, r=0.3)
+    p.rect(1.3, 0.13, 1.3, 1.0, TEAL, DARK, 4, r=0.3)
     save("sofa", p)
     # a tall mirror
     p = sprite_pic(1.9, 4.3)

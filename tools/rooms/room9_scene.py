@@ -282,7 +282,7 @@ for view, name, pos, size, picture, said in (
          ("Heavy velvet curtains.", "厚いビロードのカーテン。")),
         ("window", "window_pane", (-3.0, 1.4), (5.0, 3.8), None,
          ("The sun is setting. The window is painted shut.", "日が沈んでいく。窓は塗り固められている。")),
-        ("window", "sofa", (4.0, -0.33), (7.8, 4.1), "sofa",
+        ("window", "sofa", (3.9, -0.33), (7.0, 4.1), "sofa",
          ("Nothing behind the cushions. Below, it's dark.", "クッションの裏には何もない。下は暗い。")),
         ("left", "mirror", (-0.8, 0.6), (1.9, 4.3), "mirror",
          ("A tired face looks back at you.", "疲れた顔がこちらを見返す。")),

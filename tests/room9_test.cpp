@@ -314,6 +314,44 @@ TEST_F(Room9, UseHotspotsIgnoreTheWrongItemAndTheLockedDrawerRattlesEveryTime) {
   EXPECT_TRUE(Spent("lamp"));
 }
 
+// Each use place says why a tap changed nothing: one line with empty hands, another with the
+// wrong item, and neither once the right item is taken.
+TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* right;
+  };
+  const Case cases[] = {{"desk", "shelf", "skey1"}, {"window", "sofa_gap", "rod"},
+                        {"desk", "lamp_place", "lamp"}, {"box", "sockets", "ring1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string path = std::string("view_") + c.view + "/" + c.target;
+    const std::string note = std::string("Canvas/note_") + c.target;
+    for (const char* held : {"", "memo1", c.right}) {
+      SetUp();
+      Look(c.view);
+      if (*held) Select(held);
+      Tap(path);
+      const bool wrong = *held && std::string(held) != c.right;
+      EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
+      EXPECT_EQ(Shown(note + "_item"), wrong) << held;
+    }
+  }
+}
+
+TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {
+  Look("desk");
+  Tap("view_desk/desk_a1/note_dark");
+  EXPECT_TRUE(Shown("Canvas/note_note_dark"));
+  test::Advance(*game, 5.0);
+  Select("lamp");
+  Tap("view_desk/lamp_place");
+  Tap("view_desk/desk_b1/note_lit");
+  EXPECT_TRUE(Shown("Canvas/note_note_lit"));
+  EXPECT_FALSE(Shown("Canvas/note_note_dark"));
+}
+
 TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelected) {
   Hold("skey2");
   Select("book1");

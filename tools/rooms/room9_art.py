@@ -30,7 +30,7 @@ def view():
 # dark plank floor with a plum rug, and the warm light of lamps at dusk.
 PAPER, PAPER2 = "#6f8c76", "#7b987f"
 PANEL, PANEL2 = "#6a4532", "#5a3a2a"
-BOARDS, BOARDS2 = "#6e4a33", "#5b3c29"
+BOARDS, BOARDS2 = "#4b3327", "#3c291f"
 RUG, RUG2 = "#7a4a6e", "#c99a36"
 
 
@@ -836,13 +836,28 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a desk with a lamp and books."""
-    return art.card_room("#e9dcc9", "#8c6c50", (
-        f'<rect x="110" y="160" width="220" height="18" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="124" y="178" width="16" height="70" fill="{WOOD}"/><rect x="300" y="178" width="16" height="70" fill="{WOOD}"/>'
-        f'<polygon points="250,90 300,90 316,122 234,122" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="270" y="122" width="10" height="38" fill="{DARK}"/>'
-        f'<polygon points="234,122 316,122 350,160 200,160" fill="{GOLD}" fill-opacity="0.35"/>'
-        f'<rect x="130" y="112" width="22" height="48" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="154" y="120" width="22" height="40" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="178" y="106" width="22" height="54" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'))
+    """The inside of this room's card on the room-select screen: the study's striped wall and
+    wainscot, the desk with its lit lamp, the clock and the bookshelf with its labelled books."""
+    stripes = "".join(f'<rect x="{x}" y="24" width="7" height="126" fill="{PAPER2}"/>' for x in range(34, 388, 30))
+    spines = "".join(f'<rect x="{262 + 24 * k}" y="104" width="18" height="40" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
+                     f'<rect x="{265 + 24 * k}" y="118" width="12" height="9" fill="{LIGHT}"/>'
+                     for k, c in enumerate((RED, TEAL, GOLD, PLUM)))
+    return art.card_room(PAPER, BOARDS, (
+        stripes +
+        f'<rect x="24" y="150" width="364" height="44" fill="{PANEL}"/>'
+        f'<rect x="24" y="148" width="364" height="5" fill="{WOOD3}"/>'
+        f'<ellipse cx="110" cy="120" rx="70" ry="44" fill="{WARM}" fill-opacity="0.45"/>'
+        f'<rect x="48" y="160" width="170" height="12" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="58" y="172" width="10" height="70" fill="{WOOD3}"/><rect x="198" y="172" width="10" height="70" fill="{WOOD3}"/>'
+        f'<rect x="96" y="100" width="40" height="28" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<polygon points="66,118 92,104 100,118 76,130" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<line x1="82" y1="124" x2="74" y2="158" stroke="{DARK}" stroke-width="4"/>'
+        f'<ellipse cx="74" cy="158" rx="14" ry="4" fill="{WOOD3}"/>'
+        f'<rect x="220" y="60" width="22" height="50" rx="3" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<circle cx="231" cy="72" r="8" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="252" y="50" width="116" height="200" fill="{WOOD}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="258" y="56" width="104" height="188" fill="{WOOD3}"/>'
+        f'<rect x="258" y="144" width="104" height="6" fill="{WOOD2}"/>'
+        f'<rect x="258" y="98" width="104" height="6" fill="{WOOD2}"/>'
+        f'<rect x="258" y="196" width="104" height="6" fill="{WOOD2}"/>' + spines +
+        f'<rect x="60" y="226" width="150" height="30" fill="{RUG}"/>'))

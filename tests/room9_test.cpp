@@ -91,6 +91,7 @@ TEST_F(Room9, ARingStepsRoundItsEightPositionsAndBackToExactlyZero) {
     Tap("view_box/move_box_panel/ring1");
     EXPECT_EQ(ring.angle, want);
     EXPECT_EQ(O("view_box/move_box_panel/ring1").rotation, want);
+    EXPECT_EQ(O("view_left/mini_ring1").rotation, want) << "the wall's view of the box agrees";
     // -135 is one of ring 1's answers; the others are still wrong, so the box stays shut.
     EXPECT_FALSE(Shown("view_box/move_box_panel_open"));
   }

@@ -18,6 +18,7 @@ class Panel_box_r9 : public Component {
   Ref<Panel_box_r9> angle1;
   Ref<Panel_box_r9> angle2;
   Ref<Panel_box_r9> angle3;
+  SceneObject* mini = nullptr;  // the same ring as the room's wall shows it, turned alike
   SceneObject* move_box_open = nullptr;
   SceneObject* move_box_panel_open = nullptr;
   float angle = 0;  // degrees, counter-clockwise

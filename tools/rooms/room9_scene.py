@@ -209,13 +209,15 @@ SOCKET_X, SOCKET_AT, RING_SIZE = (-3.3, 0, 3.3), 0.45, (2.6, 2.6)
 move_box_panel_open = V.add(R.hotspot("box", "move_box_panel_open", (0, 0.2), (13.4, 6.6), "box_open", OVER + 5,
                                       shown=False, extra=[R.move_to("box", "box_inside")]))
 sockets = V.add(R.hotspot("box", "sockets", (0, SOCKET_AT), (10.8, 3.4)))
-set_rings = []
+set_rings, minis = [], []
 for k, x in enumerate(SOCKET_X):
     r = V.add(R.sprite("box", "box%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1), OVER, shown=False))
     r.rotation = d.RING_START[k]
     set_rings.append(r)
     mini = R.views["left"].add(R.sprite("left", "mini_ring%d" % (k + 1), (3.2 + x * 0.2, -0.38), (0.5, 0.5),
                                         "ring%d_set" % (k + 1), OVER, shown=False))
+    mini.rotation = d.RING_START[k]
+    minis.append(mini)
     R.show_with(r, mini)
 # Once all three sit in the lid the rings turn; they cover the rings just set, turned alike.
 move_box_panel = V.add(R.group("box", "move_box_panel", shown=False))
@@ -226,7 +228,7 @@ for k, r in enumerate(rings):
     r.rotation = d.RING_START[k]
     r.components.append({
         "type": "Panel_box_r9", "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
-        "angle1": rings[0], "angle2": rings[1], "angle3": rings[2],
+        "angle1": rings[0], "angle2": rings[1], "angle3": rings[2], "mini": minis[k],
         "move_box_open": move_box_open, "move_box_panel_open": move_box_panel_open,
         "angle": d.RING_START[k], "se1": "dial.wav", "se2": SUCCESS})
 sockets.components.append({
@@ -306,6 +308,9 @@ for view, name, pos, size, picture, said in (
                                    ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
     R.keepsake(view, name, pos, size, picture, said)
 
+# The lamp, once it stands on the desk, says what it does there.
+R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),
+      ("The lamp throws its light on the note.", "スタンドの光がメモを照らしている。"))
 # The note above the desk says why it cannot be read yet, and then that it can.
 R.say(desk_a1.add(R.hotspot("desk", "note_dark", (-1.2, 2.2), (3.0, 1.8))),
       ("Too dark here to read the note.", "暗くてメモが読めない。"))

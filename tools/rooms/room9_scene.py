@@ -292,6 +292,8 @@ for view, name, pos, size, picture, said in (
          ("An old map of the coast.", "古い海岸の地図。")),
         ("left", "stool", (-4.6, -2.3), (2.4, 1.6), None,
          ("A three-legged stool, just right for a lamp.", "三本脚のスツール。スタンドにちょうどいい。")),
+        ("left", "side_table", (3.2, -2.45), (4.2, 1.7), None,
+         ("A little table, made for the box on it.", "箱のための小さなテーブル。")),
         ("cabinet", "print", (4.5, 1.6), (2.7, 2.1), "painting_cabinet",
          ("A print of mountains. It hides nothing.", "山の版画。裏には何もない。")),
         ("cabinet", "plant", (5.7, -1.05), (1.9, 3.6), "plant",

@@ -273,6 +273,7 @@ open_book1.add(Obj("ring", (108, -5), (170, 170), [
 
 # --- what is only itself: each thing drawn answers a tap with what it is -----------------------
 
+keepsakes = {}
 for view, name, pos, size, picture, said in (
         ("main", "clock", (-0.65, 1.9), (1.0, 1.9), "clock",
          ("The clock ticks on. It will soon be dark.", "時計が時を刻む。もうすぐ暗くなる。")),
@@ -308,7 +309,9 @@ for view, name, pos, size, picture, said in (
            ("Old books, stuck fast. Only the labelled four give.", "動かない古い本。動くのはラベルの四冊だけ。"))
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
                                    ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
-    R.keepsake(view, name, pos, size, picture, said)
+    keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
+# The bookshelf slid aside stands in front of the painting.
+R.show_with(main_move, keepsakes["painting"], while_gone=True)
 
 # The lamp, once it stands on the desk, says what it does there.
 R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),

@@ -91,6 +91,7 @@ TEST_F(Room9, ARingStepsRoundItsEightPositionsAndBackToExactlyZero) {
     Tap("view_box/move_box_panel/ring1");
     EXPECT_EQ(ring.angle, want);
     EXPECT_EQ(O("view_box/move_box_panel/ring1").rotation, want);
+    EXPECT_EQ(O("view_left/mini_ring1").rotation, want) << "the wall's view of the box agrees";
     // -135 is one of ring 1's answers; the others are still wrong, so the box stays shut.
     EXPECT_FALSE(Shown("view_box/move_box_panel_open"));
   }
@@ -125,7 +126,7 @@ TEST_F(Room9, TheBoxOpensOnTheTurnThatCompletesThePatternAtEitherAngleOfEachBar)
     test::Advance(*game, 0.2);
     EXPECT_TRUE(Shown("view_box/move_box_panel_open"));
     EXPECT_TRUE(Shown("view_left/move_box_open"));
-    EXPECT_FALSE(Shown("view_box/move_box_panel"));
+    EXPECT_TRUE(Shown("view_box/move_box_panel")) << "the rings stay in the open box's lid";
     EXPECT_EQ(LastSound(), "success.wav");
   }
 }
@@ -312,6 +313,44 @@ TEST_F(Room9, UseHotspotsIgnoreTheWrongItemAndTheLockedDrawerRattlesEveryTime) {
   EXPECT_TRUE(Shown("view_main/main_lamp"));
   EXPECT_FALSE(Shown("view_main/main"));
   EXPECT_TRUE(Spent("lamp"));
+}
+
+// Each use place says why a tap changed nothing: one line with empty hands, another with the
+// wrong item, and neither once the right item is taken.
+TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* right;
+  };
+  const Case cases[] = {{"desk", "shelf", "skey1"}, {"window", "sofa_gap", "rod"},
+                        {"desk", "lamp_place", "lamp"}, {"box", "sockets", "ring1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string path = std::string("view_") + c.view + "/" + c.target;
+    const std::string note = std::string("Canvas/note_") + c.target;
+    for (const char* held : {"", "memo1", c.right}) {
+      SetUp();
+      Look(c.view);
+      if (*held) Select(held);
+      Tap(path);
+      const bool wrong = *held && std::string(held) != c.right;
+      EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
+      EXPECT_EQ(Shown(note + "_item"), wrong) << held;
+    }
+  }
+}
+
+TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {
+  Look("desk");
+  Tap("view_desk/desk_a1/note_dark");
+  EXPECT_TRUE(Shown("Canvas/note_note_dark"));
+  test::Advance(*game, 5.0);
+  Select("lamp");
+  Tap("view_desk/lamp_place");
+  Tap("view_desk/desk_b1/note_lit");
+  EXPECT_TRUE(Shown("Canvas/note_note_lit"));
+  EXPECT_FALSE(Shown("Canvas/note_note_dark"));
 }
 
 TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelected) {

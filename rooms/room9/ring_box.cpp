@@ -27,7 +27,7 @@ void Panel_box_r9::Fields(FieldVisitor& f) {
   f.Field("angle1", angle1);
   f.Field("angle2", angle2);
   f.Field("angle3", angle3);
-  f.Field("move_box_panel", move_box_panel);
+  f.Field("mini", mini);
   f.Field("move_box_open", move_box_open);
   f.Field("move_box_panel_open", move_box_panel_open);
   f.Field("angle", angle);
@@ -43,6 +43,7 @@ bool Panel_box_r9::Solved() const {
 Sequence Panel_box_r9::open() {
   angle = NextDialAngle(angle, static_cast<float>(room9::kRingStep), static_cast<float>(room9::kRingLast));
   object().rotation = angle;
+  if (mini) mini->rotation = angle;
   PlaySE(se1);
   if (!Solved()) co_return;
   StopTaps(ring1);
@@ -50,7 +51,6 @@ Sequence Panel_box_r9::open() {
   StopTaps(ring3);
   co_await Wait(kOpenDelay);
   PlaySE(se2);
-  Hide(move_box_panel);
   Show(move_box_open);
   Show(move_box_panel_open);
 }

@@ -2,7 +2,8 @@
 // The three rings set in the box's lid. A tap turns a ring 45 degrees clockwise, round to
 // 0 after its last position; the box opens when every ring's bar lies as the plate in
 // cabinet b draws it. A bar reads the same half a turn on, so each ring is right at two
-// angles, compared exactly.
+// angles, compared exactly. Once the box opens the rings stay in their sockets as they were
+// turned, only no longer taking taps.
 
 #include "platform/builtins.h"
 
@@ -17,7 +18,7 @@ class Panel_box_r9 : public Component {
   Ref<Panel_box_r9> angle1;
   Ref<Panel_box_r9> angle2;
   Ref<Panel_box_r9> angle3;
-  SceneObject* move_box_panel = nullptr;
+  SceneObject* mini = nullptr;  // the same ring as the room's wall shows it, turned alike
   SceneObject* move_box_open = nullptr;
   SceneObject* move_box_panel_open = nullptr;
   float angle = 0;  // degrees, counter-clockwise

@@ -8,6 +8,8 @@ from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room9 as d
 
+BOOK_AT = 0.35  # the button books' height in the bookshelf's close view (room9_scene.py)
+
 PLUM, PLUM2 = "#8e5a9e", "#6e4380"
 SILVER, SILVER2 = "#c9d1d6", "#9aa5ad"
 NIGHT = "#3b3040"
@@ -24,16 +26,40 @@ def view():
     return Pic(17.78, 10, view=True)
 
 
-def room_walls(p, floor_y=-2.6, wall=WALL, wall2=WALL2):
-    p.box(-9, 5.1, 9, floor_y, wall)
-    p.box(-9, -0.9, 9, floor_y, wall2)
-    p.box(-9, -0.82, 9, -0.98, WOOD2)
-    p.box(-9, floor_y, 9, -5.1, FLOOR)
-    for k in range(-9, 10, 3):
-        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+# The study's own look: sage wallpaper in narrow stripes over a dark wood wainscot, a
+# dark plank floor with a plum rug, and the warm light of lamps at dusk.
+PAPER, PAPER2 = "#6f8c76", "#7b987f"
+PANEL, PANEL2 = "#6a4532", "#5a3a2a"
+BOARDS, BOARDS2 = "#4b3327", "#3c291f"
+RUG, RUG2 = "#7a4a6e", "#c99a36"
+
+
+def wallpaper(p, x0, y0, x1, y1):
+    p.box(x0, y0, x1, y1, PAPER)
+    x = x0 + 0.25
+    while x < x1:
+        p.box(x, y0, min(x + 0.14, x1), y1, PAPER2)
+        x += 0.6
+
+
+def room_walls(p, floor_y=-2.6, rug=None):
+    """The study's wall, wainscot and floor; `rug` (x0, x1) lays the rug between them."""
+    wallpaper(p, -9, 5.1, 9, -0.9)
+    p.box(-9, -0.9, 9, floor_y, PANEL)
+    for k in range(-9, 9, 2):
+        p.rect(k + 1.0, (floor_y - 0.9) / 2, 1.55, abs(floor_y + 0.9) - 0.45, PANEL2, None, r=0.05)
+    p.box(-9, -0.8, 9, -1.0, WOOD3)
+    p.box(-9, floor_y, 9, -5.1, BOARDS)
+    for k in range(1, 5):
+        y = floor_y - 0.55 * k
+        p.line(-9, y, 9, y, BOARDS2, 3)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD3)
+    if rug:
+        p.poly([(rug[0], floor_y - 0.35), (rug[1], floor_y - 0.35), (rug[1] + 0.6, -5.1), (rug[0] - 0.6, -5.1)], RUG)
+        p.poly([(rug[0] + 0.3, floor_y - 0.6), (rug[1] - 0.3, floor_y - 0.6), (rug[1] + 0.2, -5.1), (rug[0] - 0.2, -5.1)],
+               None, RUG2, 5)
     # a picture rail high on the wall, below the banner's strip
-    p.box(-9, 3.62, 9, 3.5, WOOD2)
+    p.box(-9, 3.62, 9, 3.5, WOOD3)
 
 
 # --- shared drawings ---------------------------------------------------------------------
@@ -114,6 +140,56 @@ def wheelbox_small(p, cx, cy, s, open_=False):
         p.rect(cx + sx * 1.65 * s, cy - 0.35 * s, 0.3 * s, 1.2 * s, GOLD, None)
 
 
+# The bookshelf, one drawing for the room and its close view: shelf units, its centre at 0, 0,
+# scaled by k. The close view draws it 2.2 times larger, centred on the button books.
+SHELF_ZOOM = 2.2
+SHELF_BOARDS = (1.7, 0.1, -1.5)          # the tops of the three boards
+BUTTON_X, BUTTON_Y, BUTTON_SIZE = (-1.5, -0.5, 0.5, 1.5), 0.75, (0.6, 1.3)
+PLAIN = [RED, TEAL, GOLD, LIGHT, PLUM, TEAL2, GOLD2, METAL]
+
+
+def shelf_row(p, T, k, x0, x1, base, seed):
+    """Plain books standing on `base` from x0 to x1, the same every time for the same seed."""
+    x, n = x0, 0
+    while True:
+        wdt = 0.3 + 0.07 * ((n * 5 + seed) % 3)
+        hgt = 1.0 + 0.18 * ((n * 7 + seed) % 3)
+        if x + wdt > x1:
+            break
+        (ax, ay), (bx, by) = T(x, base), T(x + wdt, base + hgt)
+        p.box(ax, ay, bx, by, PLAIN[(n + seed * 3) % 8], DARK, 3 * k)
+        x += wdt + 0.04
+        n += 1
+
+
+def bookshelf(p, ox, oy, k, buttons=True):
+    """The shelf with its plain books; the four button books too unless the close view's
+    hotspots draw them."""
+    def T(x, y):
+        return ox + x * k, oy + y * k
+    p.box(*T(-3.0, 3.3), *T(3.0, -3.3), WOOD, DARK, 5 * k)
+    p.box(*T(-2.7, 3.05), *T(2.7, -3.05), WOOD3)
+    for y in SHELF_BOARDS:
+        p.box(*T(-2.7, y), *T(2.7, y - 0.16), WOOD2)
+    shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[0], 0)
+    shelf_row(p, T, k, -2.6, -1.82, SHELF_BOARDS[1], 1)
+    shelf_row(p, T, k, 1.86, 2.6, SHELF_BOARDS[1], 2)
+    shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[2], 1)
+    shelf_row(p, T, k, -2.6, 2.6, -3.05, 2)
+    if buttons:
+        for x, colour in zip(BUTTON_X, d.BOOKS):
+            book_spine(p, *T(x, BUTTON_Y), BUTTON_SIZE[0] * k, BUTTON_SIZE[1] * k, colour, stroke=3 * k)
+
+
+def door_edge(p, ox, oy, k):
+    """The hidden door's frame and the light along it, left of the shelf, in shelf units."""
+    def T(x, y):
+        return ox + x * k, oy + y * k
+    p.box(*T(-3.35, 2.95), *T(-2.95, -2.6), WOOD3, DARK, 4 * k)
+    p.box(*T(-3.15, 2.75), *T(-2.95, -2.6), WOOD2)
+    p.box(*T(-3.13, 2.7), *T(-3.02, -2.6), WARM, None, opacity=0.9)
+
+
 # --- the main view --------------------------------------------------------------------------
 
 def main_picture(name, lamp=False, moved=False):
@@ -139,27 +215,11 @@ def main_picture(name, lamp=False, moved=False):
     if moved:
         p.box(0.7, 2.75, 3.9, -2.6, WOOD3)        # the door's frame; the door itself is a sprite
         p.box(0.95, 2.55, 3.65, -2.6, NIGHT)
-    p.box(0.6 + sx, 3.3, 6.6 + sx, -3.3, WOOD, DARK, 5)
-    p.box(0.9 + sx, 3.05, 6.3 + sx, -3.05, WOOD3)
-    for y in (1.7, 0.1, -1.5):
-        p.box(0.9 + sx, y, 6.3 + sx, y - 0.16, WOOD2)
-    cols = [RED, TEAL, GOLD, LIGHT, PLUM, TEAL2, GOLD2, METAL]
-    for shelf, base in enumerate((1.7, -1.5, -3.05)):
-        x = 1.05 + sx
-        for k in range(9):
-            wdt = 0.36 + 0.08 * ((k * 5 + shelf) % 3)
-            hgt = 1.0 + 0.2 * ((k * 7 + shelf) % 3)
-            if x + wdt > 6.2 + sx:
-                break
-            p.box(x, base + (0.16 if shelf < 2 else 0), x + wdt, base + hgt, cols[(k + shelf * 3) % 8], DARK, 3)
-            x += wdt + 0.05
-    # the middle shelf holds the five button books among plainer ones
-    for k, colour in enumerate(d.BOOKS):
-        book_spine(p, 1.9 + sx + 1.0 * k, 0.85, 0.45, 1.3, colour, stroke=3)
+    bookshelf(p, 3.6 + sx, 0.0, 1.0)
     if not moved:
         # the hidden door gives itself away: light along its edge past the shelf, under the
         # shelf, and a draught curling out across the floor
-        p.box(0.47, 2.7, 0.58, -2.6, WARM, None, opacity=0.9)
+        door_edge(p, 3.6, 0.0, 1.0)
         p.box(1.0, -3.3, 3.6, -3.42, WARM, None, opacity=0.9)
         for y in (-2.75, -3.05):
             p.poly([(0.45, y), (0.05, y - 0.12), (-0.3, y + 0.02), (-0.75, y - 0.1)], None, LIGHT, 4,
@@ -170,16 +230,10 @@ def main_picture(name, lamp=False, moved=False):
 
 def bg_main():
     p = view()
-    room_walls(p)
+    room_walls(p, rug=(-7.0, -1.0))
     # the frame of the door behind the bookshelf: only its left edge shows past the shelf
     p.box(0.25, 2.95, 4.2, -2.6, WOOD3, DARK, 4)
     p.box(0.45, 2.75, 4.0, -2.6, WOOD2)
-    # a clock between desk and shelf
-    p.circle(-0.6, 2.2, 0.55, LIGHT, DARK, 4)
-    p.line(-0.6, 2.2, -0.6, 2.55, DARK, 5)
-    p.line(-0.6, 2.2, -0.35, 2.1, DARK, 5)
-    p.rect(7.6, 1.8, 1.4, 1.8, GOLD, WOOD, 6)
-    p.poly([(7.0, 1.0), (7.5, 1.8), (7.8, 1.4), (8.2, 2.0), (8.2, 1.0)], LEAF)
     save("bg_main", p)
 
 
@@ -212,7 +266,7 @@ def main_sprites():
 
 def bg_window():
     p = view()
-    room_walls(p)
+    room_walls(p, rug=(1.0, 7.0))
     # the window, evening outside
     p.box(-5.6, 3.3, -0.4, -1.3, "#f3c98b")
     p.box(-5.6, 0.4, -0.4, -1.3, "#c98e6a")
@@ -222,21 +276,10 @@ def bg_window():
     p.line(-3.0, 3.3, -3.0, -1.3, LIGHT, 14)
     p.line(-5.6, 1.0, -0.4, 1.0, LIGHT, 14)
     p.box(-6.0, -1.3, 0.0, -1.65, LIGHT, DARK, 4)       # the sill
-    for sgn in (-1, 1):
-        x0 = -3.0 + sgn * 2.7
-        p.poly([(x0, 3.45), (x0 + sgn * 1.2, 3.45), (x0 + sgn * 1.0, -1.9), (x0 + sgn * 0.2, -1.9)], TEAL, None)
-        p.line(x0 + sgn * 0.6, 3.45, x0 + sgn * 0.55, -1.9, TEAL2, 8)
-    # the sofa, with a dark gap under it
-    p.box(0.7, -2.35, 7.3, -3.25, "#231c29")
-    p.rect(4.0, 0.5, 6.2, 2.4, RED2, DARK, 5, r=0.4)
-    p.rect(4.0, -1.0, 7.0, 1.2, RED, DARK, 5, r=0.3)
-    p.rect(0.55, -0.6, 0.8, 2.1, RED, DARK, 5, r=0.3)
-    p.rect(7.45, -0.6, 0.8, 2.1, RED, DARK, 5, r=0.3)
-    p.box(0.7, -1.6, 7.3, -2.35, RED2, DARK, 5)
-    for x in (1.0, 7.0):
-        p.box(x - 0.12, -2.35, x + 0.12, -3.25, WOOD3)
-    p.rect(2.6, -0.2, 1.4, 1.0, GOLD, DARK, 4, r=0.3)
-    p.rect(5.6, -0.2, 1.4, 1.0, TEAL, DARK, 4, r=0.3)
+    # the dark gap under the sofa, which is a picture of its own
+    p.box(0.9, -2.35, 6.9, -3.25, "#231c29")
+    for x in (1.1, 6.7):
+        p.box(x - 0.1, -2.35, x + 0.1, -3.25, WOOD3)
     save("bg_window", p)
 
 
@@ -252,8 +295,8 @@ def window_sprites():
 
 def bg_desk():
     p = view()
-    p.box(-9, 5.1, 9, 0.0, WALL)
-    p.box(-9, 3.62, 9, 3.5, WOOD2)
+    wallpaper(p, -9, 5.1, 9, 0.0)
+    p.box(-9, 3.62, 9, 3.5, WOOD3)
     p.box(-9, 0.0, 9, -1.0, WOOD2)            # the desk top
     p.box(-9, -0.9, 9, -1.05, WOOD)
     p.box(-9, -1.05, 9, -5.1, WOOD3)          # its front
@@ -266,10 +309,6 @@ def bg_desk():
     p.rect(-7.0, 0.9, 0.6, 0.8, LIGHT, DARK, 4, r=0.1)
     p.circle(-7.1, 0.9, 0.06, DARK)
     p.circle(-6.9, 0.9, 0.06, DARK)
-    # pens, a cup
-    p.rect(1.6, 0.0, 0.9, 1.1, TEAL, DARK, 4, r=0.1)
-    p.line(1.4, 0.4, 1.2, 1.4, RED, 8)
-    p.line(1.7, 0.4, 1.9, 1.5, GOLD, 8)
     save("bg_desk", p)
 
 
@@ -322,7 +361,7 @@ def bg_shelf():
 
 def bg_desk_panel():
     p = view()
-    p.box(-9, 5.1, 9, 2.2, WALL)
+    wallpaper(p, -9, 5.1, 9, 2.2)
     p.box(-9, 2.2, 9, -5.1, WOOD2)
     p.rect(0, -0.1, 11.6, 6.6, WOOD2, DARK, 7, r=0.2)
     p.rect(0, 2.9, 12.0, 0.8, WOOD, DARK, 6, r=0.15)
@@ -351,10 +390,16 @@ def wheel_sprites():
     p.rect(0, -0.5, 10.4, 4.4, NIGHT, None, r=0.15)
     p.poly([(-5.8, 1.9), (5.8, 1.9), (5.2, 3.25), (-5.2, 3.25)], WOOD, DARK, 6)
     save("wheelbox_open", p)
-    # the lamp's light falling on the box from the left, where the lamp stands out of view
+    # the lamp's light, from the left where the lamp stands out of view: it falls on the wall
+    # and the desk round the box, never over the box and its wheels
     p = view()
-    for k in range(4):  # brightest nearest the lamp, fading across the box
-        p.ellipse(-9.5, 0.8, 5.0 + 2.6 * k, 3.6 + 1.6 * k, WARM, None, opacity=0.12)
+    p.parts.append('<defs><radialGradient id="lamp" gradientUnits="userSpaceOnUse" cx="%g" cy="%g" r="%g">'
+                   '<stop offset="0" stop-color="%s" stop-opacity="0.6"/>'
+                   '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>'
+                   % (p.X(-9.5), p.Y(2.5), p.S(9.0), WARM, WARM))
+    p.box(-8.9, 5.1, -6.02, -5.1, "url(#lamp)")
+    p.box(-6.02, 2.48, -5.83, -5.1, "url(#lamp)")
+    p.box(-6.02, 5.1, 8.9, 3.33, "url(#lamp)")
     save("lamp_glow", p)
 
 
@@ -380,25 +425,10 @@ def bg_panel_inside():
 
 def bg_cabinet_a():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-7.6, 3.6, 7.6, -5.1, WOOD, DARK, 6)
-    p.box(-7.1, 3.3, 7.1, -5.1, WOOD3)
-    for y in (2.25, -1.45):
-        p.box(-7.1, y, 7.1, y - 0.3, WOOD2, DARK, 4)
-    cols = [RED2, TEAL2, GOLD2, METAL2, PLUM2, WOOD2]
-    # plain books on the top shelf and beside the button books
-    x = -6.9
-    k = 0
-    while x < 6.6:
-        wdt = 0.5 + 0.1 * (k % 3)
-        p.box(x, 2.25, x + wdt, 3.1 - 0.15 * (k % 2), cols[k % 6], DARK, 3)
-        x += wdt + 0.06
-        k += 1
-    for x0 in (-6.9, -5.9, 4.8, 5.8):
-        p.box(x0, -1.45, x0 + 0.8, 1.7 - 0.2 * (int(x0) % 2), cols[int(abs(x0)) % 6], DARK, 3)
-    # the lower shelf: boxes
-    p.rect(-3.5, -3.2, 4.0, 1.6, WOOD2, DARK, 4, r=0.1)
-    p.rect(2.6, -3.2, 4.6, 1.6, WOOD2, DARK, 4, r=0.1)
+    wallpaper(p, -9, 5.1, 9, -5.1)
+    oy = BOOK_AT - BUTTON_Y * SHELF_ZOOM
+    door_edge(p, 0, oy, SHELF_ZOOM)
+    bookshelf(p, 0, oy, SHELF_ZOOM, buttons=False)
     save("bg_cabinet_a", p)
 
 
@@ -410,13 +440,41 @@ def book_sprites():
                 p.rect(0, 0, 1.5, 3.3, "#231c29")
                 book_spine(p, 0, 0.05, 1.2, 3.0, colour, pushed=True)
             else:
-                book_spine(p, 0, 0, 1.4, 3.2, colour)
+                book_spine(p, 0, 0, BUTTON_SIZE[0] * SHELF_ZOOM, BUTTON_SIZE[1] * SHELF_ZOOM, colour, stroke=3 * SHELF_ZOOM)
             save("book_%s%s" % (colour, "_pushed" if pushed else ""), p)
     colour_cues.group("Room9", "the button books", "a mark on each spine's label, as in the memos", [
         colour_cues.state(c, colour_cues.layer("room9/book_%s.svg" % c, (150, 330))) for c in d.BOOKS])
 
 
 # --- cabinet b ----------------------------------------------------------------------------------
+
+# Cabinet b, one drawing for its three views, in cabinet units: its centre at 0, 0, the
+# wall view's scale. The door's close view is 5 times larger, centred on the colour panels;
+# the open cabinet's close view is 3.6 times larger, centred on its middle shelf.
+CABINET_AT = (-1.5, -0.15)                   # in the wall view
+PANELS_Y = 0.25                              # the colour panels' frame on its doors
+DOOR_ZOOM, DOOR_PANELS_AT = 5.0, 0.35        # the door's close view: the panels' height there
+INSIDE_ZOOM, INSIDE_Y = 3.6, -0.056          # the open cabinet's close view and its centre
+SHELVES = (-0.5, 0.4)                        # the tops of its two shelves
+PLATE_AT, PLATE_SIZE = (1.0, 0.0), (1.44, 0.61)
+
+
+def cabinet_frame(view):
+    """(ox, oy, k): where the cabinet's centre falls in `view`, and its scale there."""
+    if view == "cabinet":
+        return CABINET_AT[0], CABINET_AT[1], 1.0
+    if view == "cabinet_b":
+        return 0.0, DOOR_PANELS_AT - PANELS_Y * DOOR_ZOOM, DOOR_ZOOM
+    return 0.0, -INSIDE_Y * INSIDE_ZOOM, INSIDE_ZOOM
+
+
+def cabinet_place(view, pos, size):
+    """A thing at `pos`, `size` in the open cabinet's close view, placed in `view`."""
+    k0 = INSIDE_ZOOM
+    x, y = pos[0] / k0, pos[1] / k0 + INSIDE_Y
+    ox, oy, k = cabinet_frame(view)
+    return (round(ox + x * k, 2), round(oy + y * k, 2)), (round(size[0] * k / k0, 2), round(size[1] * k / k0, 2))
+
 
 def cabinet_b_front(p, cx, cy, s):
     w = max(2.0, 6 * s)
@@ -428,31 +486,43 @@ def cabinet_b_front(p, cx, cy, s):
     for sx in (-1, 1):
         p.rect(cx + sx * 1.15 * s, cy - 0.1 * s, 2.1 * s, 5.7 * s, WOOD2, DARK, w * 0.7)
         p.rect(cx + sx * 0.3 * s, cy - 1.0 * s, 0.18 * s, 0.8 * s, GOLD, DARK, w * 0.6)
+    # the colour panels' frame, across the leaves' meeting
+    p.rect(cx, cy + PANELS_Y * s, 2.2 * s, 1.0 * s, NIGHT, DARK, w * 0.7, r=0.05 * s)
+
+
+def cabinet_b_inside(p, cx, cy, s):
+    """The open cabinet's inside: its back, two shelves and the brass plate of ring bars."""
+    w = max(1.5, 1.2 * s)
+
+    def T(x, y):
+        return cx + x * s, cy + y * s
+    p.box(*T(-1.8, 2.7), *T(1.8, -3.0), "#4a3d52")
+    for y in SHELVES:
+        p.box(*T(-1.8, y), *T(1.8, y - 0.08), WOOD2, DARK, w)
+    px, py = T(*PLATE_AT)
+    p.rect(px, py, PLATE_SIZE[0] * s, PLATE_SIZE[1] * s, GOLD, DARK, w * 1.2, r=0.04 * s)
+    p.rect(px, py, PLATE_SIZE[0] * s * 0.92, PLATE_SIZE[1] * s * 0.8, GOLD2, None, r=0.03 * s)
+    for k, angles in enumerate(d.RING_ANSWER):
+        ring_drawing(p, px + (k - 1) * 0.417 * s, py, 0.172 * s, k, angles[0], width=max(1.0, 1.4 * s))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            p.circle(px + sx * 0.66 * s, py + sy * 0.25 * s, 0.022 * s, DARK)
 
 
 def bg_cabinet():
     p = view()
     room_walls(p)
-    cabinet_b_front(p, -1.5, -0.15, 1.0)
-    p.rect(-1.5, 0.9, 2.2, 1.0, NIGHT, DARK, 4, r=0.05)   # the panels' frame
-    # a framed print and a plant
-    p.rect(4.5, 1.6, 2.6, 2.0, LIGHT, WOOD, 8)
-    p.poly([(3.4, 0.8), (4.2, 1.9), (4.8, 1.2), (5.6, 2.3), (5.6, 0.8)], TEAL)
-    p.poly([(5.0, -1.5), (6.4, -1.5), (6.1, -2.8), (5.3, -2.8)], "#c0643f", DARK, 4)
-    for dx, h in ((-0.5, 1.6), (0.0, 2.2), (0.5, 1.4)):
-        p.poly([(5.7, -1.5), (5.7 + dx - 0.3, -1.5 + h * 0.6), (5.7 + dx, -1.5 + h), (5.7 + dx + 0.3, -1.5 + h * 0.6)], LEAF)
+    cabinet_b_front(p, *cabinet_frame("cabinet"))
     save("bg_cabinet", p)
 
 
 def bg_cabinet_b():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.rect(0, -0.2, 13.0, 7.0, WOOD2, DARK, 7, r=0.15)
-    p.rect(0, -0.2, 12.0, 6.0, None, WOOD, 10, r=0.1)
+    wallpaper(p, -9, 5.1, 9, -5.1)
+    cabinet_b_front(p, *cabinet_frame("cabinet_b"))
     for x in (-3.2, 0, 3.2):
         p.rect(x, 0.35, 2.9, 3.7, NIGHT, DARK, 5, r=0.15)
-        p.poly([(x - 0.3, -1.8), (x + 0.3, -1.8), (x, -1.5)], DARK)
-    p.rect(5.6, -0.4, 0.5, 1.6, GOLD, DARK, 5, r=0.15)
+        p.poly([(x - 0.3, -1.8), (x + 0.3, -1.8), (x, -1.5)], LIGHT)
     save("bg_cabinet_b", p)
 
 
@@ -472,33 +542,28 @@ def panel_sprites():
     # both leaves swung open, seen edge on at the sides
     p = sprite_pic(5.2, 6.6)
     p.rect(0, -0.1, 4.2, 6.2, WOOD, DARK, LINE)
-    p.rect(0, -0.15, 3.6, 5.7, NIGHT)
-    p.box(-1.8, 0.6, 1.8, 0.45, WOOD2)
+    cabinet_b_inside(p, 0, 0, 1.0)
     for sx in (-1, 1):
         p.poly([(sx * 2.1, 3.0), (sx * 2.55, 2.7), (sx * 2.55, -2.9), (sx * 2.1, -3.2)], WOOD2, DARK, 4)
     save("cabinet_b_open", p)
+    # the same, from the door's close view: the inside fills it; the part that takes the
+    # tap carries its own piece of the drawing
+    ox, oy, k = cabinet_frame("cabinet_b")
+    p = view()
+    p.box(-9, 5.1, 9, -5.1, WOOD)
+    cabinet_b_inside(p, ox, oy, k)
+    save("cabinet_b_door_inside", p)
     p = sprite_pic(13.0, 7.0)
-    p.rect(0.8, 0, 11.4, 6.9, "#4a3d52", DARK, 6)
-    p.poly([(-6.5, 3.5), (-4.6, 3.0), (-4.6, -3.0), (-6.5, -3.5)], WOOD2, DARK, 6)
-    p.rect(0.8, -1.0, 10.8, 0.25, WOOD2, None)
+    cabinet_b_inside(p, ox, oy + 0.2, k)
     save("cabinet_b_door_open", p)
 
 
 def bg_cabinet_b_inside():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.rect(0, -0.2, 14.6, 7.0, WOOD, DARK, 7)
-    p.rect(0, -0.2, 13.8, 6.2, "#4a3d52", None)
-    p.box(-6.9, -1.6, 6.9, -1.9, WOOD2, DARK, 4)
-    p.box(-6.9, 1.9, 6.9, 1.6, WOOD2, DARK, 4)
-    # the brass plate: how each ring's bar lies, left to right
-    p.rect(3.6, 0.2, 5.2, 2.2, GOLD, DARK, 5, r=0.15)
-    p.rect(3.6, 0.2, 4.8, 1.8, GOLD2, None, r=0.1)
-    for k, angles in enumerate(d.RING_ANSWER):
-        ring_drawing(p, 2.1 + 1.5 * k, 0.2, 0.62, k, angles[0], width=5)
-    for x in (1.2, 6.0):
-        p.circle(x, 1.1, 0.08, DARK)
-        p.circle(x, -0.7, 0.08, DARK)
+    wallpaper(p, -9, 5.1, 9, -5.1)
+    ox, oy, k = cabinet_frame("cabinet_b_inside")
+    p.box(ox - 2.1 * k, 5.1, ox + 2.1 * k, -5.1, WOOD, DARK, 7)
+    cabinet_b_inside(p, ox, oy, k)
     save("bg_cabinet_b_inside", p)
 
 
@@ -527,20 +592,23 @@ def bg_left():
     for x in (1.5, 4.9):
         p.box(x - 0.12, -1.8, x + 0.12, -3.3, WOOD3)
     box_small(p, 3.2, -0.7, 1.0)
-    # a tall mirror and a map
-    p.rect(-0.8, 0.6, 1.8, 4.2, WOOD2, DARK, 5, r=0.9)
-    p.rect(-0.8, 0.6, 1.4, 3.8, SKY, None, r=0.7)
-    p.line(-1.1, 1.8, -0.5, 2.4, "#ffffff", 8)
-    p.rect(5.6, 2.0, 2.4, 1.6, LIGHT, WOOD, 6)
-    p.poly([(4.7, 1.6), (5.3, 2.5), (6.1, 2.1), (6.5, 2.6), (6.5, 1.6)], LEAF)
     save("bg_left", p)
+
+
+def box_drawer(p, cx, top, s):
+    """The ring box's drawer pulled out under its lid, whose rings stay as they were set:
+    the dark slot it came from, its teal-lined tray and its front, `top` the lid's lower edge."""
+    w = max(2.0, 5 * s)
+    p.rect(cx, top - 0.12 * s, 3.0 * s, 0.25 * s, NIGHT, None)
+    p.poly([(cx - 1.5 * s, top - 0.25 * s), (cx + 1.5 * s, top - 0.25 * s), (cx + 1.58 * s, top - 0.55 * s),
+            (cx - 1.58 * s, top - 0.55 * s)], TEAL, DARK, w * 0.7)
+    p.rect(cx, top - 0.8 * s, 3.3 * s, 0.5 * s, WOOD, DARK, w, r=0.03 * s)
+    p.rect(cx, top - 0.8 * s, 0.5 * s, 0.16 * s, GOLD, DARK, w * 0.6)
 
 
 def box_sprites():
     p = sprite_pic(3.4, 2.2)
-    p.rect(0, -0.4, 3.2, 1.0, WOOD, DARK, 5)
-    p.poly([(-1.6, 0.1), (1.6, 0.1), (1.35, 1.0), (-1.35, 1.0)], NIGHT, DARK, 4)
-    p.poly([(-1.6, 0.5), (1.6, 0.5), (1.4, 1.05), (-1.4, 1.05)], WOOD2, DARK, 4, opacity=0.0)
+    box_drawer(p, 0, -0.1, 1.0)
     save("box_open_small", p)
     for k in range(3):
         p = sprite_pic(2.6, 2.6)
@@ -550,19 +618,15 @@ def box_sprites():
         colour_cues.state(name, colour_cues.layer("room9/ring%d_set.svg" % (k + 1), (260, 260)))
         for k, name in enumerate(("gold", "silver", "red"))])
     p = sprite_pic(13.4, 6.6)
-    p.rect(0, -1.5, 13.0, 3.4, WOOD, DARK, 7, r=0.15)
-    p.rect(0, -0.6, 12.2, 1.6, NIGHT, None, r=0.1)
-    p.rect(0, -0.6, 11.4, 1.0, TEAL2, None, r=0.1)
-    p.poly([(-6.5, -0.1), (6.5, -0.1), (5.8, 3.2), (-5.8, 3.2)], WOOD2, DARK, 7)
-    for k, x in enumerate((-3.3, 0, 3.3)):
-        p.ellipse(x * 0.93, 1.6, 1.1, 0.75, RING_COLOURS[k][0], DARK, 5)
-        p.ellipse(x * 0.93, 1.6, 0.65, 0.45, NIGHT, DARK, 4)
+    box_drawer(p, 0, -1.95, 4.0)
     save("box_open", p)
 
 
 def bg_box():
     p = view()
-    p.box(-9, 5.1, 9, -5.1, WALL2)
+    p.box(-9, 5.1, 9, -5.1, PANEL)
+    for x in (-6.0, 0.0, 6.0):
+        p.rect(x, 1.2, 5.0, 6.0, PANEL2, None, r=0.1)
     p.box(-9, -2.8, 9, -5.1, WOOD)
     p.rect(0, 0.2, 13.4, 6.6, WOOD, DARK, 7, r=0.2)
     p.rect(0, 0.45, 12.0, 4.4, WOOD2, DARK, 5, r=0.15)
@@ -693,21 +757,107 @@ def item_drawings():
     save("closeup_memo2", p)
 
 
+# --- things that are only themselves: each answers a tap and wiggles ---------------------------
+
+def keepsake_pictures():
+    # a regulator clock: its face above a case with the pendulum's bob
+    p = sprite_pic(1.0, 1.9)
+    p.rect(0, -0.15, 0.8, 1.5, WOOD, DARK, LINE, r=0.06)
+    p.rect(0, -0.4, 0.45, 0.75, NIGHT, DARK, 3, r=0.04)
+    p.line(0, -0.05, 0, -0.55, GOLD2, 3)
+    p.circle(0, -0.6, 0.09, GOLD, DARK, 2)
+    p.circle(0, 0.52, 0.4, WOOD, DARK, LINE)
+    p.circle(0, 0.52, 0.31, LIGHT, DARK, 3)
+    p.line(0, 0.52, 0.0, 0.74, DARK, 4)
+    p.line(0, 0.52, 0.16, 0.46, DARK, 4)
+    save("clock", p)
+    # hills at dusk in a gilt frame
+    p = sprite_pic(1.5, 1.9)
+    p.rect(0, 0, 1.4, 1.8, "#f3c98b", GOLD, 10)
+    p.poly([(-0.6, -0.8), (-0.6, -0.2), (-0.1, 0.15), (0.25, -0.15), (0.6, 0.1), (0.6, -0.8)], LEAF2)
+    p.circle(0.2, 0.45, 0.15, "#ffe29a")
+    p.rect(0, 0, 1.45, 1.85, None, DARK, 3)
+    save("painting_main", p)
+    # velvet curtains either side of the window
+    for name, sgn in (("curtain_l", -1), ("curtain_r", 1)):
+        p = sprite_pic(1.3, 5.4)
+        x0 = -sgn * 0.6
+        p.poly([(x0, 2.67), (x0 + sgn * 1.2, 2.67), (x0 + sgn * 1.0, -2.68), (x0 + sgn * 0.2, -2.68)], PLUM2, DARK, 3)
+        p.line(x0 + sgn * 0.6, 2.67, x0 + sgn * 0.55, -2.68, PLUM, 10)
+        p.rect(x0 + sgn * 0.55, 0.2, 0.9, 0.2, GOLD, DARK, 2, r=0.08)   # the tie-back
+        save(name, p)
+    # the sofa and its two cushions
+    p = sprite_pic(7.0, 4.1)
+    p.rect(0, 0.83, 5.6, 2.4, RED2, DARK, 5, r=0.4)
+    p.rect(0, -0.67, 6.3, 1.2, RED, DARK, 5, r=0.3)
+    for x in (-3.1, 3.1):
+        p.rect(x, -0.27, 0.7, 2.1, RED, DARK, 5, r=0.3)
+    p.box(-3.0, -1.27, 3.0, -2.02, RED2, DARK, 5)
+    p.rect(-1.3, 0.13, 1.3, 1.0, GOLD, DARK, 4, r=0.3)
+    p.rect(1.3, 0.13, 1.3, 1.0, TEAL, DARK, 4, r=0.3)
+    save("sofa", p)
+    # a tall mirror
+    p = sprite_pic(1.9, 4.3)
+    p.rect(0, 0, 1.8, 4.2, WOOD2, DARK, 5, r=0.9)
+    p.rect(0, 0, 1.4, 3.8, SKY, None, r=0.7)
+    p.line(-0.3, 1.2, 0.3, 1.8, "#ffffff", 8)
+    save("mirror", p)
+    # an old map of the coast
+    p = sprite_pic(2.5, 1.7)
+    p.rect(0, 0, 2.4, 1.6, "#efe2c2", WOOD, 6)
+    p.poly([(-1.0, -0.65), (-0.9, 0.1), (-0.4, 0.35), (0.1, 0.0), (0.5, 0.4), (1.0, 0.55), (1.0, -0.65)], SEA)
+    p.circle(-0.3, -0.2, 0.05, RED)
+    p.rect(0, 0, 2.45, 1.65, None, DARK, 3)
+    save("painting_left", p)
+    # a print of mountains, and a plant in its pot
+    p = sprite_pic(2.7, 2.1)
+    p.rect(0, 0, 2.6, 2.0, LIGHT, WOOD, 8)
+    p.poly([(-1.1, -0.8), (-0.3, 0.3), (0.3, -0.4), (1.1, 0.7), (1.1, -0.8)], TEAL)
+    p.rect(0, 0, 2.65, 2.05, None, DARK, 3)
+    save("painting_cabinet", p)
+    p = sprite_pic(1.9, 3.6)
+    p.poly([(-0.7, -0.45), (0.7, -0.45), (0.4, -1.75), (-0.4, -1.75)], "#c0643f", DARK, 4)
+    for dx, h in ((-0.5, 1.6), (0.0, 2.2), (0.5, 1.4)):
+        p.poly([(0, -0.45), (dx - 0.3, -0.45 + h * 0.6), (dx, -0.45 + h), (dx + 0.3, -0.45 + h * 0.6)], LEAF, DARK, 3)
+    save("plant", p)
+    # a cup of pens on the desk
+    p = sprite_pic(1.1, 2.0)
+    p.line(-0.2, -0.05, -0.4, 0.95, RED, 8)
+    p.line(0.1, -0.05, 0.3, 1.0, GOLD, 8)
+    p.rect(0, -0.45, 0.9, 1.1, TEAL, DARK, 4, r=0.1)
+    save("pens", p)
+
+
 def main():
-    bg_main(); main_sprites(); bg_window(); window_sprites(); bg_desk(); desk_sprites(); bg_shelf()
+    keepsake_pictures(); bg_main(); main_sprites(); bg_window(); window_sprites(); bg_desk(); desk_sprites(); bg_shelf()
     bg_desk_panel(); wheel_sprites(); bg_panel_inside(); bg_cabinet_a(); book_sprites(); bg_cabinet()
     bg_cabinet_b(); panel_sprites(); bg_cabinet_b_inside(); bg_left(); box_sprites(); bg_box(); bg_box_inside(); memo_slip()
     item_drawings()
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a desk with a lamp and books."""
-    return art.card_room("#e9dcc9", "#8c6c50", (
-        f'<rect x="110" y="160" width="220" height="18" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="124" y="178" width="16" height="70" fill="{WOOD}"/><rect x="300" y="178" width="16" height="70" fill="{WOOD}"/>'
-        f'<polygon points="250,90 300,90 316,122 234,122" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="270" y="122" width="10" height="38" fill="{DARK}"/>'
-        f'<polygon points="234,122 316,122 350,160 200,160" fill="{GOLD}" fill-opacity="0.35"/>'
-        f'<rect x="130" y="112" width="22" height="48" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="154" y="120" width="22" height="40" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="178" y="106" width="22" height="54" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'))
+    """The inside of this room's card on the room-select screen: the study's striped wall and
+    wainscot, the desk with its lit lamp, the clock and the bookshelf with its labelled books."""
+    stripes = "".join(f'<rect x="{x}" y="24" width="7" height="126" fill="{PAPER2}"/>' for x in range(34, 388, 30))
+    spines = "".join(f'<rect x="{262 + 24 * k}" y="104" width="18" height="40" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
+                     f'<rect x="{265 + 24 * k}" y="118" width="12" height="9" fill="{LIGHT}"/>'
+                     for k, c in enumerate((RED, TEAL, GOLD, PLUM)))
+    return art.card_room(PAPER, BOARDS, (
+        stripes +
+        f'<rect x="24" y="150" width="364" height="44" fill="{PANEL}"/>'
+        f'<rect x="24" y="148" width="364" height="5" fill="{WOOD3}"/>'
+        f'<ellipse cx="110" cy="120" rx="70" ry="44" fill="{WARM}" fill-opacity="0.45"/>'
+        f'<rect x="48" y="160" width="170" height="12" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="58" y="172" width="10" height="70" fill="{WOOD3}"/><rect x="198" y="172" width="10" height="70" fill="{WOOD3}"/>'
+        f'<rect x="96" y="100" width="40" height="28" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<polygon points="66,118 92,104 100,118 76,130" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<line x1="82" y1="124" x2="74" y2="158" stroke="{DARK}" stroke-width="4"/>'
+        f'<ellipse cx="74" cy="158" rx="14" ry="4" fill="{WOOD3}"/>'
+        f'<rect x="220" y="60" width="22" height="50" rx="3" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<circle cx="231" cy="72" r="8" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="252" y="50" width="116" height="200" fill="{WOOD}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="258" y="56" width="104" height="188" fill="{WOOD3}"/>'
+        f'<rect x="258" y="144" width="104" height="6" fill="{WOOD2}"/>'
+        f'<rect x="258" y="98" width="104" height="6" fill="{WOOD2}"/>'
+        f'<rect x="258" y="196" width="104" height="6" fill="{WOOD2}"/>' + spines +
+        f'<rect x="60" y="226" width="150" height="30" fill="{RUG}"/>'))

@@ -6,6 +6,7 @@ from types import SimpleNamespace
 
 from kit.scene import CLOSEUP_SIZE, OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image
 from rooms import room9 as d
+from rooms import room9_art as art
 
 PICKUP, PAPER, PRESS, SUCCESS = "pickup.wav", "paper.wav", "press.wav", "success.wav"
 
@@ -52,7 +53,7 @@ V.add(R.pickup("window", "skey1", (-3.7, -1.12), (1.0, 1.0)))
 effect = V.add(R.sprite("window", "effect", (4.9, -2.78), (0.8, 0.8), "glint", OVER))
 get_ring2 = V.add(R.pickup("window", "ring2", (3.4, -2.85), (1.0, 1.0)))
 get_ring2.shown = False
-V.add(R.hotspot("window", "sofa_gap", (4.0, -2.8), (6.6, 0.75), extra=[{
+sofa_gap = V.add(R.hotspot("window", "sofa_gap", (4.0, -2.8), (6.6, 0.75), extra=[{
     "type": "Use_rod_r9", "rod": R.icon["rod"], "ring2": get_ring2, "effect": effect, "se": "place.wav"}]))
 
 # --- the desk ------------------------------------------------------------------------------------
@@ -66,7 +67,7 @@ move_shelf_open = V.add(R.hotspot("desk", "move_shelf_open", (-1.5, -1.75), (3.8
                                   shown=False, extra=[R.move_to("desk", "shelf")]))
 R.show_with(move_shelf_open, main_drawer)
 desk_shelf2 = V.add(R.sprite("desk", "desk_shelf2", (-1.45, -1.7), (3.6, 1.2), "drawer_rattle", PRESSED, shown=False))
-V.add(R.hotspot("desk", "shelf", (-1.5, -1.7), (3.6, 1.2), "drawer", THING, extra=[{
+shelf_drawer = V.add(R.hotspot("desk", "shelf", (-1.5, -1.7), (3.6, 1.2), "drawer", THING, extra=[{
     "type": "Use_skey1_r9", "skey1": R.icon["skey1"], "desk_shelf2": desk_shelf2,
     "move_shelf_open": move_shelf_open, "se1": "unlock.wav", "se2": "locked.wav"}]))
 move_desk_panel_open = V.add(R.hotspot("desk", "move_desk_panel_open", (4.2, 0.75), (3.8, 2.9), "wheelbox_open_small",
@@ -113,8 +114,9 @@ V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.3, 1.3)))
 # --- the bookshelf: five pushes in the memos' order ---------------------------------------
 
 V = R.views["cabinet_a"]
-BOOK_X = {"red": -3.3, "teal": -1.1, "gold": 1.1, "plum": 3.3}
-BOOK_AT, BOOK_SIZE = 0.35, (1.5, 3.3)
+# The button books stand where the bookshelf's drawing puts them, at its close view's zoom.
+BOOK_X = {colour: round(x * art.SHELF_ZOOM, 2) for colour, x in zip(d.BOOKS, art.BUTTON_X)}
+BOOK_AT, BOOK_SIZE = art.BOOK_AT, (1.5, 3.3)
 books = {}
 for colour in d.BOOKS:
     x = BOOK_X[colour]
@@ -134,7 +136,7 @@ for colour, (b, pushed, at) in books.items():
 # --- the desk's lamp, now that the main view's pictures exist -----------------------------------
 
 V = R.views["desk"]
-V.add(R.hotspot("desk", "lamp_place", (-5.4, 0.55), (2.6, 2.2), extra=[{
+lamp_place = V.add(R.hotspot("desk", "lamp_place", (-5.4, 0.55), (2.6, 2.2), extra=[{
     "type": "Use_lamp_r9", "lamp": R.icon["lamp"], "main": main, "main_lamp": main_lamp,
     "desk_lamp2": desk_lamp2, "desk_lamp_open2": desk_lamp_open2, "desk_a1": desk_a1, "desk_b1": desk_b1,
     "se": "lamp.wav"}]))
@@ -151,10 +153,13 @@ V = R.views["cabinet_b"]
 move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, -0.2), (13.0, 7.0),
                                             "cabinet_b_door_open", OVER + 2, shown=False,
                                             extra=[R.move_to("cabinet_b", "cabinet_b_inside")]))
+# Open, the cabinet's inside fills this close view, drawn as in the other two.
+move_cabinet_b_panel_open.add(R.sprite("cabinet_b", "inside", (0, 0), VIEW_SIZE, "cabinet_b_door_inside", OVER + 1))
 PANEL_X = (-3.2, 0, 3.2)
 PANEL_AT, PANEL_SIZE = 0.35, (2.6, 3.4)
 PANEL_TAP_AT, PANEL_TAP_SIZE = 0.0, (2.9, 4.2)  # the panel and the mark under it
-MINI_X, MINI_AT, MINI_SCALE = -1.5, 0.9, 0.2  # the same panels on the cabinet as the wall shows it
+# The same panels on the cabinet as the wall shows it.
+MINI_X, MINI_AT, MINI_SCALE = art.CABINET_AT[0], art.CABINET_AT[1] + art.PANELS_Y, 1 / art.DOOR_ZOOM
 panels = []
 for k, x in enumerate(PANEL_X):
     p = V.add(R.hotspot("cabinet_b", "panel%d" % (k + 1), (x, PANEL_TAP_AT), PANEL_TAP_SIZE))
@@ -164,7 +169,7 @@ for k, x in enumerate(PANEL_X):
     panels.append((p, pics))
     for c, pic in pics.items():
         mini = R.views["cabinet"].add(R.sprite("cabinet", "mini%d_%s" % (k + 1, c),
-                                               (MINI_X + x * MINI_SCALE, MINI_AT + (PANEL_AT - 0.35) * MINI_SCALE),
+                                               (MINI_X + x * MINI_SCALE, MINI_AT + (PANEL_AT - art.DOOR_PANELS_AT) * MINI_SCALE),
                                                (PANEL_SIZE[0] * MINI_SCALE, PANEL_SIZE[1] * MINI_SCALE),
                                                "panel_" + c, OVER, shown=False))
         R.show_with(pic, mini)
@@ -179,14 +184,14 @@ for p, pics in panels:
         "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": PRESS, "se2": SUCCESS})
 
 V = R.views["cabinet_b_inside"]
-get_book1 = V.add(R.pickup("cabinet_b_inside", "book1", (-3.6, -0.45), (2.2, 2.2)))
-get_ring1 = V.add(R.pickup("cabinet_b_inside", "ring1", (-0.6, -1.05), (1.2, 1.2)))
+BOOK1_AT, RING1_AT = ((-3.6, -0.45), (2.2, 2.2)), ((-0.6, -1.05), (1.2, 1.2))
+get_book1 = V.add(R.pickup("cabinet_b_inside", "book1", *BOOK1_AT))
+get_ring1 = V.add(R.pickup("cabinet_b_inside", "ring1", *RING1_AT))
 # What the opened cabinet holds, as its other views show it, hangs under each pick-up, so it
 # goes when it is taken; and it shows only while the cabinet stands open in that view.
-held = [get_book1.add(R.sprite("cabinet", "cabinet_book", (-2.3, -1.05), (0.9, 0.9), "icon_book1", OVER + 3),
-                      R.sprite("cabinet_b", "cabinet_b_book", (-1.0, -0.4), (1.6, 1.6), "icon_book1", OVER + 3)),
-        get_ring1.add(R.sprite("cabinet", "cabinet_ring", (-1.0, -1.35), (0.55, 0.55), "icon_ring1", OVER + 3),
-                      R.sprite("cabinet_b", "cabinet_b_ring", (0.6, -0.7), (0.9, 0.9), "icon_ring1", OVER + 3))]
+held = [get.add(*(R.sprite(v, v + "_" + name, *art.cabinet_place(v, *at), "icon_" + item, OVER + 3)
+                  for v in ("cabinet", "cabinet_b")))
+        for get, name, item, at in ((get_book1, "book", "book1", BOOK1_AT), (get_ring1, "ring", "ring1", RING1_AT))]
 for in_cabinet, in_cabinet_b in held:
     R.show_with(move_cabinet_b_open, in_cabinet)
     R.show_with(move_cabinet_b_panel_open, in_cabinet_b)
@@ -204,13 +209,15 @@ SOCKET_X, SOCKET_AT, RING_SIZE = (-3.3, 0, 3.3), 0.45, (2.6, 2.6)
 move_box_panel_open = V.add(R.hotspot("box", "move_box_panel_open", (0, 0.2), (13.4, 6.6), "box_open", OVER + 5,
                                       shown=False, extra=[R.move_to("box", "box_inside")]))
 sockets = V.add(R.hotspot("box", "sockets", (0, SOCKET_AT), (10.8, 3.4)))
-set_rings = []
+set_rings, minis = [], []
 for k, x in enumerate(SOCKET_X):
     r = V.add(R.sprite("box", "box%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1), OVER, shown=False))
     r.rotation = d.RING_START[k]
     set_rings.append(r)
     mini = R.views["left"].add(R.sprite("left", "mini_ring%d" % (k + 1), (3.2 + x * 0.2, -0.38), (0.5, 0.5),
                                         "ring%d_set" % (k + 1), OVER, shown=False))
+    mini.rotation = d.RING_START[k]
+    minis.append(mini)
     R.show_with(r, mini)
 # Once all three sit in the lid the rings turn; they cover the rings just set, turned alike.
 move_box_panel = V.add(R.group("box", "move_box_panel", shown=False))
@@ -221,7 +228,7 @@ for k, r in enumerate(rings):
     r.rotation = d.RING_START[k]
     r.components.append({
         "type": "Panel_box_r9", "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
-        "angle1": rings[0], "angle2": rings[1], "angle3": rings[2], "move_box_panel": move_box_panel,
+        "angle1": rings[0], "angle2": rings[1], "angle3": rings[2], "mini": minis[k],
         "move_box_open": move_box_open, "move_box_panel_open": move_box_panel_open,
         "angle": d.RING_START[k], "se1": "dial.wav", "se2": SUCCESS})
 sockets.components.append({
@@ -232,8 +239,8 @@ sockets.components.append({
 V = R.views["box_inside"]
 # The box holds the second half alone; the bar's icon shows both halves held together.
 get_memo2 = V.add(R.pickup("box_inside", "memo2", (0.4, -0.3), (2.2, 2.2), "memo_half2", sound=PAPER))
-left_memo, box_memo = get_memo2.add(R.sprite("left", "left_memo", (3.25, -0.1), (0.75, 0.75), "memo_slip", OVER + 3),
-                                    R.sprite("box", "box_memo", (0.6, -0.75), (1.5, 1.5), "memo_slip", OVER + 6))
+left_memo, box_memo = get_memo2.add(R.sprite("left", "left_memo", (3.7, -0.88), (0.45, 0.45), "memo_slip", OVER + 3),
+                                    R.sprite("box", "box_memo", (2.6, -2.45), (1.4, 1.4), "memo_slip", OVER + 6))
 R.show_with(move_box_open, left_memo)
 R.show_with(move_box_panel_open, box_memo)
 
@@ -263,6 +270,76 @@ open_book1.add(Obj("ring", (108, -5), (170, 170), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
     {"type": "Use_book_r9", "book": R.icon["book1"], "ring3": R.icon["ring3"], "open_book1": open_book1,
      "open_book2": open_book2, "book2_b": R.closeup["book2"], "book3_b": R.closeup["book3"], "se": PICKUP}]))
+
+# --- what is only itself: each thing drawn answers a tap with what it is -----------------------
+
+keepsakes = {}
+for view, name, pos, size, picture, said in (
+        ("main", "clock", (-0.65, 1.9), (1.0, 1.9), "clock",
+         ("The clock ticks on. It will soon be dark.", "時計が時を刻む。もうすぐ暗くなる。")),
+        ("main", "painting", (7.6, 1.85), (1.5, 1.9), "painting_main",
+         ("Hills at dusk in a gilt frame.", "金の額に、夕暮れの丘。")),
+        ("window", "curtain_left", (-6.3, 0.78), (1.3, 5.4), "curtain_l",
+         ("Heavy velvet curtains.", "厚いビロードのカーテン。")),
+        ("window", "curtain_right", (0.3, 0.78), (1.3, 5.4), "curtain_r",
+         ("Heavy velvet curtains.", "厚いビロードのカーテン。")),
+        ("window", "window_pane", (-3.0, 1.4), (5.0, 3.8), None,
+         ("The sun is setting. The window is painted shut.", "日が沈んでいく。窓は塗り固められている。")),
+        ("window", "sofa", (3.9, -0.33), (7.0, 4.1), "sofa",
+         ("Nothing behind the cushions. Below, it's dark.", "クッションの裏には何もない。下は暗い。")),
+        ("left", "mirror", (-0.8, 0.6), (1.9, 4.3), "mirror",
+         ("A tired face looks back at you.", "疲れた顔がこちらを見返す。")),
+        ("left", "map", (5.6, 2.0), (2.5, 1.7), "painting_left",
+         ("An old map of the coast.", "古い海岸の地図。")),
+        ("left", "stool", (-4.6, -2.3), (2.4, 1.6), None,
+         ("A three-legged stool, just right for a lamp.", "三本脚のスツール。スタンドにちょうどいい。")),
+        ("left", "side_table", (3.2, -2.45), (4.2, 1.7), None,
+         ("A little table, made for the box on it.", "箱のための小さなテーブル。")),
+        ("cabinet", "print", (4.5, 1.6), (2.7, 2.1), "painting_cabinet",
+         ("A print of mountains. It hides nothing.", "山の版画。裏には何もない。")),
+        ("cabinet", "plant", (5.7, -1.05), (1.9, 3.6), "plant",
+         ("Watered lately. Someone still minds this room.", "最近水をもらった鉢。誰かが世話をしている。")),
+        ("desk", "pens", (1.6, 0.45), (1.1, 2.0), "pens",
+         ("A cup of pens, all dried out.", "ペン立て。どれもインクが切れている。")),
+        ("desk", "socket", (-7.0, 0.9), (0.9, 1.0), None,
+         ("A socket by the desk. A lamp would reach it.", "机のそばのコンセント。スタンドが届きそうだ。")),
+        ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
+         ("A brass plate: three rings, each bar its own way.", "真鍮の板。三つのリングの棒がそれぞれの向き。")),
+        *(("cabinet_a", "books_" + where, pos, size, None,
+           ("Old books, stuck fast. Only the labelled four give.", "動かない古い本。動くのはラベルの四冊だけ。"))
+          for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
+                                   ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
+    keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
+# The bookshelf slid aside stands in front of the painting.
+R.show_with(main_move, keepsakes["painting"], while_gone=True)
+
+# The lamp, once it stands on the desk, says what it does there.
+R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),
+      ("The lamp throws its light on the note.", "スタンドの光がメモを照らしている。"))
+# The note above the desk says why it cannot be read yet, and then that it can.
+R.say(desk_a1.add(R.hotspot("desk", "note_dark", (-1.2, 2.2), (3.0, 1.8))),
+      ("Too dark here to read the note.", "暗くてメモが読めない。"))
+R.say(desk_b1.add(R.hotspot("desk", "note_lit", (-1.2, 2.2), (3.0, 1.8))),
+      ("In the lamp's light the note reads clearly.", "明かりの下でメモがはっきり読める。"))
+
+# --- refusals: a tap with the wrong thing, or with nothing, says why ---------------------------
+
+for target, nothing, item in (
+        (shelf_drawer, ("Locked. It has a small keyhole.", "鍵がかかっている。小さな鍵穴がある。"),
+         ("That doesn't fit the drawer's keyhole.", "それは引き出しの鍵穴に合わない。")),
+        (sofa_gap, ("Something glints under there, out of reach.", "下で何か光っているが、手が届かない。"),
+         ("That won't reach under the sofa.", "それではソファの下に届かない。")),
+        (lamp_place, ("A mat by the socket, the size of a lamp's foot.", "コンセント横の敷物。スタンドの台の大きさ。"),
+         ("That won't light the desk.", "それでは机は明るくならない。")),
+        (sockets, ("Three sockets, each rimmed in its own metal.", "三つのくぼみ。ふちの金属がそれぞれ違う。"),
+         ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
+    # The empty-handed line comes before the use, so a tap that takes the right item, which
+    # leaves nothing selected, does not then say it.
+    R.say(target, nothing, when="nothing")
+    use = next(k for k, c in enumerate(target.components) if c["type"].startswith("Use_"))
+    target.components.insert(use, target.components.pop())
+    R.say(target, item, when="item")
+
 
 def main():
     return R.write()

@@ -891,12 +891,29 @@ def solved_states():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a moai and a radio."""
-    return art.card_room("#e4e9e1", "#9b7b61", (
-        f'<rect x="250" y="120" width="100" height="74" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<circle cx="278" cy="157" r="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="304" y="136" width="34" height="10" fill="{DARK}"/><rect x="304" y="156" width="34" height="10" fill="{DARK}"/>'
-        f'<path d="M 110 230 L 110 120 Q 110 84 140 84 L 170 84 Q 196 84 196 120 L 196 230 Z" fill="{METAL}" stroke="{DARK}" stroke-width="4"/>'
-        f'<rect x="118" y="112" width="70" height="14" fill="#6f7a82"/>'
-        f'<path d="M 150 126 L 144 168 L 160 168" fill="none" stroke="{DARK}" stroke-width="5"/>'
-        f'<rect x="132" y="184" width="40" height="8" rx="3" fill="{DARK}"/>'))
+    """The inside of this room's card on the room-select screen: the main wall as it is, the
+    door with its poster and, on cabinet a, the teal radio, box a's moai hollow below it."""
+    radio = "".join(f'<rect x="{x}" y="114" width="14" height="20" rx="2" fill="{DARK}"/>'
+                    f'<rect x="{x + 2}" y="124" width="10" height="4" fill="{GOLD}"/>'
+                    f'<rect x="{x + 1}" y="138" width="12" height="7" rx="2" fill="{RED}"/>' for x in (272, 292, 312))
+    return art.card_room(WALL, FLOOR, (
+        # the door and its poster
+        f'<rect x="70" y="74" width="84" height="120" fill="{WOOD3}"/>'
+        f'<rect x="76" y="80" width="72" height="114" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="84" y="90" width="44" height="34" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="90" y="100" width="32" height="18" rx="3" fill="{TEAL}"/>'
+        f'<rect x="136" y="134" width="7" height="18" rx="2" fill="{GOLD}" stroke="{DARK}" stroke-width="2"/>'
+        # the switch box and the clock
+        f'<rect x="176" y="106" width="30" height="22" rx="2" fill="{METAL}" stroke="{DARK}" stroke-width="2"/>'
+        f'<circle cx="212" cy="62" r="13" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<path d="M 212 62 L 212 53 M 212 62 L 218 65" stroke="{DARK}" stroke-width="2.5"/>'
+        # cabinet a, box a in its shelf, the radio on top
+        f'<rect x="236" y="150" width="128" height="44" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="232" y="146" width="136" height="7" fill="{WOOD}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="244" y="158" width="52" height="32" fill="{WOOD3}"/>'
+        f'<rect x="252" y="166" width="36" height="22" rx="2" fill="{STONE}" stroke="{DARK}" stroke-width="2"/>'
+        f'<path d="M 266 170 L 274 170 L 275 182 L 265 182 Z" fill="#5d564e"/>'
+        f'<rect x="306" y="160" width="50" height="11" fill="{WOOD2}" stroke="{WOOD3}" stroke-width="2"/>'
+        f'<rect x="306" y="175" width="50" height="11" fill="{WOOD2}" stroke="{WOOD3}" stroke-width="2"/>'
+        f'<rect x="244" y="106" width="96" height="40" rx="5" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="250" y="112" width="18" height="24" rx="2" fill="{LIGHT}"/>' + radio))

@@ -15,14 +15,24 @@ def save(name, pic):
 
 # --- pieces drawn in several views ---------------------------------------------------------
 
+# The room's own look: a seaside cottage facing the island, sea-foam walls over white
+# painted boards, a pale driftwood floor, blue-grey trim.
+SEAFOAM, SEAFOAM2 = "#d3e4e1", "#bcd3cf"        # the wall, and the wall in shadow (a recess)
+BOARDS, BOARDS2 = "#f1eee6", "#d6d1c4"          # the painted wainscot and its joints
+DRIFTWOOD, DRIFTWOOD2 = "#cdb08a", "#b39571"    # the floor and its boards
+TRIM = "#6f98a0"                                # chair rail and skirting
+
+
 def room_walls(p, floor_y=-2.6):
-    p.box(-9, 5.1, 9, floor_y, WALL)
-    p.box(-9, -0.9, 9, floor_y, WALL2)               # wainscot
-    p.box(-9, -0.82, 9, -0.98, WOOD2)                 # chair rail
-    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    p.box(-9, 5.1, 9, floor_y, SEAFOAM)
+    p.box(-9, -0.9, 9, floor_y, BOARDS)               # wainscot
+    for k in range(-9, 10):
+        p.line(k + 0.5, -0.9, k + 0.5, floor_y, BOARDS2, 3)
+    p.box(-9, -0.82, 9, -0.98, TRIM)                  # chair rail
+    p.box(-9, floor_y, 9, -5.1, DRIFTWOOD)
     for k in range(-9, 10, 3):                          # floorboards
-        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)  # skirting
+        p.line(k, floor_y, k - 1.5, -5.1, DRIFTWOOD2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, TRIM)  # skirting
 
 
 def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
@@ -198,7 +208,7 @@ def bg_door():
 
 def bg_radio():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -2.9, WALL)
+    p.box(-9, 5.1, 9, -2.9, SEAFOAM)
     p.box(-9, -2.9, 9, -5.1, WOOD2)        # top of cabinet a
     p.box(-9, -2.9, 9, -3.1, WOOD)
     radio_drawing(p, 0, 0.3, 1.0)
@@ -210,7 +220,7 @@ def bg_radio():
 
 def bg_switch():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
     p.rect(0, 0.45, 8.4, 6.0, METAL, DARK, 6, r=0.3)
     p.rect(0, 0.45, 7.4, 5.1, "#4a4152", None, r=0.15)
     # a little cable going up out of the box
@@ -220,8 +230,8 @@ def bg_switch():
 
 def bg_cabinet_a():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-9, -3.2, 9, -5.1, FLOOR)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
+    p.box(-9, -3.2, 9, -5.1, DRIFTWOOD)
     # cabinet body, top at y = 0.5
     p.box(-7.2, 0.5, 7.2, -3.6, WOOD2, DARK, 6)
     p.box(-7.5, 0.75, 7.5, 0.4, WOOD, DARK, 6)
@@ -396,7 +406,7 @@ def painting_canvas(p, cx, cy, s):
 
 def bg_painting():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
     p.rect(0, 1.0, 9.2, 5.4, GOLD, DARK, 8)
     p.rect(0, 1.0, 8.7, 4.9, GOLD2, None)
     painting_canvas(p, 0, 1.0, 1.0)
@@ -409,8 +419,8 @@ def bg_painting():
 
 def bg_behind():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.rect(0, 0.3, 11, 6.4, WALL2, DARK, 6, r=0.2)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
+    p.rect(0, 0.3, 11, 6.4, SEAFOAM2, DARK, 6, r=0.2)
     p.rect(0, 0.3, 10, 5.6, "#3b3040")
     p.poly([(-5, -2.5), (5, -2.5), (4.2, -1.5), (-4.2, -1.5)], "#4a4152")
     save("bg_behind", p)
@@ -731,7 +741,7 @@ def gem_sprites():
             save("gem_%s%s" % (s, "_down" if pressed else ""), p)
     p = sprite_pic(10.4, 6.4)
     # the picture hinged open to the left, the hole behind it in the wall
-    p.rect(0, 0.4, 9.2, 5.4, WALL2)
+    p.rect(0, 0.4, 9.2, 5.4, SEAFOAM2)
     p.rect(0.3, 0.4, 7.4, 4.4, "#3b3040", DARK, LINE)
     p.poly([(-5.0, 3.3), (-3.2, 2.7), (-3.2, -1.9), (-5.0, -2.5)], GOLD, DARK, LINE)
     p.poly([(-4.7, 2.9), (-3.5, 2.5), (-3.5, -1.7), (-4.7, -2.1)], SKY)
@@ -866,7 +876,7 @@ def solved_states():
     save("radio_lamp_on", p)
     # the picture swung open, from across the room, the plate still below it
     p = sprite_pic(5.0, 3.9)
-    p.rect(0, 0.15, 5.0, 3.6, WALL2)
+    p.rect(0, 0.15, 5.0, 3.6, SEAFOAM2)
     p.rect(0.25, 0.15, 3.9, 2.5, "#3b3040", DARK, 4)
     p.poly([(-2.5, 1.95), (-1.6, 1.65), (-1.6, -0.95), (-2.5, -1.35)], GOLD, DARK, 4)
     p.poly([(-2.35, 1.7), (-1.75, 1.5), (-1.75, -0.8), (-2.35, -1.1)], SKY)
@@ -896,7 +906,7 @@ def card():
     radio = "".join(f'<rect x="{x}" y="114" width="14" height="20" rx="2" fill="{DARK}"/>'
                     f'<rect x="{x + 2}" y="124" width="10" height="4" fill="{GOLD}"/>'
                     f'<rect x="{x + 1}" y="138" width="12" height="7" rx="2" fill="{RED}"/>' for x in (272, 292, 312))
-    return art.card_room(WALL, FLOOR, (
+    return art.card_room(SEAFOAM, DRIFTWOOD, (
         # the door and its poster
         f'<rect x="70" y="74" width="84" height="120" fill="{WOOD3}"/>'
         f'<rect x="76" y="80" width="72" height="114" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'

@@ -263,8 +263,8 @@ R.show_with(get_scope, scope_gone, while_gone=True)
 V = R.views["window"]
 window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope",
                                                                              "maincamera": R.camera}]))
-refuse(window, ("An island far out at sea. Something stands on it, too small to make out.",
-                "沖に島が見える。何かが立っているが、小さすぎて見えない。"))
+refuse(window, ("A far island. What stands on it is too small to see from here.",
+                "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
 for sgn in (-1, 1):
     R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
         "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))

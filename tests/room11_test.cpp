@@ -196,8 +196,9 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_TRUE(Selected(2));
   Look("window");
   Vec2 before = camera();
-  Tap("view_window/window");  // wants the scope
+  Tap("view_window/window");  // wants the scope, and says so
   EXPECT_EQ(camera(), before);
+  EXPECT_TRUE(Shown("Canvas/note_window_item"));
   // The hollow of box a flashes for 0.1 s, with the knob or with nothing.
   Look("box_a");
   for (bool knobSelected : {true, false}) {

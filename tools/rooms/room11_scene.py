@@ -102,6 +102,8 @@ cabinet_a_memo = radio_memo.add(R.sprite("cabinet_a", "cabinet_a_memo", (-1.35, 
 main_memo = radio_memo.add(R.sprite("main", "main_memo", (3.264, -0.334), (0.528, 0.312), "memo_slip", OVER))
 radio_memo.components.append({"type": "Get_item", "back": None, "item": R.icon["memo"], "itemget": "paper.wav"})
 
+R.keepsake("radio", "speaker", (-3.9, 0.8), (3.6, 3.8), said=(
+    "Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"))
 CHANNEL_X = [-0.2, 2.3, 4.8]
 MARK_Y = [-0.05, 0.45, 0.95, 1.45]
 channels = []
@@ -143,6 +145,9 @@ refuse(hollow, ("A hollow the shape of a small stone head. Something stands in i
                 "小さな石の頭の形のくぼみ。何かをここに立てるようだ。"),
        ("That is not the shape of the hollow.", "くぼみの形に合わない。"))
 R.show_with(move_cabinet_a_box_moai, main_box_a_lit)
+
+R.keepsake("box_a", "sockets", (0, -1.35), (7.0, 1.5), said=(
+    "Three round sockets, dark and empty.", "丸いくぼみが三つ。暗く、空っぽだ。"))
 
 V = R.views["moai"]
 # The drawer slides open right here, the key in it, so the key takes one tap.
@@ -239,6 +244,10 @@ for k, x in enumerate(LAMP_X):
             mark = V.add(R.sprite("cabinet_b", "color%d_%s" % (k + 1, shape), (x, 0.25), (1.5, 1.5),
                                   "lamp_mark_" + shape, THING + 1, shown=False))
             R.show_with(lamps[k], mark, tint=colour)
+# The lamps themselves say where their colour comes from.
+for lamp in lamps:
+    lamp.components.append({"type": "BoxCollider2D"})
+    R.say(lamp, ("Each lamp takes its colour from the button below it.", "ランプの色は下のボタンで変わる。"))
 for k, x in enumerate(LAMP_X):
     b = V.add(R.hotspot("cabinet_b", "button%d" % (k + 1), (x, -1.5), (1.5, 0.9), "lamp_button"))
     pressed = b.add(R.sprite("cabinet_b", "pressed", (x, -1.5), (1.5, 0.9), "lamp_button_down", PRESSED, shown=False))
@@ -265,6 +274,8 @@ window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"typ
                                                                              "maincamera": R.camera}]))
 refuse(window, ("A far island. What stands on it is too small to see from here.",
                 "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
+window.component("Move_window_scope")["wrong"] = R.note("note_window_item", "That will not bring the island any nearer.",
+                                                        "それでは島は近くならない。")
 for sgn in (-1, 1):
     R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
         "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))

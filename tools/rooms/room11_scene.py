@@ -272,7 +272,7 @@ R.show_with(get_scope, scope_gone, while_gone=True)
 V = R.views["window"]
 window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope",
                                                                              "maincamera": R.camera}]))
-refuse(window, ("A far island. What stands on it is too small to see from here.",
+refuse(window, ("The island is too far to make out what stands on it.",
                 "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
 window.component("Move_window_scope")["wrong"] = R.note("note_window_item", "That will not bring the island any nearer.",
                                                         "それでは島は近くならない。")

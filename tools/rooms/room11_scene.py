@@ -102,8 +102,6 @@ cabinet_a_memo = radio_memo.add(R.sprite("cabinet_a", "cabinet_a_memo", (-1.35, 
 main_memo = radio_memo.add(R.sprite("main", "main_memo", (3.264, -0.334), (0.528, 0.312), "memo_slip", OVER))
 radio_memo.components.append({"type": "Get_item", "back": None, "item": R.icon["memo"], "itemget": "paper.wav"})
 
-R.keepsake("radio", "speaker", (-3.9, 0.8), (3.6, 3.8), said=(
-    "Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"))
 CHANNEL_X = [-0.2, 2.3, 4.8]
 MARK_Y = [-0.05, 0.45, 0.95, 1.45]
 channels = []
@@ -124,6 +122,14 @@ for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER
         lit = R.sprite(view, name, (x, y + 0.42 * s), (12.4 * s, 7.3 * s), "radio_lit_%s" % view, order, shown=False)
     R.views[view].add(lit)
     R.show_with(tuned_from, lit, while_gone=True)
+# Its speaker hisses until it is tuned, and plays after.
+SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
+                 False),
+                ("speaker_tuned", ("Soft music, and a slip of paper came out.", "静かな音楽。紙切れが出てきた。"), True))
+for name, said, gone in SPEAKER_SAYS:
+    speaker = R.keepsake("radio", name, (-3.9, 0.8), (3.6, 3.8), said=said)
+    speaker.shown = not gone
+    R.show_with(tuned_from, speaker, while_gone=gone)
 for k, (push, pressed, marks) in enumerate(channels):
     others = [channels[n][0] for n in range(3) if n != k]
     push.components.append({
@@ -141,7 +147,7 @@ hollow = V.add(R.hotspot("box_a", "hollow", (0, 1.35), (2.0, 2.8), "hollow", ext
     "type": "Use_moai_r11", "moai": R.icon["moai"], "maincamera": R.camera, "box_a2": box_a2,
     "move_cabinet_a_box_a": move_cabinet_a_box_a, "move_cabinet_a_box_moai": move_cabinet_a_box_moai,
     "cabinet_a_moai": cabinet_a_moai, "main_moai": main_moai, "se1": "place.wav", "se2": "wrong.wav"}]))
-refuse(hollow, ("A hollow the shape of a small stone head. Something stands in it.",
+refuse(hollow, ("A hollow the shape of a small stone head. Something could stand in it.",
                 "小さな石の頭の形のくぼみ。何かをここに立てるようだ。"),
        ("That is not the shape of the hollow.", "くぼみの形に合わない。"))
 R.show_with(move_cabinet_a_box_moai, main_box_a_lit)
@@ -154,8 +160,8 @@ V = R.views["moai"]
 move_box_a_open = V.add(R.sprite("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER, shown=False))
 move_box_a_open.add(R.pickup("moai", "key", (0.2, -1.1), (1.4, 1.4), order=OVER + 2))
 # Cabinet a and the main wall show the drawer out too.
-cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_box_a_open", (-3.25, -1.99), (3.06, 0.99),
-                                                       "box_a_drawer", OVER + 2, shown=False))
+cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_box_a_open", (-3.25, -1.99),
+                                                       (3.06, 0.99), "box_a_drawer", OVER + 2, shown=False))
 R.show_with(move_box_a_open, cabinet_a_box_open)
 R.show_with(move_box_a_open, main_box_a_open)
 # The only way out of the buttons, and it wipes a half-entered order. Once the box opens
@@ -274,8 +280,8 @@ window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"typ
                                                                              "maincamera": R.camera}]))
 refuse(window, ("The island is too far to make out what stands on it.",
                 "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
-window.component("Move_window_scope")["wrong"] = R.note("note_window_item", "That will not bring the island any nearer.",
-                                                        "それでは島は近くならない。")
+window.component("Move_window_scope")["wrong"] = R.note(
+    "note_window_item", "That will not bring the island any nearer.", "それでは島は近くならない。")
 for sgn in (-1, 1):
     R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
         "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))

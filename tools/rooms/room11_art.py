@@ -494,11 +494,11 @@ def keepsake_sprites():
             p.rect(-0.1 + 0.12 * k, -0.02, 0.05, 0.12, DARK, opacity=0.6)
     keep("frame_small", 1.7, 1.3, frame)
 
-    def globe(p):
-        p.box(-0.1, -0.5, 0.1, -0.55, DARK)
-        p.circle(0, 0.05, 0.5, SEA, DARK, 4)
-        p.poly([(-0.3, 0.2), (0.1, 0.4), (0.3, 0.0), (0.0, -0.2)], LEAF)
-    keep("globe", 1.1, 1.2, globe)
+    def globe(p):  # small enough to keep below the banner's strip
+        p.box(-0.1, -0.42, 0.1, -0.47, DARK)
+        p.circle(0, 0.04, 0.4, SEA, DARK, 4)
+        p.poly([(-0.24, 0.16), (0.08, 0.32), (0.24, 0.0), (0.0, -0.16)], LEAF)
+    keep("globe", 0.9, 0.95, globe)
 
     keep("book_leaning", 0.9, 1.05, lambda p: p.poly(
         [(-0.38, -0.48), (-0.08, -0.48), (0.37, 0.37), (0.07, 0.47)], RED, DARK, 3))

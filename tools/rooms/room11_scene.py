@@ -227,7 +227,7 @@ cabinet_b = V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabin
 refuse(cabinet_b, ("Locked. The keyhole is a small one.", "鍵がかかっている。小さな鍵穴だ。"),
        ("That does not fit the small keyhole.", "その小さな鍵穴には合わない。"))
 V.add(R.pickup("left", "driver1", (3.0, 0.75), (1.3, 1.3)))
-R.keepsake("left", "globe", (2.2, 3.3), (1.1, 1.2), "globe",
+R.keepsake("left", "globe", (2.2, 3.27), (0.9, 0.95), "globe",
            ("A globe. Someone marked a tiny island in the ocean.", "地球儀。大海の小さな島に印がついている。"))
 R.keepsake("left", "book_leaning", (1.825, 0.675), (0.9, 1.05), "book_leaning",
            ("A tide table, years out of date.", "何年も前の潮見表。"))

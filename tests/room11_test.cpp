@@ -196,8 +196,9 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_TRUE(Selected(2));
   Look("window");
   Vec2 before = camera();
-  Tap("view_window/window");  // wants the scope
+  Tap("view_window/window");  // wants the scope, and says so
   EXPECT_EQ(camera(), before);
+  EXPECT_TRUE(Shown("Canvas/note_window_item"));
   // The hollow of box a flashes for 0.1 s, with the knob or with nothing.
   Look("box_a");
   for (bool knobSelected : {true, false}) {
@@ -216,6 +217,68 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_TRUE(Shown("view_cabinet_a/cabinet_a_moai"));
   EXPECT_TRUE(Shown("view_main/main_moai"));
   EXPECT_FALSE(Shown("view_cabinet_a/move_cabinet_a_box_a"));
+}
+
+// Each lock that wants an item says why it did nothing: one line with empty hands, another
+// with the wrong item (which stays selected), and neither once the right item is used. In the
+// room's order: the driver's case takes the cover off the switch for the knob's.
+TEST_F(Room11, LocksSayWhyTheyRefuseAndKeepQuietForTheRightItem) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* note;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"left", "view_left/cabinet_b", "cabinet_b", "skey"},
+      {"switch", "view_switch/cover", "cover", "driver"},
+      {"switch", "view_switch/switch2/use_knob", "use_knob", "knob"},
+      {"box_a", "view_box_a/hollow", "hollow", "moai"},
+      {"door", "view_door/door", "door", "key"},
+  };
+  Hold("memo");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string empty = std::string("Canvas/note_") + c.note + "_nothing";
+    const std::string wrong = std::string("Canvas/note_") + c.note + "_item";
+    Look(c.view);
+    Tap(c.target);
+    EXPECT_TRUE(Shown(empty));
+    EXPECT_FALSE(Shown(wrong));
+    test::Advance(*game, 2.0);
+    Tap(IconOf("memo"));
+    Tap(c.target);
+    EXPECT_TRUE(Shown(wrong));
+    EXPECT_FALSE(Shown(empty));
+    EXPECT_TRUE(Selected(Number("memo")));
+    test::Advance(*game, 2.0);
+    Hold(c.item);
+    Tap(IconOf(c.item));
+    Tap(c.target);
+    EXPECT_FALSE(Shown(wrong));
+    EXPECT_FALSE(Shown(empty));
+    EXPECT_FALSE(Selected(Number(c.item)));
+  }
+}
+
+// What is left open in a close-up is drawn open from the room too.
+TEST_F(Room11, DrawersAndDoorsLeftOpenShowOpenFromTheRoom) {
+  Look("cabinet_a");
+  for (const char* k : {"1", "2"}) {
+    const std::string seen = std::string("view_main/main_drawer") + k + "_open";
+    Tap(std::string("view_cabinet_a/drawer") + k);
+    test::Advance(*game, 0.1);
+    EXPECT_TRUE(Shown(seen));
+    Tap(std::string("view_cabinet_a/drawer") + k + "_open");
+    test::Advance(*game, 0.1);
+    EXPECT_FALSE(Shown(seen));
+  }
+  Hold("skey");
+  Tap(IconOf("skey"));
+  Look("left");
+  Tap("view_left/cabinet_b");
+  test::Advance(*game, 0.1);
+  EXPECT_TRUE(Shown("view_left/cabinet_b_doors"));
 }
 
 TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {

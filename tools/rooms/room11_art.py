@@ -15,19 +15,30 @@ def save(name, pic):
 
 # --- pieces drawn in several views ---------------------------------------------------------
 
+# The room's own look: a seaside cottage facing the island, sea-foam walls over white
+# painted boards, a pale driftwood floor, blue-grey trim.
+SEAFOAM, SEAFOAM2 = "#d3e4e1", "#bcd3cf"        # the wall, and the wall in shadow (a recess)
+BOARDS, BOARDS2 = "#f1eee6", "#d6d1c4"          # the painted wainscot and its joints
+DRIFTWOOD, DRIFTWOOD2 = "#cdb08a", "#b39571"    # the floor and its boards
+TRIM = "#6f98a0"                                # chair rail and skirting
+
+
 def room_walls(p, floor_y=-2.6):
-    p.box(-9, 5.1, 9, floor_y, WALL)
-    p.box(-9, -0.9, 9, floor_y, WALL2)               # wainscot
-    p.box(-9, -0.82, 9, -0.98, WOOD2)                 # chair rail
-    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    p.box(-9, 5.1, 9, floor_y, SEAFOAM)
+    p.box(-9, -0.9, 9, floor_y, BOARDS)               # wainscot
+    for k in range(-9, 10):
+        p.line(k + 0.5, -0.9, k + 0.5, floor_y, BOARDS2, 3)
+    p.box(-9, -0.82, 9, -0.98, TRIM)                  # chair rail
+    p.box(-9, floor_y, 9, -5.1, DRIFTWOOD)
     for k in range(-9, 10, 3):                          # floorboards
-        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)  # skirting
+        p.line(k, floor_y, k - 1.5, -5.1, DRIFTWOOD2, 4)
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, TRIM)  # skirting
 
 
 def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
     """The radio as it stands on cabinet a. In the radio's own view it is s = 1 at (0, 0.3):
-    body 12 x 6, three channels at x = -0.2, 2.3, 4.8 with four meter bars each."""
+    body 12 x 6, three channels at x = -0.2, 2.3, 4.8 with four meter bars each. Tuned, its
+    channel buttons are gone and their empty sockets show, as in its own view."""
     def T(x, y):
         return cx + s * x, cy + s * (y - 0.3)
     w = max(2.0, 6 * s)
@@ -65,7 +76,10 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
             p.circle(px, py, 0.14 * s, LIGHT)
         if s < 0.9:  # the buttons are sprites in the radio's own view
             ux, uy = T(x, -1.25)
-            p.rect(ux, uy, 1.5 * s, 1.0 * s, RED, DARK, w, r=0.2 * s)
+            if tuned:
+                p.rect(ux, uy - 0.05 * s, 1.6 * s, 1.0 * s, TEAL2, DARK, w, r=0.2 * s)
+            else:
+                p.rect(ux, uy, 1.5 * s, 1.0 * s, RED, DARK, w, r=0.2 * s)
 
 
 def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, crown=False):
@@ -134,16 +148,13 @@ def bg_main():
     # door frame and the dark doorway the door opens onto
     p.box(-5.5, 2.75, -1.7, -2.6, WOOD3)
     p.box(-5.25, 2.6, -1.95, -2.6, "#3b3040")
-    # switch box, closed (main_switch shows it open)
-    p.rect(-0.4, 0.9, 1.2, 1.5, METAL, DARK, 4, r=0.08)
-    for dx, dy in ((-0.45, 0.6), (0.45, 0.6), (-0.45, -0.6), (0.45, -0.6)):
-        p.circle(-0.4 + dx, 0.9 + dy, 0.06, METAL2)
-    # wall clock and a small frame
-    p.circle(1.2, 2.6, 0.55, LIGHT, DARK, 4)
-    p.line(1.2, 2.6, 1.2, 2.95, DARK, 5)
-    p.line(1.2, 2.6, 1.45, 2.5, DARK, 5)
-    p.rect(6.9, 2.2, 1.6, 1.2, GOLD, WOOD, 6)
-    p.poly([(6.3, 1.75), (6.8, 2.35), (7.1, 2.0), (7.5, 2.5), (7.6, 1.75)], LEAF)
+    # switch box, its cover screwed on (main_switch shows it open): its close-up at a fifth
+    p.rect(-0.4, 0.9, 1.68, 1.2, METAL, DARK, 4, r=0.06)
+    p.rect(-0.4, 0.9, 1.32, 0.86, None, METAL2, 2, r=0.03)
+    for dx, dy in ((-0.66, 0.43), (0.66, 0.43), (-0.66, -0.43), (0.66, -0.43)):
+        p.circle(-0.4 + dx, 0.9 + dy, 0.05, LIGHT, DARK, 1.5)
+    p.poly([(-0.36, 1.14), (-0.52, 0.88), (-0.4, 0.88), (-0.46, 0.66), (-0.28, 0.94), (-0.4, 0.94)], GOLD, DARK, 1.5)
+    # the wall clock and the small frame are keepsakes, pictures of their own
     # cabinet a: body with an open shelf on the left and drawers on the right
     p.box(1.5, -0.37, 6.9, -2.6, WOOD2, DARK, 4)
     p.box(1.4, -0.25, 7.0, -0.4, WOOD, DARK, 4)
@@ -197,7 +208,7 @@ def bg_door():
 
 def bg_radio():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -2.9, WALL)
+    p.box(-9, 5.1, 9, -2.9, SEAFOAM)
     p.box(-9, -2.9, 9, -5.1, WOOD2)        # top of cabinet a
     p.box(-9, -2.9, 9, -3.1, WOOD)
     radio_drawing(p, 0, 0.3, 1.0)
@@ -209,7 +220,7 @@ def bg_radio():
 
 def bg_switch():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
     p.rect(0, 0.45, 8.4, 6.0, METAL, DARK, 6, r=0.3)
     p.rect(0, 0.45, 7.4, 5.1, "#4a4152", None, r=0.15)
     # a little cable going up out of the box
@@ -219,8 +230,8 @@ def bg_switch():
 
 def bg_cabinet_a():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-9, -3.2, 9, -5.1, FLOOR)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
+    p.box(-9, -3.2, 9, -5.1, DRIFTWOOD)
     # cabinet body, top at y = 0.5
     p.box(-7.2, 0.5, 7.2, -3.6, WOOD2, DARK, 6)
     p.box(-7.5, 0.75, 7.5, 0.4, WOOD, DARK, 6)
@@ -230,9 +241,6 @@ def bg_cabinet_a():
         p.rect(3.6, y, 5.6, 1.15, WOOD2, WOOD3, 6, r=0.1)
         p.rect(3.6, y, 1.0, 0.18, GOLD)
     radio_drawing(p, 0.6, 2.0, 0.5)
-    # vase
-    p.poly([(5.2, 0.75), (4.9, 1.6), (5.2, 2.2), (6.0, 2.2), (6.3, 1.6), (6.0, 0.75)], GOLD, DARK, 5)
-    p.poly([(5.6, 2.2), (5.2, 3.2), (5.5, 3.3), (5.7, 2.4), (6.1, 3.4), (6.3, 3.2)], LEAF, DARK, 4)
     save("bg_cabinet_a", p)
 
 
@@ -265,11 +273,7 @@ def bg_left():
     # a few books on the middle shelf, leaving room for the handle
     p.box(4.3, 0.2, 4.65, 1.3, TEAL, DARK, 3)
     p.box(4.7, 0.2, 5.0, 1.15, GOLD, DARK, 3)
-    p.poly([(1.45, 0.2), (1.75, 0.2), (2.2, 1.05), (1.9, 1.15)], RED, DARK, 3)
-    # globe on top
-    p.circle(2.2, 3.35, 0.5, SEA, DARK, 4)
-    p.poly([(1.9, 3.5), (2.3, 3.7), (2.5, 3.3), (2.2, 3.1)], LEAF)
-    p.box(2.1, 2.85, 2.3, 2.8, DARK)
+    # the globe on top and the leaning book are keepsakes, pictures of their own
     # window-less wall: a framed map
     p.rect(-3.2, 3.5, 2.2, 0.5, None)
     save("bg_left", p)
@@ -286,9 +290,6 @@ def bg_cabinet_b():
     p.rect(-0.6, 1.3, 7.8, 0.5, WOOD, DARK, 5, r=0.15)
     for x in (-3.0, -0.6, 1.8):
         p.circle(x, 0.25, 0.85, DARK)
-    # things on the top shelf
-    p.box(-6.8, 2.2, -5.6, 3.4, LIGHT, DARK, 3)
-    p.box(-5.5, 2.2, -4.9, 3.1, RED, DARK, 3)
     save("bg_cabinet_b", p)
 
 
@@ -314,16 +315,14 @@ def bg_window():
         p.poly([(x0, 3.5), (x0 + sgn * 1.5, 3.5), (x0 + sgn * 1.2, -2.0), (x0 + sgn * 0.2, -2.0)], RED, None)
         p.line(x0 + sgn * 0.7, 3.5, x0 + sgn * 0.6, -2.0, RED2, 8)
     p.box(-6.0, 3.65, 6.0, 3.45, WOOD)
-    # radiator
-    p.rect(0, -2.2, 4.4, 0.65, METAL, None, r=0.1)
-    for k in range(9):
-        p.line(-1.9 + 0.47 * k, -1.95, -1.9 + 0.47 * k, -2.45, METAL2, 6)
     save("bg_window", p)
 
 
 def bg_scope():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, DARK)
+    # the dim room round the eyepiece: lighter than the back button's dark disc, so the
+    # button reads as the one it is in every other view
+    p.box(-9, 5.1, 9, -5.1, "#6b6070")
     # inside the scope's circle
     r = 4.15
     p.circle(0, 0.35, r, SKY)
@@ -362,15 +361,12 @@ def bg_picture():
     # the picture: a gold frame, a sunny hill, its three gems small on the frame
     p.rect(0, 1.1, 5.0, 3.6, GOLD, DARK, 5)
     painting_canvas(p, 0, 1.1, 0.48)
-    p.rect(0, -0.55, 3.4, 0.6, WOOD2, DARK, 3, r=0.1)
-    for k, col in enumerate((RED, TEAL, GOLD)):
-        p.circle(-1.1 + 1.1 * k, -0.55, 0.18, col, DARK, 3)
+    gem_plate(p, 0, -0.55, 0.42)
     # sofa
     p.rect(-3.6, -1.3, 5.4, 1.4, TEAL2, DARK, 4, r=0.3)
     p.rect(-3.6, -2.05, 6.2, 0.9, TEAL, DARK, 4, r=0.3)
     p.rect(-6.45, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
     p.rect(-0.75, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
-    p.rect(-4.9, -1.35, 1.4, 0.9, GOLD, DARK, 4, r=0.25)
     p.box(-6.2, -2.5, -6.0, -2.6, DARK)
     p.box(-1.2, -2.5, -1.0, -2.6, DARK)
     # plant pot; the screwdriver bit stands in its soil at (5.55, -0.35)
@@ -380,10 +376,21 @@ def bg_picture():
     p.poly([(4.6, -0.85), (6.6, -0.85), (6.3, -2.6), (4.9, -2.6)], "#c0643f", DARK, 5)
     p.rect(5.6, -0.85, 2.2, 0.35, "#a8542f", DARK, 5)
     p.ellipse(5.6, -0.72, 0.9, 0.12, "#5b3b26")
-    # standing lamp
+    # standing lamp; its shade, the cushion and the radiator are keepsakes, pictures of their own
     p.line(-7.6, -2.6, -7.6, 2.0, DARK, 8)
-    p.poly([(-8.3, 1.8), (-6.9, 1.8), (-7.2, 2.9), (-8.0, 2.9)], GOLD, DARK, 4)
     save("bg_picture", p)
+
+
+GEM_ROW = (("triangle", -2.6), ("circle", 0), ("square", 2.6))
+
+
+def gem_plate(p, cx, cy, s):
+    """The plate under the picture with its three gems, 8.2 x 1.3 at s = 1, drawn as the gem
+    buttons of its close-up are."""
+    p.rect(cx, cy, 8.2 * s, 1.3 * s, WOOD2, DARK, max(2.0, 6 * s), r=0.2 * s)
+    for sh, x in GEM_ROW:
+        p.circle(cx + x * s, cy, 0.58 * s, GOLD2, DARK, max(1.5, LINE * s))
+        shape(p, sh, cx + x * s, cy - 0.02 * s, 0.72 * s, width=max(1.5, LINE * s))
 
 
 def painting_canvas(p, cx, cy, s):
@@ -399,7 +406,7 @@ def painting_canvas(p, cx, cy, s):
 
 def bg_painting():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
     p.rect(0, 1.0, 9.2, 5.4, GOLD, DARK, 8)
     p.rect(0, 1.0, 8.7, 4.9, GOLD2, None)
     painting_canvas(p, 0, 1.0, 1.0)
@@ -412,8 +419,8 @@ def bg_painting():
 
 def bg_behind():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.rect(0, 0.3, 11, 6.4, WALL2, DARK, 6, r=0.2)
+    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
+    p.rect(0, 0.3, 11, 6.4, SEAFOAM2, DARK, 6, r=0.2)
     p.rect(0, 0.3, 10, 5.6, "#3b3040")
     p.poly([(-5, -2.5), (5, -2.5), (4.2, -1.5), (-4.2, -1.5)], "#4a4152")
     save("bg_behind", p)
@@ -465,14 +472,69 @@ def door_leaf(p, cx, cy, w, h, small=False):
             (hx - 0.1 * s, hy - 0.65 * s)], DARK)
 
 
+def keepsake_sprites():
+    """The room's furniture that answers a tap with a line, each a picture of its own so it
+    can wiggle. Drawn where they stood in the backgrounds, around the sprite's centre."""
+    def keep(name, w, h, draw):
+        p = sprite_pic(w, h)
+        draw(p)
+        save(name, p)
+
+    def clock(p):
+        p.circle(0, 0, 0.55, LIGHT, DARK, 4)
+        p.line(0, 0, 0, 0.35, DARK, 5)
+        p.line(0, 0, 0.25, -0.1, DARK, 5)
+    keep("clock", 1.25, 1.25, clock)
+
+    def frame(p):  # the island on a sunny day
+        p.rect(0, 0, 1.6, 1.2, SKY, WOOD, 6)
+        p.box(-0.74, -0.15, 0.74, -0.54, SEA)
+        p.ellipse(0.15, -0.15, 0.45, 0.1, LEAF2)
+        for k in range(5):
+            p.rect(-0.1 + 0.12 * k, -0.02, 0.05, 0.12, DARK, opacity=0.6)
+    keep("frame_small", 1.7, 1.3, frame)
+
+    def globe(p):  # small enough to keep below the banner's strip
+        p.box(-0.1, -0.42, 0.1, -0.47, DARK)
+        p.circle(0, 0.04, 0.4, SEA, DARK, 4)
+        p.poly([(-0.24, 0.16), (0.08, 0.32), (0.24, 0.0), (0.0, -0.16)], LEAF)
+    keep("globe", 0.9, 0.95, globe)
+
+    keep("book_leaning", 0.9, 1.05, lambda p: p.poly(
+        [(-0.38, -0.48), (-0.08, -0.48), (0.37, 0.37), (0.07, 0.47)], RED, DARK, 3))
+
+    keep("lamp_shade", 1.5, 1.2, lambda p: p.poly(
+        [(-0.7, -0.55), (0.7, -0.55), (0.4, 0.55), (-0.4, 0.55)], GOLD, DARK, 4))
+
+    def cushion(p):
+        p.rect(0, 0, 1.4, 0.9, GOLD, DARK, 4, r=0.25)
+        p.line(-0.3, 0.1, 0.3, -0.1, GOLD2, 5)
+    keep("cushion", 1.5, 1.0, cushion)
+
+    def radiator(p):
+        p.rect(0, 0, 4.4, 0.65, METAL, None, r=0.1)
+        for k in range(9):
+            p.line(-1.9 + 0.47 * k, 0.25, -1.9 + 0.47 * k, -0.25, METAL2, 6)
+    keep("radiator", 4.5, 0.8, radiator)
+
+    def vase(p):
+        p.poly([(-0.4, -1.35), (-0.7, -0.5), (-0.4, 0.1), (0.4, 0.1), (0.7, -0.5), (0.4, -1.35)], GOLD, DARK, 5)
+        p.poly([(0.0, 0.1), (-0.4, 1.1), (-0.1, 1.2), (0.1, 0.3), (0.5, 1.3), (0.7, 1.1)], LEAF, DARK, 4)
+    keep("vase", 1.6, 2.8, vase)
+
+    def shelf_things(p):  # a box of spare fuses and a tin of matches
+        p.box(-0.95, -0.6, 0.25, 0.6, LIGHT, DARK, 3)
+        p.poly([(-0.7, 0.2), (-0.35, -0.15), (-0.5, -0.15), (-0.25, -0.4)], None, GOLD, 4)
+        p.box(0.35, -0.6, 0.95, 0.3, RED, DARK, 3)
+    keep("shelf_things", 2.0, 1.3, shelf_things)
+
+
 def small_sprites():
-    # the switch box seen from the main view, cover off
-    p = sprite_pic(1.3, 1.6)
-    p.rect(0, 0, 1.2, 1.5, METAL, DARK, 4, r=0.08)
-    p.rect(0, 0, 1.0, 1.25, "#4a4152")
-    p.circle(-0.22, 0.1, 0.2, DARK, METAL2, 3)
-    p.rect(0.25, 0.05, 0.36, 0.5, METAL2)
-    save("main_switch", p)
+    # the switch box seen from the main view, cover off; then with the switch on and the hatch open
+    for name, on in (("main_switch", False), ("main_switch_on", True)):
+        p = sprite_pic(1.8, 1.3)
+        switch_box_small(p, 0, 0, on)
+        save(name, p)
     # the moai standing in box a, small
     p = sprite_pic(0.68, 0.95)
     moai_figure(p, 0, -0.47, 0.92, outline=True)
@@ -536,6 +598,53 @@ def radio_sprites():
         save(name, p)
 
 
+def switch_face(p, cx, cy, s, on):
+    """The bare switch, or the switch with its knob turned on: 2.4 across at s = 1."""
+    w = max(2.0, LINE * s)
+    p.circle(cx, cy - 0.1 * s, 1.05 * s, METAL, DARK, w)
+    # OFF / ON ticks
+    p.line(cx - 0.85 * s, cy + 0.65 * s, cx - 0.6 * s, cy + 0.45 * s, LIGHT, max(1.5, 8 * s))
+    p.line(cx + 0.85 * s, cy + 0.65 * s, cx + 0.6 * s, cy + 0.45 * s, LIGHT, max(1.5, 8 * s))
+    p.circle(cx + 0.95 * s, cy + 0.98 * s, 0.17 * s, GREEN if on else "#5b5560", DARK, max(1.0, 4 * s))
+    p.circle(cx - 0.95 * s, cy + 0.98 * s, 0.17 * s, "#5b5560" if on else RED, DARK, max(1.0, 4 * s))
+    if on:
+        p.circle(cx, cy - 0.1 * s, 0.72 * s, DARK, DARK, max(1.0, 4 * s))
+        p.line(cx, cy - 0.1 * s, cx + 0.5 * s, cy + 0.35 * s, LIGHT, max(2.0, 14 * s))
+    else:
+        p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.36 * s, METAL2, DARK, max(1.0, 4 * s))
+
+
+def hatch(p, cx, cy, s, opened):
+    """The hatch beside the switch, 2.8 x 3.6 at s = 1: shut, or swung open on the card with
+    the lamp colours (the small key in it is a pick-up of its own)."""
+    w = max(2.0, LINE * s)
+    if not opened:
+        p.rect(cx, cy, 2.6 * s, 3.4 * s, METAL2, DARK, w, r=0.12 * s)
+        p.rect(cx, cy, 2.1 * s, 2.9 * s, None, METAL, max(1.5, 8 * s), r=0.1 * s)
+        p.rect(cx + 0.85 * s, cy, 0.3 * s, 0.8 * s, DARK, None, r=0.1 * s)
+        return
+    p.rect(cx + 0.1 * s, cy, 2.4 * s, 3.3 * s, "#231c29", DARK, w, r=0.1 * s)
+    # the card with the three lamp colours
+    p.rect(cx + 0.1 * s, cy + 0.85 * s, 2.0 * s, 0.95 * s, LIGHT, DARK, max(1.0, 4 * s), r=0.08 * s)
+    for k, colour in enumerate(d.LAMP_ANSWER):
+        x = cx + (-0.5 + 0.6 * k) * s
+        p.circle(x, cy + 0.85 * s, 0.23 * s, colour.hex(), DARK, max(1.0, 4 * s))
+        if s > 0.5:  # too small to read from across the room
+            art.cue(p, d.LAMP_CUES[colour], x, cy + 0.85 * s, 0.14 * s)
+    # the door swung open to the left
+    p.poly([(cx - 1.25 * s, cy + 1.7 * s), (cx - 1.4 * s, cy + 1.45 * s), (cx - 1.4 * s, cy - 1.45 * s),
+            (cx - 1.25 * s, cy - 1.7 * s)], METAL2, DARK, max(1.0, 4 * s))
+
+
+def switch_box_small(p, cx, cy, on):
+    """The switch box from across the room, cover off: its close-up (8.4 x 6.0) at a fifth."""
+    s = 0.2
+    p.rect(cx, cy, 8.4 * s, 6.0 * s, METAL, DARK, 4, r=0.3 * s)
+    p.rect(cx, cy, 7.4 * s, 5.1 * s, "#4a4152", None, r=0.15 * s)
+    switch_face(p, cx - 1.9 * s, cy + 0.05 * s, s, on)
+    hatch(p, cx + 2.0 * s, cy - 0.05 * s, s, on)
+
+
 def switch_sprites():
     # cover with four screws
     p = sprite_pic(7.6, 5.3)
@@ -549,33 +658,12 @@ def switch_sprites():
     save("switch_cover", p)
     for name, on in (("switch_bare", False), ("switch_on", True)):
         p = sprite_pic(2.4, 2.4)
-        p.circle(0, -0.1, 1.05, METAL, DARK, LINE)
-        # OFF / ON ticks
-        p.line(-0.85, 0.65, -0.6, 0.45, LIGHT, 8)
-        p.line(0.85, 0.65, 0.6, 0.45, LIGHT, 8)
-        p.circle(0.95, 0.98, 0.17, GREEN if on else "#5b5560", DARK, 4)
-        p.circle(-0.95, 0.98, 0.17, "#5b5560" if on else RED, DARK, 4)
-        if on:
-            p.circle(0, -0.1, 0.72, DARK, DARK, 4)
-            p.line(0, -0.1, 0.5, 0.35, LIGHT, 14)
-        else:
-            p.rect(0, -0.1, 0.36, 0.36, METAL2, DARK, 4)
+        switch_face(p, 0, 0, 1.0, on)
         save(name, p)
-    p = sprite_pic(2.8, 3.6)
-    p.rect(0, 0, 2.6, 3.4, METAL2, DARK, LINE, r=0.12)
-    p.rect(0, 0, 2.1, 2.9, None, METAL, 8, r=0.1)
-    p.rect(0.85, 0, 0.3, 0.8, DARK, None, r=0.1)
-    save("hatch_closed", p)
-    p = sprite_pic(2.8, 3.6)
-    p.rect(0.1, 0, 2.4, 3.3, "#231c29", DARK, LINE, r=0.1)
-    # the card with the three lamp colours
-    p.rect(0.1, 0.85, 2.0, 0.95, LIGHT, DARK, 4, r=0.08)
-    for k, colour in enumerate(d.LAMP_ANSWER):
-        p.circle(-0.5 + 0.6 * k, 0.85, 0.23, colour.hex(), DARK, 4)
-        art.cue(p, d.LAMP_CUES[colour], -0.5 + 0.6 * k, 0.85, 0.14)
-    # the door swung open to the left
-    p.poly([(-1.25, 1.7), (-1.4, 1.45), (-1.4, -1.45), (-1.25, -1.7)], METAL2, DARK, 4)
-    save("hatch_open", p)
+    for name, opened in (("hatch_closed", False), ("hatch_open", True)):
+        p = sprite_pic(2.8, 3.6)
+        hatch(p, 0, 0, 1.0, opened)
+        save(name, p)
     colour_cues.group("Room11", "the card's dots", "a mark on each dot", [
         colour_cues.state(d.LAMP_NAMES[c][0], colour_cues.layer("room11/hatch_open.svg", (280, 360)),
                           crop=((-0.5 + 0.6 * k - 0.27 + 1.4) * 100, (1.8 - 0.85 - 0.27) * 100, 54, 54))
@@ -599,10 +687,18 @@ def cabinet_b_sprites():
     p.rect(-0.25, -0.55, 2.4, 1.1, WOOD2, DARK, 3, r=0.08)   # box b, small
     for k in range(3):
         p.circle(-0.95 + 0.7 * k, -0.45, 0.17, LIGHT, DARK, 2)
-    p.rect(1.2, -1.0, 0.9, 0.28, GOLD, DARK, 3, r=0.1)      # the scope
-    p.poly([(-2.0, 2.65), (-2.45, 2.35), (-2.45, -2.35), (-2.0, -2.65)], WOOD2, DARK, 4)
-    p.poly([(2.0, 2.65), (2.45, 2.35), (2.45, -2.35), (2.0, -2.65)], WOOD2, DARK, 4)
+    p.rect(1.4, -1.0, 0.7, 0.28, GOLD, DARK, 3, r=0.1)      # the scope
     save("cabinet_b_open", p)
+    # its two doors swung open towards the room, beside it (a picture of their own, so the
+    # open cabinet's tap area stays the cabinet's)
+    p = sprite_pic(6.6, 5.6)
+    for sgn in (-1, 1):
+        hinge, edge = 2.0 * sgn, 3.2 * sgn
+        p.poly([(hinge, 2.65), (edge, 2.78), (edge, -2.78), (hinge, -2.65)], WOOD2, DARK, 4)
+        p.poly([(hinge + 0.2 * sgn, 2.3), (edge - 0.2 * sgn, 2.38), (edge - 0.2 * sgn, -2.38),
+                (hinge + 0.2 * sgn, -2.3)], None, WOOD, 4)
+    p.rect(3.05, 0.1, 0.14, 0.8, GOLD, DARK, 3, r=0.05)      # the lock's plate on the right door
+    save("cabinet_b_doors", p)
 
 
 def lamp_sprites():
@@ -645,15 +741,11 @@ def gem_sprites():
             save("gem_%s%s" % (s, "_down" if pressed else ""), p)
     p = sprite_pic(10.4, 6.4)
     # the picture hinged open to the left, the hole behind it in the wall
-    p.rect(0, 0.4, 9.2, 5.4, WALL2)
+    p.rect(0, 0.4, 9.2, 5.4, SEAFOAM2)
     p.rect(0.3, 0.4, 7.4, 4.4, "#3b3040", DARK, LINE)
     p.poly([(-5.0, 3.3), (-3.2, 2.7), (-3.2, -1.9), (-5.0, -2.5)], GOLD, DARK, LINE)
     p.poly([(-4.7, 2.9), (-3.5, 2.5), (-3.5, -1.7), (-4.7, -2.1)], SKY)
-    # the plate below, its gems all lit
-    p.rect(0, -2.4, 8.2, 1.3, WOOD2, DARK, 6)
-    for x, s in ((-2.6, "triangle"), (0, "circle"), (2.6, "square")):
-        p.circle(x, -2.4, 0.5, GOLD2, DARK, 4)
-        shape(p, s, x, -2.42, 0.6, width=4)
+    gem_plate(p, 0, -2.4, 1.0)
     save("painting_open", p)
 
 
@@ -724,8 +816,9 @@ def item_drawings():
     icon("driver2", driver2)
 
     def driver(p):
-        handle(p, -0.18)
-        shaft(p, 0.15, 0.5)
+        # shorter than the two parts laid end to end, so the joined tool keeps inside its square
+        handle(p, -0.1)
+        shaft(p, 0.23, 0.5)
     icon("driver", driver)
 
     def memo(p):
@@ -736,11 +829,12 @@ def item_drawings():
     icon("memo", memo)
 
     def scope(p):
+        # the eyepiece end is the wider one, so the tubes sit a little right of the middle
         p.group("rotate(-25 50 50)", lambda: (
-            p.rect(-0.22, 0, 0.34, 0.2, GOLD, DARK, 4, r=0.03),
-            p.rect(0.06, 0, 0.3, 0.16, GOLD2, DARK, 4, r=0.03),
-            p.rect(0.28, 0, 0.2, 0.12, GOLD, DARK, 4, r=0.03),
-            p.rect(-0.42, 0, 0.1, 0.26, DARK, DARK, 3, r=0.03)))
+            p.rect(-0.165, 0, 0.34, 0.2, GOLD, DARK, 4, r=0.03),
+            p.rect(0.115, 0, 0.3, 0.16, GOLD2, DARK, 4, r=0.03),
+            p.rect(0.335, 0, 0.2, 0.12, GOLD, DARK, 4, r=0.03),
+            p.rect(-0.365, 0, 0.1, 0.26, DARK, DARK, 3, r=0.03)))
     icon("scope", scope)
     icon("moai", lambda p: moai_figure(p, 0, -0.42, 0.84))
 
@@ -764,7 +858,7 @@ def main():
     bg_main(); bg_door(); bg_radio(); bg_switch(); bg_cabinet_a(); bg_box_a(); bg_box_a(True)
     bg_left(); bg_cabinet_b(); bg_window(); bg_scope()
     bg_picture(); bg_painting(); bg_behind()
-    door_pictures(); small_sprites(); box_a_sprites(); radio_sprites(); switch_sprites()
+    door_pictures(); keepsake_sprites(); small_sprites(); box_a_sprites(); radio_sprites(); switch_sprites()
     cabinet_b_sprites(); lamp_sprites(); gem_sprites(); item_drawings(); solved_states()
 
 
@@ -780,12 +874,13 @@ def solved_states():
     p.circle(0, 0, 0.3, GREEN, DARK, 5)
     p.circle(-0.08, 0.08, 0.08, LIGHT)
     save("radio_lamp_on", p)
-    # the picture swung open, from across the room
-    p = sprite_pic(5.0, 3.6)
-    p.rect(0, 0, 5.0, 3.6, WALL2)
-    p.rect(0.25, 0, 3.9, 2.5, "#3b3040", DARK, 4)
-    p.poly([(-2.5, 1.8), (-1.6, 1.5), (-1.6, -1.1), (-2.5, -1.5)], GOLD, DARK, 4)
-    p.poly([(-2.35, 1.55), (-1.75, 1.35), (-1.75, -0.95), (-2.35, -1.25)], SKY)
+    # the picture swung open, from across the room, the plate still below it
+    p = sprite_pic(5.0, 3.9)
+    p.rect(0, 0.15, 5.0, 3.6, SEAFOAM2)
+    p.rect(0.25, 0.15, 3.9, 2.5, "#3b3040", DARK, 4)
+    p.poly([(-2.5, 1.95), (-1.6, 1.65), (-1.6, -0.95), (-2.5, -1.35)], GOLD, DARK, 4)
+    p.poly([(-2.35, 1.7), (-1.75, 1.5), (-1.75, -0.8), (-2.35, -1.1)], SKY)
+    gem_plate(p, 0, -1.5, 0.42)
     save("picture_open_small", p)
     # box b open, small, in the cabinet seen from the wall
     p = sprite_pic(2.4, 1.1)
@@ -794,8 +889,8 @@ def solved_states():
     p.poly([(-1.15, 0.3), (1.15, 0.3), (1.0, 0.5), (-1.0, 0.5)], WOOD, DARK, 3)
     save("box_b_small_open", p)
     # the empty place on the shelf where the scope lay
-    p = sprite_pic(1.0, 0.36)
-    p.rect(0, 0, 1.0, 0.36, "#5a3a28")
+    p = sprite_pic(0.8, 0.36)
+    p.rect(0, 0, 0.8, 0.36, "#5a3a28")
     save("cabinet_shelf", p)
     # a drawer of cabinet a pulled out: empty
     p = sprite_pic(6.0, 1.7)
@@ -806,12 +901,29 @@ def solved_states():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a moai and a radio."""
-    return art.card_room("#e4e9e1", "#9b7b61", (
-        f'<rect x="250" y="120" width="100" height="74" rx="8" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<circle cx="278" cy="157" r="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="304" y="136" width="34" height="10" fill="{DARK}"/><rect x="304" y="156" width="34" height="10" fill="{DARK}"/>'
-        f'<path d="M 110 230 L 110 120 Q 110 84 140 84 L 170 84 Q 196 84 196 120 L 196 230 Z" fill="{METAL}" stroke="{DARK}" stroke-width="4"/>'
-        f'<rect x="118" y="112" width="70" height="14" fill="#6f7a82"/>'
-        f'<path d="M 150 126 L 144 168 L 160 168" fill="none" stroke="{DARK}" stroke-width="5"/>'
-        f'<rect x="132" y="184" width="40" height="8" rx="3" fill="{DARK}"/>'))
+    """The inside of this room's card on the room-select screen: the main wall as it is, the
+    door with its poster and, on cabinet a, the teal radio, box a's moai hollow below it."""
+    radio = "".join(f'<rect x="{x}" y="114" width="14" height="20" rx="2" fill="{DARK}"/>'
+                    f'<rect x="{x + 2}" y="124" width="10" height="4" fill="{GOLD}"/>'
+                    f'<rect x="{x + 1}" y="138" width="12" height="7" rx="2" fill="{RED}"/>' for x in (272, 292, 312))
+    return art.card_room(SEAFOAM, DRIFTWOOD, (
+        # the door and its poster
+        f'<rect x="70" y="74" width="84" height="120" fill="{WOOD3}"/>'
+        f'<rect x="76" y="80" width="72" height="114" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="84" y="90" width="44" height="34" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="90" y="100" width="32" height="18" rx="3" fill="{TEAL}"/>'
+        f'<rect x="136" y="134" width="7" height="18" rx="2" fill="{GOLD}" stroke="{DARK}" stroke-width="2"/>'
+        # the switch box and the clock
+        f'<rect x="176" y="106" width="30" height="22" rx="2" fill="{METAL}" stroke="{DARK}" stroke-width="2"/>'
+        f'<circle cx="212" cy="62" r="13" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        f'<path d="M 212 62 L 212 53 M 212 62 L 218 65" stroke="{DARK}" stroke-width="2.5"/>'
+        # cabinet a, box a in its shelf, the radio on top
+        f'<rect x="236" y="150" width="128" height="44" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="232" y="146" width="136" height="7" fill="{WOOD}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="244" y="158" width="52" height="32" fill="{WOOD3}"/>'
+        f'<rect x="252" y="166" width="36" height="22" rx="2" fill="{STONE}" stroke="{DARK}" stroke-width="2"/>'
+        f'<path d="M 266 170 L 274 170 L 275 182 L 265 182 Z" fill="#5d564e"/>'
+        f'<rect x="306" y="160" width="50" height="11" fill="{WOOD2}" stroke="{WOOD3}" stroke-width="2"/>'
+        f'<rect x="306" y="175" width="50" height="11" fill="{WOOD2}" stroke="{WOOD3}" stroke-width="2"/>'
+        f'<rect x="244" y="106" width="96" height="40" rx="5" fill="{TEAL}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="250" y="112" width="18" height="24" rx="2" fill="{LIGHT}"/>' + radio))

@@ -8,6 +8,18 @@ from rooms import room11 as d
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
 R = Room(d)
+
+
+def refuse(target, empty, wrong=None):
+    """`target`, a lock that wants an item, says why nothing happened: `empty` when tapped
+    with empty hands, `wrong` with another item selected. The empty-handed line is checked
+    before the lock's rule: once that rule takes the right item, the hands are empty again."""
+    R.say(target, empty, when="nothing")
+    rule = next(k for k, c in enumerate(target.components) if c["type"].endswith(("_r11", "_scope")))
+    target.components.insert(rule, target.components.pop())
+    if wrong:
+        R.say(target, wrong, when="item")
+
 R.walls(d.WALLS)
 R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",
          "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture",
@@ -33,10 +45,24 @@ move2 = V.add(R.group("main", "move2"))
 door_main = V.add(R.sprite("main", "main", (-3.6, 0.0), (3.3, 5.2), "door_closed"))
 main_door1 = V.add(R.sprite("main", "main_door1", (-3.6, 0.0), (3.3, 5.2), "door_opening", OVER, shown=False))
 main_door2 = V.add(R.sprite("main", "main_door2", (-3.6, 0.0), (3.3, 5.2), "door_open", OVER + 1, shown=False))
-main_switch = V.add(R.sprite("main", "main_switch", (-0.4, 0.9), (1.3, 1.6), "main_switch", OVER, shown=False))
+main_switch = V.add(R.sprite("main", "main_switch", (-0.4, 0.9), (1.8, 1.3), "main_switch", OVER, shown=False))
+main_switch_on = V.add(R.sprite("main", "main_switch_on", (-0.4, 0.9), (1.8, 1.3), "main_switch_on", OVER + 1,
+                                shown=False))
+# Box a seen from across the room: its buttons lit once the moai stands in it, its drawer
+# out once it opens; cabinet a's drawers as they were left.
+main_box_a_lit = V.add(R.sprite("main", "main_box_a_lit", (2.9, -1.889), (1.3, 0.879), "box_a_small_lit", OVER - 1,
+                                shown=False))
+main_box_a_open = V.add(R.sprite("main", "main_box_a_open", (2.9, -2.095), (1.17, 0.377), "box_a_drawer", OVER + 1,
+                                 shown=False))
+main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.6, 0.74), "drawer_open", OVER,
+                               shown=False)) for k, y in enumerate((-1.1, -1.9))]
+R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
+           ("Four o'clock, and still ticking.", "四時ちょうど。時計は動いている。"))
+R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
+           ("A little picture of an island with a row of dots on it.", "小さな島の絵。島の上に点が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
 move2.add(R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")]),
-          R.hotspot("main", "move_switch", (-0.4, 0.9), (1.4, 1.7), extra=[R.move_to("main", "switch")]),
+          R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")]),
           R.hotspot("main", "move_cabinet_a", (4.2, -0.65), (5.6, 3.9), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the door, close ---------------------------------------------------------------------
@@ -62,8 +88,12 @@ for k, y in enumerate((-0.65, -2.0)):
                             OVER + 2, shown=False))
     opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
+    R.show_with(opened, main_drawers[k])
     V.add(R.hotspot("cabinet_a", "drawer%d" % (k + 1), (3.6, y), (5.6, 1.15), extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
+
+R.keepsake("cabinet_a", "vase", (5.6, 2.1), (1.6, 2.8), "vase",
+           ("A vase of dry grass from the dunes.", "砂丘の枯れ草を生けた花瓶。"))
 
 V = R.views["radio"]
 radio_memo = V.add(R.hotspot("radio", "radio_memo", (-3.9, -2.55), (2.2, 1.3), "memo_slip", OVER, shown=False))
@@ -92,6 +122,14 @@ for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER
         lit = R.sprite(view, name, (x, y + 0.42 * s), (12.4 * s, 7.3 * s), "radio_lit_%s" % view, order, shown=False)
     R.views[view].add(lit)
     R.show_with(tuned_from, lit, while_gone=True)
+# Its speaker hisses until it is tuned, and plays after.
+SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
+                 False),
+                ("speaker_tuned", ("Soft music, and a slip of paper came out.", "静かな音楽。紙切れが出てきた。"), True))
+for name, said, gone in SPEAKER_SAYS:
+    speaker = R.keepsake("radio", name, (-3.9, 0.8), (3.6, 3.8), said=said)
+    speaker.shown = not gone
+    R.show_with(tuned_from, speaker, while_gone=gone)
 for k, (push, pressed, marks) in enumerate(channels):
     others = [channels[n][0] for n in range(3) if n != k]
     push.components.append({
@@ -105,15 +143,27 @@ for k, (push, pressed, marks) in enumerate(channels):
 
 V = R.views["box_a"]
 box_a2 = V.add(R.sprite("box_a", "box_a2", (0, 1.35), (2.3, 3.2), "hollow_flash", PRESSED, shown=False))
-V.add(R.hotspot("box_a", "hollow", (0, 1.35), (2.0, 2.8), "hollow", extra=[{
+hollow = V.add(R.hotspot("box_a", "hollow", (0, 1.35), (2.0, 2.8), "hollow", extra=[{
     "type": "Use_moai_r11", "moai": R.icon["moai"], "maincamera": R.camera, "box_a2": box_a2,
     "move_cabinet_a_box_a": move_cabinet_a_box_a, "move_cabinet_a_box_moai": move_cabinet_a_box_moai,
     "cabinet_a_moai": cabinet_a_moai, "main_moai": main_moai, "se1": "place.wav", "se2": "wrong.wav"}]))
+refuse(hollow, ("A hollow the shape of a small stone head. Something could stand in it.",
+                "小さな石の頭の形のくぼみ。何かをここに立てるようだ。"),
+       ("That is not the shape of the hollow.", "くぼみの形に合わない。"))
+R.show_with(move_cabinet_a_box_moai, main_box_a_lit)
+
+R.keepsake("box_a", "sockets", (0, -1.35), (7.0, 1.5), said=(
+    "Three round sockets, dark and empty.", "丸いくぼみが三つ。暗く、空っぽだ。"))
 
 V = R.views["moai"]
 # The drawer slides open right here, the key in it, so the key takes one tap.
 move_box_a_open = V.add(R.sprite("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER, shown=False))
 move_box_a_open.add(R.pickup("moai", "key", (0.2, -1.1), (1.4, 1.4), order=OVER + 2))
+# Cabinet a and the main wall show the drawer out too.
+cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_box_a_open", (-3.25, -1.99),
+                                                       (3.06, 0.99), "box_a_drawer", OVER + 2, shown=False))
+R.show_with(move_box_a_open, cabinet_a_box_open)
+R.show_with(move_box_a_open, main_box_a_open)
 # The only way out of the buttons, and it wipes a half-entered order. Once the box opens
 # the drawer is the way on, and this button goes.
 leave = R.arrows["moai"].add(R.arrow("moai", "back", "cabinet_a"))
@@ -148,21 +198,42 @@ switch3 = V.add(R.sprite("switch", "switch3", (-1.9, 0.5), (2.4, 2.4), "switch_o
 door2 = V.add(R.sprite("switch", "door2", (2.0, 0.4), (2.8, 3.6), "hatch_closed", THING, shown=False))
 door3 = V.add(R.sprite("switch", "door3", (2.0, 0.4), (2.8, 3.6), "hatch_open", THING, shown=False))
 door3.add(R.pickup("switch", "skey", (2.1, -0.5), (1.2, 1.2)))
-switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
+use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
     "type": "Use_knob_r11", "knob": R.icon["knob"], "door2": door2, "door3": door3,
     "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
-V.add(R.hotspot("switch", "cover", (0, 0.45), (7.6, 5.3), "switch_cover", OVER, extra=[{
+refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
+       ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
+# The shut hatch says what opens it.
+door2.components += [{"type": "BoxCollider2D"}]
+R.say(door2, ("The little hatch will not open by hand. It is wired to the switch.",
+              "小扉は手では開かない。スイッチにつながっている。"))
+R.show_with(door3, main_switch_on)
+cover = V.add(R.hotspot("switch", "cover", (0, 0.45), (7.6, 5.3), "switch_cover", OVER, extra=[{
     "type": "Use_driver_r11", "driver": R.icon["driver"], "switch2": switch2, "door2": door2,
     "main_switch": main_switch, "se": "unlock.wav"}]))
+refuse(cover, ("The cover is held shut by four screws.", "ふたは四本のネジで留められている。"),
+       ("That will not turn the screws.", "それではネジは回せない。"))
 
 # --- the left wall and cabinet b ----------------------------------------------------------------
 
 V = R.views["left"]
 move_cabinet_b_open = V.add(R.hotspot("left", "move_cabinet_b_open", (-3.2, 0.1), (4.2, 5.4), "cabinet_b_open", OVER,
                                     shown=False, extra=[R.move_to("left", "cabinet_b")]))
-V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabinet_b_closed", THING, extra=[{
+cabinet_b_doors = V.add(R.sprite("left", "cabinet_b_doors", (-3.2, 0.1), (6.6, 5.6), "cabinet_b_doors", OVER,
+                                 shown=False))
+R.show_with(move_cabinet_b_open, cabinet_b_doors)
+cabinet_b = V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabinet_b_closed", THING, extra=[{
     "type": "Use_skey_r11", "skey": R.icon["skey"], "move_cabinet_b_open": move_cabinet_b_open, "se": "unlock.wav"}]))
+refuse(cabinet_b, ("Locked. The keyhole is a small one.", "鍵がかかっている。小さな鍵穴だ。"),
+       ("That does not fit the small keyhole.", "その小さな鍵穴には合わない。"))
 V.add(R.pickup("left", "driver1", (3.0, 0.75), (1.3, 1.3)))
+R.keepsake("left", "globe", (2.2, 3.27), (0.9, 0.95), "globe",
+           ("A globe. Someone marked a tiny island in the ocean.", "地球儀。大海の小さな島に印がついている。"))
+R.keepsake("left", "book_leaning", (1.825, 0.675), (0.9, 1.05), "book_leaning",
+           ("A tide table, years out of date.", "何年も前の潮見表。"))
+for name, y in (("books_top", 2.5), ("books_bottom", -1.0)):
+    R.keepsake("left", name, (2.85, y), (3.2, 0.9), said=(
+        "Sea charts and bird books. Nothing tucked between them.", "海図と鳥の本。間には何も挟まっていない。"))
 
 V = R.views["cabinet_b"]
 # The box opens right here with the moai lying in it, so the moai takes one tap.
@@ -179,6 +250,10 @@ for k, x in enumerate(LAMP_X):
             mark = V.add(R.sprite("cabinet_b", "color%d_%s" % (k + 1, shape), (x, 0.25), (1.5, 1.5),
                                   "lamp_mark_" + shape, THING + 1, shown=False))
             R.show_with(lamps[k], mark, tint=colour)
+# The lamps themselves say where their colour comes from.
+for lamp in lamps:
+    lamp.components.append({"type": "BoxCollider2D"})
+    R.say(lamp, ("Each lamp takes its colour from the button below it.", "ランプの色は下のボタンで変わる。"))
 for k, x in enumerate(LAMP_X):
     b = V.add(R.hotspot("cabinet_b", "button%d" % (k + 1), (x, -1.5), (1.5, 0.9), "lamp_button"))
     pressed = b.add(R.sprite("cabinet_b", "pressed", (x, -1.5), (1.5, 0.9), "lamp_button_down", PRESSED, shown=False))
@@ -187,29 +262,51 @@ for k, x in enumerate(LAMP_X):
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
         "se1": "lamp.wav", "se2": SUCCESS})
 get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -1.95), (1.6, 1.6)))
+R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things",
+           ("Spare fuses and a tin of matches.", "予備のヒューズとマッチの缶。"))
 
 # Cabinet b seen from the wall shows what has happened inside it.
 V = R.views["left"]
 box_b_small_open = V.add(R.sprite("left", "box_b_small_open", (-3.45, -0.45), (2.4, 1.1), "box_b_small_open",
                                   OVER + 1, shown=False))
-scope_gone = V.add(R.sprite("left", "scope_gone", (-2.0, -0.9), (1.0, 0.36), "cabinet_shelf", OVER + 1, shown=False))
+scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.36), "cabinet_shelf", OVER + 1, shown=False))
 R.show_with(move_box_b_open, box_b_small_open)
 R.show_with(get_scope, scope_gone, while_gone=True)
 
 # --- the window and the scope -------------------------------------------------------------------
 
 V = R.views["window"]
-V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope", "maincamera": R.camera}]))
+window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope",
+                                                                             "maincamera": R.camera}]))
+refuse(window, ("The island is too far to make out what stands on it.",
+                "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
+window.component("Move_window_scope")["wrong"] = R.note(
+    "note_window_item", "That will not bring the island any nearer.", "それでは島は近くならない。")
+for sgn in (-1, 1):
+    R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
+        "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))
+R.keepsake("window", "radiator", (0, -2.2), (4.5, 0.8), "radiator",
+           ("The radiator is cold.", "ヒーターは冷たい。"))
 
 # --- the picture wall, the picture and what lies behind it -------------------------------------
 
 V = R.views["picture"]
 V.add(R.hotspot("picture", "move_painting", (0, 1.1), (5.0, 3.6), extra=[R.move_to("picture", "painting")]))
 V.add(R.pickup("picture", "driver2", (5.5, -0.3), (1.1, 1.1)))
+R.keepsake("picture", "pot", (5.6, -1.75), (2.0, 1.8), said=("A potted plant. Its soil is soft and damp.",
+                                                           "鉢植え。土はやわらかく湿っている。"))
+R.keepsake("picture", "sofa", (-3.6, -1.75), (6.2, 1.4), said=("A worn sofa. Nothing has slipped down its sides.",
+                                                              "使い込んだソファ。すき間には何も落ちていない。"))
+R.keepsake("picture", "cushion", (-4.9, -1.35), (1.5, 1.0), "cushion",
+           ("A soft cushion. Nothing under it but crumbs.", "やわらかいクッション。下にはパンくずだけ。"))
+R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
+           ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))
 
 V = R.views["painting"]
 move_pict_open = V.add(R.hotspot("painting", "move_pict_open", (0, 0.6), (10.4, 6.4), "painting_open", OVER,
                                shown=False, extra=[R.move_to("painting", "behind")]))
+R.keepsake("painting", "canvas", (0, 1.0), (8.6, 5.0), said=(
+    "A sunny hill by the sea. The frame is hinged on one side.", "海辺の晴れた丘の絵。額の片側に蝶番がある。"))
 # Each gem's positions in the memo's order.
 GEMS = [("triangle", -2.6), ("circle", 0), ("square", 2.6)]
 gems = {}
@@ -227,7 +324,8 @@ for shape, (g, positions) in gems.items():
 
 # The picture wall shows the picture swung open once it is.
 V = R.views["picture"]
-picture_open = V.add(R.sprite("picture", "picture_open", (0, 1.1), (5.0, 3.6), "picture_open_small", OVER + 1, shown=False))
+picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.0, 3.9), "picture_open_small", OVER + 1,
+                              shown=False))
 R.show_with(move_pict_open, picture_open)
 
 V = R.views["behind"]
@@ -239,6 +337,8 @@ door.components.append({
     "type": "Open_door_r11", "maincamera": R.camera, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": door_main, "main_door1": main_door1, "main_door2": main_door2,
     "se1": "unlock.wav", "se2": "door.wav"})
+refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
+       ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
 
 
 def main():

@@ -24,6 +24,16 @@ TEST(Notices, TheMagnifierAsksForAnItemOnlyWhileNoneIsSelected) {
   EXPECT_FALSE(g.Shown("Canvas/note_select"));
 }
 
+// Two things tapped in a row: only the second one's word is up, not both on top of each other.
+TEST(Notices, ANewWordTakesThePlaceOfTheOneStillUp) {
+  Game g("Room7");
+  g.Run("tap move/main/right\ntap move/door/right\nwait 1\ntap view_window/shoji\nwait 0.3\ntap view_window/desk");
+  EXPECT_FALSE(g.Shown("Canvas/note_shoji"));
+  EXPECT_TRUE(g.Shown("Canvas/note_desk"));
+  g.Run("tap view_window/desk\nwait 1.0");
+  EXPECT_TRUE(g.Shown("Canvas/note_desk")) << "its own second showing keeps it up";
+}
+
 TEST(Notices, ALockedCardWigglesAndSaysWhichRoomOpensIt) {
   Game g("RoomSelect", "ja");
   SceneObject* card = g.engine().FindObject("lock2");

@@ -92,6 +92,16 @@ move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6
 pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
+R.say(door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。"), when="nothing")
+R.say(door, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"), when="item")
+R.keepsake("main", "reader", (-1.75, 0.35), (0.8, 1.1),
+           said=("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))
+R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
+           said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
+R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
+           said=("The clock ticks on. No time to lose.", "時計が時を刻んでいる。急ごう。"))
+R.keepsake("main", "side_table", (5.6, -1.75), (2.4, 1.6),
+           said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
 V = R.views["exit"]
 main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_open", OVER, shown=False))
@@ -99,12 +109,15 @@ main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_ope
 # --- the picture, close, and what lies behind it ----------------------------------------------
 
 V = R.views["pict"]
-V.add(R.sprite("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
+pict_closed = V.add(R.hotspot("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
+R.say(pict_closed, ("The frame won't move: the padlock below holds it shut.", "額は動かない。下の南京錠で留められている。"))
 move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
 V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
     "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
     "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
+R.say(V.children[-1], ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
+R.say(V.children[-1], ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
 
 V = R.views["pict_open"]
 move_pict_open_panel = V.add(R.hotspot("pict_open", "move_pict_open_panel", (0.6, 0.5), (5.2, 3.8), "little_door",
@@ -131,6 +144,18 @@ for k, x in enumerate(DIAL_X):
                                   shown=(m == d.MARK_START[k]))) for m in d.MARKS}
     pressed_look(dial, "marks", (x, 0.45), (2.6, 2.6), "mark_dial_down")
     dials.append((dial, marks))
+# The little door's four windows show the dials' marks as they are set, from each view that
+# shows the door shut: behind the picture, the picture's close view, and the door wall. Each
+# is (view, the picture they lie on, the door's centre and width as drawn, order).
+for view, parent, (cx, cy), w, order in (
+        ("pict_open", move_pict_open_panel, (0.6, 0.5), 5.0, THING + 1),
+        ("pict", move_lock_open, (0.6, 0.75), 4.0, OVER + 1),
+        ("main", move_pict_open, (2.3, 1.25), 2.2, OVER)):
+    for k, (dial, marks) in enumerate(dials):
+        at, size = (cx + (k - 1.5) * w * 0.22, cy), (w * 0.15, w * 0.15)
+        for m, picture in marks.items():
+            R.show_with(picture, parent.add(R.sprite(view, "window%d_%s" % (k + 1, m), at, size,
+                                                     "mark_" + d.MARKS[m], order)))
 # The answer's pictures, wired from the answer: dial k's mark MARK_ANSWER[k].
 answer = {"mark_%s%d" % (m, k + 1): dials[k][1][m] for k, m in enumerate(d.MARK_ANSWER)}
 assert sorted(answer) == ["mark_a1", "mark_a3", "mark_b2", "mark_b4"], "the dials' fields name this answer"
@@ -145,7 +170,20 @@ for dial, marks in dials:
 
 V = R.views["tv"]
 tv_screen = V.add(R.sprite("tv", "tv_screen", (0, 1.05), (5.9, 3.3), "tv_screen", OVER, shown=False))
-V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
+tv = V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
+R.say(tv, ("The television is off. It has no buttons of its own.", "テレビは消えている。本体にボタンはない。"), when="nothing")
+R.say(tv, ("Nothing happens. A remote that works might switch it on.", "何も起きない。動くリモコンならつけられそうだ。"),
+      when="item")
+# Once on, the screen takes the taps and says what it shows.
+tv_screen.components.append({"type": "BoxCollider2D"})
+R.say(tv_screen, ("Nine squares, four of them lit.", "九つのマスのうち、四つが光っている。"))
+R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
+           said=("A reading lamp, warm and bright. Nothing under its shade.", "読書用のランプ。暖かい光。かさの下には何もない。"))
+R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
+           said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
+for x, side in ((-2.2, "left"), (2.2, "right")):
+    R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1),
+               said=("Cables and old manuals. Nothing useful.", "ケーブルと古い説明書。役に立つものはない。"))
 V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
 
@@ -159,6 +197,10 @@ get_plant3.shown = False
 pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "se": "place.wav"}]))
+R.say(pot, ("A pot of soil in the sun, waiting for something to grow.", "日の当たる土の鉢。何かが育つのを待っている。"),
+      when="nothing")
+R.say(pot, ("Only something already sprouting would take root here.", "芽が出たものでなければ、ここには根づかない。"),
+      when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
 growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((5.0, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
@@ -177,6 +219,14 @@ cover = grown.add(Obj("cover", (0, 0), icon["plant3"].size, [image(tint=[0.984, 
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
+R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),
+           said=("A stitched sampler: four marks in a row.", "刺しゅうの額。印が四つ並んでいる。"))
+R.keepsake("window", "glass", (0, 1.95), (5.8, 2.6),
+           said=("Bright sun outside. A good spot for a plant.", "外は日差しが明るい。植物にいい場所だ。"))
+for x, side in ((-3.7, "left"), (3.7, "right")):
+    R.keepsake("window", "curtain_" + side, (x, 1.3), (1.3, 4.6),
+               said=("Heavy curtains, tied back to let the sun in.", "厚いカーテン。日が入るように開けてある。"))
+R.keepsake("window", "stand", (5.9, -2.0), (2.0, 1.1), said=("A plain little stand.", "小さな台。"))
 
 # --- the bookcase wall: box a, shelf b, shelf c, the lever on the floor ----------------------
 
@@ -196,6 +246,10 @@ move_a_open = V.add(R.hotspot("shelf", "move_a_open", (0, 2.6), (2.8, 1.3), "box
 shelf_box_a_drawer = V.add(R.sprite("shelf", "shelf_box_a_drawer", (0, 2.6), (2.8, 1.3), "box_a_drawer_small",
                                     OVER + 1, shown=False))
 V.add(R.pickup("shelf", "lever", (5.3, -2.85), (1.9, 0.6), picture="lever_lying", tap=(1.9, 0.7)))
+R.keepsake("shelf", "books", (-5.2, -1.7), (1.4, 2.0),
+           said=("Three books, all about gardening.", "三冊の本。どれも園芸の本だ。"))
+R.keepsake("shelf", "wall_picture", (6.2, 0.8), (2.2, 2.8),
+           said=("A print of green hills. Nothing behind it.", "緑の丘の版画。裏には何もない。"))
 
 # Shelf b: nine switches, numbered in reading order.
 V = R.views["b_panel"]
@@ -281,9 +335,11 @@ V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))
 box_a_open2 = V.add(R.sprite("box_a", "box_a_open2", (0, 0.2), (9.0, 5.6), "box_a_drawer", OVER, shown=False))
 box_a_open2.add(R.pickup("box_a", "cardkey", (0, -1.55), (1.7, 1.1), picture="cardkey_lying", order=OVER + 2))
-V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
+socket = V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
     "type": "Use_lever_r8", "lever": icon["lever"], "box_a_open1": box_a_open1, "box_a_open2": box_a_open2,
     "se": "switch.wav"}]))
+R.say(socket, ("An empty socket, the shape of a handle's end.", "空の差し込み口。取っ手の根元の形だ。"), when="nothing")
+R.say(socket, ("That doesn't fit the socket.", "それは差し込み口に合わない。"), when="item")
 # The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
 # what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)

@@ -92,8 +92,6 @@ move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6
 pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
-R.say(door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。"), when="nothing")
-R.say(door, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"), when="item")
 R.keepsake("main", "reader", (-1.75, 0.35), (0.8, 1.1),
            said=("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))
 R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
@@ -113,11 +111,11 @@ pict_closed = V.add(R.hotspot("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pic
 R.say(pict_closed, ("The frame won't move: the padlock below holds it shut.", "額は動かない。下の南京錠で留められている。"))
 move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
-V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
+padlock = V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
     "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
     "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
-R.say(V.children[-1], ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
-R.say(V.children[-1], ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
+R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
+R.say(padlock, ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
 
 V = R.views["pict_open"]
 move_pict_open_panel = V.add(R.hotspot("pict_open", "move_pict_open_panel", (0.6, 0.5), (5.2, 3.8), "little_door",
@@ -355,6 +353,9 @@ R.show_with(box_a_open2.children[0], lid_card)
 door.components.append({
     "type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
     "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
+# After the opening rule: the card key spent, nothing is selected to be refused.
+R.say(door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。"), when="nothing")
+R.say(door, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"), when="item")
 
 
 def main():

@@ -574,6 +574,7 @@ def shelf_sprites():
     p = sprite(2.8, 1.3)
     p.rect(0, -0.45, 1.8, 0.38, WOOD2, DARK, 4, r=0.05)
     p.rect(0.9, 0.2, 0.16, 0.6, METAL, DARK, 3)
+    p.circle(0.9, 0.48, 0.13, RED, DARK, 3)  # the lever's knob, as the box's own view shows it
     save("box_a_drawer_small", p)
     p = sprite(1.9, 0.6)
     lever(p, 0, 0, 1.0, 5)

@@ -129,6 +129,9 @@ pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.
                                                OVER + 2, shown=False))
 R.show_with(pict_open2, pict_swung_open)
 
+R.keepsake("pict_open", "picture_back", (-4.0, 0.5), (2.8, 5.2),
+           said=("The picture, swung aside on its hinge.", "蝶番で横に開いた絵。"))
+
 V = R.views["marks_open"]
 get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -0.75), (2.0, 2.0)))
 get_plant1.shown = False
@@ -288,6 +291,9 @@ for k, b in enumerate(digits):
         "move_shelf_c_panel": move_shelf_c_panel, "move_shelf_c_open": move_shelf_c_open,
         "move_c_panel_open": move_c_panel_open, "panel": "dial.wav", "boxkey": UNLOCK, "plant3": icon["plant3"]})
 
+R.keepsake("c_panel", "engraving", (0, 2.85), (1.3, 1.3),
+           said=("A little flower is engraved above the dials.", "ダイヤルの上に小さな花が彫られている。"))
+
 V = R.views["shelf_c"]
 get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
 # Once open, the dials' digits go and the open door shows the battery while it is there.
@@ -328,6 +334,9 @@ for k in range(4):
 # Once open, the letters go with their buttons.
 for k, up in enumerate(ups):
     R.show_with(up, letters[k])
+
+R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
+           said=("Four letter blocks, set in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
 
 V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))

@@ -347,6 +347,10 @@ socket = V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
     "se": "switch.wav"}]))
 R.say(socket, ("An empty socket, the shape of a handle's end.", "空の差し込み口。取っ手の根元の形だ。"), when="nothing")
 R.say(socket, ("That doesn't fit the socket.", "それは差し込み口に合わない。"), when="item")
+# Until the lever pushes it, the drawer below the socket is shut fast and says so.
+R.show_with(box_a_open1, R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
+    "The drawer is shut fast, with no handle. Something inside must push it out.",
+    "取っ手のない引き出しが固く閉まっている。中から押し出す仕掛けがありそうだ。")))
 # The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
 # what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)

@@ -226,7 +226,7 @@ TEST_F(Room8, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
   };
   for (const Case& c : std::vector<Case>{
            {"pict", "use_skey", "water", "skey", "view_pict/move_lock_open"},
-           {"window", "pot", "plant1", "plant2", "view_window/main3"},
+           {"window", "pot", "plant1", "plant2", "view_window/sprout_pot/main3"},
            {"tv", "tv", "remocon", "remocon_battery", "view_tv/tv_screen"},
            {"box_a", "socket", "water", "lever", "view_box_a/box_a_open2"},
            {"main", "door", "skey", "cardkey", "view_main/door2"}}) {
@@ -315,7 +315,7 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   Look("window");
   Tap(IconOf("plant2"));
   Tap("view_window/pot");
-  EXPECT_TRUE(Shown("view_window/main3"));
+  EXPECT_TRUE(Shown("view_window/sprout_pot/main3"));
   EXPECT_FALSE(Shown("view_window/main2"));
   EXPECT_TRUE(Spent("plant2"));
   // A second tap while it grows, then away to another wall half-way.
@@ -328,6 +328,13 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   EXPECT_TRUE(Shown("view_window/get_plant3"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
+  // Taken, the flower leaves bare soil: the sprout went with it.
+  Look("window");
+  EXPECT_FALSE(Shown("view_window/after_growing/pot_emptied"));
+  Tap("view_window/get_plant3");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));
+  EXPECT_FALSE(Shown("view_window/sprout_pot/main3"));
 }
 
 TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

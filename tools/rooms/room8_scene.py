@@ -108,7 +108,7 @@ main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_ope
 
 V = R.views["pict"]
 pict_closed = V.add(R.hotspot("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
-R.say(pict_closed, ("The frame won't move: the padlock below holds it shut.", "額は動かない。下の南京錠で留められている。"))
+R.say(pict_closed, ("The padlock below holds the frame shut.", "額は動かない。下の南京錠で留められている。"))
 move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
 padlock = V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
@@ -172,14 +172,14 @@ for dial, marks in dials:
 V = R.views["tv"]
 tv_screen = V.add(R.sprite("tv", "tv_screen", (0, 1.05), (5.9, 3.3), "tv_screen", OVER, shown=False))
 tv = V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
-R.say(tv, ("The television is off. It has no buttons of its own.", "テレビは消えている。本体にボタンはない。"), when="nothing")
-R.say(tv, ("Nothing happens. A remote that works might switch it on.", "何も起きない。動くリモコンならつけられそうだ。"),
+R.say(tv, ("The television is off, and has no buttons.", "テレビは消えている。本体にボタンはない。"), when="nothing")
+R.say(tv, ("Nothing happens. A working remote might do it.", "何も起きない。動くリモコンならつけられそうだ。"),
       when="item")
 # Once on, the screen takes the taps and says what it shows.
 tv_screen.components.append({"type": "BoxCollider2D"})
 R.say(tv_screen, ("Nine squares, four of them lit.", "九つのマスのうち、四つが光っている。"))
 R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
-           said=("A reading lamp, warm and bright. Nothing under its shade.", "読書用のランプ。暖かい光。かさの下には何もない。"))
+           said=("A reading lamp, warm and bright.", "読書用のランプ。暖かい光がともっている。"))
 R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
            said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
 for x, side in ((-2.2, "left"), (2.2, "right")):
@@ -192,15 +192,16 @@ V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"
 
 V = R.views["window"]
 main2 = V.add(R.sprite("window", "main2", (0, -0.72), (1.8, 1.3), "pot_soil"))
-main3 = V.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
+sprout_pot = V.add(R.group("window", "sprout_pot"))
+main3 = sprout_pot.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
 get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
 get_plant3.shown = False
 pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "se": "place.wav"}]))
-R.say(pot, ("A pot of soil in the sun, waiting for something to grow.", "日の当たる土の鉢。何かが育つのを待っている。"),
+R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる土の鉢。何かが育つのを待っている。"),
       when="nothing")
-R.say(pot, ("Only something already sprouting would take root here.", "芽が出たものでなければ、ここには根づかない。"),
+R.say(pot, ("Only a sprouting plant would take root here.", "芽が出たものでなければ、ここには根づかない。"),
       when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
@@ -219,6 +220,12 @@ slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
 cover = grown.add(Obj("cover", (0, 0), icon["plant3"].size, [image(tint=[0.984, 0.969, 0.941, 1])]))
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
+# Once the flower is taken the pot holds bare soil again: the sprout went with it.
+after_growing = V.add(R.group("window", "after_growing"))
+pot_emptied = after_growing.add(R.sprite("window", "pot_emptied", (0, -0.72), (1.8, 1.3), "pot_soil"))
+R.show_with(pot, after_growing, while_gone=True)
+R.show_with(get_plant3, pot_emptied, while_gone=True)
+R.show_with(pot_emptied, sprout_pot, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
 R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),
            said=("A stitched sampler: four marks in a row.", "刺しゅうの額。印が四つ並んでいる。"))
@@ -336,7 +343,7 @@ for k, up in enumerate(ups):
     R.show_with(up, letters[k])
 
 R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
-           said=("Four letter blocks, set in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
+           said=("Letter blocks in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
 
 V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))
@@ -349,8 +356,7 @@ R.say(socket, ("An empty socket, the shape of a handle's end.", "空の差し込
 R.say(socket, ("That doesn't fit the socket.", "それは差し込み口に合わない。"), when="item")
 # Until the lever pushes it, the drawer below the socket is shut fast and says so.
 R.show_with(box_a_open1, R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
-    "The drawer is shut fast, with no handle. Something inside must push it out.",
-    "取っ手のない引き出しが固く閉まっている。中から押し出す仕掛けがありそうだ。")))
+    "No handle. Something inside must push it out.", "取っ手がない。中から押し出す仕掛けがありそうだ。")))
 # The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
 # what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)

@@ -98,7 +98,7 @@ R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
            said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
            said=("The clock ticks on. No time to lose.", "時計が時を刻んでいる。急ごう。"))
-R.keepsake("main", "side_table", (5.6, -1.75), (2.4, 1.6),
+R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
            said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
 V = R.views["exit"]

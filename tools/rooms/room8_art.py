@@ -258,6 +258,8 @@ def bg_window():
     p.line(0, 3.15, 0, -0.85, LIGHT, 14)
     p.line(-2.9, 1.15, 2.9, 1.15, LIGHT, 14)
     p.poly([(-2.9, -0.85), (-2.9, 3.15), (-1.2, -0.85)], "#fff4d6", None, opacity=0.35)
+    # the sun's patch on the boards, the window's panes thrown down to the floor
+    p.poly([(-2.4, -2.7), (3.4, -2.7), (5.2, -5.1), (-1.6, -5.1)], LAMPLIGHT, None, opacity=0.22)
     p.rect(0, -1.45, 7.2, 0.3, WOOD, DARK, 4)
     # curtains
     p.poly([(-4.2, 3.6), (-3.0, 3.6), (-3.4, -1.0), (-4.4, -1.0)], RED, DARK, 4)

@@ -121,21 +121,33 @@ def toggle_grid(p, cx, cy, cell, on, lit_colour, off_colour, width):
 def room(p, floor_y=-2.6):
     """The sitting room's walls and floor: striped paper, a panelled dado under a rail, the
     skirting, and long boards laid across the room with their joints staggered."""
-    p.box(-9, 5.1, 9, floor_y, WALL)
-    for k in range(-15, 16):
-        p.box(k * 0.6 - 0.12, 5.1, k * 0.6 + 0.12, -0.9, STRIPE)
+    paper(p, -0.9)
     p.box(-9, -0.9, 9, floor_y, WALL2)
     for k in range(-4, 5):
         p.rect(k * 2.2, (-0.98 + floor_y) / 2, 1.8, -0.98 - floor_y - 0.5, None, RAIL, 3, r=0.06)
     p.box(-9, -0.8, 9, -1.0, RAIL)
     p.box(-9, floor_y, 9, -5.1, FLOOR)
-    for row, y in enumerate((-3.1, -3.7, -4.4)):
+    for y in (-3.1, -3.7, -4.4):
         p.line(-9, y, 9, y, FLOOR2, 4)
     for row, (y0, y1) in enumerate(((floor_y, -3.1), (-3.1, -3.7), (-3.7, -4.4), (-4.4, -5.1))):
         for k in range(-3, 4):
             x = k * 3.1 + (1.55 if row % 2 else 0)
             p.line(x, y0, x, y1, FLOOR2, 4)
     p.box(-9, floor_y + 0.22, 9, floor_y - 0.02, RAIL)
+
+
+def paper(p, bottom):
+    """The striped paper from the top of a view down to `bottom`."""
+    p.box(-9, 5.1, 9, bottom, WALL)
+    for k in range(-15, 16):
+        p.box(k * 0.6 - 0.12, 5.1, k * 0.6 + 0.12, bottom, STRIPE)
+
+
+def close_wall(p):
+    """The wall seen close, as behind the picture: the paper down to the rail, the dado below."""
+    paper(p, -3.6)
+    p.box(-9, -3.6, 9, -5.1, WALL2)
+    p.box(-9, -3.5, 9, -3.7, RAIL)
 
 
 def padlock(p, cx, cy, s, width):
@@ -294,21 +306,13 @@ def bg_shelf():
 
 def bg_pict():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    for k in range(-15, 16):
-        p.box(k * 0.6 - 0.12, 5.1, k * 0.6 + 0.12, -3.6, STRIPE)
-    p.box(-9, -3.6, 9, -5.1, WALL2)
-    p.box(-9, -3.5, 9, -3.7, RAIL)
+    close_wall(p)
     save("bg_pict", p)
 
 
 def bg_pict_open():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    for k in range(-15, 16):
-        p.box(k * 0.6 - 0.12, 5.1, k * 0.6 + 0.12, -3.6, STRIPE)
-    p.box(-9, -3.6, 9, -5.1, WALL2)
-    p.box(-9, -3.5, 9, -3.7, RAIL)
+    close_wall(p)
     p.rect(0.6, 0.5, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
     p.rect(0.6, 0.5, 5.8, 4.2, NIGHT, None, r=0.1)
     # the picture swung aside on its hinge

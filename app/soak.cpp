@@ -339,7 +339,10 @@ SoakResult Soak(const SoakOptions& opt) {
       }
       ++result.tapsDone;
       rules.NoteInput();
-      if (!frame()) break;
+      // A player who quit the game (a back press on the title) has stopped playing: the
+      // round ends there, so that its steps still replay as a script.
+      auto quit = [&] { return e.device() && e.device()->quitRequested(); };
+      if (!frame() || quit()) break;
       int frames = 0;
       if (quick) {
         --burst;
@@ -353,7 +356,7 @@ SoakResult Soak(const SoakOptions& opt) {
           default: frames = 60 * (1 + static_cast<int>(rng() % 5)); break;
         }
       }
-      if (!wait(frames)) break;
+      if (!wait(frames) || quit()) break;
       if (afterLeaving < 0 && e.sceneName() != opt.scene) afterLeaving = 0;
       if (afterLeaving >= 0 && !e.fader().fading() && ++afterLeaving > kTapsAfterLeaving) break;
     }

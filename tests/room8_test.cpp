@@ -162,6 +162,17 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
 }
 
+// The little door's windows, seen from behind the picture, show each dial's mark as it is set.
+TEST_F(Room8, TheLittleDoorsWindowsShowTheDialsMarks) {
+  const std::string windows = "view_pict_open/move_pict_open_panel/window";
+  Look("marks");
+  Press("view_marks/dial2");  // from the heart on to the sun
+  EXPECT_TRUE(Shown(windows + "2_a"));
+  EXPECT_FALSE(Shown(windows + "2_d"));
+  EXPECT_TRUE(Shown(windows + "1_c"));  // the others as they started
+  EXPECT_TRUE(Shown(windows + "3_d"));
+}
+
 TEST_F(Room8, TheBatteriesGoInOnlyTogetherAndEitherCarriesTheOther) {
   Hold("remocon");
   Hold("battery2");
@@ -205,6 +216,41 @@ TEST_F(Room8, TheTelevisionWantsTheRemoteWithBatteries) {
   Tap("view_tv/tv");
   EXPECT_TRUE(Shown("view_tv/tv_screen"));
   EXPECT_TRUE(Selected(room8::kRemoconBattery));  // nothing spent: it can be used again
+}
+
+// Each lock and place says why it refuses a wrong item, says what it wants to empty hands,
+// and takes the right item without the refusal showing as well.
+TEST_F(Room8, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
+  struct Case {
+    std::string view, target, wrong, right, done;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"pict", "use_skey", "water", "skey", "view_pict/move_lock_open"},
+           {"window", "pot", "plant1", "plant2", "view_window/sprout_pot/main3"},
+           {"tv", "tv", "remocon", "remocon_battery", "view_tv/tv_screen"},
+           {"box_a", "socket", "water", "lever", "view_box_a/box_a_open2"},
+           {"main", "door", "skey", "cardkey", "view_main/door2"}}) {
+    SCOPED_TRACE(c.target);
+    SetUp();  // a fresh room for each place
+    const std::string target = "view_" + c.view + "/" + c.target, note = "Canvas/note_" + c.target;
+    Look(c.view);
+    Tap(target);
+    EXPECT_TRUE(Shown(note + "_nothing"));
+    EXPECT_FALSE(Shown(note + "_item"));
+    test::Advance(*game, 2.0);
+    Hold(c.wrong);
+    Tap(IconOf(c.wrong));
+    Tap(target);
+    EXPECT_TRUE(Shown(note + "_item"));
+    EXPECT_FALSE(Shown(note + "_nothing"));
+    EXPECT_FALSE(Shown(c.done));
+    test::Advance(*game, 2.0);
+    Hold(c.right);
+    Tap(IconOf(c.right));
+    Tap(target);
+    EXPECT_TRUE(Shown(c.done));
+    EXPECT_FALSE(Shown(note + "_item"));
+  }
 }
 
 TEST_F(Room8, TheCloseUpShowsTheBatteriesHeldAndTheSlotsLightByTheirRows) {
@@ -269,7 +315,7 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   Look("window");
   Tap(IconOf("plant2"));
   Tap("view_window/pot");
-  EXPECT_TRUE(Shown("view_window/main3"));
+  EXPECT_TRUE(Shown("view_window/sprout_pot/main3"));
   EXPECT_FALSE(Shown("view_window/main2"));
   EXPECT_TRUE(Spent("plant2"));
   // A second tap while it grows, then away to another wall half-way.
@@ -282,6 +328,13 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   EXPECT_TRUE(Shown("view_window/get_plant3"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
+  // Taken, the flower leaves bare soil: the sprout went with it.
+  Look("window");
+  EXPECT_FALSE(Shown("view_window/after_growing/pot_emptied"));
+  Tap("view_window/get_plant3");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));
+  EXPECT_FALSE(Shown("view_window/sprout_pot/main3"));
 }
 
 TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

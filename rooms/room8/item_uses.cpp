@@ -54,8 +54,11 @@ void Use_battery_r8::OnTap() {
   object().Destroy();
 }
 
+// Once on, the screen takes the taps itself: the set's refusals have nothing left to refuse.
 void Use_remocon_r8::OnTap() {
-  if (IsSelected(engine(), kRemoconBattery)) Show(tv_screen);
+  if (!IsSelected(engine(), kRemoconBattery)) return;
+  Show(tv_screen);
+  object().Destroy();
 }
 
 void Use_lever_r8::OnTap() {

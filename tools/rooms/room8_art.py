@@ -9,6 +9,13 @@ from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room8 as d
 
 PLUM, PLUM2 = "#7a5c8e", "#5f4672"
+# The room's own look, a sitting room at dusk: sage striped paper above a darker panelled
+# dado, a green rail and skirting, and a walnut floor of long boards. It takes the kit's
+# wall and floor names, so every picture of the room drawn from them follows.
+WALL, WALL2 = "#cdd9c5", "#a9bba3"
+STRIPE, RAIL = "#c0cfb7", "#55685a"
+FLOOR, FLOOR2 = "#6a4e3b", "#533c2d"
+LAMPLIGHT = "#fff1c9"
 SOIL = "#5a3d2b"
 SCREEN = "#26303a"
 NIGHT = "#3b3040"
@@ -112,13 +119,48 @@ def toggle_grid(p, cx, cy, cell, on, lit_colour, off_colour, width):
 
 
 def room(p, floor_y=-2.6):
-    p.box(-9, 5.1, 9, floor_y, WALL)
+    """The sitting room's walls and floor: striped paper, a panelled dado under a rail, the
+    skirting, and long boards laid across the room with their joints staggered."""
+    paper(p, -0.9)
     p.box(-9, -0.9, 9, floor_y, WALL2)
-    p.box(-9, -0.82, 9, -0.98, WOOD2)
+    for k in range(-4, 5):
+        p.rect(k * 2.2, (-0.98 + floor_y) / 2, 1.8, -0.98 - floor_y - 0.5, None, RAIL, 3, r=0.06)
+    p.box(-9, -0.8, 9, -1.0, RAIL)
     p.box(-9, floor_y, 9, -5.1, FLOOR)
-    for k in range(-9, 10, 3):
-        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+    for y in (-3.1, -3.7, -4.4):
+        p.line(-9, y, 9, y, FLOOR2, 4)
+    for row, (y0, y1) in enumerate(((floor_y, -3.1), (-3.1, -3.7), (-3.7, -4.4), (-4.4, -5.1))):
+        for k in range(-3, 4):
+            x = k * 3.1 + (1.55 if row % 2 else 0)
+            p.line(x, y0, x, y1, FLOOR2, 4)
+    p.box(-9, floor_y + 0.22, 9, floor_y - 0.02, RAIL)
+
+
+def paper(p, bottom):
+    """The striped paper from the top of a view down to `bottom`."""
+    p.box(-9, 5.1, 9, bottom, WALL)
+    for k in range(-15, 16):
+        p.box(k * 0.6 - 0.12, 5.1, k * 0.6 + 0.12, bottom, STRIPE)
+
+
+def close_wall(p):
+    """The wall seen close, as behind the picture: the paper down to the rail, the dado below."""
+    paper(p, -3.6)
+    p.box(-9, -3.6, 9, -5.1, WALL2)
+    p.box(-9, -3.5, 9, -3.7, RAIL)
+
+
+def padlock(p, cx, cy, s, width):
+    """The gold padlock, 1.3 x 1.5 at s = 1: its shackle up from the body."""
+    r = 0.3 * s
+    d = "M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 1 %.1f %.1f L %.1f %.1f" % (
+        p.X(cx - r), p.Y(cy + 0.05 * s), p.X(cx - r), p.Y(cy + 0.3 * s), p.S(r), p.S(r),
+        p.X(cx + r), p.Y(cy + 0.3 * s), p.X(cx + r), p.Y(cy + 0.05 * s))
+    p.path(d, None, DARK, width * 3.6)
+    p.path(d, None, METAL, width * 1.8)
+    p.rect(cx, cy - 0.25 * s, 1.1 * s, 0.8 * s, GOLD, DARK, width * 1.2, r=0.12 * s)
+    p.circle(cx, cy - 0.18 * s, 0.1 * s, DARK)
+    p.rect(cx, cy - 0.35 * s, 0.06 * s, 0.2 * s, DARK)
 
 
 def painting(p, cx, cy, w, h, width):
@@ -155,8 +197,8 @@ def bg_main():
     p.rect(-1.75, 0.35, 0.6, 0.92, METAL, DARK, 4, r=0.08)
     p.rect(-1.75, 0.2, 0.36, 0.08, DARK)
     p.circle(-1.75, 0.6, 0.1, RED, DARK, 3)
-    # the picture's nail and shadow
-    p.rect(2.25, 1.18, 3.6, 2.7, WALL2)
+    # the picture's shadow
+    p.rect(2.3, 1.15, 3.6, 2.7, DARK, None, opacity=0.16)
     # side table
     p.rect(5.6, -0.95, 2.6, 0.22, WOOD, DARK, 4)
     p.box(4.55, -1.05, 4.8, -2.6, WOOD3)
@@ -165,10 +207,17 @@ def bg_main():
     # a coat hook and a clock
     p.circle(-7.4, 1.8, 0.14, WOOD3)
     p.line(-7.4, 1.8, -7.1, 1.5, WOOD3, 8)
-    p.circle(6.2, 2.4, 0.5, LIGHT, DARK, 4)
-    p.line(6.2, 2.4, 6.2, 2.72, DARK, 5)
-    p.line(6.2, 2.4, 6.42, 2.3, DARK, 5)
-    p.ellipse(-0.5, -3.9, 5.2, 0.7, TEAL2, None, opacity=0.45)
+    # the clock: a square walnut case with a pendulum window
+    p.rect(6.2, 2.2, 1.1, 1.5, WOOD3, DARK, 4, r=0.1)
+    p.circle(6.2, 2.5, 0.38, LIGHT, DARK, 3)
+    p.line(6.2, 2.5, 6.2, 2.76, DARK, 5)
+    p.line(6.2, 2.5, 6.38, 2.42, DARK, 5)
+    p.rect(6.2, 1.75, 0.5, 0.42, NIGHT, None, r=0.05)
+    p.line(6.2, 1.94, 6.28, 1.66, GOLD2, 3)
+    p.circle(6.28, 1.64, 0.07, GOLD)
+    # a plum rug in front of the door
+    p.ellipse(-0.5, -3.9, 5.2, 0.7, PLUM2, None, opacity=0.7)
+    p.ellipse(-0.5, -3.9, 4.6, 0.5, None, GOLD2, 3, opacity=0.6)
     save("bg_main", p)
 
 
@@ -203,6 +252,7 @@ def bg_tv():
     p.rect(0, 1.05, 5.9, 3.3, SCREEN, None, r=0.1)
     p.line(-2.4, 2.2, -1.6, 2.5, "#3d4a57", 10)
     # a lamp and a plant beside it
+    p.ellipse(-6.6, 0.4, 2.2, 2.4, LAMPLIGHT, None, opacity=0.35)
     p.rect(-6.6, -1.6, 0.3, 2.0, METAL2)
     p.poly([(-7.3, 1.2), (-5.9, 1.2), (-6.3, -0.6), (-6.9, -0.6)], GOLD, DARK, 4)
     p.rect(6.5, -2.0, 1.1, 1.1, RED, DARK, 4, r=0.1)
@@ -220,6 +270,8 @@ def bg_window():
     p.line(0, 3.15, 0, -0.85, LIGHT, 14)
     p.line(-2.9, 1.15, 2.9, 1.15, LIGHT, 14)
     p.poly([(-2.9, -0.85), (-2.9, 3.15), (-1.2, -0.85)], "#fff4d6", None, opacity=0.35)
+    # the sun's patch on the boards, the window's panes thrown down to the floor
+    p.poly([(-2.4, -2.7), (3.4, -2.7), (5.2, -5.1), (-1.6, -5.1)], LAMPLIGHT, None, opacity=0.22)
     p.rect(0, -1.45, 7.2, 0.3, WOOD, DARK, 4)
     # curtains
     p.poly([(-4.2, 3.6), (-3.0, 3.6), (-3.4, -1.0), (-4.4, -1.0)], RED, DARK, 4)
@@ -254,15 +306,13 @@ def bg_shelf():
 
 def bg_pict():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-9, -3.6, 9, -5.1, WALL2)
+    close_wall(p)
     save("bg_pict", p)
 
 
 def bg_pict_open():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-9, -3.6, 9, -5.1, WALL2)
+    close_wall(p)
     p.rect(0.6, 0.5, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
     p.rect(0.6, 0.5, 5.8, 4.2, NIGHT, None, r=0.1)
     # the picture swung aside on its hinge
@@ -337,7 +387,7 @@ def bg_inside(name, draw=None):
 
 def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
     """Shelf b holds four toy blocks with the letter lock's answer, in a tray framed like the
-    purple letter box under a small drawing of that box: the word is to be copied as it stands."""
+    purple letter box under a small drawing of that box: the letters are to be copied as they stand."""
     cols = (RED, TEAL, GOLD, LEAF)
     p.rect(cx, cy, 9.4 * s, 2.6 * s, PLUM, DARK, 6, r=0.25 * s)
     p.rect(cx, cy, 9.0 * s, 2.2 * s, None, PLUM2, 5, r=0.2 * s)
@@ -386,8 +436,8 @@ def door_sprites():
 
 def picture_sprites():
     p = sprite(3.6, 2.7)
-    painting(p, 0, 0, 3.5, 2.6, 5)
-    p.rect(0, -1.2, 0.4, 0.5, METAL, DARK, 4, r=0.08)
+    painting(p, 0, 0.1, 3.5, 2.4, 5)
+    padlock(p, 0, -0.82, 0.42, 3)  # as the close view hangs it, seen from across the room
     save("pict_small_locked", p)
     p = sprite(3.6, 2.7)
     p.rect(0.1, 0, 3.0, 2.4, NIGHT, DARK, 5)
@@ -411,11 +461,7 @@ def picture_sprites():
     little_door(p, 0.6, 0.2, 4.0, 2.6, 6, open_=True)
     save("pict_swung_open", p)
     p = sprite(1.3, 1.5)
-    p.path("M 35 70 L 35 45 A 30 30 0 0 1 95 45 L 95 70", None, DARK, 18)
-    p.path("M 35 70 L 35 45 A 30 30 0 0 1 95 45 L 95 70", None, METAL, 9)
-    p.rect(0, -0.25, 1.1, 0.8, GOLD, DARK, 6, r=0.12)
-    p.circle(0, -0.18, 0.1, DARK)
-    p.rect(0, -0.35, 0.06, 0.2, DARK)
+    padlock(p, 0, 0, 1.0, 5)
     save("padlock", p)
     p = sprite(5.2, 3.8)
     little_door(p, 0, 0, 5.0, 3.6, 6)
@@ -451,16 +497,8 @@ def tv_sprites():
                           crop=((x + 2.95) * 100 - 42, (1.65 - 0.95) * 100 - 42, 84, 84))
         for name, x in (("lit", -0.95), ("dark", 0.0))])
     p = sprite(1.7, 0.7)
-    p.ellipse(0.05, -0.25, 0.8, 0.08, DARK, None, opacity=0.3)
-    p.rect(0, 0, 1.6, 0.52, METAL2, DARK, 4, r=0.2)
-    p.rect(0.78, 0, 0.06, 0.22, DARK)  # the lens that points at the set
-    p.circle(0.55, 0, 0.09, RED, DARK, 2)
-    p.circle(0.12, 0, 0.17, LIGHT, DARK, 2)
-    p.line(0.02, 0, 0.22, 0, METAL2, 3)
-    p.line(0.12, -0.1, 0.12, 0.1, METAL2, 3)
-    for x in (-0.62, -0.42, -0.22):
-        for y in (-0.1, 0.1):
-            p.rect(x, y, 0.12, 0.1, LIGHT, None, r=0.03)
+    p.ellipse(0.05, -0.27, 0.75, 0.06, DARK, None, opacity=0.3)
+    lying(p, lambda: remote(p, 0, 0, 1.3, 4, "front"))
     save("remote_lying", p)
 
 
@@ -517,9 +555,7 @@ def shelf_sprites():
     save("shelf_b_closed", p)
     p = sprite(6.0, 2.1)
     p.rect(0, 0, 5.9, 2.0, NIGHT, DARK, 5)
-    for k, ch in enumerate(d.LETTER_ANSWER):
-        x = -1.5 + 1.0 * k
-        p.rect(x, -0.4, 0.8, 0.8, (RED, TEAL, GOLD, LEAF)[k % 4], DARK, 3, r=0.06)
+    letter_blocks(p, 0, -0.41, 0.42)  # the blocks as its close view shows them
     save("shelf_b_open", p)
     p = sprite(6.0, 1.8)
     p.rect(0, 0, 5.9, 1.7, WOOD2, DARK, 5, r=0.08)
@@ -544,6 +580,7 @@ def shelf_sprites():
     p = sprite(2.8, 1.3)
     p.rect(0, -0.45, 1.8, 0.38, WOOD2, DARK, 4, r=0.05)
     p.rect(0.9, 0.2, 0.16, 0.6, METAL, DARK, 3)
+    p.circle(0.9, 0.48, 0.13, RED, DARK, 3)  # the lever's knob, as the box's own view shows it
     save("box_a_drawer_small", p)
     p = sprite(1.9, 0.6)
     lever(p, 0, 0, 1.0, 5)
@@ -634,6 +671,12 @@ def cardkey(p, cx, cy, s, width):
     p.rect(cx - 0.4 * s, cy - 0.2 * s, 0.35 * s, 0.28 * s, GOLD, DARK, width * 0.6, r=0.04 * s)
 
 
+def lying(p, draw):
+    """A standing drawing laid on its side about the picture's centre, its top to the right:
+    the remote lies so on the cabinet and in the bar."""
+    p.group("rotate(90 %g %g)" % (p.X(0), p.Y(0)), draw)
+
+
 def battery(p, cx, cy, s, width, lying=False):
     """A battery, 0.4 x 1.0 at s = 1, standing (or lying along x)."""
     if lying:
@@ -693,30 +736,32 @@ def item_drawings():
         p.line(0.22, -0.2, 0.28, -0.12, DARK, 5)
         p.line(0.28, -0.25, 0.34, -0.17, DARK, 5)
     icon("icon_skey", skey)
-    icon("icon_remocon", lambda p: remote(p, 0, 0, 0.8, 4, "front"))
-    icon("icon_remocon_battery", lambda p: (remote(p, 0, 0, 0.8, 4, "front"),
+    icon("icon_remocon", lambda p: lying(p, lambda: remote(p, 0, 0, 0.8, 4, "front")))
+    icon("icon_remocon_battery", lambda p: (lying(p, lambda: remote(p, 0, 0, 0.8, 4, "front")),
                                             battery(p, 0.3, -0.3, 0.25, 3)))
     for k, side in enumerate(("front", "back", "open", "full")):
         icon("closeup_remocon%d" % (k + 1), lambda p, side=side: remote(p, 0, 0, 0.85, 2.5, side))
-    icon("icon_water", lambda p: jug(p, 0, 0, 0.65, 4))
-    icon("icon_lever", lambda p: p.group("rotate(-30 50 50)", lambda: lever(p, 0, 0, 0.62, 4)))
+    icon("icon_water", lambda p: jug(p, -0.055, 0.05, 0.65, 4))  # the handle's side weighs more
+    icon("icon_lever", lambda p: p.group("rotate(-30 50 50)", lambda: lever(p, 0.035, 0, 0.5, 4)))
 
     def bulb(p, sprouted=False):
-        p.ellipse(0, -0.12, 0.28, 0.22, "#c9a27a" if not sprouted else "#d8b48a", DARK, 4)
-        p.poly([(-0.08, 0.06), (0, 0.26), (0.08, 0.06)], "#b08a63", DARK, 3)
+        # the dry bulb is raised so that it sits in the middle; the sprout's leaves need the room
+        y = -0.03 if sprouted else 0.08
+        p.ellipse(0, y - 0.12, 0.28, 0.22, "#c9a27a" if not sprouted else "#d8b48a", DARK, 4)
+        p.poly([(-0.08, y + 0.06), (0, y + 0.26), (0.08, y + 0.06)], "#b08a63", DARK, 3)
         for x in (-0.12, 0, 0.12):
-            p.line(x, -0.33, x * 1.4, -0.42, WOOD3, 3)
+            p.line(x, y - 0.33, x * 1.4, y - 0.42, WOOD3, 3)
         if sprouted:
-            p.line(0, 0.2, 0, 0.4, LEAF2, 6)
-            leaf(p, 0, 0.3, -0.24, 0.42, 0.55, 3)
-            leaf(p, 0, 0.36, 0.24, 0.46, 0.55, 3)
+            p.line(0, y + 0.2, 0, y + 0.4, LEAF2, 6)
+            leaf(p, 0, y + 0.3, -0.24, y + 0.42, 0.55, 3)
+            leaf(p, 0, y + 0.36, 0.24, y + 0.46, 0.55, 3)
     icon("icon_plant1", lambda p: bulb(p))
     icon("icon_plant2", lambda p: bulb(p, True))
 
     def plant3_icon(p):
         # on a light backing: the spent sprout shares the slot beneath it
-        p.rect(0, 0, 0.94, 0.94, LIGHT, None, r=0.1)
-        flower(p, 0, -0.42, 0.9, 3)
+        p.rect(0, 0, 0.9, 0.9, LIGHT, None, r=0.1)
+        flower(p, 0, -0.4, 0.8, 3)
     icon("icon_plant3", plant3_icon)
 
     def plant3_closeup(p):
@@ -741,11 +786,20 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a television and a plant."""
-    return art.card_room("#e6dfef", "#a88b70", (
-        f'<rect x="150" y="150" width="150" height="50" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
-        f'<rect x="160" y="76" width="130" height="80" rx="8" fill="{DARK}"/>'
-        f'<rect x="170" y="86" width="110" height="60" rx="4" fill="{TEAL}"/>'
-        f'<path d="M 84 230 Q 60 160 84 120 Q 96 170 92 230 Z" fill="#5f9e6e"/>'
-        f'<path d="M 96 230 Q 120 150 146 140 Q 120 190 100 230 Z" fill="#4e8a5d"/>'
-        f'<polygon points="70,222 120,222 114,258 76,258" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'))
+    """The inside of this room's card on the room-select screen: the television on its cabinet
+    against the sage striped paper, the lamp and the spiky plant beside it, the walnut floor."""
+    stripes = "".join(f'<rect x="{x}" y="24" width="10" height="170" fill="{STRIPE}"/>' for x in range(34, 388, 26))
+    return art.card_room(WALL, FLOOR, stripes + (
+        f'<rect x="24" y="150" width="364" height="44" fill="{WALL2}"/>'
+        f'<rect x="24" y="146" width="364" height="6" fill="{RAIL}"/>'
+        f'<rect x="24" y="190" width="364" height="7" fill="{RAIL}"/>'
+        f'<line x1="24" y1="230" x2="388" y2="230" stroke="{FLOOR2}" stroke-width="3"/>'
+        f'<rect x="130" y="150" width="160" height="44" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
+        f'<rect x="140" y="62" width="140" height="84" rx="8" fill="{DARK}"/>'
+        f'<rect x="150" y="72" width="120" height="64" rx="4" fill="{SCREEN}"/>'
+        f'<rect x="198" y="142" width="24" height="8" fill="{DARK}"/>'
+        f'<ellipse cx="70" cy="110" rx="40" ry="44" fill="{LAMPLIGHT}" opacity="0.45"/>'
+        f'<polygon points="52,80 88,80 80,120 60,120" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="67" y="120" width="6" height="74" fill="{METAL2}"/>'
+        f'<polygon points="340,160 318,96 334,130 340,84 346,130 362,96" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'))

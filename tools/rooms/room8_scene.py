@@ -92,6 +92,14 @@ move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6
 pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
+R.keepsake("main", "reader", (-1.75, 0.35), (0.8, 1.1),
+           said=("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))
+R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
+           said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
+R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
+           said=("The clock ticks on. No time to lose.", "時計が時を刻んでいる。急ごう。"))
+R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
+           said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
 V = R.views["exit"]
 main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_open", OVER, shown=False))
@@ -99,12 +107,15 @@ main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_ope
 # --- the picture, close, and what lies behind it ----------------------------------------------
 
 V = R.views["pict"]
-V.add(R.sprite("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
+pict_closed = V.add(R.hotspot("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
+R.say(pict_closed, ("The padlock below holds the frame shut.", "額は動かない。下の南京錠で留められている。"))
 move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
-V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
+padlock = V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
     "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
     "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
+R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
+R.say(padlock, ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
 
 V = R.views["pict_open"]
 move_pict_open_panel = V.add(R.hotspot("pict_open", "move_pict_open_panel", (0.6, 0.5), (5.2, 3.8), "little_door",
@@ -117,6 +128,9 @@ move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_o
 pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.55), (8.4, 5.6), "pict_swung_open",
                                                OVER + 2, shown=False))
 R.show_with(pict_open2, pict_swung_open)
+
+R.keepsake("pict_open", "picture_back", (-4.0, 0.5), (2.8, 5.2),
+           said=("The picture, swung aside on its hinge.", "蝶番で横に開いた絵。"))
 
 V = R.views["marks_open"]
 get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -0.75), (2.0, 2.0)))
@@ -131,6 +145,18 @@ for k, x in enumerate(DIAL_X):
                                   shown=(m == d.MARK_START[k]))) for m in d.MARKS}
     pressed_look(dial, "marks", (x, 0.45), (2.6, 2.6), "mark_dial_down")
     dials.append((dial, marks))
+# The little door's four windows show the dials' marks as they are set, from each view that
+# shows the door shut: behind the picture, the picture's close view, and the door wall. Each
+# is (view, the picture they lie on, the door's centre and width as drawn, order).
+for view, parent, (cx, cy), w, order in (
+        ("pict_open", move_pict_open_panel, (0.6, 0.5), 5.0, THING + 1),
+        ("pict", move_lock_open, (0.6, 0.75), 4.0, OVER + 1),
+        ("main", move_pict_open, (2.3, 1.25), 2.2, OVER)):
+    for k, (dial, marks) in enumerate(dials):
+        at, size = (cx + (k - 1.5) * w * 0.22, cy), (w * 0.15, w * 0.15)
+        for m, picture in marks.items():
+            R.show_with(picture, parent.add(R.sprite(view, "window%d_%s" % (k + 1, m), at, size,
+                                                     "mark_" + d.MARKS[m], order)))
 # The answer's pictures, wired from the answer: dial k's mark MARK_ANSWER[k].
 answer = {"mark_%s%d" % (m, k + 1): dials[k][1][m] for k, m in enumerate(d.MARK_ANSWER)}
 assert sorted(answer) == ["mark_a1", "mark_a3", "mark_b2", "mark_b4"], "the dials' fields name this answer"
@@ -145,7 +171,20 @@ for dial, marks in dials:
 
 V = R.views["tv"]
 tv_screen = V.add(R.sprite("tv", "tv_screen", (0, 1.05), (5.9, 3.3), "tv_screen", OVER, shown=False))
-V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
+tv = V.add(R.hotspot("tv", "tv", (0, 1.1), (6.6, 3.7), extra=[{"type": "Use_remocon_r8", "tv_screen": tv_screen}]))
+R.say(tv, ("The television is off, and has no buttons.", "テレビは消えている。本体にボタンはない。"), when="nothing")
+R.say(tv, ("Nothing happens. A working remote might do it.", "何も起きない。動くリモコンならつけられそうだ。"),
+      when="item")
+# Once on, the screen takes the taps and says what it shows.
+tv_screen.components.append({"type": "BoxCollider2D"})
+R.say(tv_screen, ("Nine squares, four of them lit.", "九つのマスのうち、四つが光っている。"))
+R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
+           said=("A reading lamp, warm and bright.", "読書用のランプ。暖かい光がともっている。"))
+R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
+           said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
+for x, side in ((-2.2, "left"), (2.2, "right")):
+    R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1),
+               said=("Cables and old manuals. Nothing useful.", "ケーブルと古い説明書。役に立つものはない。"))
 V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
 
@@ -153,12 +192,17 @@ V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"
 
 V = R.views["window"]
 main2 = V.add(R.sprite("window", "main2", (0, -0.72), (1.8, 1.3), "pot_soil"))
-main3 = V.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
+sprout_pot = V.add(R.group("window", "sprout_pot"))
+main3 = sprout_pot.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
 get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
 get_plant3.shown = False
 pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "se": "place.wav"}]))
+R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる土の鉢。何かが育つのを待っている。"),
+      when="nothing")
+R.say(pot, ("Only a sprouting plant would take root here.", "芽が出たものでなければ、ここには根づかない。"),
+      when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
 growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((5.0, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
@@ -176,7 +220,21 @@ slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
 cover = grown.add(Obj("cover", (0, 0), icon["plant3"].size, [image(tint=[0.984, 0.969, 0.941, 1])]))
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
+# Once the flower is taken the pot holds bare soil again: the sprout went with it.
+after_growing = V.add(R.group("window", "after_growing"))
+pot_emptied = after_growing.add(R.sprite("window", "pot_emptied", (0, -0.72), (1.8, 1.3), "pot_soil"))
+R.show_with(pot, after_growing, while_gone=True)
+R.show_with(get_plant3, pot_emptied, while_gone=True)
+R.show_with(pot_emptied, sprout_pot, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
+R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),
+           said=("A stitched sampler: four marks in a row.", "刺しゅうの額。印が四つ並んでいる。"))
+R.keepsake("window", "glass", (0, 1.95), (5.8, 2.6),
+           said=("Bright sun outside. A good spot for a plant.", "外は日差しが明るい。植物にいい場所だ。"))
+for x, side in ((-3.7, "left"), (3.7, "right")):
+    R.keepsake("window", "curtain_" + side, (x, 1.3), (1.3, 4.6),
+               said=("Heavy curtains, tied back to let the sun in.", "厚いカーテン。日が入るように開けてある。"))
+R.keepsake("window", "stand", (5.9, -2.0), (2.0, 1.1), said=("A plain little stand.", "小さな台。"))
 
 # --- the bookcase wall: box a, shelf b, shelf c, the lever on the floor ----------------------
 
@@ -196,6 +254,10 @@ move_a_open = V.add(R.hotspot("shelf", "move_a_open", (0, 2.6), (2.8, 1.3), "box
 shelf_box_a_drawer = V.add(R.sprite("shelf", "shelf_box_a_drawer", (0, 2.6), (2.8, 1.3), "box_a_drawer_small",
                                     OVER + 1, shown=False))
 V.add(R.pickup("shelf", "lever", (5.3, -2.85), (1.9, 0.6), picture="lever_lying", tap=(1.9, 0.7)))
+R.keepsake("shelf", "books", (-5.2, -1.7), (1.4, 2.0),
+           said=("Three books, all about gardening.", "三冊の本。どれも園芸の本だ。"))
+R.keepsake("shelf", "wall_picture", (6.2, 0.8), (2.2, 2.8),
+           said=("A print of green hills. Nothing behind it.", "緑の丘の版画。裏には何もない。"))
 
 # Shelf b: nine switches, numbered in reading order.
 V = R.views["b_panel"]
@@ -235,6 +297,9 @@ for k, b in enumerate(digits):
         **{"Number%d" % (n + 1): o for n, o in enumerate(digits)},
         "move_shelf_c_panel": move_shelf_c_panel, "move_shelf_c_open": move_shelf_c_open,
         "move_c_panel_open": move_c_panel_open, "panel": "dial.wav", "boxkey": UNLOCK, "plant3": icon["plant3"]})
+
+R.keepsake("c_panel", "engraving", (0, 2.85), (1.3, 1.3),
+           said=("A little flower is engraved above the dials.", "ダイヤルの上に小さな花が彫られている。"))
 
 V = R.views["shelf_c"]
 get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
@@ -277,13 +342,21 @@ for k in range(4):
 for k, up in enumerate(ups):
     R.show_with(up, letters[k])
 
+R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
+           said=("Letter blocks in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
+
 V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))
 box_a_open2 = V.add(R.sprite("box_a", "box_a_open2", (0, 0.2), (9.0, 5.6), "box_a_drawer", OVER, shown=False))
 box_a_open2.add(R.pickup("box_a", "cardkey", (0, -1.55), (1.7, 1.1), picture="cardkey_lying", order=OVER + 2))
-V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
+socket = V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
     "type": "Use_lever_r8", "lever": icon["lever"], "box_a_open1": box_a_open1, "box_a_open2": box_a_open2,
     "se": "switch.wav"}]))
+R.say(socket, ("An empty socket, the shape of a handle's end.", "空の差し込み口。取っ手の根元の形だ。"), when="nothing")
+R.say(socket, ("That doesn't fit the socket.", "それは差し込み口に合わない。"), when="item")
+# Until the lever pushes it, the drawer below the socket is shut fast and says so.
+R.show_with(box_a_open1, R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
+    "No handle. Something inside must push it out.", "取っ手がない。中から押し出す仕掛けがありそうだ。")))
 # The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
 # what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)
@@ -299,6 +372,9 @@ R.show_with(box_a_open2.children[0], lid_card)
 door.components.append({
     "type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
     "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
+# After the opening rule: the card key spent, nothing is selected to be refused.
+R.say(door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。"), when="nothing")
+R.say(door, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"), when="item")
 
 
 def main():

@@ -9,12 +9,13 @@ from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room8 as d
 
 PLUM, PLUM2 = "#7a5c8e", "#5f4672"
-# The room's own look, a sitting room at dusk: sage striped paper above a darker panelled
-# dado, a green rail and skirting, and a walnut floor of long boards. It takes the kit's
+# The room's own look, a sitting room at dusk: rose paper with a small lattice of diamonds
+# above a darker terracotta panelled dado, a brick-red rail and skirting, and a honey oak
+# floor of long boards. It takes the kit's
 # wall and floor names, so every picture of the room drawn from them follows.
-WALL, WALL2 = "#cdd9c5", "#a9bba3"
-STRIPE, RAIL = "#c0cfb7", "#55685a"
-FLOOR, FLOOR2 = "#6a4e3b", "#533c2d"
+WALL, WALL2 = "#ecd5c8", "#c98f7d"
+MOTIF, RAIL = "#d9b3a3", "#7d3f36"
+FLOOR, FLOOR2 = "#b3804f", "#946238"
 LAMPLIGHT = "#fff1c9"
 SOIL = "#5a3d2b"
 SCREEN = "#26303a"
@@ -119,7 +120,7 @@ def toggle_grid(p, cx, cy, cell, on, lit_colour, off_colour, width):
 
 
 def room(p, floor_y=-2.6):
-    """The sitting room's walls and floor: striped paper, a panelled dado under a rail, the
+    """The sitting room's walls and floor: the diamond paper, a panelled dado under a rail, the
     skirting, and long boards laid across the room with their joints staggered."""
     paper(p, -0.9)
     p.box(-9, -0.9, 9, floor_y, WALL2)
@@ -137,10 +138,17 @@ def room(p, floor_y=-2.6):
 
 
 def paper(p, bottom):
-    """The striped paper from the top of a view down to `bottom`."""
+    """The diamond paper from the top of a view down to `bottom`: rows of small diamonds,
+    every other row set half a step across."""
     p.box(-9, 5.1, 9, bottom, WALL)
-    for k in range(-15, 16):
-        p.box(k * 0.6 - 0.12, 5.1, k * 0.6 + 0.12, bottom, STRIPE)
+    row = 0
+    y = 4.7
+    while y - 0.2 > bottom:
+        for k in range(-9, 10):
+            x = k * 1.0 + (0.5 if row % 2 else 0)
+            p.poly([(x, y + 0.2), (x + 0.14, y), (x, y - 0.2), (x - 0.14, y)], MOTIF)
+        y -= 0.7
+        row += 1
 
 
 def close_wall(p):
@@ -207,14 +215,14 @@ def bg_main():
     # a coat hook and a clock
     p.circle(-7.4, 1.8, 0.14, WOOD3)
     p.line(-7.4, 1.8, -7.1, 1.5, WOOD3, 8)
-    # the clock: a square walnut case with a pendulum window
-    p.rect(6.2, 2.2, 1.1, 1.5, WOOD3, DARK, 4, r=0.1)
-    p.circle(6.2, 2.5, 0.38, LIGHT, DARK, 3)
-    p.line(6.2, 2.5, 6.2, 2.76, DARK, 5)
-    p.line(6.2, 2.5, 6.38, 2.42, DARK, 5)
-    p.rect(6.2, 1.75, 0.5, 0.42, NIGHT, None, r=0.05)
-    p.line(6.2, 1.94, 6.28, 1.66, GOLD2, 3)
-    p.circle(6.28, 1.64, 0.07, GOLD)
+    # the clock: a gilt sunburst, its rays round a small face
+    for k in range(12):
+        a = math.radians(k * 30)
+        p.line(6.2 + 0.42 * math.cos(a), 2.4 + 0.42 * math.sin(a), 6.2 + 0.68 * math.cos(a), 2.4 + 0.68 * math.sin(a),
+               GOLD2, 7)
+    p.circle(6.2, 2.4, 0.42, LIGHT, GOLD2, 5)
+    p.line(6.2, 2.4, 6.2, 2.68, DARK, 5)
+    p.line(6.2, 2.4, 6.4, 2.3, DARK, 5)
     # a plum rug in front of the door
     p.ellipse(-0.5, -3.9, 5.2, 0.7, PLUM2, None, opacity=0.7)
     p.ellipse(-0.5, -3.9, 4.6, 0.5, None, GOLD2, 3, opacity=0.6)
@@ -787,9 +795,10 @@ def main():
 
 def card():
     """The inside of this room's card on the room-select screen: the television on its cabinet
-    against the sage striped paper, the lamp and the spiky plant beside it, the walnut floor."""
-    stripes = "".join(f'<rect x="{x}" y="24" width="10" height="170" fill="{STRIPE}"/>' for x in range(34, 388, 26))
-    return art.card_room(WALL, FLOOR, stripes + (
+    against the rose diamond paper, the lamp and the spiky plant beside it, the honey oak floor."""
+    motif = "".join(f'<path d="M{x} {y - 6}l4 6-4 6-4-6z" fill="{MOTIF}"/>'
+                    for j, y in enumerate(range(36, 146, 20)) for x in range(40 + 12 * (j % 2), 388, 24))
+    return art.card_room(WALL, FLOOR, motif + (
         f'<rect x="24" y="150" width="364" height="44" fill="{WALL2}"/>'
         f'<rect x="24" y="146" width="364" height="6" fill="{RAIL}"/>'
         f'<rect x="24" y="190" width="364" height="7" fill="{RAIL}"/>'

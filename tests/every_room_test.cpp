@@ -65,17 +65,21 @@ std::string Outcome(Engine& e) {
 // With every item of the room held (but other forms of the two, which stand in their places),
 // shows item `a` large (in `large`, the picture the join sits on, when the room turns it to
 // that first), selects `b` and taps `where`, a hotspot on a close-up.
+void HoldAll(Game& g, SceneObject* ia, SceneObject* ib) {
+  auto formOf = [](const SceneObject* o, const SceneObject* of) {
+    return o != of && o->parent() == of->parent() && o->position.x == of->position.x && o->position.y == of->position.y;
+  };
+  for (SceneObject* icon : ObjectsWith(g.engine(), [](SceneObject& o) { return o.Find<Item>() != nullptr; }))
+    icon->SetShown(!formOf(icon, ia) && !formOf(icon, ib));
+  g.Frames(1);
+}
+
 void Join(Game& g, int a, int b, SceneObject* large, SceneObject* where) {
   Engine& e = g.engine();
   SceneObject* ia = IconOf(e, a);
   SceneObject* ib = IconOf(e, b);
   ASSERT_TRUE(ia && ib);
-  auto formOf = [](const SceneObject* o, const SceneObject* of) {
-    return o != of && o->parent() == of->parent() && o->position.x == of->position.x && o->position.y == of->position.y;
-  };
-  for (SceneObject* icon : ObjectsWith(e, [](SceneObject& o) { return o.Find<Item>() != nullptr; }))
-    icon->SetShown(!formOf(icon, ia) && !formOf(icon, ib));
-  g.Frames(1);
+  HoldAll(g, ia, ib);
   TapObject(*g.game, ia->Path());
   TapObject(*g.game, "Canvas/bar/itemabout");
   if (large && !large->IsShown()) {
@@ -88,6 +92,19 @@ void Join(Game& g, int a, int b, SceneObject* large, SceneObject* where) {
   ASSERT_TRUE(p) << where->Path() << " is not on screen";
   ASSERT_EQ(e.HitTest(p->x, p->y), where) << where->Path() << " would not take the tap";
   TapObject(*g.game, where->Path());
+  g.Frames(2);
+}
+
+// The same hold, the close-up shut, and a tap on `b` in the bar with `a` selected (or with
+// nothing selected).
+void TapInBar(Game& g, int a, int b, bool aSelected = true) {
+  Engine& e = g.engine();
+  SceneObject* ia = IconOf(e, a);
+  SceneObject* ib = IconOf(e, b);
+  ASSERT_TRUE(ia && ib);
+  HoldAll(g, ia, ib);
+  if (aSelected) TapObject(*g.game, ia->Path());
+  TapObject(*g.game, ib->Path());
   g.Frames(2);
 }
 
@@ -128,6 +145,27 @@ TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
       Join(backward, other.takes, other.shown_with, nullptr, backward.engine().FindObject(o->Path()));
       EXPECT_FALSE(IsSelected(forward.engine(), other.takes)) << "the join did not take";
       EXPECT_EQ(Outcome(backward.engine()), Outcome(forward.engine()));
+      // From the bar: either item selected, a tap on the other makes the same join.
+      for (auto [held, tapped] : {std::pair{other.takes, other.shown_with}, std::pair{other.shown_with, other.takes}}) {
+        SCOPED_TRACE("from the bar, " + std::to_string(held) + " selected, " + std::to_string(tapped) + " tapped");
+        Game bar(room);
+        TapInBar(bar, held, tapped);
+        EXPECT_EQ(Outcome(bar.engine()), Outcome(forward.engine()));
+      }
+    }
+
+    // Items that do not join: a tap in the bar selects the tapped one, and nothing else changes.
+    std::vector<SceneObject*> icons = ObjectsWith(probe.engine(), [](SceneObject& o) { return o.Find<Item>() != nullptr; });
+    const int held = icons[0]->Find<Item>()->itemnumber;
+    for (SceneObject* icon : icons) {
+      if (icon->parent() == icons[0]->parent()) continue;  // the same item, or another form of it
+      const int tapped = icon->Find<Item>()->itemnumber;
+      Game bar(room), alone(room);
+      TapInBar(bar, held, tapped);
+      if (bar.engine().FindObject("canvas_itemabout")->IsShown()) continue;  // the two joined
+      SCOPED_TRACE(std::to_string(held) + " selected, " + std::to_string(tapped) + " tapped");
+      TapInBar(alone, held, tapped, false);
+      EXPECT_EQ(Outcome(bar.engine()), Outcome(alone.engine()));
     }
   }
 }

@@ -102,9 +102,10 @@ class CloseUpRule : public Component {
   // The hotspot shown on a close-up that joins its picture with `item` selected, if any.
   SceneObject* JoinOffered(int item) const;
   // With `held` selected and the panel closed, the player tapped `tapped` in the bar. Where
-  // `tapped`'s close-up joins with `held`, the join is made as on the close-up: the panel
-  // opens on `tapped` and its hotspot is pressed with `held` selected. Otherwise the panel
-  // and its pictures are left as they were, `tapped` selected. True when it joined.
+  // the two join (on either one's close-up), the join is made as on the close-up: the panel
+  // opens on the one it sits on and its hotspot is pressed with the other selected.
+  // Otherwise the panel and its pictures are left as they were, `tapped` selected. True
+  // when it joined.
   bool JoinFromBar(int held, int tapped);
 
   SceneObject* canvas_itemabout = nullptr;

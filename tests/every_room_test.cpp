@@ -1,7 +1,8 @@
-// What every room must hold, whatever its puzzles: two items join in either order; every
-// item's icon lies within its slot and its close-up within the panel, centred, neither cut
-// at its edge (judged by the pixels the pictures draw, not only their boxes); no way back
-// out of a close view covers something to tap, at any step of the room's walkthrough.
+// What every room must hold, whatever its puzzles: two items join in either order, from a
+// close-up or from the bar; every item's icon lies within its slot and its close-up within
+// the panel, centred, neither cut at its edge (judged by the pixels the pictures draw, not
+// only their boxes); no way back out of a close view covers something to tap, at any step
+// of the room's walkthrough.
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,20 @@
 // close-up or from the bar; every item's icon lies within its slot and its close-up within
 // the panel, centred, neither cut at its edge (judged by the pixels the pictures draw, not
 // only their boxes); no way back out of a close view covers something to tap, at any step
-// of the room's walkthrough.
+// of the room's walkthrough; every target in every view of a room as it starts answers a tap
+// with a change on screen.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "framework/inventory.h"
 #include "framework/views.h"
+#include "platform/frame_signature.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/raster.h"
 #include "shell/flag_manager.h"
@@ -366,6 +369,84 @@ Faults WalkthroughFaults(const std::string& room) {
 TEST(EveryRoom, AtEveryStepTargetsTakeTapsOnTheirDrawingAndNoArrowCoversOne) {
   for (const std::string& room : Rooms())
     for (auto& [fault, where] : WalkthroughFaults(room)) ADD_FAILURE() << room << " " << fault << " (first " << where << ")";
+}
+
+// --- every tap answers ---------------------------------------------------------------------
+
+std::uint64_t FrameNow(Engine& e) {
+  FrameSignature s;
+  e.Draw(s);
+  return s.value();
+}
+
+// A tap answers when the frame it is handled in looks otherwise than the frame before it:
+// the game's own rule, which gives a tap that changed nothing on screen its ring.
+bool Answers(Game& g, SceneObject& target) {
+  auto p = g.engine().ScreenPointOf(target);
+  if (!p || g.engine().HitTest(p->x, p->y) != &target) return true;  // another takes the tap
+  const std::uint64_t before = FrameNow(g.engine());
+  g.game->Tap(p->x, p->y);
+  g.game->Frame();
+  return FrameNow(g.engine()) != before;
+}
+
+// The targets on screen in the world (not on a canvas): what a player can tap in the view.
+std::vector<SceneObject*> TargetsInView(Engine& e) {
+  return ObjectsWith(e, [&](SceneObject& o) { return o.IsShown() && TapArea(o) && e.ScreenPointOf(o) && !CanvasOfObject(o); });
+}
+
+// The room played from its start by tapping these targets in turn.
+std::unique_ptr<Game> Played(const std::string& room, const std::vector<std::string>& taps) {
+  auto g = std::make_unique<Game>(room);
+  for (const std::string& path : taps) TapObject(*g->game, path);
+  return g;
+}
+
+// The views a room opens on before anything in it is solved, each with the taps that reach it
+// from the first: the arrows, and the things that take the player closer.
+std::vector<std::vector<std::string>> ViewsOf(const std::string& room) {
+  auto cameraAt = [](Engine& e) {
+    SceneObject* camera = e.FindObject("Main Camera");
+    return camera ? std::pair{camera->position.x, camera->position.y} : std::pair{0.f, 0.f};
+  };
+  std::vector<std::vector<std::string>> views = {{}};
+  std::set<std::pair<float, float>> seen = {cameraAt(Played(room, {})->engine())};
+  for (size_t k = 0; k < views.size(); ++k) {
+    auto g = Played(room, views[k]);
+    for (SceneObject* t : TargetsInView(g->engine())) {
+      std::vector<std::string> taps = views[k];
+      taps.push_back(t->Path());
+      if (seen.insert(cameraAt(Played(room, taps)->engine())).second) views.push_back(taps);
+    }
+  }
+  return views;
+}
+
+// Targets that have nothing to say yet, each to be given its answer in its room; an answered
+// one must leave this list, and no new one may come.
+const std::set<std::string> kKnownSilentTargets = {
+#include "every_room_silent_targets.inc"
+};
+
+TEST(EveryRoom, EveryTargetInEveryViewAnswersATap) {
+  std::map<std::string, std::string> silent;  // "<room> <target>" -> the taps that reach its view
+  for (const std::string& room : Rooms())
+    for (const auto& view : ViewsOf(room)) {
+      auto seen = Played(room, view);
+      for (SceneObject* t : TargetsInView(seen->engine())) {
+        auto g = Played(room, view);
+        SceneObject* same = g->engine().FindObject(t->Path());
+        if (same && !Answers(*g, *same)) {
+          std::string taps;
+          for (const std::string& p : view) taps += (taps.empty() ? "" : ", ") + p;
+          silent.emplace(room + " " + t->Path(), taps.empty() ? "the first view" : "after " + taps);
+        }
+      }
+    }
+  for (auto& [target, where] : silent)
+    EXPECT_TRUE(kKnownSilentTargets.count(target)) << target << ": a tap changes nothing on screen (" << where << ")";
+  for (const std::string& known : kKnownSilentTargets)
+    EXPECT_TRUE(silent.count(known)) << known << ": answers now, so it leaves the list of silent targets";
 }
 
 }  // namespace

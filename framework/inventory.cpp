@@ -31,9 +31,16 @@ void RestoreItem(UIImage* icon) {
 
 void Item::OnTap() {
   if (!IsSelected(engine(), itemnumber)) {
+    // Tapped with another item selected, the two join where they join on a close-up.
+    auto& flags = Flags(engine());
+    int held = -1;
+    for (int k = 0; k < static_cast<int>(flags.size()); ++k)
+      if (flags[k]) held = k;
+    auto* closeUp = engine().FindComponent<CloseUpRule>();
+    if (held >= 0 && closeUp && closeUp->JoinFromBar(held, itemnumber)) return;
     Select(engine(), itemnumber);
     // An open close-up follows the selection, but for a join it offers.
-    if (auto* closeUp = engine().FindComponent<CloseUpRule>()) closeUp->Follow(itemnumber);
+    if (closeUp) closeUp->Follow(itemnumber);
   } else {
     Flags(engine())[itemnumber] = false;
   }

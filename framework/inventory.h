@@ -15,7 +15,8 @@ void SpendItem(UIImage* icon, int k);
 // unselected.
 void RestoreItem(UIImage* icon);
 
-// An icon in the bar: a tap selects its item alone, a second tap deselects it.
+// An icon in the bar: a tap selects its item alone, a second tap deselects it. Tapped while
+// another item is selected that joins with it, it joins the two (see CloseUpRule::JoinFromBar).
 class Item : public Component {
  public:
   static constexpr std::string_view kType = "Item";

@@ -1,6 +1,8 @@
 #include "framework/views.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/engine.h"
 #include "shell/flag_manager.h"
@@ -62,24 +64,61 @@ void SideBySide::LateUpdate() {
 }
 
 namespace {
-// Whether a hotspot shown in this subtree joins its picture with `item`.
-bool OffersJoin(const SceneObject& o, int item) {
-  if (o.destroyed() || !o.IsShown()) return false;
+// A hotspot shown in this subtree that joins its picture with `item`.
+SceneObject* OfferedIn(SceneObject& o, int item) {
+  if (o.destroyed() || !o.IsShown()) return nullptr;
   for (const auto& c : o.components()) {
     if (!c->enabled) continue;
-    if (auto* takes = dynamic_cast<const JoinTakes*>(c.get()); takes && takes->item == item) return true;
+    if (auto* takes = dynamic_cast<const JoinTakes*>(c.get()); takes && takes->item == item) return &o;
   }
   for (const auto& child : o.children())
-    if (OffersJoin(*child, item)) return true;
-  return false;
+    if (SceneObject* found = OfferedIn(*child, item)) return found;
+  return nullptr;
 }
 }  // namespace
 
+SceneObject* CloseUpRule::JoinOffered(int item) const {
+  for (auto& [name, pic] : pictures_)
+    if (SceneObject* found = pic ? OfferedIn(*pic, item) : nullptr) return found;
+  return nullptr;
+}
+
 void CloseUpRule::Follow(int item) {
   if (!canvas_itemabout || !canvas_itemabout->IsShown()) return;
-  for (auto& [name, pic] : pictures_)
-    if (pic && OffersJoin(*pic, item)) return;
+  if (JoinOffered(item)) return;
   OnTap();
+}
+
+bool CloseUpRule::JoinFromBar(int held, int tapped) {
+  if (!canvas_itemabout || canvas_itemabout->IsShown() || held == tapped) return false;
+  auto& flags = Flags(engine());
+  if (held < 0 || tapped < 0 || held >= static_cast<int>(flags.size()) || tapped >= static_cast<int>(flags.size()))
+    return false;
+  // Which pictures show for `tapped` is the rule's to say, so it is asked, and put back after
+  // when nothing joins.
+  std::vector<std::pair<SceneObject*, bool>> before;
+  for (const auto& child : canvas_itemabout->children()) before.emplace_back(child.get(), child->shownSelf());
+  const bool moveShown = move && move->shownSelf();
+  auto select = [&](int k) {
+    FlagManager::Instance(engine()).ResetFlags();
+    flags[k] = true;
+  };
+  // The join may sit on either item's close-up (on the other, it is its way round): shown
+  // `large` with `used` selected, a tap on it makes the join.
+  for (auto [large, used] : {std::pair{tapped, held}, std::pair{held, tapped}}) {
+    select(large);
+    OnTap();
+    if (SceneObject* join = canvas_itemabout->IsShown() ? JoinOffered(used) : nullptr) {
+      select(used);
+      engine().Press(*join);
+      return true;
+    }
+  }
+  select(tapped);
+  for (auto& [child, shown] : before) SetShown(child, shown);
+  Hide(canvas_itemabout);
+  SetShown(move, moveShown);
+  return false;
 }
 
 void CloseUpRule::OnTap() {

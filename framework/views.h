@@ -99,6 +99,14 @@ class CloseUpRule : public Component {
   // The player selected `item` in the bar: with the panel open it shows that item now,
   // unless what it shows joins with it.
   void Follow(int item);
+  // The hotspot shown on a close-up that joins its picture with `item` selected, if any.
+  SceneObject* JoinOffered(int item) const;
+  // With `held` selected and the panel closed, the player tapped `tapped` in the bar. Where
+  // the two join (on either one's close-up), the join is made as on the close-up: the panel
+  // opens on the one it sits on and its hotspot is pressed with the other selected.
+  // Otherwise the panel and its pictures are left as they were, `tapped` selected. True
+  // when it joined.
+  bool JoinFromBar(int held, int tapped);
 
   SceneObject* canvas_itemabout = nullptr;
   SceneObject* move = nullptr;

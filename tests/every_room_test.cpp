@@ -1,17 +1,21 @@
-// What every room must hold, whatever its puzzles: two items join in either order; every
-// item's icon lies within its slot and its close-up within the panel, centred, neither cut
-// at its edge (judged by the pixels the pictures draw, not only their boxes); no way back
-// out of a close view covers something to tap, at any step of the room's walkthrough.
+// What every room must hold, whatever its puzzles: two items join in either order, from a
+// close-up or from the bar; every item's icon lies within its slot and its close-up within
+// the panel, centred, neither cut at its edge (judged by the pixels the pictures draw, not
+// only their boxes); no way back out of a close view covers something to tap, at any step
+// of the room's walkthrough; every target in every view of a room as it starts answers a tap
+// with a change on screen.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
 #include "framework/inventory.h"
 #include "framework/views.h"
+#include "platform/frame_signature.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/raster.h"
 #include "shell/flag_manager.h"
@@ -65,17 +69,21 @@ std::string Outcome(Engine& e) {
 // With every item of the room held (but other forms of the two, which stand in their places),
 // shows item `a` large (in `large`, the picture the join sits on, when the room turns it to
 // that first), selects `b` and taps `where`, a hotspot on a close-up.
+void HoldAll(Game& g, SceneObject* ia, SceneObject* ib) {
+  auto formOf = [](const SceneObject* o, const SceneObject* of) {
+    return o != of && o->parent() == of->parent() && o->position.x == of->position.x && o->position.y == of->position.y;
+  };
+  for (SceneObject* icon : ObjectsWith(g.engine(), [](SceneObject& o) { return o.Find<Item>() != nullptr; }))
+    icon->SetShown(!formOf(icon, ia) && !formOf(icon, ib));
+  g.Frames(1);
+}
+
 void Join(Game& g, int a, int b, SceneObject* large, SceneObject* where) {
   Engine& e = g.engine();
   SceneObject* ia = IconOf(e, a);
   SceneObject* ib = IconOf(e, b);
   ASSERT_TRUE(ia && ib);
-  auto formOf = [](const SceneObject* o, const SceneObject* of) {
-    return o != of && o->parent() == of->parent() && o->position.x == of->position.x && o->position.y == of->position.y;
-  };
-  for (SceneObject* icon : ObjectsWith(e, [](SceneObject& o) { return o.Find<Item>() != nullptr; }))
-    icon->SetShown(!formOf(icon, ia) && !formOf(icon, ib));
-  g.Frames(1);
+  HoldAll(g, ia, ib);
   TapObject(*g.game, ia->Path());
   TapObject(*g.game, "Canvas/bar/itemabout");
   if (large && !large->IsShown()) {
@@ -88,6 +96,19 @@ void Join(Game& g, int a, int b, SceneObject* large, SceneObject* where) {
   ASSERT_TRUE(p) << where->Path() << " is not on screen";
   ASSERT_EQ(e.HitTest(p->x, p->y), where) << where->Path() << " would not take the tap";
   TapObject(*g.game, where->Path());
+  g.Frames(2);
+}
+
+// The same hold, the close-up shut, and a tap on `b` in the bar with `a` selected (or with
+// nothing selected).
+void TapInBar(Game& g, int a, int b, bool aSelected = true) {
+  Engine& e = g.engine();
+  SceneObject* ia = IconOf(e, a);
+  SceneObject* ib = IconOf(e, b);
+  ASSERT_TRUE(ia && ib);
+  HoldAll(g, ia, ib);
+  if (aSelected) TapObject(*g.game, ia->Path());
+  TapObject(*g.game, ib->Path());
   g.Frames(2);
 }
 
@@ -128,6 +149,27 @@ TEST(EveryRoom, TwoItemsJoinInEitherOrderWithTheSameOutcome) {
       Join(backward, other.takes, other.shown_with, nullptr, backward.engine().FindObject(o->Path()));
       EXPECT_FALSE(IsSelected(forward.engine(), other.takes)) << "the join did not take";
       EXPECT_EQ(Outcome(backward.engine()), Outcome(forward.engine()));
+      // From the bar: either item selected, a tap on the other makes the same join.
+      for (auto [held, tapped] : {std::pair{other.takes, other.shown_with}, std::pair{other.shown_with, other.takes}}) {
+        SCOPED_TRACE("from the bar, " + std::to_string(held) + " selected, " + std::to_string(tapped) + " tapped");
+        Game bar(room);
+        TapInBar(bar, held, tapped);
+        EXPECT_EQ(Outcome(bar.engine()), Outcome(forward.engine()));
+      }
+    }
+
+    // Items that do not join: a tap in the bar selects the tapped one, and nothing else changes.
+    std::vector<SceneObject*> icons = ObjectsWith(probe.engine(), [](SceneObject& o) { return o.Find<Item>() != nullptr; });
+    const int held = icons[0]->Find<Item>()->itemnumber;
+    for (SceneObject* icon : icons) {
+      if (icon->parent() == icons[0]->parent()) continue;  // the same item, or another form of it
+      const int tapped = icon->Find<Item>()->itemnumber;
+      Game bar(room), alone(room);
+      TapInBar(bar, held, tapped);
+      if (bar.engine().FindObject("canvas_itemabout")->IsShown()) continue;  // the two joined
+      SCOPED_TRACE(std::to_string(held) + " selected, " + std::to_string(tapped) + " tapped");
+      TapInBar(alone, held, tapped, false);
+      EXPECT_EQ(Outcome(bar.engine()), Outcome(alone.engine()));
     }
   }
 }
@@ -327,6 +369,84 @@ Faults WalkthroughFaults(const std::string& room) {
 TEST(EveryRoom, AtEveryStepTargetsTakeTapsOnTheirDrawingAndNoArrowCoversOne) {
   for (const std::string& room : Rooms())
     for (auto& [fault, where] : WalkthroughFaults(room)) ADD_FAILURE() << room << " " << fault << " (first " << where << ")";
+}
+
+// --- every tap answers ---------------------------------------------------------------------
+
+std::uint64_t FrameNow(Engine& e) {
+  FrameSignature s;
+  e.Draw(s);
+  return s.value();
+}
+
+// A tap answers when the frame it is handled in looks otherwise than the frame before it:
+// the game's own rule, which gives a tap that changed nothing on screen its ring.
+bool Answers(Game& g, SceneObject& target) {
+  auto p = g.engine().ScreenPointOf(target);
+  if (!p || g.engine().HitTest(p->x, p->y) != &target) return true;  // another takes the tap
+  const std::uint64_t before = FrameNow(g.engine());
+  g.game->Tap(p->x, p->y);
+  g.game->Frame();
+  return FrameNow(g.engine()) != before;
+}
+
+// The targets on screen in the world (not on a canvas): what a player can tap in the view.
+std::vector<SceneObject*> TargetsInView(Engine& e) {
+  return ObjectsWith(e, [&](SceneObject& o) { return o.IsShown() && TapArea(o) && e.ScreenPointOf(o) && !CanvasOfObject(o); });
+}
+
+// The room played from its start by tapping these targets in turn.
+std::unique_ptr<Game> Played(const std::string& room, const std::vector<std::string>& taps) {
+  auto g = std::make_unique<Game>(room);
+  for (const std::string& path : taps) TapObject(*g->game, path);
+  return g;
+}
+
+// The views a room opens on before anything in it is solved, each with the taps that reach it
+// from the first: the arrows, and the things that take the player closer.
+std::vector<std::vector<std::string>> ViewsOf(const std::string& room) {
+  auto cameraAt = [](Engine& e) {
+    SceneObject* camera = e.FindObject("Main Camera");
+    return camera ? std::pair{camera->position.x, camera->position.y} : std::pair{0.f, 0.f};
+  };
+  std::vector<std::vector<std::string>> views = {{}};
+  std::set<std::pair<float, float>> seen = {cameraAt(Played(room, {})->engine())};
+  for (size_t k = 0; k < views.size(); ++k) {
+    auto g = Played(room, views[k]);
+    for (SceneObject* t : TargetsInView(g->engine())) {
+      std::vector<std::string> taps = views[k];
+      taps.push_back(t->Path());
+      if (seen.insert(cameraAt(Played(room, taps)->engine())).second) views.push_back(taps);
+    }
+  }
+  return views;
+}
+
+// Targets that have nothing to say yet, each to be given its answer in its room; an answered
+// one must leave this list, and no new one may come.
+const std::set<std::string> kKnownSilentTargets = {
+#include "every_room_silent_targets.inc"
+};
+
+TEST(EveryRoom, EveryTargetInEveryViewAnswersATap) {
+  std::map<std::string, std::string> silent;  // "<room> <target>" -> the taps that reach its view
+  for (const std::string& room : Rooms())
+    for (const auto& view : ViewsOf(room)) {
+      auto seen = Played(room, view);
+      for (SceneObject* t : TargetsInView(seen->engine())) {
+        auto g = Played(room, view);
+        SceneObject* same = g->engine().FindObject(t->Path());
+        if (same && !Answers(*g, *same)) {
+          std::string taps;
+          for (const std::string& p : view) taps += (taps.empty() ? "" : ", ") + p;
+          silent.emplace(room + " " + t->Path(), taps.empty() ? "the first view" : "after " + taps);
+        }
+      }
+    }
+  for (auto& [target, where] : silent)
+    EXPECT_TRUE(kKnownSilentTargets.count(target)) << target << ": a tap changes nothing on screen (" << where << ")";
+  for (const std::string& known : kKnownSilentTargets)
+    EXPECT_TRUE(silent.count(known)) << known << ": answers now, so it leaves the list of silent targets";
 }
 
 }  // namespace

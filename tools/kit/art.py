@@ -293,3 +293,41 @@ def cue(p, shape, cx, cy, r, ink=DARK):
         p.poly(pts, ink)
     else:
         raise ValueError("no cue shape %r (the shapes are %s)" % (shape, ", ".join(CUE_SHAPES)))
+
+
+# --- the key -----------------------------------------------------------------------------------
+
+def key(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2, width=None, tag=None):
+    """The game's key: a round bow, a shaft and two bits, about 1.4 `size` long, turned
+    `angle` degrees (y up) and centred on (cx, cy) by what it draws, so that a key drawn at
+    the middle of a slot or a close-up stands in its middle whatever its turn. `tag`, a
+    (fill, cue shape) pair, hangs a marked tag off the bow, away from the shaft."""
+    a = math.radians(angle)
+    c, s = math.cos(a), math.sin(a)
+
+    def turn(x, y):
+        return (size * (x * c - y * s), size * (x * s + y * c))
+    shapes = [[(-0.2, 0.07), (0.75, 0.07), (0.75, -0.07), (-0.2, -0.07)],
+              [(0.45, -0.07), (0.45, -0.25), (0.56, -0.25), (0.56, -0.07)],
+              [(0.64, -0.07), (0.64, -0.2), (0.75, -0.2), (0.75, -0.07)]]
+    shapes = [[turn(x, y) for x, y in shape] for shape in shapes]
+    (bx, by), br = turn(-0.4, 0), 0.26 * size
+    xs = [x for shape in shapes for x, _ in shape] + [bx - br, bx + br]
+    ys = [y for shape in shapes for _, y in shape] + [by - br, by + br]
+    if tag:
+        tw, th = 0.44 * size, 0.56 * size
+        reach = br + 0.5 * th + 0.06 * size
+        tx, ty = bx - reach * c, by - reach * s
+        xs += [tx - tw / 2, tx + tw / 2]
+        ys += [ty - th / 2, ty + th / 2]
+    ox, oy = cx - (min(xs) + max(xs)) / 2, cy - (min(ys) + max(ys)) / 2
+    w = width or max(3, LINE * size)
+    if tag:
+        fill, shape = tag
+        p.line(bx + ox, by + oy, tx + ox, ty + oy, DARK, w)
+        p.rect(tx + ox, ty + oy, tw, th, fill, DARK, w, r=0.08 * size)
+        cue(p, shape, tx + ox, ty + oy, 0.15 * size, cue_ink(fill))
+    for shape in shapes:
+        p.poly([(x + ox, y + oy) for x, y in shape], col, DARK, w)
+    p.circle(bx + ox, by + oy, br, col, DARK, w)
+    p.circle(bx + ox, by + oy, 0.1 * size, col2, DARK, w * 0.6)

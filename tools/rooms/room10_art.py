@@ -901,19 +901,6 @@ def cork_drawing(p, cx, cy, s):
         p.circle(cx + dx * s, cy + dy * s, 0.03 * s, "#a47e5b")
 
 
-def key_shape(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
-    def T(x, y):
-        a = math.radians(angle)
-        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
-    w = max(3, LINE * size / 1.0)
-    p.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
-    p.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
-    p.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
-    x, y = T(-0.4, 0)
-    p.circle(x, y, 0.26 * size, col, DARK, w)
-    p.circle(x, y, 0.1 * size, col2, DARK, w * 0.6)
-
-
 def gun_drawing(p, loaded=False):
     def parts():
         p.rect(0.12, 0.1, 0.7, 0.16, METAL, DARK, 4, r=0.03)             # barrel
@@ -962,8 +949,8 @@ def item_drawings():
     icon("memo", memo)
     icon("gun", lambda p: gun_drawing(p))
     icon("gun_cork", lambda p: gun_drawing(p, loaded=True))
-    icon("skey", lambda p: key_shape(p, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
-    icon("key", lambda p: key_shape(p, 0.04, 0.03, 0.64))
+    icon("skey", lambda p: art.key(p, 0, 0, 0.62, col=METAL, col2=METAL2))
+    icon("key", lambda p: art.key(p, 0, 0, 0.64))
 
     def driver(p):
         p.group("rotate(-35 50 50)", lambda: (

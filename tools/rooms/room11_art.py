@@ -751,19 +751,6 @@ def gem_sprites():
 
 # --- items: icons (also their close-ups and, most of them, their pick-ups) --------------------
 
-def key_shape(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
-    def T(x, y):
-        a = math.radians(angle)
-        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
-    w = max(3, LINE * size / 1.0)
-    p.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
-    p.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
-    p.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
-    x, y = T(-0.4, 0)
-    p.circle(x, y, 0.26 * size, col, DARK, w)
-    p.circle(x, y, 0.1 * size, col2, DARK, w * 0.6)
-
-
 def item_drawings():
     """Each item drawn on a 100 x 100 square, reused at every size."""
     def icon(name, draw):
@@ -771,8 +758,8 @@ def item_drawings():
         draw(p)
         save("icon_" + name, p)
 
-    icon("skey", lambda p: key_shape(p, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
-    icon("key", lambda p: key_shape(p, 0.04, 0.03, 0.64))
+    icon("skey", lambda p: art.key(p, 0, 0, 0.62, col=METAL, col2=METAL2))
+    icon("key", lambda p: art.key(p, 0, 0, 0.64))
 
     def knob(p):
         # A fluted control knob seen from the front: a grip of ridges round a metal cap,

@@ -712,16 +712,9 @@ def mug(p, cx, cy, h, body, steam=False, colour=None, arrows=False, coffee=False
 
 # --- the items: each on a 100 x 100 square, reused at every size -----------------------------
 
-def key(p, tag):
-    p.group("rotate(-30 50 50)", lambda: (
-        p.circle(-0.22, 0, 0.17, GOLD, DARK, 4),
-        p.circle(-0.22, 0, 0.06, LIGHT),
-        p.rect(0.12, 0, 0.5, 0.08, GOLD, DARK, 3),
-        p.rect(0.3, -0.07, 0.06, 0.1, GOLD, DARK, 2),
-        p.rect(0.2, -0.07, 0.06, 0.08, GOLD, DARK, 2)))
-    p.rect(-0.22, 0.3, 0.22, 0.28, BEAN[tag], DARK, 3, r=0.04)
-    art.cue(p, d.CUES[tag], -0.22, 0.3, 0.075, cue_ink(BEAN[tag]))
-    p.line(-0.22, 0.16, -0.16, 0.09, DARK, 3)
+def small_key(p, tag):
+    """A small key whose tag carries the colour and the mark of its keyhole."""
+    art.key(p, 0, 0, 0.42, angle=30, col2=LIGHT, tag=(BEAN[tag], d.CUES[tag]))
 
 
 def memo_base(p):
@@ -735,10 +728,10 @@ def items():
         draw(p)
         save("icon_" + name, p)
 
-    icon("skey_a", lambda p: key(p, "red"))
-    icon("skey_b", lambda p: key(p, "teal"))
+    icon("skey_a", lambda p: small_key(p, "red"))
+    icon("skey_b", lambda p: small_key(p, "teal"))
     colour_cues.group("Room12", "the small keys' tags", "a mark on each tag, as beside its keyhole", [
-        colour_cues.state(c, colour_cues.layer("room12/icon_skey_%s.svg" % k, (100, 100)), crop=(10, 5, 40, 40))
+        colour_cues.state(c, colour_cues.layer("room12/icon_skey_%s.svg" % k, (100, 100)), crop=(8, 48, 26, 31))
         for k, c in (("a", "red"), ("b", "teal"))])
 
     def memo_a1(p):  # a crumpled ball of the same yellow paper

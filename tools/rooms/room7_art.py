@@ -174,7 +174,7 @@ def scroll_swung(pen, key, cover=True):
     pen.poly([(nx - nw / 2, ny - nh / 2), (nx + nw / 2, ny - nh / 2), (nx + nw / 2 - 0.2, ny - nh / 2 + 0.3),
               (nx - nw / 2 + 0.2, ny - nh / 2 + 0.3)], "#4a4152")
     if key:
-        key_shape(pen, nx + 0.05, ny - 0.25, 0.9, angle=-20)
+        art.key(pen, nx + 0.09, ny - 0.27, 0.9, angle=-20, width=4)
     # the scroll, turned on its left edge towards the viewer: its face narrowed, its free
     # edge nearer and so taller, the panels still in their frames
     def face(u, v):
@@ -313,20 +313,6 @@ def open_cupboard(pen, pos, size, rope=True):
         pen.circle(rx, y - 0.1 * h, 0.09 * h, None, METAL2, 4)
         pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, ROPE, 9)
         pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, DARK, 2, opacity=0.4)
-
-
-def key_shape(pen, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
-    a = math.radians(angle)
-
-    def T(x, y):
-        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
-    w = 4
-    pen.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
-    pen.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
-    pen.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
-    x, y = T(-0.4, 0)
-    pen.circle(x, y, 0.26 * size, col, DARK, w)
-    pen.circle(x, y, 0.1 * size, col2, DARK, 3)
 
 
 def makimono_rolled(pen, x, y, length, thick, angle=0):
@@ -802,7 +788,7 @@ def door_sprites():
     save("door_wide", p)
     p, pen = sprite(L.DOOR_KEY)
     (kx, ky), _ = L.DOOR_KEY
-    key_shape(pen, kx - 0.4, ky, 0.55, angle=0)
+    art.key(pen, kx - 0.375, ky, 0.55, angle=0, width=4)
     save("door_key", p)
     p, pen = sprite(L.DOOR_CLOSE)
     door_leaf(pen, *L.DOOR_CLOSE[0], *L.DOOR_CLOSE[1])
@@ -819,8 +805,8 @@ def item_drawings():
 
     icon("makimono1", lambda pen: makimono_rolled(pen, 0, 0, 0.7, 0.2, angle=30))
     icon("makimono2", lambda pen: unrolled_scroll(pen, 0, 0, 0.78, 0.3))
-    icon("skey", lambda pen: key_shape(pen, 0.05, 0.02, 0.62, angle=-35, col=METAL, col2=METAL2))
-    icon("key", lambda pen: key_shape(pen, 0.04, 0.03, 0.64))
+    icon("skey", lambda pen: art.key(pen, 0, 0, 0.62, col=METAL, col2=METAL2, width=4))
+    icon("key", lambda pen: art.key(pen, 0, 0, 0.64, width=4))
 
     def scissors(pen):
         pen.poly([(-0.05, 0.02), (0.42, 0.3), (0.44, 0.26), (0.02, -0.04)], METAL, DARK, 3)

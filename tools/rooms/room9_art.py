@@ -665,19 +665,6 @@ def bg_box_inside():
 
 # --- items: icons, pick-ups and close-ups ---------------------------------------------------
 
-def key_shape(p, cx, cy, size, angle=-35, col=GOLD, col2=GOLD2):
-    def T(x, y):
-        a = math.radians(angle)
-        return (cx + size * (x * math.cos(a) - y * math.sin(a)), cy + size * (x * math.sin(a) + y * math.cos(a)))
-    w = max(3, LINE * size / 1.0)
-    p.poly([T(-0.2, 0.07), T(0.75, 0.07), T(0.75, -0.07), T(-0.2, -0.07)], col, DARK, w)
-    p.poly([T(0.45, -0.07), T(0.45, -0.25), T(0.56, -0.25), T(0.56, -0.07)], col, DARK, w)
-    p.poly([T(0.64, -0.07), T(0.64, -0.2), T(0.75, -0.2), T(0.75, -0.07)], col, DARK, w)
-    x, y = T(-0.4, 0)
-    p.circle(x, y, 0.26 * size, col, DARK, w)
-    p.circle(x, y, 0.1 * size, col2, DARK, w * 0.6)
-
-
 def closed_book(p, cx, cy, s, w=LINE):
     p.rect(cx - 0.02 * s, cy - 0.02 * s, 0.62 * s, 0.78 * s, RED2, DARK, w, r=0.03 * s)
     p.rect(cx, cy, 0.6 * s, 0.76 * s, RED, DARK, w, r=0.03 * s)
@@ -706,8 +693,8 @@ def item_drawings():
         draw(p)
         save("icon_" + name, p)
 
-    icon("skey1", lambda p: key_shape(p, 0.05, 0.02, 0.62, col=GOLD, col2=GOLD2))
-    icon("skey2", lambda p: key_shape(p, 0.05, 0.02, 0.46, angle=-55, col=SILVER, col2=SILVER2))
+    icon("skey1", lambda p: art.key(p, 0, 0, 0.62))
+    icon("skey2", lambda p: art.key(p, 0, 0, 0.46, angle=-55, col=SILVER, col2=SILVER2))
     icon("lamp", lambda p: lamp_drawing(p, 0.05, -0.45, 0.9))
 
     def rod(p):

@@ -18,6 +18,9 @@ PLACE = {
     "aircon": ("main", (3.0, 2.6), (4.6, 1.5)),
     "side_table": ("main", (3.2, -2.2), (3.0, 2.0)),
     "skey_a": ("main", (3.2, -1.0), (1.1, 1.1)),
+    "notice_board": ("main", (-7.3, 2.6), (2.2, 2.0)),
+    "lamp": ("main", (4.1, -0.25), (0.8, 1.4)),
+    "plant": ("main", (6.6, -1.4), (1.8, 2.7)),
     # the desk
     "monitor": ("desk", (-2.6, 1.0), (4.4, 3.2)),
     "printer": ("desk", (3.0, -0.2), (3.8, 2.2)),
@@ -35,6 +38,11 @@ PLACE = {
     "drawer_a": ("cabinets", (-3.4, -0.85), (5.2, 1.25)),
     "drawer_b": ("cabinets", (-3.4, -2.3), (5.2, 1.25)),
     "cabinet_c": ("cabinets", (3.4, 0.0), (4.2, 6.6)),
+    "calendar": ("desk", (-6.6, 2.4), (2.4, 1.6)),
+    "jars": ("kitchen", (4.0, 2.75), (6.2, 1.5)),
+    "tray": ("cabinets", (-4.7, 0.55), (1.7, 0.8)),
+    "phone": ("cabinets", (-2.0, 0.6), (1.6, 1.0)),
+    "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
     "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
     "exit_door": ("exit", (0, -0.2), (5.0, 7.6)),
@@ -57,6 +65,11 @@ PLACE = {
 # cup there sit where the close-up has them.
 MACHINE_SCALE = 0.46
 LAMP_AT, BAY_AT = (2.3, -0.05), (-1.0, -1.6)  # on the machine at scale 1, from its centre
+# The monitor on the desk is its close-up drawing at this scale; its glass, where the close
+# view's screens show, sits a little above its centre.
+DESK_MONITOR_SCALE = 0.5
+DESK_SCREEN = ((PLACE["monitor"][1][0], PLACE["monitor"][1][1] + 0.1 * DESK_MONITOR_SCALE),
+               tuple(v * DESK_MONITOR_SCALE for v in PLACE["screen"][2]))
 COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
 # What the open cabinet c holds, as seen from the wall and from its keypad: the remote on the
 # upper shelf, the key on the lower, where its close view has them.
@@ -123,6 +136,7 @@ erase = on_closeup("memo_a2", "erase", {
     "memo_a2_b": R.closeup["memo_a2"], "memo_a3": R.icon["memo_a3"], "memo_a3_b": R.closeup["memo_a3"],
     "se1": PAPER})
 R.join_either_way("memo_a2", "eraser", erase)
+R.say(erase, ("Pencil rubs out with an eraser, not that.", "鉛筆を消すなら消しゴムだ。"), when="item")
 on_closeup("memo_b1", "turn", {
     "type": "Change_item", "flag2": R.number["memo_b2"], "item1": R.icon["memo_b1"], "item1_b": R.closeup["memo_b1"],
     "item2": R.icon["memo_b2"], "item2_b": R.closeup["memo_b2"], "itemsound": PAPER})
@@ -138,10 +152,23 @@ main_aircon = V.add(R.sprite("main", "main_aircon", *at("aircon"), "aircon_open"
 aircon_anime = V.add(R.sprite("main", "aircon_anime", (ax, ay - 1.25), (4.2, 1.0), "aircon_wind", OVER + 1, shown=False))
 move_aircon_mark = move2.add(R.hotspot("main", "move_aircon_mark", *at("aircon"), shown=False,
                                        extra=[R.move_to("main", "aircon_mark")]))
-V.add(R.hotspot("main", "aircon", *at("aircon"), "aircon", THING, extra=[{
+aircon = V.add(R.hotspot("main", "aircon", *at("aircon"), "aircon", THING, extra=[{
     "type": "Use_remocon_r12", "remocon": R.icon["remocon"], "aircon_anime": aircon_anime,
     "main_aircon": main_aircon, "move_aircon_mark": move_aircon_mark, "se1": "beep.wav"}]))
+R.say(aircon, ("It is off. Its remote must be somewhere in the office.", "止まっている。リモコンが事務所のどこかにあるはず。"),
+      when="nothing")
+R.say(aircon, ("Only its own remote will wake it.", "動かせるのは専用のリモコンだけだ。"), when="item")
 V.add(R.pickup("main", "skey_a", *at("skey_a")))
+# The door itself: locked, and it says where it opens from. It goes with the door wall's
+# other ways in while the door opens.
+door = move2.add(R.hotspot("main", "door", *at("door"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(door, ("Locked. The panel beside it has three coloured wheels.", "鍵がかかっている。横のパネルに色つきのダイヤルが三つ。"))
+R.keepsake("main", "notice_board", *at("notice_board"), said=(
+    "Office news: a fire drill, a birthday cake, a lost umbrella.", "事務所のお知らせ：避難訓練、誕生日ケーキ、忘れ物の傘。"))
+R.keepsake("main", "lamp", *at("lamp"), said=(
+    "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
+R.keepsake("main", "plant", *at("plant"), said=(
+    "A rubber plant. Whoever waters it has gone home.", "ゴムの木。水やり係はもう帰ってしまった。"))
 
 # --- the door's panel and the exit -----------------------------------------------------------
 
@@ -167,12 +194,16 @@ for w in wheels:
 
 V = R.views["desk"]
 V.add(R.hotspot("desk", "move_pc", (0.2, 0.5), (10.0, 4.2), extra=[R.move_to("desk", "pc")]))
-desk_screen = V.add(R.sprite("desk", "desk_screen_on", (-2.6, 1.1), (3.8, 2.5), "desk_screen_on", OVER, shown=False))
+desk_screen = V.add(R.sprite("desk", "desk_screen_on", *DESK_SCREEN, "desk_screen_on", OVER, shown=False))
 desk_paper = V.add(R.sprite("desk", "desk_paper", (3.0, 1.0), (1.9, 0.8), "paper_small", OVER, shown=False))
 main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer_open_small", OVER + 1, shown=False))
 (dpx, dpy), _ = at("printer")
 desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0.6), "page_small", OVER + 2, shown=False))
 V.add(R.pickup("desk", "eraser", *at("eraser")))
+R.keepsake("desk", "calendar", *at("calendar"), said=(
+    "This month's calendar, not one day written in.", "今月のカレンダー。予定は一つも書かれていない。"))
+R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
+    "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
 for name in ("desk_drawer1", "desk_drawer2"):
     (x, y), (w, h) = at(name)
     # drawn 0.6 high, tapped 0.66, reaching down into the gap between the two
@@ -207,8 +238,10 @@ pc_text = pc3.add(Obj("message", (0, -40), (760, 120), [text("Now Printing", 72,
 printer1 = V.add(R.sprite("pc", "printer1", *at("big_printer"), "printer_closed", THING))
 printer_tray2 = printer1.add(R.sprite("pc", "printer_tray2", *at("paper_in"), "paper_in_tray", OVER, shown=False))
 # The paper goes in wherever it meets the printer, not only on its tray.
-printer1.add(R.hotspot("pc", "tray", *at("big_printer"), extra=[{
+tray = printer1.add(R.hotspot("pc", "tray", *at("big_printer"), extra=[{
     "type": "Use_paper_r12", "paper_a": R.icon["paper_a"], "printer_tray2": printer_tray2, "se1": PAPER}]))
+R.say(tray, ("Its paper tray is empty.", "給紙トレイが空っぽだ。"), when="nothing")
+R.say(tray, ("A printer takes paper, and only paper.", "プリンターに入れるのは紙だけだ。"), when="item")
 R.show_with(printer_tray2, desk_paper)
 printer_open1 = V.add(R.sprite("pc", "printer_open1", *at("big_printer"), "printer_open", THING, shown=False))
 get_paper_b = printer_open1.add(R.pickup("pc", "paper_b", *at("page_out"), "page_out", sound=PAPER))
@@ -235,6 +268,8 @@ for name, side in (("counter_door1", -1), ("counter_door2", 1)):
     (x, y), (w, h) = at(name)
     empty_place("kitchen", name, "counter_door_open_%s" % ("left" if side < 0 else "right"),
                 (x + side * 0.5, y), (w + 1.0, h + 0.2), at(name))
+R.keepsake("kitchen", "jars", *at("jars"), said=(
+    "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
 move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("safe"), "safe_small_open", OVER,
                                       shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
@@ -252,6 +287,11 @@ coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
     "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,
     "door3": door3, "main_coffee": main_coffee, "se1": "coffee.wav"}]))
+R.say(use_cup1, ("Only a mug belongs under the spout.", "注ぎ口の下に置けるのはマグだけだ。"), when="item")
+# Until the machine is started its bay is shut, and says so.
+closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"))
+R.show_with(door2, closed_bay, while_gone=True)
 R.show_with(coffee_cup2, kitchen_running)
 R.show_with(coffee_cup1, kitchen_full)
 
@@ -317,9 +357,20 @@ for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawe
     opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - 0.25), (size[0], size[1] + 0.5),
                              drawer + "_out", OVER + 2, shown=False, extra=[R.move_to("cabinets", there)]))
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
-    V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
+    lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
         "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,
         "move_cabinet_b_ab": opened, "se1": "unlock.wav", "se2": "locked.wav"}]))
+    colour = ("red", "teal")[key == "skey_b"]
+    R.say(lock, ("Locked. Its keyhole is %s." % colour, "鍵がかかっている。鍵穴は%s。" % {"red": "赤", "teal": "青緑"}[colour]),
+          when="nothing")
+    R.say(lock, ("That does not fit the %s keyhole." % colour, "それは%sの鍵穴に合わない。" % {"red": "赤", "teal": "青緑"}[colour]),
+          when="item")
+R.keepsake("cabinets", "tray", *at("tray"), said=(
+    "Letters waiting to be signed. None of them is yours.", "署名待ちの書類。あなた宛てのものはない。"))
+R.keepsake("cabinets", "phone", *at("phone"), said=(
+    "The office phone. No tone: the line is off for the night.", "事務所の電話。夜は回線が切れていて、音もしない。"))
+R.keepsake("cabinets", "whiteboard", *at("whiteboard"), said=(
+    "The week's plan. The last line, underlined: lock everything up.", "今週の予定。最後の行に下線：「すべてに鍵をかけること」。"))
 move_door_cabinet_c_panel = V.add(R.hotspot("cabinets", "move_door_cabinet_c_panel", *at("cabinet_c"),
                                             extra=[R.move_to("cabinets", "cabinet_c_panel")]))
 move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", *at("cabinet_c"), "cabinet_c_open",

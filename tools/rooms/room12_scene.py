@@ -20,7 +20,7 @@ PLACE = {
     "skey_a": ("main", (3.2, -1.0), (1.1, 1.1)),
     "notice_board": ("main", (-7.3, 2.6), (2.2, 2.0)),
     "lamp": ("main", (4.1, -0.25), (0.8, 1.4)),
-    "plant": ("main", (6.6, -1.4), (1.8, 2.7)),
+    "plant": ("main", (6.4, -1.45), (1.8, 2.6)),
     # the desk
     "monitor": ("desk", (-2.6, 1.0), (4.4, 3.2)),
     "printer": ("desk", (3.0, -0.2), (3.8, 2.2)),
@@ -284,14 +284,14 @@ door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, sho
 coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
+# Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
+closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"))
+R.show_with(door2, closed_bay, while_gone=True)
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
     "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,
     "door3": door3, "main_coffee": main_coffee, "se1": "coffee.wav"}]))
 R.say(use_cup1, ("Only a mug belongs under the spout.", "注ぎ口の下に置けるのはマグだけだ。"), when="item")
-# Until the machine is started its bay is shut, and says so.
-closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
-R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"))
-R.show_with(door2, closed_bay, while_gone=True)
 R.show_with(coffee_cup2, kitchen_running)
 R.show_with(coffee_cup1, kitchen_full)
 

@@ -332,7 +332,7 @@ def bg_cabinets():
     colour_cues.group("Room12", "the low cabinet's keyholes", "a mark beside each keyhole, as on its key's tag", [
         colour_cues.state(name, colour_cues.layer("room12/bg_cabinets.svg", (1778, 1000)),
                           crop=colour_cues.view_crop(x + 1.65, y + dy, 1.4, 1.0)) for dy, name in DRAWER_KEYHOLES])
-    (x, y), (w, h) = where("tray")
+    (x, y), (w, h) = where("letter_tray")
     letter_tray(p, x, y, w, h)
     (x, y), (w, h) = where("phone")
     desk_phone(p, x, y, w, h)
@@ -603,16 +603,19 @@ def sprites():
     p = sprite_pic(w, h)
     unlocked_screen(p, 0, 0, 1.0)
     save("pc_unlocked", p)
+    # each key, and the key pushed in: darker, a little lower, over the well left under it
     for name, up in (("key_up", True), ("key_down", False)):
-        p = sprite_pic(1.5, 0.85)
-        p.rect(0, 0, 1.4, 0.75, "#3f6b4d", GLOW, 4, r=0.15)
-        s = 0.22 if up else -0.22
-        p.poly([(-0.32, -s * 0.8), (0, s), (0.32, -s * 0.8)], GLOW, None)
-        save(name, p)
-    p = Pic(300, 110)
-    p.rect(150, 55, 290, 100, "#3f6b4d", GLOW, 6, r=30)
-    p.poly([(95, 58), (130, 85), (200, 28)], None, GLOW, 12, closed=False)  # a tick
-    save("key_ok", p)
+        for pressed, face, dy in (("", "#3f6b4d", 0), ("_pressed", "#1f3325", -0.04)):
+            p = sprite_pic(1.5, 0.85)
+            p.rect(0, dy, 1.4, 0.75, face, GLOW, 4, r=0.15)
+            s = 0.22 if up else -0.22
+            p.poly([(-0.32, dy - s * 0.8), (0, dy + s), (0.32, dy - s * 0.8)], GLOW, None)
+            save(name + pressed, p)
+    for pressed, face, dy in (("", "#3f6b4d", 0), ("_pressed", "#1f3325", 4)):
+        p = Pic(300, 110)
+        p.rect(150, 55 + dy, 290, 100 - dy, face, GLOW, 6, r=30)
+        p.poly([(95, 58 + dy), (130, 85 + dy), (200, 28 + dy)], None, GLOW, 12, closed=False)  # a tick
+        save("key_ok" + pressed, p)
     p = Pic(round(w * 108), round(h * 108))
     p.rect(p.w / 2, p.h / 2, p.w, p.h, SCREEN, None)
     cx = p.w / 2

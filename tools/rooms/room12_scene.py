@@ -40,7 +40,7 @@ PLACE = {
     "cabinet_c": ("cabinets", (3.4, 0.0), (4.2, 6.6)),
     "calendar": ("desk", (-6.6, 2.4), (2.4, 1.6)),
     "jars": ("kitchen", (4.0, 2.75), (6.2, 1.5)),
-    "tray": ("cabinets", (-4.7, 0.55), (1.7, 0.8)),
+    "letter_tray": ("cabinets", (-4.7, 0.55), (1.7, 0.8)),
     "phone": ("cabinets", (-2.0, 0.6), (1.6, 1.0)),
     "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
@@ -136,7 +136,6 @@ erase = on_closeup("memo_a2", "erase", {
     "memo_a2_b": R.closeup["memo_a2"], "memo_a3": R.icon["memo_a3"], "memo_a3_b": R.closeup["memo_a3"],
     "se1": PAPER})
 R.join_either_way("memo_a2", "eraser", erase)
-R.say(erase, ("Pencil rubs out with an eraser, not that.", "鉛筆を消すなら消しゴムだ。"), when="item")
 on_closeup("memo_b1", "turn", {
     "type": "Change_item", "flag2": R.number["memo_b2"], "item1": R.icon["memo_b1"], "item1_b": R.closeup["memo_b1"],
     "item2": R.icon["memo_b2"], "item2_b": R.closeup["memo_b2"], "itemsound": PAPER})
@@ -221,12 +220,18 @@ for k, x in enumerate(LETTER_X):
                           [text("A", 150, [0.6, 1.0, 0.6, 1])]))
     az = pc1.add(R.hotspot("pc", "az%d" % (k + 1), (x, LETTER_Y + 1.45), (1.5, 0.85), "key_up", OVER))
     za = pc1.add(R.hotspot("pc", "za%d" % (k + 1), (x, LETTER_Y - 1.45), (1.5, 0.85), "key_down", OVER))
-    az.components.append({"type": "Panel_pc_az_r12", "alp": ord("A"), "alp_text": letter, "se1": "beep.wav"})
-    za.components.append({"type": "Panel_pc_za_r12", "Alp": az, "alp_text": letter, "se1": "beep.wav"})
+    for key, picture in ((az, "key_up"), (za, "key_down")):
+        key.add(R.sprite("pc", "pressed", key.local, (1.5, 0.85), picture + "_pressed", OVER + 1, shown=False))
+    az.components.append({"type": "Panel_pc_az_r12", "alp": ord("A"), "alp_text": letter, "pressed": az.children[0],
+                          "se1": "beep.wav"})
+    za.components.append({"type": "Panel_pc_za_r12", "Alp": az, "alp_text": letter, "pressed": za.children[0],
+                          "se1": "beep.wav"})
     forward.append(az)
-keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg", True), {
+ok = keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg", True)]))
+ok.components.append({
     "type": "Panel_pc_ok_r12", "Alp1": forward[0], "Alp2": forward[1], "Alp3": forward[2], "pc1": pc1, "pc2": pc2,
-    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav"}]))
+    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav",
+    "pressed": ok.add(Obj("pressed", (0, 0), (300, 110), [image("room12/key_ok_pressed.svg")], shown=False))})
 R.show_with(pc1, keys)
 R.show_with(pc2, desk_screen)
 
@@ -365,7 +370,7 @@ for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawe
           when="nothing")
     R.say(lock, ("That does not fit the %s keyhole." % colour, "それは%sの鍵穴に合わない。" % {"red": "赤", "teal": "青緑"}[colour]),
           when="item")
-R.keepsake("cabinets", "tray", *at("tray"), said=(
+R.keepsake("cabinets", "letter_tray", *at("letter_tray"), said=(
     "Letters waiting to be signed. None of them is yours.", "署名待ちの書類。あなた宛てのものはない。"))
 R.keepsake("cabinets", "phone", *at("phone"), said=(
     "The office phone. No tone: the line is off for the night.", "事務所の電話。夜は回線が切れていて、音もしない。"))

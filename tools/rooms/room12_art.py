@@ -123,7 +123,7 @@ def locked_screen(p, cx, cy, s):
             if s < 1:                               # from afar the keys are part of the screen
                 p.rect(lx, ly + dy * s, 1.3 * s, 0.65 * s, "#3f6b4d", GLOW, lw, r=0.12 * s)
     if s < 1:
-        p.rect(cx, cy - 1.9 * s, 2.8 * s, 1.0 * s, "#3f6b4d", GLOW, lw, r=0.3 * s)   # the tick
+        p.rect(cx, cy - 1.9 * s, 2.8 * s, 0.8 * s, "#3f6b4d", GLOW, lw, r=0.3 * s)   # the tick
     p.rect(cx + 3.2 * s, cy - 1.75 * s, 0.7 * s, 0.55 * s, GLOW, None, r=0.08 * s)
     p.path("M%.1f %.1f a %.1f %.1f 0 0 1 %.1f 0" % (p.X(cx + 2.98 * s), p.Y(cy - 1.47 * s), 22 * s, 22 * s, 44 * s),
            None, GLOW, max(2.0, 7 * s))
@@ -496,11 +496,13 @@ def bg_cabinet_c_inside():
     for yy in (-0.45, -2.7):
         p.box(-6.5, yy, 6.5, yy - 0.3, WOOD2, DARK, 4)
     # A tin of paper clips, drawn as a tin so it reads as no sheet to pick up; two books.
-    p.rect(4.6, 0.05, 1.6, 0.9, METAL, DARK, 3, r=0.12)
-    p.rect(4.6, 0.5, 1.7, 0.18, METAL2, DARK, 3, r=0.06)
+    (x, y), _ = where("clip_tin")
+    p.rect(x, y - 0.1, 1.6, 0.9, METAL, DARK, 3, r=0.12)
+    p.rect(x, y + 0.35, 1.7, 0.18, METAL2, DARK, 3, r=0.06)
     for k in range(3):
-        p.rect(4.1 + 0.5 * k, 0.05, 0.22, 0.5, None, DARK, 3, r=0.1)
-    books(p, -5.5, -2.7, 1.0)
+        p.rect(x - 0.5 + 0.5 * k, y - 0.1, 0.22, 0.5, None, DARK, 3, r=0.1)
+    (x, y), (w, _) = where("binders")
+    books(p, x - w / 2 + 0.05, -2.7, 1.0)
     save("bg_cabinet_c_inside", p)
 
 
@@ -579,10 +581,10 @@ def sprites():
     p.line(20, 190, 120, 190, WALL2, 6)
     save("keypad_wheel", p)
 
-    # the desk from afar: the unlocked screen, as the close view shows it, print button and all
+    # the desk from afar: the unlocked screen, as the close view shows it (its print button
+    # is a sprite of its own, there while the close view's is)
     p = sprite_pic(*DESK_SCREEN[1])
     unlocked_screen(p, 0, 0, DESK_MONITOR_SCALE)
-    print_button(p, 0, -1.0 * DESK_MONITOR_SCALE, DESK_MONITOR_SCALE)
     save("desk_screen_on", p)
     p = sprite_pic(1.9, 0.8)
     p.rect(0, 0, 1.6, 0.8, LIGHT, DARK, 3)
@@ -724,12 +726,15 @@ def sprites():
         p.line(1.75, 0.0, 2.1, 0.0, DARK, 6)
         p.line(1.7, -0.35, 2.0, -0.55, DARK, 6)
         save(drawer + "_rattle", p)
+    # Open, the cabinet keeps its frame and its keypad, as its close view does: only the
+    # door's place shows the shelves, the door swung out on its hinge at the right.
     _, (w, h) = where("cabinet_c")
     p = sprite_pic(w, h)
-    p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
+    cabinet_c_drawing(p, 0, 0, 1.0)
+    p.rect(0.3, -0.1, 3.2, 6.0, "#3a2418", DARK, 4, r=0.1)
     for yy in (1.0, -1.4):
-        p.box(-1.9, yy, 1.9, yy - 0.15, WOOD2)
-    books(p, -1.8, -1.4, 0.25)
+        p.box(-1.2, yy, 1.8, yy - 0.15, WOOD2)
+    books(p, -1.2, -1.4, 0.25)
     p.poly([(w / 2, h / 2 - 0.3), (w / 2 + 0.0, -h / 2 + 0.3), (w / 2 - 1.0, -h / 2 - 0.05), (w / 2 - 1.0, h / 2 + 0.05)],
            WOOD, DARK, 4)
     save("cabinet_c_open", p)

@@ -18,7 +18,7 @@ PLACE = {
     "aircon": ("main", (3.0, 2.6), (4.6, 1.5)),
     "side_table": ("main", (3.2, -2.2), (3.0, 2.0)),
     "skey_a": ("main", (3.2, -1.0), (1.1, 1.1)),
-    "notice_board": ("main", (-7.3, 2.6), (2.2, 2.0)),
+    "notice_board": ("main", (-7.6, 2.5), (1.8, 1.9)),
     "lamp": ("main", (4.1, -0.25), (0.8, 1.4)),
     "plant": ("main", (6.4, -1.45), (1.8, 2.6)),
     # the desk
@@ -39,6 +39,8 @@ PLACE = {
     "drawer_b": ("cabinets", (-3.4, -2.3), (5.2, 1.25)),
     "cabinet_c": ("cabinets", (3.4, 0.0), (4.2, 6.6)),
     "calendar": ("desk", (-6.6, 2.4), (2.4, 1.6)),
+    "clip_tin": ("cabinet_c_inside", (4.6, 0.15), (1.8, 1.1)),
+    "binders": ("cabinet_c_inside", (-4.35, -1.95), (2.4, 1.6)),
     "jars": ("kitchen", (4.0, 2.75), (6.2, 1.5)),
     "letter_tray": ("cabinets", (-4.7, 0.55), (1.7, 0.8)),
     "phone": ("cabinets", (-2.0, 0.6), (1.6, 1.0)),
@@ -54,6 +56,7 @@ PLACE = {
     "big_machine": ("coffee", (0, 0.8), (7.0, 7.4)),
     "bay": ("coffee", (-1.0, -0.8), (3.4, 2.9)),
     "mini_panel": ("coffee", (2.3, 2.1), (2.6, 1.7)),
+    "tank": ("coffee", (-0.3, 3.9), (6.0, 1.0)),
     "brew_lamp": ("coffee", (2.3, 0.75), (0.7, 0.7)),
     "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
     "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),
@@ -251,9 +254,14 @@ R.show_with(printer_tray2, desk_paper)
 printer_open1 = V.add(R.sprite("pc", "printer_open1", *at("big_printer"), "printer_open", THING, shown=False))
 get_paper_b = printer_open1.add(R.pickup("pc", "paper_b", *at("page_out"), "page_out", sound=PAPER))
 R.show_with(get_paper_b, desk_page)
-pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVER, extra=[{
+print_button = pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVER, extra=[{
     "type": "Use_printer_r12", "pc3": pc3, "pc_text": pc_text, "printer1": printer1, "printer_open1": printer_open1,
     "main_printer1": main_printer1, "printer_tray2": printer_tray2}]))
+# The desk's monitor shows the print button as long as the close view has it.
+(dsx, dsy), _ = DESK_SCREEN
+R.show_with(print_button, R.views["desk"].add(R.sprite(
+    "desk", "desk_print_button", (dsx, dsy - 1.0 * DESK_MONITOR_SCALE), (3.4 * DESK_MONITOR_SCALE, 1.3 * DESK_MONITOR_SCALE),
+    "print_button", OVER + 1, shown=False)))
 
 # --- the kitchen counter: the coffee machine and the safe -----------------------------------
 
@@ -280,6 +288,8 @@ move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("saf
                                       shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
 
 V = R.views["coffee"]
+R.keepsake("coffee", "tank", *at("tank"), said=(
+    "The water tank, filled to the line.", "水のタンク。線のところまで入っている。"))
 move_coffee_panel = V.add(R.hotspot("coffee", "move_coffee_panel", *at("mini_panel"),
                                     extra=[R.move_to("coffee", "coffee_panel")]))
 coffee_view_lit = V.add(R.sprite("coffee", "panel_lit", *at("mini_panel"), "mini_panel_on", OVER, shown=False))
@@ -409,6 +419,10 @@ for w, f in zip(digits, faces):
 V = R.views["cabinet_c_inside"]
 get_remocon = V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))
 get_skey_b = V.add(R.pickup("cabinet_c_inside", "skey_b", (2.4, -1.75), (1.5, 1.5)))
+R.keepsake("cabinet_c_inside", "clip_tin", *at("clip_tin"), said=(
+    "A tin of paper clips, and only paper clips.", "クリップの缶。中身はクリップだけだ。"))
+R.keepsake("cabinet_c_inside", "binders", *at("binders"), said=(
+    "Last year's accounts. Nobody has opened them since.", "去年の帳簿。それ以来だれも開いていない。"))
 # The open cabinet shows what it still holds from the wall and from its keypad too: each
 # small picture hangs under the open door (so it waits for the door) and shows while its
 # pick-up is there. The books are drawn on the open door's picture itself.

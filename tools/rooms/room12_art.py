@@ -7,7 +7,7 @@ from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
 from rooms.room12_scene import (BAY_AT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
-                                 LETTER_Y, MACHINE_SCALE, PLACE, WHEEL_X)
+                                 LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
 # An office, not a home: cool grey-blue walls under a ceiling of lit panels, a slate carpet
@@ -315,7 +315,7 @@ def bg_kitchen():
     machine_drawing(p, x, y, MACHINE_SCALE)
     (x, y), _ = where("safe")
     p.rect(x, y, 3.0, 2.7, "#5a3a28", None)
-    safe_drawing(p, x, y, 0.32)
+    safe_drawing(p, x, y, SAFE_SCALE)
     # shelf of jars
     p.box(1.0, 2.3, 7.0, 2.1, WOOD2, DARK, 4)
     for k, col in enumerate((RED, GOLD, TEAL, LIGHT)):
@@ -695,7 +695,7 @@ def sprites():
 
     # the safe
     p = sprite_pic(2.8, 2.5)
-    safe_open(p, 0, 0, 0.32)
+    safe_open(p, 0, 0, SAFE_SCALE)
     save("safe_small_open", p)
     _, (w, h) = where("safe_door")
     p = sprite_pic(w, h)
@@ -772,7 +772,8 @@ def safe_open(p, cx, cy, s):
     p.rect(cx + 0.4 * s, cy, 6.8 * s, 5.6 * s, "#3d4449", None, r=0.2 * s)
     p.poly([(cx - 3.8 * s, cy + 2.9 * s), (cx - 5.2 * s, cy + 3.3 * s), (cx - 5.2 * s, cy - 3.3 * s),
             (cx - 3.8 * s, cy - 2.9 * s)], METAL, DARK, w)
-    p.rect(cx + 0.4 * s, cy - 1.2 * s, 5.8 * s, 1.0 * s, LIGHT, DARK, w * 0.6)  # papers inside
+    # its floor, bare: the scene shows what still lies there
+    p.box(cx - 3.0 * s, cy - 1.4 * s, cx + 3.8 * s, cy - 2.8 * s, "#2f3539", None)
 
 
 def mug(p, cx, cy, h, body, steam=False, colour=None, arrows=False, coffee=False):

@@ -81,6 +81,10 @@ CABINET_C_HOLDS = {
     "cabinet_c_panel": {"remocon": ((2.8, 1.75), (0.85, 0.85)), "skey_b": ((4.4, -0.78), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
+# The safe on the counter is its close drawing at this scale. What it holds, on the open
+# safe's floor at scale 1 from the safe's centre: where its inside view has them.
+SAFE_SCALE = 0.32
+SAFE_HOLDS = {"memo_b1": ((-0.9, -0.6), 1.2), "paper_a": ((1.8, -0.6), 1.4)}
 LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
 WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
@@ -361,8 +365,17 @@ turn_l.components.append({
     "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["kinko_inside"]
-V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
-V.add(R.pickup("kinko_inside", "paper_a", (2.2, -0.9), (2.2, 2.2), sound=PAPER))
+get_memo_b1 = V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
+get_paper_a = V.add(R.pickup("kinko_inside", "paper_a", (2.2, -0.9), (2.2, 2.2), sound=PAPER))
+# The open safe, from its dial's view and from the counter, shows what it still holds: each
+# small picture hangs under the open door and shows while its pick-up is there.
+for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 1.0, OVER + 6),
+                                       ("kitchen", move_a_b_kinko_open, "safe", SAFE_SCALE, OVER + 1)):
+    (cx, cy), _ = at(place)
+    for item, get in (("memo_b1", get_memo_b1), ("paper_a", get_paper_a)):
+        (x, y), size = SAFE_HOLDS[item]
+        R.show_with(get, door.add(R.sprite(view, "small_" + item, (cx + x * scale, cy + y * scale),
+                                           (size * scale, size * scale), "icon_" + item, order)))
 
 # --- the cabinets -----------------------------------------------------------------------------
 

@@ -123,7 +123,7 @@ def locked_screen(p, cx, cy, s):
             if s < 1:                               # from afar the keys are part of the screen
                 p.rect(lx, ly + dy * s, 1.3 * s, 0.65 * s, "#3f6b4d", GLOW, lw, r=0.12 * s)
     if s < 1:
-        p.rect(cx, cy - 1.9 * s, 2.8 * s, 0.8 * s, "#3f6b4d", GLOW, lw, r=0.3 * s)   # the tick
+        p.rect(cx, cy - 1.85 * s, 2.8 * s, 0.7 * s, "#3f6b4d", GLOW, lw, r=0.3 * s)  # the tick
     p.rect(cx + 3.2 * s, cy - 1.75 * s, 0.7 * s, 0.55 * s, GLOW, None, r=0.08 * s)
     p.path("M%.1f %.1f a %.1f %.1f 0 0 1 %.1f 0" % (p.X(cx + 2.98 * s), p.Y(cy - 1.47 * s), 22 * s, 22 * s, 44 * s),
            None, GLOW, max(2.0, 7 * s))
@@ -945,4 +945,4 @@ def card():
         f'<rect x="290" y="80" width="76" height="74" rx="6" fill="{METAL2}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="296" y="84" width="60" height="12" rx="4" fill="{RED2}"/>'
         f'<rect x="326" y="106" width="36" height="26" rx="3" fill="{DARK}"/>' + beans +
-        f'<rect x="300" y="120" width="28" height="26" rx="3" fill="#4a4152" stroke="{DARK}" stroke-width="2"/>'))
+        f'<rect x="300" y="120" width="28" height="26" rx="3" fill="{METAL}" stroke="#4a4152" stroke-width="3"/>'))

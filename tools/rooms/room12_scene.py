@@ -388,11 +388,12 @@ for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawe
     lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
         "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,
         "move_cabinet_b_ab": opened, "se1": "unlock.wav", "se2": "locked.wav"}]))
+    # The keyhole's colour, and its mark for a player who cannot tell the colours apart.
     colour = ("red", "teal")[key == "skey_b"]
-    R.say(lock, ("Locked. Its keyhole is %s." % colour, "鍵がかかっている。鍵穴は%s。" % {"red": "赤", "teal": "青緑"}[colour]),
-          when="nothing")
-    R.say(lock, ("That does not fit the %s keyhole." % colour, "それは%sの鍵穴に合わない。" % {"red": "赤", "teal": "青緑"}[colour]),
-          when="item")
+    ja, mark_ja = {"red": ("赤", "四角"), "teal": ("青緑", "点")}[colour]
+    R.say(lock, ("Locked. Its keyhole is %s, marked with a %s." % (colour, d.CUES[colour]),
+                 "鍵がかかっている。鍵穴は%s、%sの印。" % (ja, mark_ja)), when="nothing")
+    R.say(lock, ("That does not fit the %s keyhole." % colour, "それは%sの鍵穴に合わない。" % ja), when="item")
 R.keepsake("cabinets", "letter_tray", *at("letter_tray"), said=(
     "Letters waiting to be signed. None of them is yours.", "署名待ちの書類。あなた宛てのものはない。"))
 R.keepsake("cabinets", "phone", *at("phone"), said=(

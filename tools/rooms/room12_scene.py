@@ -56,7 +56,7 @@ PLACE = {
     "big_machine": ("coffee", (0, 0.8), (7.0, 7.4)),
     "bay": ("coffee", (-1.0, -0.8), (3.4, 2.9)),
     "mini_panel": ("coffee", (2.3, 2.1), (2.6, 1.7)),
-    "tank": ("coffee", (-0.3, 3.9), (6.0, 1.0)),
+    "tank": ("coffee", (-0.3, 3.41), (6.0, 0.66)),  # the top of it is left to the phone's banner
     "brew_lamp": ("coffee", (2.3, 0.75), (0.7, 0.7)),
     "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
     "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),

@@ -176,6 +176,13 @@ R.keepsake("main", "lamp", *at("lamp"), said=(
 R.keepsake("main", "plant", *at("plant"), said=(
     "A rubber plant. Whoever waters it has gone home.", "ゴムの木。水やり係はもう帰ってしまった。"))
 
+# Behind the flap: the sticker says what it is for, not what it says.
+sticker = R.views["aircon_mark"].add(R.hotspot("aircon_mark", "sticker", *at("sticker"),
+                                                extra=[{"type": "Sound_SE", "SE": PAPER}]))
+R.say(sticker, (
+    "Beans in a row with arrows, and a little cup: an order for some machine.",
+    "矢印でつながった豆と、小さなカップ。何かの機械の順番だ。"))
+
 # --- the door's panel and the exit -----------------------------------------------------------
 
 V = R.views["exit"]
@@ -344,7 +351,8 @@ move_kinko_open = V.add(R.hotspot("kinko", "move_kinko_open", *at("safe_door"), 
                                   extra=[R.move_to("kinko", "kinko_inside")]))
 dial = V.add(R.sprite("kinko", "dial", *at("dial"), "dial", THING, extra=[{
     "type": "Animator", "trigger1": "turn_r", "degrees1": -d.TURN_DEGREES, "seconds1": 0.4,
-    "trigger2": "turn_l", "degrees2": d.TURN_DEGREES, "seconds2": 0.4}]))
+    "trigger2": "turn_l", "degrees2": d.TURN_DEGREES, "seconds2": 0.4}, {"type": "CircleCollider2D"}]))
+R.say(dial, ("It turns only by the arrows on either side.", "ダイヤルは左右の矢印で回す。"))
 REST = [1, 1, 1, d.TURN_REST_ALPHA]
 turn_r = V.add(R.hotspot("kinko", "turn_r", (3.4, 0.6), (1.8, 1.8), "turn_right", OVER))
 turn_l = V.add(R.hotspot("kinko", "turn_l", (-3.4, 0.6), (1.8, 1.8), "turn_left", OVER))

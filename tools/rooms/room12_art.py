@@ -460,8 +460,6 @@ def bg_kinko():
     safe_drawing(p, x, y, 1.0, dial=False)
     (dx, dy), (dw, _) = where("dial")
     p.circle(dx, dy, dw / 2 + 0.2, DARK)
-    for sx in (-3.4, 3.4):
-        p.circle(sx, 0.6, 1.0, "#4a5258")
     save("bg_kinko", p)
 
 
@@ -706,6 +704,9 @@ def sprites():
     dial_drawing(p, 0, 0, w / 2 - 0.05)
     p.poly([(0, w / 2 - 0.05), (-0.18, w / 2 - 0.45), (0.18, w / 2 - 0.45)], RED, None)
     save("dial", p)
+    p = sprite_pic(2.0, 2.0)           # the well a turn button sits in, gone with it
+    p.circle(0, 0, 1.0, "#4a5258")
+    save("turn_well", p)
     for name, right in (("turn_right", True), ("turn_left", False)):
         p = sprite_pic(1.8, 1.8)
         p.circle(0, 0, 0.85, LIGHT, DARK, 6)

@@ -362,6 +362,7 @@ turn_l.component("Sprite")["tint"] = REST
 # it red, so a player tapping in a rhythm sees that this turn was not taken. Under the button
 # (a collider with no picture ranks below it), it goes with the button when the safe opens.
 for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
+    R.show_with(button, V.add(R.sprite("kinko", "well_" + button.name, button.local, (2.0, 2.0), "turn_well")))
     mark = button.add(R.sprite("kinko", "not_taken", button.local, (1.8, 1.8), picture, OVER + 1, shown=False,
                                tint=[0.86, 0.24, 0.2, 0.8]))
     button.add(R.hotspot("kinko", "busy", button.local, (1.8, 1.8),

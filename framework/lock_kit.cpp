@@ -16,20 +16,6 @@ Sequence PressFlash(Sound se, SceneObject* pressed, double seconds) {
   co_await Wait(seconds);
 }
 
-namespace {
-void TintOwnPicture(Component& button, const Color& tint) {
-  if (auto* sprite = button.object().Find<Sprite>()) sprite->tint = tint;
-  if (auto* image = button.object().Find<UIImage>()) image->tint = tint;
-}
-}  // namespace
-
-Sequence BlinkFlash(Sound se, Component& button, double seconds) {
-  PlaySE(se);
-  TintOwnPicture(button, {1, 1, 1, 0});
-  co_await Wait(seconds);
-  TintOwnPicture(button, {1, 1, 1, 1});
-}
-
 void Pressed_picture::OnTap() {
   // To the millisecond: a float field's 0.1 is a hair over 0.1 s and would outlast the
   // press it stands beside by a frame.

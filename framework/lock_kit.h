@@ -64,10 +64,6 @@ bool AdvanceOrder(Lock* counter, std::initializer_list<int> positions, int lengt
   return counter->number == length;
 }
 
-// A press that blinks the button itself: plays `se`, makes the button's own picture (its
-// sprite or UI image) see-through for `seconds`, then fully drawn again.
-Sequence BlinkFlash(Sound se, Component& button, double seconds = kPressSeconds);
-
 // A lock piece that shows one of its pictures at a time (a digit wheel, a colour panel):
 // the index of the first picture shown, or -1 when none is.
 int FirstShown(std::span<SceneObject* const> pictures);

@@ -87,6 +87,52 @@ TEST_F(Room12, SharedSlotsLightForEitherStateAndOthersStayDim) {
   }
 }
 
+// A lock that cannot take what is in hand says why: with empty hands what it wants, with the
+// wrong item that it does not fit; the right item is taken without the refusal.
+TEST_F(Room12, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
+  struct Case {
+    const char* view;
+    const char* target;
+    const char* item;  // "" for empty hands
+    const char* note;  // "" when the item is taken and nothing is said
+  };
+  const Case cases[] = {
+      {"main", "view_main/aircon", "", "note_aircon_nothing"},
+      {"main", "view_main/aircon", "eraser", "note_aircon_item"},
+      {"cabinets", "view_cabinets/use_skey_a", "", "note_use_skey_a_nothing"},
+      {"cabinets", "view_cabinets/use_skey_a", "skey_b", "note_use_skey_a_item"},
+      {"cabinets", "view_cabinets/use_skey_b", "skey_a", "note_use_skey_b_item"},
+      {"cabinets", "view_cabinets/use_skey_a", "skey_a", ""},
+      {"pc", "view_pc/printer1/tray", "", "note_tray_nothing"},
+      {"pc", "view_pc/printer1/tray", "cup1", "note_tray_item"},
+      {"pc", "view_pc/printer1/tray", "paper_a", ""},
+      {"coffee", "view_coffee/closed_bay", "cup1", "note_closed_bay"},
+      {"main", "view_main/move2/door", "", "note_door"},
+  };
+  const char* notes[] = {"note_aircon_nothing", "note_aircon_item", "note_use_skey_a_nothing", "note_use_skey_a_item",
+                         "note_use_skey_b_item", "note_tray_nothing", "note_tray_item", "note_closed_bay", "note_door"};
+  for (const Case& c : cases) {
+    Look(c.view);
+    FlagManager::Instance(e()).ResetFlags();
+    if (*c.item) Select(c.item);
+    Tap(c.target);
+    for (const char* n : notes)
+      EXPECT_EQ(Shown(std::string("Canvas/") + n), std::string(n) == c.note) << c.target << " with " << c.item << ": " << n;
+    if (!*c.note) EXPECT_TRUE(Spent(c.item)) << c.target;
+    test::Advance(*game, 2.0);  // the line goes before the next case
+  }
+  // Once the machine is started the open bay takes the mug in front of the shut one.
+  O("view_coffee/door2").Show();
+  O("view_coffee/use_cup1").Show();
+  game->Frame();
+  Look("coffee");
+  FlagManager::Instance(e()).ResetFlags();
+  Select("cup1");
+  Tap("view_coffee/use_cup1");
+  EXPECT_TRUE(Spent("cup1"));
+  EXPECT_FALSE(Shown("Canvas/note_closed_bay"));
+}
+
 TEST_F(Room12, TheEraserTurnsTheMemoOnTheOpenPanelAndLeavesItUnselected) {
   Hold("memo_a1");
   Hold("eraser");
@@ -95,7 +141,7 @@ TEST_F(Room12, TheEraserTurnsTheMemoOnTheOpenPanelAndLeavesItUnselected) {
   Tap("canvas_itemabout/memo_a1_b/unfold");
   EXPECT_TRUE(Selected(room12::kMemoA2));
   EXPECT_TRUE(Shown("canvas_itemabout/memo_a2_b"));
-  // The wrong item on the memo does nothing.
+  // The memo itself on the memo does nothing.
   Tap(IconOf("memo_a2"));
   Tap("canvas_itemabout/memo_a2_b/erase");
   EXPECT_TRUE(Shown("canvas_itemabout/memo_a2_b"));
@@ -245,10 +291,18 @@ TEST_F(Room12, TerminalLettersWrapBothWaysAndOnlyTheNoteUnlocksIt) {
   Press("view_pc/pc1/za1");
   EXPECT_EQ(first.alp, 'Z');
   EXPECT_EQ(TextOf("canvas_pc/keys/letter1"), "Z");
-  // The press blinks the button out and back.
+  // A press shows the key pushed in, the letter stepped at once. Two quick presses each
+  // count, and the key stays in until the second one's end.
   Tap("view_pc/pc1/za2");
-  EXPECT_EQ(O("view_pc/pc1/za2").Find<Sprite>()->tint.a, 0.0f);
-  test::Advance(*game, 0.2);
+  EXPECT_TRUE(Shown("view_pc/pc1/za2/pressed"));
+  EXPECT_EQ(TextOf("canvas_pc/keys/letter2"), "Z");
+  test::Advance(*game, room12::kPressSeconds * 0.6);
+  Tap("view_pc/pc1/za2");
+  test::Advance(*game, room12::kPressSeconds * 0.6);
+  EXPECT_TRUE(Shown("view_pc/pc1/za2/pressed"));
+  EXPECT_EQ(TextOf("canvas_pc/keys/letter2"), "Y");
+  test::Advance(*game, room12::kPressSeconds);
+  EXPECT_FALSE(Shown("view_pc/pc1/za2/pressed"));
   EXPECT_EQ(O("view_pc/pc1/za2").Find<Sprite>()->tint.a, 1.0f);
   // A wrong word: only the blink.
   Hold("memo_b2");

@@ -3,18 +3,28 @@
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
 #include "framework/value_steps.h"
+#include "platform/engine.h"
 #include "rooms/room12/description.h"
+#include "shell/audio.h"
 
 namespace escape {
+
+namespace {
+void ShowPress(const Sound& se, SceneObject* pressed) {
+  PlaySE(se);
+  ShowFor(pressed, room12::kPressSeconds);
+}
+}  // namespace
 
 void Panel_pc_az_r12::Fields(FieldVisitor& f) {
   f.Field("alp", alp);
   f.Field("alp_text", alp_text);
+  f.Field("pressed", pressed);
   f.Field("se1", se1);
 }
 
-Sequence Panel_pc_az_r12::open() {
-  co_await BlinkFlash(se1, *this, room12::kPressSeconds);
+void Panel_pc_az_r12::OnTap() {
+  ShowPress(se1, pressed);
   alp = NextLetter(alp);
   if (alp_text) alp_text->SetCharacter(alp);
 }
@@ -22,12 +32,13 @@ Sequence Panel_pc_az_r12::open() {
 void Panel_pc_za_r12::Fields(FieldVisitor& f) {
   f.Field("Alp", Alp);
   f.Field("alp_text", alp_text);
+  f.Field("pressed", pressed);
   f.Field("se1", se1);
 }
 
-Sequence Panel_pc_za_r12::open() {
-  co_await BlinkFlash(se1, *this, room12::kPressSeconds);
-  if (!Alp) co_return;
+void Panel_pc_za_r12::OnTap() {
+  ShowPress(se1, pressed);
+  if (!Alp) return;
   Alp->alp = PreviousLetter(Alp->alp);
   if (alp_text) alp_text->SetCharacter(Alp->alp);
 }
@@ -39,11 +50,12 @@ void Panel_pc_ok_r12::Fields(FieldVisitor& f) {
   f.Field("pc1", pc1);
   f.Field("pc2", pc2);
   f.Field("memo_b2", memo_b2);
+  f.Field("pressed", pressed);
   f.Field("se1", se1);
 }
 
 Sequence Panel_pc_ok_r12::open() {
-  co_await BlinkFlash(se1, *this, room12::kPressSeconds);
+  co_await PressFlash(se1, pressed, room12::kPressSeconds);
   if (!Accepted()) co_return;
   SpendItem(memo_b2.get(), room12::kMemoB2);
   Show(pc2);

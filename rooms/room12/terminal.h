@@ -1,7 +1,9 @@
 #pragma once
 // The terminal's letter code: three positions, each a letter from A to Z stepped by a
 // forward and a backward button, and an OK button that tests them. The forward button
-// holds its position's letter. Each button blinks out for a moment when pressed.
+// holds its position's letter. A press shows the button pushed in for a moment; the
+// picture's end is the engine's, so quick presses in a row each keep it in until their own
+// end and a press cut short never leaves the button hidden.
 
 #include "platform/builtins.h"
 
@@ -12,13 +14,11 @@ class Panel_pc_az_r12 : public Component {
   static constexpr std::string_view kType = "Panel_pc_az_r12";
   int alp = 'A';  // character code, 'A' to 'Z'
   Ref<Text> alp_text;
+  SceneObject* pressed = nullptr;
   Sound se1;
 
   void Fields(FieldVisitor& f) override;
-  void OnTap() override { StartSequence(open()); }
-
- private:
-  Sequence open();
+  void OnTap() override;
 };
 
 class Panel_pc_za_r12 : public Component {
@@ -26,16 +26,15 @@ class Panel_pc_za_r12 : public Component {
   static constexpr std::string_view kType = "Panel_pc_za_r12";
   Ref<Panel_pc_az_r12> Alp;
   Ref<Text> alp_text;
+  SceneObject* pressed = nullptr;
   Sound se1;
 
   void Fields(FieldVisitor& f) override;
-  void OnTap() override { StartSequence(open()); }
-
- private:
-  Sequence open();
+  void OnTap() override;
 };
 
-// With the note's letters set, OK unlocks the terminal; any other letters only blink it.
+// With the note's letters set, OK unlocks the terminal once its press has shown; any other
+// letters only press it.
 class Panel_pc_ok_r12 : public Component {
  public:
   static constexpr std::string_view kType = "Panel_pc_ok_r12";
@@ -45,6 +44,7 @@ class Panel_pc_ok_r12 : public Component {
   SceneObject* pc1 = nullptr;
   SceneObject* pc2 = nullptr;
   Ref<UIImage> memo_b2;
+  SceneObject* pressed = nullptr;
   Sound se1;
 
   void Fields(FieldVisitor& f) override;

@@ -6,15 +6,22 @@ test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (BAY_AT, COFFEE_X, COFFEE_Y, DOOR_WHEEL_X, LETTER_X, LETTER_Y, MACHINE_SCALE, PLACE,
-                                 WHEEL_X)
+from rooms.room12_scene import (BAY_AT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+                                 LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
+# An office, not a home: cool grey-blue walls under a ceiling of lit panels, a slate carpet
+# of square tiles, a grey skirting. The wood stays on the furniture.
+OFFICE_WALL, OFFICE_WALL2 = "#dfe5ea", "#cdd6de"
+CARPET, CARPET2 = "#5f6d7a", "#54616d"
+SKIRTING = "#8a949c"
+CEILING, CEILING_LIT = "#f1f3f4", "#fdfdf6"
 GLOW = "#99ff99"
 BEAN = {"red": RED, "teal": TEAL, "gold": GOLD}
 BEAN2 = {"red": RED2, "teal": TEAL2, "gold": GOLD2}
 INK = {k: c.hex() for k, c in d.DOOR_COLOUR.items()}
 PENCIL = "#6b6670"
+
 
 
 def save(name, pic):
@@ -67,14 +74,22 @@ def arrow(p, cx, cy, size, right, colour, width):
 
 # --- shared furniture ---------------------------------------------------------------------
 
-def room_walls(p, floor_y=-2.7, wall=WALL, wall2=WALL2):
+def room_walls(p, floor_y=-2.7, wall=OFFICE_WALL, wall2=OFFICE_WALL2):
+    """The office's walls, ceiling panels and carpet, for a view whose floor starts at floor_y."""
     p.box(-9, 5.1, 9, floor_y, wall)
-    p.box(-9, -1.0, 9, floor_y, wall2)
-    p.box(-9, -0.92, 9, -1.08, WOOD2)
-    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    for k in range(-9, 10, 3):                       # the wall's board seams
+        p.line(k + 1.5, 4.4, k + 1.5, floor_y, wall2, 4)
+    p.box(-9, 5.1, 9, 4.4, CEILING, DARK, 3)
+    for k in range(-6, 9, 6):                        # lit ceiling panels
+        p.rect(k, 4.75, 2.6, 0.42, CEILING_LIT, wall2, 3)
+    p.box(-9, floor_y, 9, -5.1, CARPET)
+    y = floor_y - 0.6
+    while y > -5.1:                                  # carpet tiles, in rows toward the player
+        p.line(-9, y, 9, y, CARPET2, 4)
+        y -= 0.9
     for k in range(-9, 10, 2):
-        p.line(k, floor_y, k - 1.2, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)
+        p.line(k, floor_y, k * 1.25, -5.1, CARPET2, 4)
+    p.box(-9, floor_y + 0.16, 9, floor_y - 0.02, SKIRTING)
 
 
 def printer_drawing(p, cx, cy, s, opened=False, tray_paper=False):
@@ -91,6 +106,44 @@ def printer_drawing(p, cx, cy, s, opened=False, tray_paper=False):
     # Done printing, the printer keeps its shape: its lamp turns green, the page lies in front.
     p.circle(cx + 1.9 * s, cy - 0.4 * s, 0.15 * s, GREEN if opened else METAL2)
     p.rect(cx - 0.3 * s, cy - 0.75 * s, 3.6 * s, 0.28 * s, DARK, None, r=0.1 * s)
+
+
+def locked_screen(p, cx, cy, s):
+    """The terminal's locked screen, 7.6 x 4.6 at scale 1 around (cx, cy): three letter boxes,
+    each with its up and down keys, and a padlock. The close view draws its letters over it."""
+    sx, sy = where("screen")[0]
+    w, h = where("screen")[1]
+    p.rect(cx, cy, w * s, h * s, SCREEN, None)
+    lw = max(2.0, 4 * s)
+    for x in LETTER_X:
+        lx, ly = cx + (x - sx) * s, cy + (LETTER_Y - sy) * s
+        p.rect(lx, ly, 1.5 * s, 1.75 * s, SCREEN2, GLOW, lw, r=0.1 * s)
+        for dy in (1.45, -1.45):                    # the pressed key left under each key
+            p.rect(lx, ly + dy * s, 1.3 * s, 0.7 * s, "#1f3325", None, r=0.12 * s)
+            if s < 1:                               # from afar the keys are part of the screen
+                p.rect(lx, ly + dy * s, 1.3 * s, 0.65 * s, "#3f6b4d", GLOW, lw, r=0.12 * s)
+    if s < 1:
+        p.rect(cx, cy - 1.85 * s, 2.8 * s, 0.7 * s, "#3f6b4d", GLOW, lw, r=0.3 * s)  # the tick
+    p.rect(cx + 3.2 * s, cy - 1.75 * s, 0.7 * s, 0.55 * s, GLOW, None, r=0.08 * s)
+    p.path("M%.1f %.1f a %.1f %.1f 0 0 1 %.1f 0" % (p.X(cx + 2.98 * s), p.Y(cy - 1.47 * s), 22 * s, 22 * s, 44 * s),
+           None, GLOW, max(2.0, 7 * s))
+
+
+def unlocked_screen(p, cx, cy, s):
+    """The unlocked screen: a title bar and the document ready to print."""
+    w, h = where("screen")[1]
+    p.rect(cx, cy, w * s, h * s, "#24402e", None)
+    p.rect(cx, cy + 1.5 * s, (w - 0.8) * s, 0.5 * s, GREEN, None, r=0.1 * s)
+    p.rect(cx, cy + 0.4 * s, 2.2 * s, 1.6 * s, LIGHT, DARK, max(2.0, 3 * s))
+    for k in range(3):
+        p.line(cx - 0.7 * s, cy + (0.8 - 0.35 * k) * s, cx + 0.7 * s, cy + (0.8 - 0.35 * k) * s, METAL2,
+               max(2.0, 6 * s))
+
+
+def print_button(p, cx, cy, s):
+    """The unlocked screen's green button with a printer on it, 3.3 x 1.2 at scale 1."""
+    p.rect(cx, cy, 3.3 * s, 1.2 * s, GREEN, DARK, max(2.0, 5 * s), r=0.3 * s)
+    printer_drawing(p, cx, cy - 0.1 * s, 0.14 * s)
 
 
 def monitor_drawing(p, cx, cy, s, screen=SCREEN):
@@ -167,7 +220,8 @@ def cabinet_c_drawing(p, cx, cy, s):
     p.rect(cx - 1.55 * s, cy + 0.4 * s, 0.7 * s, 1.0 * s, METAL, DARK, w * 0.7, r=0.08 * s)
     for k in range(4):
         p.rect(cx - 1.55 * s, cy + (0.75 - 0.22 * k) * s, 0.45 * s, 0.12 * s, SCREEN, None)
-    p.rect(cx + 1.55 * s, cy - 0.1 * s, 0.15 * s, 0.9 * s, GOLD, None)
+    # the handle by the keypad, away from the hinge on the right, as its close view has it
+    p.rect(cx - 0.95 * s, cy - 0.1 * s, 0.15 * s, 0.9 * s, GOLD, None)
 
 
 def side_table(p, cx, cy, s=1.0):
@@ -203,11 +257,23 @@ def bg_main():
     side_table(p, x, y)
     p.rect(x + 0.8, y + 1.45, 0.5, 0.8, GOLD, DARK, 3)      # a lamp on the table
     p.poly([(x + 0.35, y + 1.85), (x + 1.25, y + 1.85), (x + 1.05, y + 2.45), (x + 0.55, y + 2.45)], LIGHT, DARK, 3)
-    plant(p, 7.2, -2.7, 1.1)
-    p.rect(-7.6, 1.0, 1.6, 2.2, GOLD, WOOD, 6)              # a small framed print
-    p.circle(-7.6, 1.2, 0.45, TEAL)
-    p.ellipse(0.5, -4.0, 5.0, 0.7, TEAL2, None, opacity=0.5)
+    (x, y), (_, h) = where("plant")
+    plant(p, x, y - h / 2 + 0.05, 1.05)
+    (x, y), (w, h) = where("notice_board")
+    notice_board(p, x, y, w, h)
+    p.ellipse(0.5, -4.0, 5.0, 0.7, TEAL2, None, opacity=0.5)   # the mat at the door
     save("bg_main", p)
+
+
+def notice_board(p, cx, cy, w, h):
+    """A cork board of pinned notes by the door: an office's own news, none of it a clue."""
+    p.rect(cx, cy, w, h, "#c9a36b", WOOD3, 8, r=0.05)
+    for dx, dy, col, tilt in ((-0.35, 0.4, LIGHT, -6), (0.3, 0.3, "#fdf3a8", 5), (-0.15, -0.45, SKY, 3)):
+        x, y = cx + dx * w, cy + dy * h
+        p.group("rotate(%d %.1f %.1f)" % (tilt, p.X(x), p.Y(y)), lambda x=x, y=y, col=col: (
+            p.rect(x, y, w * 0.38, h * 0.28, col, DARK, 2),
+            p.line(x - w * 0.12, y - h * 0.03, x + w * 0.12, y - h * 0.03, METAL2, 4)))
+        p.circle(x, y + h * 0.11, 0.07, RED)
 
 
 def bg_desk():
@@ -222,15 +288,17 @@ def bg_desk():
         p.rect(x0, y0, w, h, WOOD2, WOOD3, 3)
         p.rect(x0, y0, 0.7, 0.12, GOLD)
     (x, y), _ = where("monitor")
-    monitor_drawing(p, x, y, 0.5)
+    monitor_drawing(p, x, y, DESK_MONITOR_SCALE)
+    locked_screen(p, *DESK_SCREEN[0], DESK_MONITOR_SCALE)   # lit, as its close view shows it
     (x, y), _ = where("printer")
     printer_drawing(p, x, y, 0.62)
     (x, y), _ = where("pencil_cup")
     for dx, col in ((-0.2, GOLD), (0.1, RED), (0.3, TEAL)):
         p.line(x + dx, y + 0.3, x + dx * 1.6, y + 1.2, col, 10)
     p.rect(x, y, 0.9, 1.0, TEAL, DARK, 4, r=0.1)
-    p.rect(-6.6, 2.4, 2.4, 1.6, LIGHT, DARK, 4)            # a wall calendar, no dates
-    p.rect(-6.6, 3.0, 2.4, 0.4, RED, None)
+    (x, y), (w, h) = where("calendar")                      # a wall calendar, no dates
+    p.rect(x, y, w, h, LIGHT, DARK, 4)
+    p.rect(x, y + h / 2 - 0.2, w, 0.4, RED, None)
     save("bg_desk", p)
 
 
@@ -247,7 +315,7 @@ def bg_kitchen():
     machine_drawing(p, x, y, MACHINE_SCALE)
     (x, y), _ = where("safe")
     p.rect(x, y, 3.0, 2.7, "#5a3a28", None)
-    safe_drawing(p, x, y, 0.32)
+    safe_drawing(p, x, y, SAFE_SCALE)
     # shelf of jars
     p.box(1.0, 2.3, 7.0, 2.1, WOOD2, DARK, 4)
     for k, col in enumerate((RED, GOLD, TEAL, LIGHT)):
@@ -264,19 +332,48 @@ def bg_cabinets():
     colour_cues.group("Room12", "the low cabinet's keyholes", "a mark beside each keyhole, as on its key's tag", [
         colour_cues.state(name, colour_cues.layer("room12/bg_cabinets.svg", (1778, 1000)),
                           crop=colour_cues.view_crop(x + 1.65, y + dy, 1.4, 1.0)) for dy, name in DRAWER_KEYHOLES])
-    p.rect(x - 1.2, y + 2.2, 1.6, 0.9, GOLD, DARK, 4, r=0.1)  # a box of tissues, a clock
-    p.circle(x + 1.4, y + 2.35, 0.55, LIGHT, DARK, 4)
-    p.line(x + 1.4, y + 2.35, x + 1.4, y + 2.7, DARK, 5)
+    (x, y), (w, h) = where("letter_tray")
+    letter_tray(p, x, y, w, h)
+    (x, y), (w, h) = where("phone")
+    desk_phone(p, x, y, w, h)
     (x, y), _ = where("cabinet_c")
     cabinet_c_drawing(p, x, y, 1.0)
-    p.rect(-7.8, 1.5, 1.0, 3.0, WOOD3, None)
+    (x, y), (w, h) = where("whiteboard")
+    whiteboard(p, x, y, w, h)
     save("bg_cabinets", p)
+
+
+def letter_tray(p, cx, cy, w, h):
+    """Two stacked trays of letters on the low cabinet."""
+    for k in range(2):
+        y = cy - h / 4 + k * h / 2
+        p.rect(cx, y + 0.08, w * 0.8, h * 0.3, LIGHT, DARK, 2)
+        p.rect(cx, y - 0.05, w, h * 0.28, METAL2, DARK, 4, r=0.05)
+
+
+def desk_phone(p, cx, cy, w, h):
+    """An office phone: the handset on its body, a grid of keys with no numbers."""
+    p.rect(cx, cy - h * 0.15, w, h * 0.7, "#3d4449", DARK, 4, r=0.12)
+    p.rect(cx - w * 0.28, cy + h * 0.22, w * 0.4, h * 0.45, DARK, None, r=0.15)   # the handset
+    for r in range(3):
+        for c in range(3):
+            p.rect(cx + w * (0.1 + 0.12 * c), cy - h * (0.05 + 0.15 * r), w * 0.08, h * 0.09, METAL, None)
+
+
+def whiteboard(p, cx, cy, w, h):
+    """A whiteboard with a plan of the week: boxes and lines, no words."""
+    p.rect(cx, cy, w, h, LIGHT, METAL2, 8, r=0.05)
+    for k, col in enumerate((TEAL, RED, SEA)):
+        y = cy + h * 0.28 - k * h * 0.28
+        p.rect(cx - w * 0.32, y, w * 0.14, h * 0.14, None, col, 5)
+        p.line(cx - w * 0.16, y, cx + w * (0.35 - 0.12 * k), y, col, 6)
+    p.rect(cx, cy - h / 2 - 0.08, w * 0.8, 0.12, METAL2, None)
 
 
 def bg_door_panel():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
-    p.box(-9, -3.2, 9, -5.1, WALL2)
+    p.box(-9, 5.1, 9, -5.1, OFFICE_WALL)
+    p.box(-9, -3.2, 9, -5.1, OFFICE_WALL2)
     p.box(-9, 5.1, -6.6, -5.1, WOOD3)                      # the door frame at the left
     p.box(-9, 5.1, -7.0, -5.1, TEAL2)
     (x, y), (w, h) = where("panel_box")
@@ -326,7 +423,7 @@ def bg_aircon_mark():
 
 def bg_pc():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, 5.1, 9, -5.1, OFFICE_WALL)
     p.box(-9, -2.8, 9, -5.1, WOOD2)
     p.box(-9, -2.8, 9, -3.0, WOOD)
     (x, y), _ = where("screen")
@@ -336,7 +433,7 @@ def bg_pc():
 
 def bg_coffee():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL)
+    p.box(-9, 5.1, 9, -5.1, OFFICE_WALL)
     (x, y), (_, h) = where("big_machine")
     base = y - h / 2
     p.box(-9, base, 9, -5.1, LIGHT)
@@ -363,8 +460,6 @@ def bg_kinko():
     safe_drawing(p, x, y, 1.0, dial=False)
     (dx, dy), (dw, _) = where("dial")
     p.circle(dx, dy, dw / 2 + 0.2, DARK)
-    for sx in (-3.4, 3.4):
-        p.circle(sx, 0.6, 1.0, "#4a5258")
     save("bg_kinko", p)
 
 
@@ -380,7 +475,7 @@ def bg_kinko_inside():
 def bg_cabinet_c_panel():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.box(-9, -3.6, 9, -5.1, FLOOR)
+    p.box(-9, -3.6, 9, -5.1, CARPET)
     (x, y), (w, h) = where("keypad")
     p.rect(x, y, w, h, METAL, DARK, 8, r=0.3)
     p.rect(x, y + 0.1, w - 0.7, 2.7, "#4a4152", None, r=0.2)
@@ -399,11 +494,13 @@ def bg_cabinet_c_inside():
     for yy in (-0.45, -2.7):
         p.box(-6.5, yy, 6.5, yy - 0.3, WOOD2, DARK, 4)
     # A tin of paper clips, drawn as a tin so it reads as no sheet to pick up; two books.
-    p.rect(4.6, 0.05, 1.6, 0.9, METAL, DARK, 3, r=0.12)
-    p.rect(4.6, 0.5, 1.7, 0.18, METAL2, DARK, 3, r=0.06)
+    (x, y), _ = where("clip_tin")
+    p.rect(x, y - 0.1, 1.6, 0.9, METAL, DARK, 3, r=0.12)
+    p.rect(x, y + 0.35, 1.7, 0.18, METAL2, DARK, 3, r=0.06)
     for k in range(3):
-        p.rect(4.1 + 0.5 * k, 0.05, 0.22, 0.5, None, DARK, 3, r=0.1)
-    books(p, -5.5, -2.7, 1.0)
+        p.rect(x - 0.5 + 0.5 * k, y - 0.1, 0.22, 0.5, None, DARK, 3, r=0.1)
+    (x, y), (w, _) = where("binders")
+    books(p, x - w / 2 + 0.05, -2.7, 1.0)
     save("bg_cabinet_c_inside", p)
 
 
@@ -482,11 +579,10 @@ def sprites():
     p.line(20, 190, 120, 190, WALL2, 6)
     save("keypad_wheel", p)
 
-    # the desk from afar
-    p = sprite_pic(3.8, 2.5)
-    p.rect(0, 0, 3.8, 2.5, "#24402e", None)
-    p.rect(0, -0.55, 1.5, 0.5, GREEN, DARK, 3, r=0.1)
-    p.rect(0, 0.45, 2.6, 0.25, GREEN, None)
+    # the desk from afar: the unlocked screen, as the close view shows it (its print button
+    # is a sprite of its own, there while the close view's is)
+    p = sprite_pic(*DESK_SCREEN[1])
+    unlocked_screen(p, 0, 0, DESK_MONITOR_SCALE)
     save("desk_screen_on", p)
     p = sprite_pic(1.9, 0.8)
     p.rect(0, 0, 1.6, 0.8, LIGHT, DARK, 3)
@@ -496,44 +592,30 @@ def sprites():
     printer_drawing(p, 0, 0, 0.62, opened=True)
     save("printer_open_small", p)
     p = sprite_pic(1.4, 0.6)
-    p.rect(0, 0, 1.35, 0.55, LIGHT, DARK, 3)
-    for k, colour in enumerate(d.DOOR_WHEELS):
-        p.rect(-0.4 + 0.4 * k, 0, 0.2, 0.25, INK[colour], None)
+    printed_page(p, 1.35, 0.55, 3)
     save("page_small", p)
 
     # the terminal, close: the screens fill the monitor's glass
     _, (w, h) = where("screen")
-    (sx, sy), _ = where("screen")
     p = sprite_pic(w, h)
-    p.rect(0, 0, w, h, SCREEN, None)
-    for x in LETTER_X:
-        lx = x - sx
-        ly = LETTER_Y - sy
-        p.rect(lx, ly, 1.5, 1.75, SCREEN2, GLOW, 4, r=0.1)
-        for dy in (1.45, -1.45):                    # the pressed key left under each key
-            p.rect(lx, ly + dy, 1.3, 0.7, "#1f3325", None, r=0.12)
-    # a padlock: the terminal is locked
-    p.rect(3.2, -1.75, 0.7, 0.55, GLOW, None, r=0.08)
-    p.path("M%.1f %.1f a 22 22 0 0 1 44 0" % (p.X(2.98), p.Y(-1.47)), None, GLOW, 7)
+    locked_screen(p, 0, 0, 1.0)
     save("pc_locked", p)
     p = sprite_pic(w, h)
-    p.rect(0, 0, w, h, "#24402e", None)
-    p.rect(0, 1.5, w - 0.8, 0.5, GREEN, None, r=0.1)        # a title bar
-    # a page with lines: the document ready to print
-    p.rect(0, 0.4, 2.2, 1.6, LIGHT, DARK, 3)
-    for k in range(3):
-        p.line(-0.7, 0.8 - 0.35 * k, 0.7, 0.8 - 0.35 * k, METAL2, 6)
+    unlocked_screen(p, 0, 0, 1.0)
     save("pc_unlocked", p)
+    # each key, and the key pushed in: darker, a little lower, over the well left under it
     for name, up in (("key_up", True), ("key_down", False)):
-        p = sprite_pic(1.5, 0.85)
-        p.rect(0, 0, 1.4, 0.75, "#3f6b4d", GLOW, 4, r=0.15)
-        s = 0.22 if up else -0.22
-        p.poly([(-0.32, -s * 0.8), (0, s), (0.32, -s * 0.8)], GLOW, None)
-        save(name, p)
-    p = Pic(300, 110)
-    p.rect(150, 55, 290, 100, "#3f6b4d", GLOW, 6, r=30)
-    p.poly([(95, 58), (130, 85), (200, 28)], None, GLOW, 12, closed=False)  # a tick
-    save("key_ok", p)
+        for pressed, face, dy in (("", "#3f6b4d", 0), ("_pressed", "#1f3325", -0.04)):
+            p = sprite_pic(1.5, 0.85)
+            p.rect(0, dy, 1.4, 0.75, face, GLOW, 4, r=0.15)
+            s = 0.22 if up else -0.22
+            p.poly([(-0.32, dy - s * 0.8), (0, dy + s), (0.32, dy - s * 0.8)], GLOW, None)
+            save(name + pressed, p)
+    for pressed, face, dy in (("", "#3f6b4d", 0), ("_pressed", "#1f3325", 4)):
+        p = Pic(300, 110)
+        p.rect(150, 55 + dy, 290, 100 - dy, face, GLOW, 6, r=30)
+        p.poly([(95, 58 + dy), (130, 85 + dy), (200, 28 + dy)], None, GLOW, 12, closed=False)  # a tick
+        save("key_ok" + pressed, p)
     p = Pic(round(w * 108), round(h * 108))
     p.rect(p.w / 2, p.h / 2, p.w, p.h, SCREEN, None)
     cx = p.w / 2
@@ -541,8 +623,7 @@ def sprites():
     p.rect(cx, 110, 110, 60, LIGHT, GLOW, 6)
     save("pc_printing", p)
     p = sprite_pic(3.4, 1.3)
-    p.rect(0, 0, 3.3, 1.2, GREEN, DARK, 5, r=0.3)
-    printer_drawing(p, 0, -0.1, 0.14)
+    print_button(p, 0, 0, 1.0)
     save("print_button", p)
 
     _, (w, h) = where("big_printer")
@@ -559,10 +640,7 @@ def sprites():
     save("paper_in_tray", p)
     _, (w, h) = where("page_out")
     p = sprite_pic(w, h)
-    p.rect(0, 0, 2.4, 1.1, LIGHT, DARK, 4)
-    for k, colour in enumerate(d.DOOR_WHEELS):
-        p.rect(-0.7 + 0.7 * k, 0, 0.4, 0.55, INK[colour], None)
-        art.cue(p, d.CUES[colour], -0.7 + 0.7 * k, 0, 0.14, cue_ink(INK[colour]))
+    printed_page(p, 2.4, 1.1, 4)
     save("page_out", p)
 
     # the coffee machine
@@ -615,7 +693,7 @@ def sprites():
 
     # the safe
     p = sprite_pic(2.8, 2.5)
-    safe_open(p, 0, 0, 0.32)
+    safe_open(p, 0, 0, SAFE_SCALE)
     save("safe_small_open", p)
     _, (w, h) = where("safe_door")
     p = sprite_pic(w, h)
@@ -626,6 +704,9 @@ def sprites():
     dial_drawing(p, 0, 0, w / 2 - 0.05)
     p.poly([(0, w / 2 - 0.05), (-0.18, w / 2 - 0.45), (0.18, w / 2 - 0.45)], RED, None)
     save("dial", p)
+    p = sprite_pic(2.0, 2.0)           # the well a turn button sits in, gone with it
+    p.circle(0, 0, 1.0, "#4a5258")
+    save("turn_well", p)
     for name, right in (("turn_right", True), ("turn_left", False)):
         p = sprite_pic(1.8, 1.8)
         p.circle(0, 0, 0.85, LIGHT, DARK, 6)
@@ -646,12 +727,15 @@ def sprites():
         p.line(1.75, 0.0, 2.1, 0.0, DARK, 6)
         p.line(1.7, -0.35, 2.0, -0.55, DARK, 6)
         save(drawer + "_rattle", p)
+    # Open, the cabinet keeps its frame and its keypad, as its close view does: only the
+    # door's place shows the shelves, the door swung out on its hinge at the right.
     _, (w, h) = where("cabinet_c")
     p = sprite_pic(w, h)
-    p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
+    cabinet_c_drawing(p, 0, 0, 1.0)
+    p.rect(0.3, -0.1, 3.2, 6.0, "#3a2418", DARK, 4, r=0.1)
     for yy in (1.0, -1.4):
-        p.box(-1.9, yy, 1.9, yy - 0.15, WOOD2)
-    books(p, -1.8, -1.4, 0.25)
+        p.box(-1.2, yy, 1.8, yy - 0.15, WOOD2)
+    books(p, -1.2, -1.4, 0.25)
     p.poly([(w / 2, h / 2 - 0.3), (w / 2 + 0.0, -h / 2 + 0.3), (w / 2 - 1.0, -h / 2 - 0.05), (w / 2 - 1.0, h / 2 + 0.05)],
            WOOD, DARK, 4)
     save("cabinet_c_open", p)
@@ -689,7 +773,8 @@ def safe_open(p, cx, cy, s):
     p.rect(cx + 0.4 * s, cy, 6.8 * s, 5.6 * s, "#3d4449", None, r=0.2 * s)
     p.poly([(cx - 3.8 * s, cy + 2.9 * s), (cx - 5.2 * s, cy + 3.3 * s), (cx - 5.2 * s, cy - 3.3 * s),
             (cx - 3.8 * s, cy - 2.9 * s)], METAL, DARK, w)
-    p.rect(cx + 0.4 * s, cy - 1.2 * s, 5.8 * s, 1.0 * s, LIGHT, DARK, w * 0.6)  # papers inside
+    # its floor, bare: the scene shows what still lies there
+    p.box(cx - 3.0 * s, cy - 1.4 * s, cx + 3.8 * s, cy - 2.8 * s, "#2f3539", None)
 
 
 def mug(p, cx, cy, h, body, steam=False, colour=None, arrows=False, coffee=False):
@@ -715,6 +800,20 @@ def mug(p, cx, cy, h, body, steam=False, colour=None, arrows=False, coffee=False
 def small_key(p, tag):
     """A small key whose tag carries the colour and the mark of its keyhole."""
     art.key(p, 0, 0, 0.42, angle=30, col2=LIGHT, tag=(BEAN[tag], d.CUES[tag]))
+
+
+def printed_page(p, w, h, outline):
+    """The printed page, w x h around (0, 0): the door's digits in its wheels' colours, each
+    with its wheel's mark under it. The same page wherever it lies; only its shape differs."""
+    p.rect(0, 0, w, h, LIGHT, DARK, outline)
+    size = min(w / 3.3, h / 3.0)        # a digit's height, as the icon has it
+    gap = size * 0.72
+    if h > w:
+        p.rect(0, h * 0.35, w * 0.66, h * 0.05, METAL2, None)
+    for k, c in enumerate(d.DOOR_WHEELS):
+        x = (k - 1) * gap
+        glyph(p, d.DOOR_CODE[k], x, size * 0.3, size, INK[c], max(1.5, size * 18))
+        art.cue(p, d.CUES[c], x, -size * 0.75, size * 0.2)
 
 
 def memo_base(p):
@@ -762,14 +861,7 @@ def items():
         p.poly([(0.18, 0.4), (0.18, 0.28), (0.3, 0.28)], WALL2, DARK, 2)
     icon("paper_a", paper_a)
 
-    def paper_b(p):
-        p.rect(0, 0, 0.66, 0.86, LIGHT, DARK, 3)
-        p.rect(0, 0.3, 0.44, 0.04, METAL2, None)
-        colours = [INK[c] for c in d.DOOR_WHEELS]
-        glyph_row(p, "".join(str(n) for n in d.DOOR_CODE), 0, -0.02, 0.28, 0.2, colours, 5)
-        for k, c in enumerate(d.DOOR_WHEELS):
-            art.cue(p, d.CUES[c], (k - 1) * 0.2, -0.29, 0.055)
-    icon("paper_b", paper_b)
+    icon("paper_b", lambda p: printed_page(p, 0.66, 0.86, 3))
 
     def remocon(p):
         p.group("rotate(-20 50 50)", lambda: (
@@ -801,11 +893,12 @@ def items():
     icon("cup1", lambda p: mug(p, -0.06, -0.04, 0.56, LIGHT))
 
     def cup2(p):
-        mug(p, -0.08, -0.1, 0.66, LIGHT, steam=True, coffee=True)
-        turns = d.SAFE_TURNS
-        for k, t in enumerate(turns):  # rows of three on the mug, read left to right, top first
+        # small enough that the steam stays within the square
+        cx, cy, h = -0.05, -0.17, 0.52
+        mug(p, cx, cy, h, LIGHT, steam=True, coffee=True)
+        for k, t in enumerate(d.SAFE_TURNS):  # rows of three on the mug, read left to right, top first
             row, col = divmod(k, 3)
-            arrow(p, -0.23 + col * 0.15, 0.1 - row * 0.16, 0.1, t == "R", RED, 4)
+            arrow(p, cx - 0.135 + col * 0.135, cy + 0.14 - row * 0.14, 0.095, t == "R", RED, 4)
     icon("cup2", cup2)
 
 
@@ -820,12 +913,30 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: an office with a coffee machine and a printer."""
-    return art.card_room("#e2ece9", "#8f8a80", (
-        f'<rect x="90" y="170" width="230" height="20" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="110" y="96" width="70" height="74" rx="6" fill="{DARK}"/>'
-        f'<rect x="122" y="108" width="46" height="20" rx="3" fill="{TEAL}"/>'
-        f'<rect x="132" y="144" width="26" height="22" rx="3" fill="{LIGHT}"/>'
-        f'<rect x="210" y="124" width="96" height="46" rx="6" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="226" y="108" width="64" height="18" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="300" y="40" width="60" height="50" fill="#cfe3e0" stroke="{WOOD}" stroke-width="5"/>'))
+    """The inside of this room's card on the room-select screen: the office's desk, its lit
+    terminal and printer, and the coffee machine of its counter, as the room draws them."""
+    keys = "".join(f'<rect x="{x}" y="104" width="14" height="16" rx="2" fill="{SCREEN2}" stroke="{GLOW}" stroke-width="2"/>'
+                   for x in (118, 138, 158))
+    beans = "".join(f'<circle cx="{x}" cy="126" r="4" fill="{c}"/>' for x, c in ((334, RED), (345, TEAL), (356, GOLD)))
+    return art.card_room(OFFICE_WALL, CARPET, (
+        f'<rect x="24" y="24" width="364" height="14" fill="{CEILING}"/>'
+        f'<rect x="90" y="27" width="70" height="7" fill="{CEILING_LIT}"/>'
+        f'<rect x="250" y="27" width="70" height="7" fill="{CEILING_LIT}"/>'
+        f'<rect x="24" y="190" width="364" height="4" fill="{SKIRTING}"/>'
+        # the desk, its terminal lit and locked, its printer
+        f'<rect x="40" y="170" width="200" height="14" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="52" y="184" width="10" height="40" fill="{WOOD}"/>'
+        f'<rect x="218" y="184" width="10" height="40" fill="{WOOD}"/>'
+        f'<rect x="104" y="88" width="82" height="56" rx="5" fill="{DARK}"/>'
+        f'<rect x="109" y="93" width="72" height="46" fill="{SCREEN}"/>' + keys +
+        f'<rect x="139" y="144" width="12" height="18" fill="{METAL2}"/>'
+        f'<rect x="126" y="160" width="38" height="10" fill="{METAL}"/>'
+        f'<polygon points="200,142 204,130 222,130 226,142" fill="{METAL2}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="192" y="142" width="42" height="28" rx="4" fill="{LIGHT}" stroke="{DARK}" stroke-width="3"/>'
+        # the counter and its coffee machine: grey, a red tank, the three beans' buttons
+        f'<rect x="270" y="160" width="118" height="64" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="266" y="154" width="122" height="8" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="290" y="80" width="76" height="74" rx="6" fill="{METAL2}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="296" y="84" width="60" height="12" rx="4" fill="{RED2}"/>'
+        f'<rect x="326" y="106" width="36" height="26" rx="3" fill="{DARK}"/>' + beans +
+        f'<rect x="300" y="120" width="28" height="26" rx="3" fill="{METAL}" stroke="#4a4152" stroke-width="3"/>'))

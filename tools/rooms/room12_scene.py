@@ -18,6 +18,9 @@ PLACE = {
     "aircon": ("main", (3.0, 2.6), (4.6, 1.5)),
     "side_table": ("main", (3.2, -2.2), (3.0, 2.0)),
     "skey_a": ("main", (3.2, -1.0), (1.1, 1.1)),
+    "notice_board": ("main", (-7.6, 2.5), (1.8, 1.9)),
+    "lamp": ("main", (4.1, -0.25), (0.8, 1.4)),
+    "plant": ("main", (6.4, -1.45), (1.8, 2.6)),
     # the desk
     "monitor": ("desk", (-2.6, 1.0), (4.4, 3.2)),
     "printer": ("desk", (3.0, -0.2), (3.8, 2.2)),
@@ -35,6 +38,13 @@ PLACE = {
     "drawer_a": ("cabinets", (-3.4, -0.85), (5.2, 1.25)),
     "drawer_b": ("cabinets", (-3.4, -2.3), (5.2, 1.25)),
     "cabinet_c": ("cabinets", (3.4, 0.0), (4.2, 6.6)),
+    "calendar": ("desk", (-6.6, 2.4), (2.4, 1.6)),
+    "clip_tin": ("cabinet_c_inside", (4.6, 0.15), (1.8, 1.1)),
+    "binders": ("cabinet_c_inside", (-4.35, -1.95), (2.4, 1.6)),
+    "jars": ("kitchen", (4.0, 2.75), (6.2, 1.5)),
+    "letter_tray": ("cabinets", (-4.7, 0.55), (1.7, 0.8)),
+    "phone": ("cabinets", (-2.0, 0.6), (1.6, 1.0)),
+    "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
     "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
     "exit_door": ("exit", (0, -0.2), (5.0, 7.6)),
@@ -46,6 +56,7 @@ PLACE = {
     "big_machine": ("coffee", (0, 0.8), (7.0, 7.4)),
     "bay": ("coffee", (-1.0, -0.8), (3.4, 2.9)),
     "mini_panel": ("coffee", (2.3, 2.1), (2.6, 1.7)),
+    "tank": ("coffee", (-0.3, 3.41), (6.0, 0.66)),  # the top of it is left to the phone's banner
     "brew_lamp": ("coffee", (2.3, 0.75), (0.7, 0.7)),
     "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
     "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),
@@ -57,6 +68,11 @@ PLACE = {
 # cup there sit where the close-up has them.
 MACHINE_SCALE = 0.46
 LAMP_AT, BAY_AT = (2.3, -0.05), (-1.0, -1.6)  # on the machine at scale 1, from its centre
+# The monitor on the desk is its close-up drawing at this scale; its glass, where the close
+# view's screens show, sits a little above its centre.
+DESK_MONITOR_SCALE = 0.5
+DESK_SCREEN = ((PLACE["monitor"][1][0], PLACE["monitor"][1][1] + 0.1 * DESK_MONITOR_SCALE),
+               tuple(v * DESK_MONITOR_SCALE for v in PLACE["screen"][2]))
 COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
 # What the open cabinet c holds, as seen from the wall and from its keypad: the remote on the
 # upper shelf, the key on the lower, where its close view has them.
@@ -65,6 +81,10 @@ CABINET_C_HOLDS = {
     "cabinet_c_panel": {"remocon": ((2.8, 1.75), (0.85, 0.85)), "skey_b": ((4.4, -0.78), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
+# The safe on the counter is its close drawing at this scale. What it holds, on the open
+# safe's floor at scale 1 from the safe's centre: where its inside view has them.
+SAFE_SCALE = 0.32
+SAFE_HOLDS = {"memo_b1": ((-0.9, -0.6), 1.2), "paper_a": ((1.8, -0.6), 1.4)}
 LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
 WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
@@ -138,10 +158,30 @@ main_aircon = V.add(R.sprite("main", "main_aircon", *at("aircon"), "aircon_open"
 aircon_anime = V.add(R.sprite("main", "aircon_anime", (ax, ay - 1.25), (4.2, 1.0), "aircon_wind", OVER + 1, shown=False))
 move_aircon_mark = move2.add(R.hotspot("main", "move_aircon_mark", *at("aircon"), shown=False,
                                        extra=[R.move_to("main", "aircon_mark")]))
-V.add(R.hotspot("main", "aircon", *at("aircon"), "aircon", THING, extra=[{
+aircon = V.add(R.hotspot("main", "aircon", *at("aircon"), "aircon", THING, extra=[{
     "type": "Use_remocon_r12", "remocon": R.icon["remocon"], "aircon_anime": aircon_anime,
     "main_aircon": main_aircon, "move_aircon_mark": move_aircon_mark, "se1": "beep.wav"}]))
+R.say(aircon, ("It is off. Its remote must be somewhere in the office.", "止まっている。リモコンが事務所のどこかにあるはず。"),
+      when="nothing")
+R.say(aircon, ("Only its own remote will wake it.", "動かせるのは専用のリモコンだけだ。"), when="item")
 V.add(R.pickup("main", "skey_a", *at("skey_a")))
+# The door itself: locked, and it says where it opens from. It goes with the door wall's
+# other ways in while the door opens.
+door = move2.add(R.hotspot("main", "door", *at("door"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(door, ("Locked. The panel beside it has three coloured wheels.", "鍵がかかっている。横のパネルに色つきのダイヤルが三つ。"))
+R.keepsake("main", "notice_board", *at("notice_board"), said=(
+    "Office news: a fire drill, a birthday cake, a lost umbrella.", "事務所のお知らせ：避難訓練、誕生日ケーキ、忘れ物の傘。"))
+R.keepsake("main", "lamp", *at("lamp"), said=(
+    "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
+R.keepsake("main", "plant", *at("plant"), said=(
+    "A rubber plant. Whoever waters it has gone home.", "ゴムの木。水やり係はもう帰ってしまった。"))
+
+# Behind the flap: the sticker says what it is for, not what it says.
+sticker = R.views["aircon_mark"].add(R.hotspot("aircon_mark", "sticker", *at("sticker"),
+                                                extra=[{"type": "Sound_SE", "SE": PAPER}]))
+R.say(sticker, (
+    "Beans in a row with arrows, and a little cup: an order for some machine.",
+    "矢印でつながった豆と、小さなカップ。何かの機械の順番だ。"))
 
 # --- the door's panel and the exit -----------------------------------------------------------
 
@@ -167,12 +207,16 @@ for w in wheels:
 
 V = R.views["desk"]
 V.add(R.hotspot("desk", "move_pc", (0.2, 0.5), (10.0, 4.2), extra=[R.move_to("desk", "pc")]))
-desk_screen = V.add(R.sprite("desk", "desk_screen_on", (-2.6, 1.1), (3.8, 2.5), "desk_screen_on", OVER, shown=False))
+desk_screen = V.add(R.sprite("desk", "desk_screen_on", *DESK_SCREEN, "desk_screen_on", OVER, shown=False))
 desk_paper = V.add(R.sprite("desk", "desk_paper", (3.0, 1.0), (1.9, 0.8), "paper_small", OVER, shown=False))
 main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer_open_small", OVER + 1, shown=False))
 (dpx, dpy), _ = at("printer")
 desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0.6), "page_small", OVER + 2, shown=False))
 V.add(R.pickup("desk", "eraser", *at("eraser")))
+R.keepsake("desk", "calendar", *at("calendar"), said=(
+    "This month's calendar, not one day written in.", "今月のカレンダー。予定は一つも書かれていない。"))
+R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
+    "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
 for name in ("desk_drawer1", "desk_drawer2"):
     (x, y), (w, h) = at(name)
     # drawn 0.6 high, tapped 0.66, reaching down into the gap between the two
@@ -190,12 +234,18 @@ for k, x in enumerate(LETTER_X):
                           [text("A", 150, [0.6, 1.0, 0.6, 1])]))
     az = pc1.add(R.hotspot("pc", "az%d" % (k + 1), (x, LETTER_Y + 1.45), (1.5, 0.85), "key_up", OVER))
     za = pc1.add(R.hotspot("pc", "za%d" % (k + 1), (x, LETTER_Y - 1.45), (1.5, 0.85), "key_down", OVER))
-    az.components.append({"type": "Panel_pc_az_r12", "alp": ord("A"), "alp_text": letter, "se1": "beep.wav"})
-    za.components.append({"type": "Panel_pc_za_r12", "Alp": az, "alp_text": letter, "se1": "beep.wav"})
+    for key, picture in ((az, "key_up"), (za, "key_down")):
+        key.add(R.sprite("pc", "pressed", key.local, (1.5, 0.85), picture + "_pressed", OVER + 1, shown=False))
+    az.components.append({"type": "Panel_pc_az_r12", "alp": ord("A"), "alp_text": letter, "pressed": az.children[0],
+                          "se1": "beep.wav"})
+    za.components.append({"type": "Panel_pc_za_r12", "Alp": az, "alp_text": letter, "pressed": za.children[0],
+                          "se1": "beep.wav"})
     forward.append(az)
-keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg", True), {
+ok = keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg", True)]))
+ok.components.append({
     "type": "Panel_pc_ok_r12", "Alp1": forward[0], "Alp2": forward[1], "Alp3": forward[2], "pc1": pc1, "pc2": pc2,
-    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav"}]))
+    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav",
+    "pressed": ok.add(Obj("pressed", (0, 0), (300, 110), [image("room12/key_ok_pressed.svg")], shown=False))})
 R.show_with(pc1, keys)
 R.show_with(pc2, desk_screen)
 
@@ -207,15 +257,22 @@ pc_text = pc3.add(Obj("message", (0, -40), (760, 120), [text("Now Printing", 72,
 printer1 = V.add(R.sprite("pc", "printer1", *at("big_printer"), "printer_closed", THING))
 printer_tray2 = printer1.add(R.sprite("pc", "printer_tray2", *at("paper_in"), "paper_in_tray", OVER, shown=False))
 # The paper goes in wherever it meets the printer, not only on its tray.
-printer1.add(R.hotspot("pc", "tray", *at("big_printer"), extra=[{
+tray = printer1.add(R.hotspot("pc", "tray", *at("big_printer"), extra=[{
     "type": "Use_paper_r12", "paper_a": R.icon["paper_a"], "printer_tray2": printer_tray2, "se1": PAPER}]))
+R.say(tray, ("Its paper tray is empty.", "給紙トレイが空っぽだ。"), when="nothing")
+R.say(tray, ("A printer takes paper, and only paper.", "プリンターに入れるのは紙だけだ。"), when="item")
 R.show_with(printer_tray2, desk_paper)
 printer_open1 = V.add(R.sprite("pc", "printer_open1", *at("big_printer"), "printer_open", THING, shown=False))
 get_paper_b = printer_open1.add(R.pickup("pc", "paper_b", *at("page_out"), "page_out", sound=PAPER))
 R.show_with(get_paper_b, desk_page)
-pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVER, extra=[{
+print_button = pc2.add(R.hotspot("pc", "print", (sx, sy - 1.0), (3.4, 1.3), "print_button", OVER, extra=[{
     "type": "Use_printer_r12", "pc3": pc3, "pc_text": pc_text, "printer1": printer1, "printer_open1": printer_open1,
     "main_printer1": main_printer1, "printer_tray2": printer_tray2}]))
+# The desk's monitor shows the print button as long as the close view has it.
+(dsx, dsy), _ = DESK_SCREEN
+R.show_with(print_button, R.views["desk"].add(R.sprite(
+    "desk", "desk_print_button", (dsx, dsy - 1.0 * DESK_MONITOR_SCALE), (3.4 * DESK_MONITOR_SCALE, 1.3 * DESK_MONITOR_SCALE),
+    "print_button", OVER + 1, shown=False)))
 
 # --- the kitchen counter: the coffee machine and the safe -----------------------------------
 
@@ -235,11 +292,15 @@ for name, side in (("counter_door1", -1), ("counter_door2", 1)):
     (x, y), (w, h) = at(name)
     empty_place("kitchen", name, "counter_door_open_%s" % ("left" if side < 0 else "right"),
                 (x + side * 0.5, y), (w + 1.0, h + 0.2), at(name))
+R.keepsake("kitchen", "jars", *at("jars"), said=(
+    "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
 move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("safe"), "safe_small_open", OVER,
                                       shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
 
 V = R.views["coffee"]
+R.keepsake("coffee", "tank", *at("tank"), said=(
+    "The water tank, filled to the line.", "水のタンク。線のところまで入っている。"))
 move_coffee_panel = V.add(R.hotspot("coffee", "move_coffee_panel", *at("mini_panel"),
                                     extra=[R.move_to("coffee", "coffee_panel")]))
 coffee_view_lit = V.add(R.sprite("coffee", "panel_lit", *at("mini_panel"), "mini_panel_on", OVER, shown=False))
@@ -249,9 +310,14 @@ door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, sho
 coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
+# Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
+closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"))
+R.show_with(door2, closed_bay, while_gone=True)
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
     "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,
     "door3": door3, "main_coffee": main_coffee, "se1": "coffee.wav"}]))
+R.say(use_cup1, ("Only a mug belongs under the spout.", "注ぎ口の下に置けるのはマグだけだ。"), when="item")
 R.show_with(coffee_cup2, kitchen_running)
 R.show_with(coffee_cup1, kitchen_full)
 
@@ -285,7 +351,8 @@ move_kinko_open = V.add(R.hotspot("kinko", "move_kinko_open", *at("safe_door"), 
                                   extra=[R.move_to("kinko", "kinko_inside")]))
 dial = V.add(R.sprite("kinko", "dial", *at("dial"), "dial", THING, extra=[{
     "type": "Animator", "trigger1": "turn_r", "degrees1": -d.TURN_DEGREES, "seconds1": 0.4,
-    "trigger2": "turn_l", "degrees2": d.TURN_DEGREES, "seconds2": 0.4}]))
+    "trigger2": "turn_l", "degrees2": d.TURN_DEGREES, "seconds2": 0.4}, {"type": "CircleCollider2D"}]))
+R.say(dial, ("It turns only by the arrows on either side.", "ダイヤルは左右の矢印で回す。"))
 REST = [1, 1, 1, d.TURN_REST_ALPHA]
 turn_r = V.add(R.hotspot("kinko", "turn_r", (3.4, 0.6), (1.8, 1.8), "turn_right", OVER))
 turn_l = V.add(R.hotspot("kinko", "turn_l", (-3.4, 0.6), (1.8, 1.8), "turn_left", OVER))
@@ -295,6 +362,7 @@ turn_l.component("Sprite")["tint"] = REST
 # it red, so a player tapping in a rhythm sees that this turn was not taken. Under the button
 # (a collider with no picture ranks below it), it goes with the button when the safe opens.
 for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
+    R.show_with(button, V.add(R.sprite("kinko", "well_" + button.name, button.local, (2.0, 2.0), "turn_well")))
     mark = button.add(R.sprite("kinko", "not_taken", button.local, (1.8, 1.8), picture, OVER + 1, shown=False,
                                tint=[0.86, 0.24, 0.2, 0.8]))
     button.add(R.hotspot("kinko", "busy", button.local, (1.8, 1.8),
@@ -306,8 +374,17 @@ turn_l.components.append({
     "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["kinko_inside"]
-V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
-V.add(R.pickup("kinko_inside", "paper_a", (2.2, -0.9), (2.2, 2.2), sound=PAPER))
+get_memo_b1 = V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
+get_paper_a = V.add(R.pickup("kinko_inside", "paper_a", (2.2, -0.9), (2.2, 2.2), sound=PAPER))
+# The open safe, from its dial's view and from the counter, shows what it still holds: each
+# small picture hangs under the open door and shows while its pick-up is there.
+for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 1.0, OVER + 6),
+                                       ("kitchen", move_a_b_kinko_open, "safe", SAFE_SCALE, OVER + 1)):
+    (cx, cy), _ = at(place)
+    for item, get in (("memo_b1", get_memo_b1), ("paper_a", get_paper_a)):
+        (x, y), size = SAFE_HOLDS[item]
+        R.show_with(get, door.add(R.sprite(view, "small_" + item, (cx + x * scale, cy + y * scale),
+                                           (size * scale, size * scale), "icon_" + item, order)))
 
 # --- the cabinets -----------------------------------------------------------------------------
 
@@ -317,9 +394,21 @@ for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawe
     opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - 0.25), (size[0], size[1] + 0.5),
                              drawer + "_out", OVER + 2, shown=False, extra=[R.move_to("cabinets", there)]))
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
-    V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
+    lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
         "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,
         "move_cabinet_b_ab": opened, "se1": "unlock.wav", "se2": "locked.wav"}]))
+    # The keyhole's colour, and its mark for a player who cannot tell the colours apart.
+    colour = ("red", "teal")[key == "skey_b"]
+    ja, mark_ja = {"red": ("赤", "四角"), "teal": ("青緑", "点")}[colour]
+    R.say(lock, ("Locked. Its keyhole is %s, marked with a %s." % (colour, d.CUES[colour]),
+                 "鍵がかかっている。鍵穴は%s、%sの印。" % (ja, mark_ja)), when="nothing")
+    R.say(lock, ("That does not fit the %s keyhole." % colour, "それは%sの鍵穴に合わない。" % ja), when="item")
+R.keepsake("cabinets", "letter_tray", *at("letter_tray"), said=(
+    "Letters waiting to be signed. None of them is yours.", "署名待ちの書類。あなた宛てのものはない。"))
+R.keepsake("cabinets", "phone", *at("phone"), said=(
+    "The office phone. No tone: the line is off for the night.", "事務所の電話。夜は回線が切れていて、音もしない。"))
+R.keepsake("cabinets", "whiteboard", *at("whiteboard"), said=(
+    "The week's plan. The last line, underlined: lock everything up.", "今週の予定。最後の行に下線：「すべてに鍵をかけること」。"))
 move_door_cabinet_c_panel = V.add(R.hotspot("cabinets", "move_door_cabinet_c_panel", *at("cabinet_c"),
                                             extra=[R.move_to("cabinets", "cabinet_c_panel")]))
 move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", *at("cabinet_c"), "cabinet_c_open",
@@ -353,6 +442,10 @@ for w, f in zip(digits, faces):
 V = R.views["cabinet_c_inside"]
 get_remocon = V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))
 get_skey_b = V.add(R.pickup("cabinet_c_inside", "skey_b", (2.4, -1.75), (1.5, 1.5)))
+R.keepsake("cabinet_c_inside", "clip_tin", *at("clip_tin"), said=(
+    "A tin of paper clips, and only paper clips.", "クリップの缶。中身はクリップだけだ。"))
+R.keepsake("cabinet_c_inside", "binders", *at("binders"), said=(
+    "Last year's accounts. Nobody has opened them since.", "去年の帳簿。それ以来だれも開いていない。"))
 # The open cabinet shows what it still holds from the wall and from its keypad too: each
 # small picture hangs under the open door (so it waits for the door) and shows while its
 # pick-up is there. The books are drawn on the open door's picture itself.

@@ -37,6 +37,12 @@ main_cabinet_a = V.add(R.sprite("main", "main_cabinet_a_open", (3.9, -0.8), (4.4
 move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), extra=[R.move_to("main", "door")]),
           R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
+R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
+           ("The workshop clock stopped at twenty past seven.", "作業場の時計は七時二十分で止まっている。"))
+R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
+           ("A hardware shop's calendar. No day is marked.", "金物屋のカレンダー。印のついた日はない。"))
+R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
+           ("A worn doormat. Only floor underneath.", "すり切れた玄関マット。下には床しかない。"))
 
 # --- the door, close -----------------------------------------------------------------------
 
@@ -63,9 +69,12 @@ move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", (0, -0
 big_door = V.add(R.hotspot("cabinet_a", "big_door", (0, -0.95), (6.6, 3.0), "big_door", THING))
 rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), (6.6, 3.0), "big_door_rattle", PRESSED,
                                shown=False))
+# The last small door in the strip's order drops the big door's latch with a click: it shows.
+ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
+                              shown=False))
 big_door.components.append({
-    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, **DOORS, "maincamera": CAMERA,
-    "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS})
+    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, "maincamera": CAMERA,
+    "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS, "se3": "unlock.wav"})
 for name in d.CABINET_DOORS:
     at = (d.positions(d.CABINET_A_ORDER, name) + [-1, -1])[:2]  # -1 pads a door that comes once
     closed[name].components.append({
@@ -79,6 +88,8 @@ R.show_with(move_cabinet_a_open, main_cabinet_a)
 V = R.views["cabinet_a_inside"]
 get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
 contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -0.85), (1.8, 1.8), "icon_hummer", get_hummer)
+# The main view keeps showing it in the open cabinet until it is taken.
+contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.22), (0.9, 0.9), "icon_hummer", get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 
@@ -94,6 +105,11 @@ move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4
                                   extra=[R.move_to("shelf", "shelf_top"),
                                          {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
 V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
+R.keepsake("shelf", "tall_shelf", (-3.9, -0.2), (3.6, 5.0), "shelf_tall",
+           ("Old manuals and jars of screws. Whatever matters sits on top.",
+            "古い説明書とネジの瓶。大事なものは棚の上にありそうだ。"))
+R.keepsake("shelf", "window", (3.6, 1.7), (3.9, 2.9), "shelf_window",
+           ("The window is painted shut. The way out is the door.", "窓はペンキで固められて開かない。出口はドアだ。"))
 
 V = R.views["shelf_top"]
 shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
@@ -110,6 +126,9 @@ shot.components.append({
 V = R.views["toolbox"]
 move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (8.4, 7.0), "toolbox_open", OVER,
                                     shown=False, extra=[R.move_to("toolbox", "toolbox_inside")]))
+# Opened on the floor, it lies open in the shelf view too.
+R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
+                                                             "toolbox_fallen_open", OVER + 1, shown=False)))
 V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
     "type": "Use_skey_r10", "skey": R.icon["skey"], "move_toolbox_open": move_toolbox_open, "se": "unlock.wav"}]))
 
@@ -143,6 +162,11 @@ move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -
                                        extra=[R.move_to("bench", "cabinet_b")]))
 V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
 R.show_with(move_cabinet_b_open, main_cabinet_b)
+R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
+           ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
+R.keepsake("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip",
+           ("The cabinet by the door, four times: one small door open in each, counted by dots.",
+            "ドアのそばの戸棚が四枚。どれも小さな扉が一つ開いていて、点で順に数えてある。"))
 
 V = R.views["cabinet_b"]
 move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, 0.0), (10.4, 6.6),
@@ -173,10 +197,10 @@ move_box_b_panel = V.add(R.hotspot("cabinet_b_inside", "move_box_b_panel", (-2.2
                                    extra=[R.move_to("cabinet_b_inside", "box_b")]))
 get_memo = V.add(R.pickup("cabinet_b_inside", "memo", (3.0, 1.15), (1.5, 1.5), sound="paper.wav"))
 R.show_with(move_box_b_open, main_box_b)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box", (-1.3, 0.05), (2.8, 1.65), "box_b_small",
+contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box", (-1.3, 0.12), (2.8, 1.65), "box_b_small",
          move_box_b_panel)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box_open", (-1.3, 0.05), (2.8, 1.65), "box_b_open_small",
-         move_box_b_open)
+box_b_opened = contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box_open", (-1.3, 0.12), (2.8, 1.65),
+                        "box_b_open_small", move_box_b_open)
 contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_memo", (2.0, 1.0), (1.0, 1.0), "icon_memo", get_memo)
 
 V = R.views["box_b"]
@@ -198,6 +222,9 @@ for shape, b in buttons.items():
 V = R.views["box_b_inside"]
 get_gun = V.add(R.pickup("box_b_inside", "gun1", (0, -0.4), (3.4, 3.4), picture="icon_gun"))
 contents(move_box_b_panel_open, "box_b", "box_b_gun", (0, 0.0), (2.6, 2.6), "icon_gun", get_gun)
+# The gun shows in the open box from the cabinet's views too, until it is taken.
+contents(main_box_b, "cabinet_b_inside", "cabinet_b_inside_gun", (-2.2, -1.05), (1.04, 1.04), "icon_gun", get_gun)
+contents(box_b_opened, "cabinet_b", "cabinet_b_gun", (-1.3, 0.12), (0.66, 0.66), "icon_gun", get_gun)
 
 # --- the crate ---------------------------------------------------------------------------------
 
@@ -214,6 +241,7 @@ R.show_with(box_ab2, main_crate)
 V = R.views["box_a_inside"]
 get_magnet = V.add(R.pickup("box_a_inside", "magnet", (-2.6, -1.2), (2.2, 2.2)))
 contents(box_ab2, "box_a", "box_a_magnet", (-1.7, -0.45), (1.5, 1.5), "icon_magnet", get_magnet)
+contents(main_crate, "bench", "main_box_a_magnet", (4.6, -2.4), (0.53, 0.53), "icon_magnet", get_magnet)
 
 # --- the desk wall: box c, the side table -------------------------------------------------------
 
@@ -292,6 +320,8 @@ plate.components.append({
 V = R.views["box_c_inside"]
 get_key = V.add(R.pickup("box_c_inside", "key", (0, -0.5), (2.6, 2.6)))
 contents(move_box_c_panel_open, "box_c_panel", "box_c_key", (0, -0.4), (2.4, 2.4), "icon_key", get_key)
+# The desk's open box shows the key as well, until it is taken.
+contents(main_box_c_open, "desk", "main_box_c_key", (-2.6, -0.69), (0.82, 0.82), "icon_key", get_key)
 
 # --- the items that change in the bar ------------------------------------------------------------
 

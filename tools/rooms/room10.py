@@ -40,10 +40,8 @@ VIEWS = {
     "toolbox": (1, 2),          # the toolbox on the floor, padlocked
     "toolbox_inside": (1, 3),   # the toolbox, open
     "floor": (1, 4),            # the cracked floorboard, close
-    "cabinet_b": (2, 1),        # cabinet b's three pointers
-    "cabinet_b_inside": (2, 2), # cabinet b, open: box b and the memo
-    "box_b": (2, 3),            # box b's four buttons
-    "box_b_inside": (2, 4),     # box b, open
+    "cabinet_b": (2, 1),        # cabinet b's three pointers; open, box b and the memo
+    "box_b": (2, 2),            # box b's four buttons; open, the cork gun
     "box_a": (4, 1),            # the crate, close
     "box_a_inside": (4, 2),     # the crate, broken open
     "box_c": (3, 1),            # box c with its screwed cover
@@ -181,7 +179,7 @@ HINTS = [
          ("The memo numbers four shapes; the box of shape buttons has four.", "メモには番号つきの四つの形。形のボタンの箱にはボタンが四つ。"),
          ("Press the shape buttons: triangle, star, circle, square.",
           "形のボタンの箱のボタンを 三角・星・丸・四角 の順に押そう。")),
-    Hint(Gone("view_box_b_inside/get_gun1"),
+    Hint(Gone("view_box_b/move_box_b_panel_open/get_gun1"),
          ("The box of shape buttons stands open.", "形のボタンの箱が開いている。"),
          ("Take the cork gun from the box of shape buttons.", "形のボタンの箱の中のコルク銃を取ろう。")),
     Hint(Held("gun_cork1"),

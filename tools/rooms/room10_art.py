@@ -777,13 +777,6 @@ def shape_button(p, cx, cy, s, shape, pressed=False):
     shape_mark(p, shape, cx, cy + (0 if pressed else 0.05) * s, 0.55 * s, col, lw * 0.8)
 
 
-def bg_cabinet_b_inside():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, SHADE)
-    p.box(-8.5, 4.6, 8.5, -4.8, "#4a3f52", DARK, 8)
-    p.box(-8.5, -2.15, 8.5, -2.5, WOOD3, DARK, 6)       # the shelf, box b standing on it
-    box_b(p, -2.2, -1.05, 0.44)
-    save("bg_cabinet_b_inside", p)
 
 
 def bg_box_b():
@@ -796,13 +789,6 @@ def bg_box_b():
     save("bg_box_b", p)
 
 
-def bg_box_b_inside():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, "#4a3f52")
-    p.box(-9, -2.9, 9, -5.1, WOOD3)
-    p.rect(0, -0.3, 12.6, 6.0, BOX_B, DARK, 8, r=0.2)
-    p.rect(0, -0.3, 11.6, 5.0, "#1d2a36", None, r=0.15)    # felt lining
-    save("bg_box_b_inside", p)
 
 
 def box_b_sprites():
@@ -1093,7 +1079,7 @@ def item_drawings():
 def main():
     bg_door(); bg_main(); bg_shelf(); bg_bench(); bg_desk()
     bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_toolbox_inside(); bg_floor()
-    bg_cabinet_b(); bg_cabinet_b_inside(); bg_box_b(); bg_box_b_inside(); bg_box_a(); bg_box_a_inside()
+    bg_cabinet_b(); bg_box_b(); bg_box_a(); bg_box_a_inside()
     bg_box_c(); bg_box_c_panel(); bg_box_c_inside()
     door_pictures(); main_sprites(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
     desk_sprites(); item_drawings()

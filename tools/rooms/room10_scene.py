@@ -11,8 +11,8 @@ PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 R = Room(d)
 R.walls(d.WALLS)
 R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "toolbox": "shelf",
-         "toolbox_inside": "toolbox", "floor": "shelf", "cabinet_b": "bench", "cabinet_b_inside": "bench",
-         "box_b": "cabinet_b_inside", "box_b_inside": "cabinet_b_inside", "box_a": "bench",
+         "toolbox_inside": "toolbox", "floor": "shelf", "cabinet_b": "bench",
+         "box_b": "cabinet_b", "box_a": "bench",
          "box_a_inside": "bench", "box_c": "desk", "box_c_panel": "desk", "box_c_inside": "desk"})
 R.chrome()
 CAMERA = R.camera
@@ -157,7 +157,7 @@ main_crate = V.add(R.sprite("bench", "main_box_a_open", (5.2, -2.35), (2.8, 1.9)
 main_cabinet_b = V.add(R.sprite("bench", "main_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), "main_cabinet_b_open",
                                 OVER, shown=False))
 move_cabinet_b_open = V.add(R.hotspot("bench", "move_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), shown=False,
-                                      extra=[R.move_to("bench", "cabinet_b_inside")]))
+                                      extra=[R.move_to("bench", "cabinet_b")]))
 move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -1.1), (4.4, 2.9),
                                        extra=[R.move_to("bench", "cabinet_b")]))
 V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
@@ -169,9 +169,19 @@ R.keepsake("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip",
             "ドアのそばの戸棚が四枚。どれも小さな扉が一つ開いていて、点で順に数えてある。"))
 
 V = R.views["cabinet_b"]
+# Opened, the cabinet shows box b and the memo on its shelf, each answering the first tap:
+# the memo is taken and the box looked at, with no view of the open cabinet between.
 move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, 0.0), (10.4, 6.6),
-                                            "cabinet_b_open", OVER, shown=False,
-                                            extra=[R.move_to("cabinet_b", "cabinet_b_inside")]))
+                                            "cabinet_b_open", OVER, shown=False))
+BOX_B_SMALL_AT, BOX_B_SMALL_SIZE = (-1.3, 0.12), (2.8, 1.65)
+move_box_b_panel = move_cabinet_b_panel_open.add(R.hotspot(
+    "cabinet_b", "move_box_b_panel", BOX_B_SMALL_AT, BOX_B_SMALL_SIZE, "box_b_small", OVER + 2,
+    extra=[R.move_to("cabinet_b", "box_b")]))
+move_box_b_open = move_cabinet_b_panel_open.add(R.hotspot(
+    "cabinet_b", "move_box_b_open", BOX_B_SMALL_AT, BOX_B_SMALL_SIZE, "box_b_open_small", OVER + 2, shown=False,
+    extra=[R.move_to("cabinet_b", "box_b")]))
+get_memo = move_cabinet_b_panel_open.add(R.pickup("cabinet_b", "memo", (2.2, -0.1), (1.3, 1.3), order=OVER + 2,
+                                                  sound="paper.wav"))
 DIAL_X = (-3.1, 0.0, 3.1)
 DIAL_Y = 0.55
 dials = []
@@ -188,24 +198,12 @@ for k, (dial, point) in enumerate(dials):
         "move_cabinet_b_panel": move_cabinet_b_panel, "move_cabinet_b_open": move_cabinet_b_open,
         "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": "dial.wav", "se2": SUCCESS})
 
-V = R.views["cabinet_b_inside"]
-main_box_b = V.add(R.sprite("cabinet_b_inside", "main_box_b_open", (-2.2, -1.05), (4.4, 2.6), "box_b_open_small",
-                            OVER, shown=False))
-move_box_b_open = V.add(R.hotspot("cabinet_b_inside", "move_box_b_open", (-2.2, -1.05), (4.4, 2.6), shown=False,
-                                  extra=[R.move_to("cabinet_b_inside", "box_b_inside")]))
-move_box_b_panel = V.add(R.hotspot("cabinet_b_inside", "move_box_b_panel", (-2.2, -1.05), (4.4, 2.6),
-                                   extra=[R.move_to("cabinet_b_inside", "box_b")]))
-get_memo = V.add(R.pickup("cabinet_b_inside", "memo", (3.0, 1.15), (1.5, 1.5), sound="paper.wav"))
-R.show_with(move_box_b_open, main_box_b)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box", (-1.3, 0.12), (2.8, 1.65), "box_b_small",
-         move_box_b_panel)
-box_b_opened = contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box_open", (-1.3, 0.12), (2.8, 1.65),
-                        "box_b_open_small", move_box_b_open)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_memo", (2.0, 1.0), (1.0, 1.0), "icon_memo", get_memo)
-
 V = R.views["box_b"]
+# Opened, the box holds the gun where the first tap takes it.
 move_box_b_panel_open = V.add(R.hotspot("box_b", "move_box_b_panel_open", (0, 0.1), (11.0, 6.0), "box_b_open",
-                                        OVER, shown=False, extra=[R.move_to("box_b", "box_b_inside")]))
+                                        OVER, shown=False))
+get_gun = move_box_b_panel_open.add(R.pickup("box_b", "gun1", (0, 0.0), (2.6, 2.6), picture="icon_gun",
+                                             order=OVER + 2))
 BUTTON_X = (-4.05, -1.35, 1.35, 4.05)
 buttons = {}
 for shape, x in zip(d.BOX_B_BUTTONS, BUTTON_X):
@@ -219,12 +217,8 @@ for shape, b in buttons.items():
         "move_box_b_panel_open": move_box_b_panel_open, "move_box_b_panel": move_box_b_panel,
         "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
 
-V = R.views["box_b_inside"]
-get_gun = V.add(R.pickup("box_b_inside", "gun1", (0, -0.4), (3.4, 3.4), picture="icon_gun"))
-contents(move_box_b_panel_open, "box_b", "box_b_gun", (0, 0.0), (2.6, 2.6), "icon_gun", get_gun)
-# The gun shows in the open box from the cabinet's views too, until it is taken.
-contents(main_box_b, "cabinet_b_inside", "cabinet_b_inside_gun", (-2.2, -1.05), (1.04, 1.04), "icon_gun", get_gun)
-contents(box_b_opened, "cabinet_b", "cabinet_b_gun", (-1.3, 0.12), (0.66, 0.66), "icon_gun", get_gun)
+# The gun shows in the open box from the cabinet's view too, until it is taken.
+contents(move_box_b_open, "cabinet_b", "cabinet_b_gun", BOX_B_SMALL_AT, (0.66, 0.66), "icon_gun", get_gun)
 
 # --- the crate ---------------------------------------------------------------------------------
 

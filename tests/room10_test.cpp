@@ -439,18 +439,18 @@ TEST_F(Room10, OpenedThingsShowWhatTheyHoldUntilItIsTaken) {
       {{"view_cabinet_a/move_cabinet_a_open"},
        {"view_cabinet_a/move_cabinet_a_open/cabinet_a_hammer", "view_main/main_cabinet_a_open/main_cabinet_a_hammer"},
        "view_cabinet_a_inside/get_hummer"},
-      {{"view_box_a/box_ab2"},
-       {"view_box_a/box_ab2/box_a_magnet", "view_bench/main_box_a_open/main_box_a_magnet"},
-       "view_box_a_inside/get_magnet"},
+      {{"view_box_a/box_ab2", "view_box_a/move_box_a_open"},
+       {"view_box_a/move_box_a_open/get_magnet", "view_bench/main_box_a_open/main_box_a_magnet"},
+       "view_box_a/move_box_a_open/get_magnet"},
       {{"view_box_b/move_box_b_panel_open", "view_cabinet_b/move_cabinet_b_panel_open",
         "view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open"},
        {"view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open/cabinet_b_gun"},
        "view_box_b/move_box_b_panel_open/get_gun1"},
-      {{"view_toolbox/move_toolbox_open"}, {"view_toolbox/move_toolbox_open/toolbox_driver"},
-       "view_toolbox_inside/get_driver"},
+      {{"view_toolbox/move_toolbox_open"}, {"view_toolbox/move_toolbox_open/get_driver"},
+       "view_toolbox/move_toolbox_open/get_driver"},
       {{"view_box_c_panel/move_box_c_panel_open", "view_desk/move_box_c_open"},
-       {"view_box_c_panel/move_box_c_panel_open/box_c_key", "view_desk/main_box_c_open/main_box_c_key"},
-       "view_box_c_inside/get_key"}};
+       {"view_box_c_panel/move_box_c_panel_open/get_key", "view_desk/main_box_c_open/main_box_c_key"},
+       "view_box_c_panel/move_box_c_panel_open/get_key"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pickup);
     game->Frame();
@@ -461,7 +461,7 @@ TEST_F(Room10, OpenedThingsShowWhatTheyHoldUntilItIsTaken) {
     Look(c.pickup.substr(5, c.pickup.find('/') - 5));  // the pick-up's view, "view_<name>/..."
     Tap(c.pickup);
     game->Frame();
-    for (const std::string& held : c.held) EXPECT_FALSE(Shown(held)) << held;
+    for (const std::string& held : c.held) EXPECT_TRUE(Gone(held) || !Shown(held)) << held;
   }
 }
 

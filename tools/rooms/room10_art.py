@@ -486,19 +486,6 @@ def letter_strokes(p, ch, cx, cy, size, col, width):
         raise ValueError("no strokes for the letter %r" % ch)
 
 
-def bg_toolbox_inside():
-    p = Pic(17.78, 10, view=True)
-    floor_close(p)
-    # the open box seen from above: the lid stands up behind, the tray in front
-    p.rect(0, 1.75, 11.0, 4.6, RED2, DARK, 8, r=0.3)
-    # the note in the lid: the letters of box c's wheels
-    p.rect(0, 1.75, 7.2, 3.6, CREAM, DARK, 6, r=0.1)
-    p.rect(-2.9, 3.2, 0.9, 0.35, GOLD, None, opacity=0.8)
-    for k, ch in enumerate(d.LETTERS):
-        letter_strokes(p, ch, -2.2 + 2.2 * k, 1.75, 1.5, DARK, 22)
-    p.rect(0, -2.1, 11.0, 3.6, RED, DARK, 8, r=0.3)
-    p.rect(0, -1.75, 10.0, 2.4, SHADE, None, r=0.2)
-    save("bg_toolbox_inside", p)
 
 
 def bg_floor():
@@ -723,16 +710,6 @@ def arrow_card(p, cx, cy, s):
         dial_pointer(p, x, cy, 0.95 * s, angle)
 
 
-def bg_box_a_inside():
-    p = Pic(17.78, 10, view=True)
-    floor_close(p)
-    crate(p, 0, -0.2, 1.55, broken=True)
-    # straw in the bottom
-    for k in range(14):
-        x = -5.2 + 0.8 * k
-        p.line(x, -1.9, x + 0.6, -1.2 - 0.2 * (k % 3), GOLD2, 6)
-    arrow_card(p, 2.3, -0.7, 0.62)
-    save("bg_box_a_inside", p)
 
 
 # --- cabinet b inside: box b and the memo ------------------------------------------------------
@@ -948,13 +925,6 @@ def bg_box_c_panel():
     save("bg_box_c_panel", p)
 
 
-def bg_box_c_inside():
-    p = Pic(17.78, 10, view=True)
-    close_wall(p, floor_y=-3.3)
-    p.rect(0, 0, 10.6, 6.6, METAL, DARK, 8, r=0.2)
-    p.rect(0, 0, 9.6, 5.6, SHADE, DARK, 6, r=0.1)
-    p.rect(0, -1.9, 9.6, 0.3, "#1c1622", None)
-    save("bg_box_c_inside", p)
 
 
 # --- items: icons (also their close-ups and pick-ups) ----------------------------------------
@@ -1078,9 +1048,9 @@ def item_drawings():
 
 def main():
     bg_door(); bg_main(); bg_shelf(); bg_bench(); bg_desk()
-    bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_toolbox_inside(); bg_floor()
-    bg_cabinet_b(); bg_box_b(); bg_box_a(); bg_box_a_inside()
-    bg_box_c(); bg_box_c_panel(); bg_box_c_inside()
+    bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_floor()
+    bg_cabinet_b(); bg_box_b(); bg_box_a()
+    bg_box_c(); bg_box_c_panel()
     door_pictures(); main_sprites(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
     desk_sprites(); item_drawings()
 

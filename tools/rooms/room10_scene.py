@@ -11,9 +11,9 @@ PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 R = Room(d)
 R.walls(d.WALLS)
 R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "toolbox": "shelf",
-         "toolbox_inside": "toolbox", "floor": "shelf", "cabinet_b": "bench",
+         "floor": "shelf", "cabinet_b": "bench",
          "box_b": "cabinet_b", "box_a": "bench",
-         "box_a_inside": "bench", "box_c": "desk", "box_c_panel": "desk", "box_c_inside": "desk"})
+         "box_c": "desk", "box_c_panel": "desk"})
 R.chrome()
 CAMERA = R.camera
 
@@ -124,17 +124,16 @@ shot.components.append({
     "se1": "join.wav", "se2": "place.wav"})
 
 V = R.views["toolbox"]
+# Opened, it shows the note in its lid and the screwdriver in its tray, taken with the first tap.
 move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (8.4, 7.0), "toolbox_open", OVER,
-                                    shown=False, extra=[R.move_to("toolbox", "toolbox_inside")]))
+                                    shown=False))
+get_driver = move_toolbox_open.add(R.pickup("toolbox", "driver", (0, 0.5), (2.4, 1.2), picture="driver_lying",
+                                            order=OVER + 2))
 # Opened on the floor, it lies open in the shelf view too.
 R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
                                                              "toolbox_fallen_open", OVER + 1, shown=False)))
 V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
     "type": "Use_skey_r10", "skey": R.icon["skey"], "move_toolbox_open": move_toolbox_open, "se": "unlock.wav"}]))
-
-V = R.views["toolbox_inside"]
-get_driver = V.add(R.pickup("toolbox_inside", "driver", (0, -1.75), (3.2, 1.6), picture="driver_lying"))
-contents(move_toolbox_open, "toolbox", "toolbox_driver", (0, 0.5), (2.4, 1.2), "driver_lying", get_driver)
 
 V = R.views["floor"]
 floor2 = V.add(R.sprite("floor", "floor2", (0, -0.3), (7.0, 3.2), "floor_broken", THING, shown=False))
@@ -224,17 +223,15 @@ contents(move_box_b_open, "cabinet_b", "cabinet_b_gun", BOX_B_SMALL_AT, (0.66, 0
 
 V = R.views["box_a"]
 box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broken", OVER, shown=False))
-move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False,
-                                  extra=[R.move_to("box_a", "box_a_inside")]))
+# Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
+move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
+get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
 V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
     "floor2": floor2, "se": "place.wav"}]))
 HAMMER_ON_FLOOR.component("Use_hummer2_r10")["box_ab2"] = box_ab2
 R.show_with(box_ab2, main_crate)
 
-V = R.views["box_a_inside"]
-get_magnet = V.add(R.pickup("box_a_inside", "magnet", (-2.6, -1.2), (2.2, 2.2)))
-contents(box_ab2, "box_a", "box_a_magnet", (-1.7, -0.45), (1.5, 1.5), "icon_magnet", get_magnet)
 contents(main_crate, "bench", "main_box_a_magnet", (4.6, -2.4), (0.53, 0.53), "icon_magnet", get_magnet)
 
 # --- the desk wall: box c, the side table -------------------------------------------------------
@@ -246,7 +243,7 @@ main_box_c2 = V.add(R.sprite("desk", "main_box_c2", BOX_C_AT, BOX_C_SIZE, "box_c
 main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", BOX_C_AT, BOX_C_SIZE, "box_c_open_small", OVER + 1,
                                  shown=False))
 move_box_c_open = V.add(R.hotspot("desk", "move_box_c_open", BOX_C_AT, BOX_C_SIZE, shown=False,
-                                  extra=[R.move_to("desk", "box_c_inside")]))
+                                  extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_SIZE, shown=False,
                                    extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
@@ -267,8 +264,9 @@ V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, e
 
 V = R.views["box_c_panel"]
 move_box_c_panel_open = V.add(R.hotspot("box_c_panel", "move_box_c_panel_open", (0, 0.0), (10.6, 6.6),
-                                        "box_c_open", OVER + 5, shown=False,
-                                        extra=[R.move_to("box_c_panel", "box_c_inside")]))
+                                        "box_c_open", OVER + 5, shown=False))
+# Opened, the box holds the key where the first tap takes it.
+get_key = move_box_c_panel_open.add(R.pickup("box_c_panel", "key", (0, -0.4), (2.4, 2.4), order=OVER + 7))
 box_c_panel_magnet = V.add(R.sprite("box_c_panel", "box_c_panel_magnet", (-3.3, 0.1), (2.4, 2.4), "icon_magnet",
                                     OVER, shown=False))
 plate = V.add(R.hotspot("box_c_panel", "plate", (-3.3, 0.1), (2.6, 2.6), "magnet_plate", THING))
@@ -311,9 +309,6 @@ plate.components.append({
     "main_box_c1": main_box_c1, "main_box_c2": main_box_c2, **OPENING, **WHEELS, "se1": "place.wav",
     "se2": SUCCESS})
 
-V = R.views["box_c_inside"]
-get_key = V.add(R.pickup("box_c_inside", "key", (0, -0.5), (2.6, 2.6)))
-contents(move_box_c_panel_open, "box_c_panel", "box_c_key", (0, -0.4), (2.4, 2.4), "icon_key", get_key)
 # The desk's open box shows the key as well, until it is taken.
 contents(main_box_c_open, "desk", "main_box_c_key", (-2.6, -0.69), (0.82, 0.82), "icon_key", get_key)
 

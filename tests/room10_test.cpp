@@ -398,14 +398,20 @@ TEST_F(Room10, TheCorkLoadsTheGunAndTheGunsCloseUpStartsPlainEachTime) {
   EXPECT_TRUE(Gone("view_shelf_top/toolbox"));
 }
 
+// A wrong item or an empty hand changes nothing, and each is told why: the wrong item by the
+// place's refusal, the empty hand by what the place wants.
 TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   struct Case {
     const char* view;
     const char* hotspot;
+    const char* emptyNote;  // said to an empty hand
   };
-  const Case uses[] = {{"box_a", "view_box_a/crate"}, {"floor", "view_floor/board"},
-                       {"shelf_top", "view_shelf_top/toolbox"}, {"toolbox", "view_toolbox/padlock"},
-                       {"box_c", "view_box_c/cover"}, {"door", "view_door/door"}};
+  const Case uses[] = {{"box_a", "view_box_a/crate", "note_crate_nothing"},
+                       {"floor", "view_floor/board", "note_board_nothing"},
+                       {"shelf_top", "view_shelf_top/toolbox", "note_out_of_reach"},
+                       {"toolbox", "view_toolbox/padlock", "note_padlock_nothing"},
+                       {"box_c", "view_box_c/cover", "note_cover_nothing"},
+                       {"door", "view_door/door", "note_door_nothing"}};
   Hold("cork");
   for (bool corkSelected : {true, false}) {
     if (corkSelected) Tap(IconOf("cork"));
@@ -414,7 +420,10 @@ TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
       Look(c.view);
       Vec2 before = camera();
       Tap(c.hotspot);
-      test::Advance(*game, 1.0);
+      const std::string refusal = "Canvas/note_" + O(c.hotspot).name() + "_item";
+      EXPECT_EQ(Shown(refusal), corkSelected);
+      EXPECT_EQ(Shown(std::string("Canvas/") + c.emptyNote), !corkSelected);
+      test::Advance(*game, 3.0);
       EXPECT_FALSE(Gone(c.hotspot));
       EXPECT_EQ(camera(), before);
       EXPECT_EQ(Selected(room10::kCork), corkSelected);
@@ -476,19 +485,28 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
   EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
   Tap("view_shelf_top/toolbox");
   EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
-  // The desk's furniture wiggles; the bottle also says it is empty.
-  Look("desk");
-  for (const char* thing : {"lamp", "painting", "bottle"}) {
-    SCOPED_TRACE(thing);
-    SceneObject& o = O(std::string("view_desk/") + thing);
+  // The walls' furniture wiggles; what has a word says it.
+  struct Thing {
+    const char* view;
+    const char* name;
+    bool says;
+  };
+  const Thing things[] = {{"desk", "lamp", false},     {"desk", "painting", false},  {"desk", "bottle", true},
+                          {"main", "clock", true},     {"main", "calendar", true},   {"main", "mat", true},
+                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true},
+                          {"bench", "strip", true}};
+  for (const Thing& t : things) {
+    SCOPED_TRACE(t.name);
+    Look(t.view);
+    SceneObject& o = O(std::string("view_") + t.view + "/" + t.name);
     const float rest = o.rotation;
     Tap(o.Path());
     test::Advance(*game, 0.05);
     EXPECT_NE(o.rotation, rest);
+    if (t.says) EXPECT_TRUE(Shown(std::string("Canvas/note_") + t.name));
     test::Advance(*game, 0.3);
     EXPECT_EQ(o.rotation, rest);
   }
-  EXPECT_TRUE(Shown("Canvas/note_bottle"));
   // The empty plate asks for something until the magnet sits on it.
   Look("box_c_panel");
   O("view_desk/move_box_c_panel").Show();

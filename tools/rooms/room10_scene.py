@@ -132,7 +132,7 @@ get_driver = move_toolbox_open.add(R.pickup("toolbox", "driver", (0, 0.5), (2.4,
 # Opened on the floor, it lies open in the shelf view too.
 R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
                                                              "toolbox_fallen_open", OVER + 1, shown=False)))
-V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
+padlock = V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
     "type": "Use_skey_r10", "skey": R.icon["skey"], "move_toolbox_open": move_toolbox_open, "se": "unlock.wav"}]))
 
 V = R.views["floor"]
@@ -143,10 +143,10 @@ get_skey.shown = False
 use_rope_magnet = V.add(R.hotspot("floor", "use_rope_magnet", (0, -0.3), (5.0, 2.2), shown=False, extra=[{
     "type": "Use_rope_magnet_r10", "rope_magnet": R.icon["rope_magnet"], "magnet": R.icon["magnet"],
     "skey": get_skey, "effect": effect, "se": "step.wav"}]))
-V.add(R.hotspot("floor", "board", (0, -0.3), (7.0, 3.2), "floor_cracked", THING, extra=[{
+board = V.add(R.hotspot("floor", "board", (0, -0.3), (7.0, 3.2), "floor_cracked", THING, extra=[{
     "type": "Use_hummer2_r10", "hummer": R.icon["hummer"], "effect": effect, "box_ab2": None, "floor2": floor2,
     "use_rope_magnet": use_rope_magnet, "main_floor": main_floor, "se": "place.wav"}]))
-HAMMER_ON_FLOOR = V.children[-1]
+HAMMER_ON_FLOOR = board
 
 # --- the workbench wall: cabinet b, the crate, the picture strip --------------------------------
 
@@ -226,7 +226,7 @@ box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broke
 # Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
 move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
 get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
-V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
+crate = V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
     "floor2": floor2, "se": "place.wav"}]))
 HAMMER_ON_FLOOR.component("Use_hummer2_r10")["box_ab2"] = box_ab2
@@ -257,7 +257,7 @@ R.show_with(move_box_c_open, main_box_c_open)
 
 V = R.views["box_c"]
 # A margin round the cover, so a tap on a corner screw's rim still reaches it.
-V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, extra=[{
+cover = V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, extra=[{
     "type": "Use_driver_r10", "driver": R.icon["driver"], "maincamera": CAMERA,
     "move_box_c_screw": move_box_c_screw, "move_box_c_panel": move_box_c_panel, "main_box_c1": main_box_c1,
     "se": "dial.wav"}]))
@@ -339,6 +339,29 @@ R.caption_once(R.closeup["magnet"], R.icon["skey"], ("Magnet", "磁石"),
 door.components.append({
     "type": "Open_door_r10", "maincamera": CAMERA, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav"})
+
+# --- what the locks and the places of use say ---------------------------------------------------
+
+# Each says, to an empty hand, what it wants, and to the wrong item why not; the rules above
+# take the right item first and leave nothing selected, so the refusal never follows them.
+for target, empty, wrong in (
+        (crate, ("Nailed shut. Something heavy would break it.", "釘で閉じられている。重いもので叩けば壊せそうだ。"),
+         ("That won't get it open.", "それでは開けられない。")),
+        (board, ("This board is cracked. A good blow would break it.", "この床板はひび割れている。強く叩けば割れそうだ。"),
+         ("That's no use on the board.", "それは床板には使えない。")),
+        (use_rope_magnet, ("Something glints far down. A hand can't reach it.", "奥で何かが光っている。手は届かない。"),
+         ("That won't reach down the hole.", "それでは穴の底まで届かない。")),
+        (shot, None, ("That won't reach it up there.", "それでは上まで届かない。")),
+        (padlock, ("A padlock. It takes a small key.", "南京錠だ。小さな鍵が要る。"),
+         ("That doesn't fit the padlock.", "それは南京錠に合わない。")),
+        (cover, ("Four screws hold the cover on.", "四本のネジでふたが留めてある。"),
+         ("That won't turn the screws.", "それではネジは回せない。")),
+        (plate, None, ("That doesn't fit the plate.", "それは板に合わない。")),
+        (door, ("Locked. It wants its key.", "鍵がかかっている。鍵が要る。"),
+         ("That doesn't open the door.", "それではドアは開かない。"))):
+    if empty:
+        R.say(target, empty, when="nothing")
+    R.say(target, wrong, when="item")
 
 
 def main():

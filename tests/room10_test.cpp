@@ -296,6 +296,40 @@ TEST_F(Room10, TheBigDoorsLatchShowsOnlyWhileTheOrderIsComplete) {
   }
 }
 
+// A thing big enough to act on from its wall takes the selected item with the first tap: the
+// way in goes close and the item is used there, as a second tap there would use it.
+TEST_F(Room10, TheFirstTapWithAnItemOnAThingSeenFromItsWallUsesItThere) {
+  struct Case {
+    const char* item;
+    const char* wall;
+    const char* way;    // the way into the close view, on the wall
+    const char* close;  // the close view
+    const char* done;   // what shows once the item is used
+  };
+  const Case cases[] = {
+      {"hummer", "bench", "view_bench/move_box_a", "box_a", "view_box_a/box_ab2"},
+      {"hummer", "shelf", "view_shelf/move_floor", "floor", "view_floor/floor2"},
+      {"rope_magnet", "shelf", "view_shelf/move_floor", "floor", "view_floor/get_skey"},  // then the hole
+      {"skey", "shelf", "view_shelf/move_toolbox", "toolbox", "view_toolbox/move_toolbox_open"},
+      {"driver", "desk", "view_desk/move_box_c_screw", "box_c", "view_desk/move_box_c_panel"},
+  };
+  O("view_shelf/move_toolbox").Show();  // the toolbox shot down
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    Select(c.item);
+    Look(c.wall);
+    Tap(c.way);
+    EXPECT_EQ(camera(), O(std::string("view_") + c.close).position);
+    test::Advance(*game, 1.5);
+    EXPECT_TRUE(Shown(c.done));
+  }
+  // The door, with the key: the way out begins from the main view.
+  Select("key");
+  Look("main");
+  Tap("view_main/move2/move_door");
+  EXPECT_FALSE(Shown("move"));
+}
+
 TEST_F(Room10, PointersTurnAQuarterClockwiseAndComeRoundAfterThreeQuarters) {
   Look("cabinet_b");
   auto& dial = *O("view_cabinet_b/dial3").Find<Panel_cabinet_b_r10>();

@@ -34,8 +34,8 @@ main = V.add(R.sprite("main", "main", (-3.4, -0.05), (3.3, 5.1), "door_closed"))
 main_door = V.add(R.sprite("main", "main_door", (-3.4, -0.05), (3.3, 5.1), "door_open", OVER, shown=False))
 main_cabinet_a = V.add(R.sprite("main", "main_cabinet_a_open", (3.9, -0.8), (4.4, 4.2), "main_cabinet_a_open",
                                 OVER, shown=False))
-move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), extra=[R.move_to("main", "door")]),
-          R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
+move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), extra=[R.move_to("main", "door")]))
+move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
 R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
            ("The workshop clock stopped at twenty past seven.", "作業場の時計は七時二十分で止まっている。"))
@@ -104,7 +104,7 @@ out_of_reach = R.note("note_out_of_reach", "It's out of reach up there.", "高�
 move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4, 1.3), "toolbox_high", OVER,
                                   extra=[R.move_to("shelf", "shelf_top"),
                                          {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
-V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
+move_floor = V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
 R.keepsake("shelf", "tall_shelf", (-3.9, -0.2), (3.6, 5.0), "shelf_tall",
            ("Old manuals and jars of screws. Whatever matters sits on top.",
             "古い説明書とネジの瓶。大事なものは棚の上にありそうだ。"))
@@ -159,7 +159,7 @@ move_cabinet_b_open = V.add(R.hotspot("bench", "move_cabinet_b_open", (-4.9, -1.
                                       extra=[R.move_to("bench", "cabinet_b")]))
 move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -1.1), (4.4, 2.9),
                                        extra=[R.move_to("bench", "cabinet_b")]))
-V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
+move_box_a = V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
 R.show_with(move_cabinet_b_open, main_cabinet_b)
 R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
            ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
@@ -362,6 +362,12 @@ for target, empty, wrong in (
     if empty:
         R.say(target, empty, when="nothing")
     R.say(target, wrong, when="item")
+
+# Where a thing is big enough to act on from its wall, the first tap with an item selected
+# goes close and uses it there.
+for way, target, then in ((move_box_a, crate, None), (move_floor, board, use_rope_magnet), (move_toolbox, padlock, None),
+                          (move_box_c_screw, cover, None), (move_door, door, None)):
+    way.components.append({"type": "Use_there_r10", "target": target, "target2": then})
 
 
 def main():

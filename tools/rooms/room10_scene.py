@@ -165,7 +165,7 @@ R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
            ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
 R.keepsake("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip",
            ("The cabinet by the door, four times: one small door open in each, counted by dots.",
-            "ドアのそばの戸棚が四枚。どれも小さな扉が一つ開いていて、点で順に数えてある。"))
+            "ドアのそばの戸棚の絵が四枚。開いた小さな扉を点で順に数えてある。"))
 
 V = R.views["cabinet_b"]
 # Opened, the cabinet shows box b and the memo on its shelf, each answering the first tap:

@@ -273,6 +273,63 @@ TEST_F(Room10, CabinetAOpensOnlyAfterTheStripsOrderAndAWrongTryStartsAgain) {
   EXPECT_TRUE(Shown("view_main/main_cabinet_a_open"));
 }
 
+// The big door shows its latch dropped exactly while the strip's order stands complete, so
+// the player sees that the small doors did something before trying the big one.
+TEST_F(Room10, TheBigDoorsLatchShowsOnlyWhileTheOrderIsComplete) {
+  const std::string at = "view_cabinet_a/";
+  struct Case {
+    std::vector<const char*> taps;
+    bool ready;
+  };
+  const Case cases[] = {
+      {{"open_a3", "open_a2", "open_a4"}, false},
+      {{"open_a3", "open_a2", "open_a4", "open_a2"}, true},
+      {{"open_a3", "open_a2", "open_a4", "open_a2", "open_a3"}, false},  // one door more breaks it
+      {{"open_a3", "open_a2", "open_a4", "open_a2", "back"}, false},     // so does leaving
+  };
+  for (const Case& c : cases) {
+    Look("cabinet_a");
+    Tap("move/cabinet_a/back");  // each case starts from a wiped order
+    Look("cabinet_a");
+    for (const char* tap : c.taps) Tap(std::string(tap) == "back" ? "move/cabinet_a/back" : at + tap);
+    EXPECT_EQ(Shown(at + "big_door/ready"), c.ready) << c.taps.size() << " taps";
+  }
+}
+
+// A thing big enough to act on from its wall takes the selected item with the first tap: the
+// way in goes close and the item is used there, as a second tap there would use it.
+TEST_F(Room10, TheFirstTapWithAnItemOnAThingSeenFromItsWallUsesItThere) {
+  struct Case {
+    const char* item;
+    const char* wall;
+    const char* way;    // the way into the close view, on the wall
+    const char* close;  // the close view
+    const char* done;   // what shows once the item is used
+  };
+  const Case cases[] = {
+      {"hummer", "bench", "view_bench/move_box_a", "box_a", "view_box_a/box_ab2"},
+      {"hummer", "shelf", "view_shelf/move_floor", "floor", "view_floor/floor2"},
+      {"rope_magnet", "shelf", "view_shelf/move_floor", "floor", "view_floor/get_skey"},  // then the hole
+      {"skey", "shelf", "view_shelf/move_toolbox", "toolbox", "view_toolbox/move_toolbox_open"},
+      {"driver", "desk", "view_desk/move_box_c_screw", "box_c", "view_desk/move_box_c_panel"},
+  };
+  O("view_shelf/move_toolbox").Show();  // the toolbox shot down
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    Select(c.item);
+    Look(c.wall);
+    Tap(c.way);
+    EXPECT_EQ(camera(), O(std::string("view_") + c.close).position);
+    test::Advance(*game, 1.5);
+    EXPECT_TRUE(Shown(c.done));
+  }
+  // The door, with the key: the way out begins from the main view.
+  Select("key");
+  Look("main");
+  Tap("view_main/move2/move_door");
+  EXPECT_FALSE(Shown("move"));
+}
+
 TEST_F(Room10, PointersTurnAQuarterClockwiseAndComeRoundAfterThreeQuarters) {
   Look("cabinet_b");
   auto& dial = *O("view_cabinet_b/dial3").Find<Panel_cabinet_b_r10>();
@@ -332,12 +389,14 @@ TEST_F(Room10, BoxBCountsRightPressesAndSpendsTheMemoEvenUnheld) {
   count = 0;
   for (const char* b : {"triangle", "star", "circle", "square"}) Press(std::string("view_box_b/button_") + b);
   EXPECT_TRUE(Shown("view_box_b/move_box_b_panel_open"));
-  EXPECT_TRUE(Shown("view_cabinet_b_inside/move_box_b_open"));
-  EXPECT_FALSE(Shown("view_cabinet_b_inside/move_box_b_panel"));
+  O("view_cabinet_b/move_cabinet_b_panel_open").Show();
+  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open"));
+  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_panel"));
   EXPECT_FALSE(Icon("memo").takesTaps);  // its icon was never shown
-  // The open box now takes the taps, and leads inside.
-  Tap("view_box_b/move_box_b_panel_open");
-  EXPECT_EQ(camera(), O("view_box_b_inside").position);
+  // The open box holds the gun where the first tap takes it: no further view inside.
+  Tap("view_box_b/move_box_b_panel_open/get_gun1");
+  EXPECT_EQ(camera(), O("view_box_b").position);
+  EXPECT_TRUE(Shown(IconOf("gun1")));
 }
 
 TEST_F(Room10, TheCorkLoadsTheGunAndTheGunsCloseUpStartsPlainEachTime) {
@@ -373,14 +432,20 @@ TEST_F(Room10, TheCorkLoadsTheGunAndTheGunsCloseUpStartsPlainEachTime) {
   EXPECT_TRUE(Gone("view_shelf_top/toolbox"));
 }
 
+// A wrong item or an empty hand changes nothing, and each is told why: the wrong item by the
+// place's refusal, the empty hand by what the place wants.
 TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   struct Case {
     const char* view;
     const char* hotspot;
+    const char* emptyNote;  // said to an empty hand
   };
-  const Case uses[] = {{"box_a", "view_box_a/crate"}, {"floor", "view_floor/board"},
-                       {"shelf_top", "view_shelf_top/toolbox"}, {"toolbox", "view_toolbox/padlock"},
-                       {"box_c", "view_box_c/cover"}, {"door", "view_door/door"}};
+  const Case uses[] = {{"box_a", "view_box_a/crate", "note_crate_nothing"},
+                       {"floor", "view_floor/board", "note_board_nothing"},
+                       {"shelf_top", "view_shelf_top/toolbox", "note_out_of_reach"},
+                       {"toolbox", "view_toolbox/padlock", "note_padlock_nothing"},
+                       {"box_c", "view_box_c/cover", "note_cover_nothing"},
+                       {"door", "view_door/door", "note_door_nothing"}};
   Hold("cork");
   for (bool corkSelected : {true, false}) {
     if (corkSelected) Tap(IconOf("cork"));
@@ -389,7 +454,10 @@ TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
       Look(c.view);
       Vec2 before = camera();
       Tap(c.hotspot);
-      test::Advance(*game, 1.0);
+      const std::string refusal = "Canvas/note_" + O(c.hotspot).name() + "_item";
+      EXPECT_EQ(Shown(refusal), corkSelected);
+      EXPECT_EQ(Shown(std::string("Canvas/") + c.emptyNote), !corkSelected);
+      test::Advance(*game, 3.0);
       EXPECT_FALSE(Gone(c.hotspot));
       EXPECT_EQ(camera(), before);
       EXPECT_EQ(Selected(room10::kCork), corkSelected);
@@ -401,42 +469,43 @@ TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_EQ(e().sceneName(), "Room10");
 }
 
-// What an opened thing holds is drawn in the view that opens it, and goes once it is taken
-// from the view inside: no first look at a bare dark inside, no thing left behind drawn.
+// What an opened thing holds is drawn in the view that opens it and in the views further
+// out, and goes from all of them once it is taken: no first look at a bare dark inside, no
+// thing left behind drawn, no view that has lost it.
 TEST_F(Room10, OpenedThingsShowWhatTheyHoldUntilItIsTaken) {
   struct Case {
-    const char* opened;  // shown when the thing opens
-    const char* held;    // drawn on it
-    const char* inside;  // the view the pick-up is in
-    const char* pickup;
+    std::vector<std::string> opened;  // shown when the thing opens
+    std::vector<std::string> held;    // drawn on them
+    std::string pickup;
   };
   const Case cases[] = {
-      {"view_cabinet_a/move_cabinet_a_open", "cabinet_a_hammer", "cabinet_a_inside", "get_hummer"},
-      {"view_box_a/box_ab2", "box_a_magnet", "box_a_inside", "get_magnet"},
-      {"view_cabinet_b/move_cabinet_b_panel_open", "cabinet_b_memo", "cabinet_b_inside", "get_memo"},
-      {"view_box_b/move_box_b_panel_open", "box_b_gun", "box_b_inside", "get_gun1"},
-      {"view_toolbox/move_toolbox_open", "toolbox_driver", "toolbox_inside", "get_driver"},
-      {"view_box_c_panel/move_box_c_panel_open", "box_c_key", "box_c_inside", "get_key"}};
+      {{"view_cabinet_a/move_cabinet_a_open"},
+       {"view_cabinet_a/move_cabinet_a_open/cabinet_a_hammer", "view_main/main_cabinet_a_open/main_cabinet_a_hammer"},
+       "view_cabinet_a_inside/get_hummer"},
+      {{"view_box_a/box_ab2", "view_box_a/move_box_a_open"},
+       {"view_box_a/move_box_a_open/get_magnet", "view_bench/main_box_a_open/main_box_a_magnet"},
+       "view_box_a/move_box_a_open/get_magnet"},
+      {{"view_box_b/move_box_b_panel_open", "view_cabinet_b/move_cabinet_b_panel_open",
+        "view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open"},
+       {"view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open/cabinet_b_gun"},
+       "view_box_b/move_box_b_panel_open/get_gun1"},
+      {{"view_toolbox/move_toolbox_open"}, {"view_toolbox/move_toolbox_open/get_driver"},
+       "view_toolbox/move_toolbox_open/get_driver"},
+      {{"view_box_c_panel/move_box_c_panel_open", "view_desk/move_box_c_open"},
+       {"view_box_c_panel/move_box_c_panel_open/get_key", "view_desk/main_box_c_open/main_box_c_key"},
+       "view_box_c_panel/move_box_c_panel_open/get_key"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.held);
-    const std::string held = std::string(c.opened) + "/" + c.held;
+    SCOPED_TRACE(c.pickup);
     game->Frame();
-    EXPECT_FALSE(Shown(held));  // nothing shows before the thing opens
-    O(c.opened).Show();
+    for (const std::string& held : c.held) EXPECT_FALSE(Shown(held)) << held;  // nothing before it opens
+    for (const std::string& opened : c.opened) O(opened).Show();
     game->Frame();
-    EXPECT_TRUE(Shown(held));
-    Look(c.inside);
-    Tap(std::string("view_") + c.inside + "/" + c.pickup);
+    for (const std::string& held : c.held) EXPECT_TRUE(Shown(held)) << held;
+    Look(c.pickup.substr(5, c.pickup.find('/') - 5));  // the pick-up's view, "view_<name>/..."
+    Tap(c.pickup);
     game->Frame();
-    EXPECT_FALSE(Shown(held));
+    for (const std::string& held : c.held) EXPECT_TRUE(Gone(held) || !Shown(held)) << held;
   }
-  // Cabinet b shows box b as it stands: shut, then open.
-  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/cabinet_b_box"));
-  O("view_cabinet_b_inside/move_box_b_panel").Hide();
-  O("view_cabinet_b_inside/move_box_b_open").Show();
-  game->Frame();
-  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/cabinet_b_box"));
-  EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/cabinet_b_box_open"));
 }
 
 // Taps the room's rules answer with nothing get a word or a wiggle, and change nothing else.
@@ -450,19 +519,28 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
   EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
   Tap("view_shelf_top/toolbox");
   EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
-  // The desk's furniture wiggles; the bottle also says it is empty.
-  Look("desk");
-  for (const char* thing : {"lamp", "painting", "bottle"}) {
-    SCOPED_TRACE(thing);
-    SceneObject& o = O(std::string("view_desk/") + thing);
+  // The walls' furniture wiggles; what has a word says it.
+  struct Thing {
+    const char* view;
+    const char* name;
+    bool says;
+  };
+  const Thing things[] = {{"desk", "lamp", false},     {"desk", "painting", false},  {"desk", "bottle", true},
+                          {"main", "clock", true},     {"main", "calendar", true},   {"main", "mat", true},
+                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true},
+                          {"bench", "strip", true}};
+  for (const Thing& t : things) {
+    SCOPED_TRACE(t.name);
+    Look(t.view);
+    SceneObject& o = O(std::string("view_") + t.view + "/" + t.name);
     const float rest = o.rotation;
     Tap(o.Path());
     test::Advance(*game, 0.05);
     EXPECT_NE(o.rotation, rest);
+    if (t.says) EXPECT_TRUE(Shown(std::string("Canvas/note_") + t.name));
     test::Advance(*game, 0.3);
     EXPECT_EQ(o.rotation, rest);
   }
-  EXPECT_TRUE(Shown("Canvas/note_bottle"));
   // The empty plate asks for something until the magnet sits on it.
   Look("box_c_panel");
   O("view_desk/move_box_c_panel").Show();

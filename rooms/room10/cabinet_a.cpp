@@ -28,11 +28,24 @@ void CabinetADoors::CloseAll() {
 void Panel_cabinet_a1_r10::Fields(FieldVisitor& f) {
   f.Field("number", number);
   f.Field("cabinet_a1", cabinet_a1);
+  f.Field("ready", ready);
   doors.Fields(f);
   f.Field("maincamera", maincamera);
   f.Field("move_cabinet_a_open", move_cabinet_a_open);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("se3", se3);
+}
+
+void Panel_cabinet_a1_r10::Count(int openings) {
+  const bool complete = openings == room10::kCabinetAOrderLength;
+  if (complete && number != openings) PlaySE(se3);
+  number = openings;
+  if (complete) {
+    Show(ready);
+  } else {
+    Hide(ready);
+  }
 }
 
 Sequence Panel_cabinet_a1_r10::open() {
@@ -44,8 +57,8 @@ Sequence Panel_cabinet_a1_r10::open() {
     object().Destroy();
     co_return;
   }
+  Count(0);
   co_await PressFlash(se1, cabinet_a1, 0.2);
-  number = 0;
 }
 
 void Panel_cabinet_a_r10::Fields(FieldVisitor& f) {
@@ -61,13 +74,13 @@ void Panel_cabinet_a_r10::OnTap() {
   doors.CloseAll();
   PlaySE(se);
   Show(door);
-  if (Number) Number->number = NextOrderedCount(Number->number, {oknumber1, oknumber2});
+  if (Number) Number->Count(NextOrderedCount(Number->number, {oknumber1, oknumber2}));
   object().Hide();
 }
 
 void Move_cabinet_a_main_r10::OnTap() {
   doors.CloseAll();
-  if (Number) Number->number = 0;
+  if (Number) Number->Count(0);
 }
 
 }  // namespace escape

@@ -26,14 +26,18 @@ class Panel_cabinet_a1_r10 : public Component {
   static constexpr std::string_view kType = "Panel_cabinet_a1_r10";
   int number = 0;  // right door openings so far
   SceneObject* cabinet_a1 = nullptr;  // the big door rattling, on a failed try
+  SceneObject* ready = nullptr;       // its latch dropped, once the whole order is in
   CabinetADoors doors;
   SceneObject* maincamera = nullptr;
   SceneObject* move_cabinet_a_open = nullptr;
   Sound se1;
   Sound se2;
+  Sound se3;  // the latch dropping
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }
+  // Sets the count; the order completed drops the latch with a click the player sees and hears.
+  void Count(int openings);
 
  private:
   Sequence open();

@@ -37,18 +37,13 @@ VIEWS = {
     "cabinet_a": (0, 1),        # cabinet a, close: three small doors over the big one
     "cabinet_a_inside": (0, 2), # cabinet a, open
     "shelf_top": (1, 1),        # the top of the tall shelf: the toolbox, out of reach
-    "toolbox": (1, 2),          # the toolbox on the floor, padlocked
-    "toolbox_inside": (1, 3),   # the toolbox, open
+    "toolbox": (1, 2),          # the toolbox on the floor, padlocked; open, the note and the screwdriver
     "floor": (1, 4),            # the cracked floorboard, close
-    "cabinet_b": (2, 1),        # cabinet b's three pointers
-    "cabinet_b_inside": (2, 2), # cabinet b, open: box b and the memo
-    "box_b": (2, 3),            # box b's four buttons
-    "box_b_inside": (2, 4),     # box b, open
-    "box_a": (4, 1),            # the crate, close
-    "box_a_inside": (4, 2),     # the crate, broken open
+    "cabinet_b": (2, 1),        # cabinet b's three pointers; open, box b and the memo
+    "box_b": (2, 2),            # box b's four buttons; open, the cork gun
+    "box_a": (4, 1),            # the crate, close; broken, the magnet and the card
     "box_c": (3, 1),            # box c with its screwed cover
-    "box_c_panel": (3, 2),      # box c's panel: the magnet plate and three letter wheels
-    "box_c_inside": (3, 3),     # box c, open
+    "box_c_panel": (3, 2),      # box c's panel: the magnet plate and three letter wheels; open, the key
 }
 MAIN = "main"
 WALLS = ["main", "shelf", "bench", "desk"]  # clockwise
@@ -155,7 +150,7 @@ HINTS = [
     Hint(Shown("view_box_a/box_ab2"),
          ("The crate by the workbench is nailed shut.", "作業台のそばの木箱は釘で閉じられている。"),
          ("Select the hammer and tap the crate.", "ハンマーを選んで木箱をタップしよう。")),
-    Hint(Gone("view_box_a_inside/get_magnet"),
+    Hint(Gone("view_box_a/move_box_a_open/get_magnet"),
          ("The crate is broken open.", "木箱が壊れて開いた。"),
          ("Look inside the crate and take the magnet.", "木箱の中を見て、磁石を取ろう。")),
     Hint(Shown("view_floor/floor2"),
@@ -181,7 +176,7 @@ HINTS = [
          ("The memo numbers four shapes; the box of shape buttons has four.", "メモには番号つきの四つの形。形のボタンの箱にはボタンが四つ。"),
          ("Press the shape buttons: triangle, star, circle, square.",
           "形のボタンの箱のボタンを 三角・星・丸・四角 の順に押そう。")),
-    Hint(Gone("view_box_b_inside/get_gun1"),
+    Hint(Gone("view_box_b/move_box_b_panel_open/get_gun1"),
          ("The box of shape buttons stands open.", "形のボタンの箱が開いている。"),
          ("Take the cork gun from the box of shape buttons.", "形のボタンの箱の中のコルク銃を取ろう。")),
     Hint(Held("gun_cork1"),

@@ -12,9 +12,15 @@ from kit import art
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room10 as d
 
+# The workshop's own look: sage-painted plank walls over a pegboard wainscot, a grey oiled
+# plank floor and a steel skirting, in place of the kit's cream wall and warm floor.
+WALL, WALL2 = "#cdd8c6", "#a9b8a0"
+FLOOR, FLOOR2 = "#8d877b", "#726c61"
+PEG, STEEL = "#c49a66", "#5b6168"
 CREAM = "#f3e9d8"
 SHADE = "#3b3040"
 BLUEGREY = "#5d6b78"
+BOX_B, BOX_B2 = "#2e4f73", "#233d5a"  # box b's navy, the same in every view
 DOOR_COLOUR = {"left": RED, "middle": TEAL, "right": GOLD}
 DOOR_COLOUR2 = {"left": RED2, "middle": TEAL2, "right": GOLD2}
 SHAPE_COLOUR = {"circle": TEAL, "triangle": RED, "square": GOLD, "star": LEAF}
@@ -23,6 +29,16 @@ SHAPE_COLOUR2 = {"circle": TEAL2, "triangle": RED2, "square": GOLD2, "star": LEA
 
 def save(name, pic):
     art.save("room10", name, pic)
+
+
+def view_sprite(name, at, size, draw):
+    """A sprite drawn in its view's own coordinates, to stand at `at` over the background:
+    furniture taken out of a wall so that it can wiggle on a tap."""
+    p = sprite_pic(*size)
+    p.X = lambda x: (x - at[0] + size[0] / 2) * 100
+    p.Y = lambda y: (size[1] / 2 - y + at[1]) * 100
+    draw(p)
+    save(name, p)
 
 
 def w_(s, base=LINE):
@@ -34,17 +50,24 @@ def w_(s, base=LINE):
 
 def room_walls(p, floor_y=-2.6, wall=WALL, wall2=WALL2):
     p.box(-9, 5.1, 9, floor_y, wall)
-    p.box(-9, -0.9, 9, floor_y, wall2)                # wainscot
-    p.box(-9, -0.82, 9, -0.98, WOOD2)                  # chair rail
+    for k in range(-9, 10):                              # the wall's painted planks
+        p.line(k + 0.5, 5.1, k + 0.5, -0.9, WALL2, 3)
+    p.box(-9, -0.9, 9, floor_y, PEG)                     # pegboard wainscot
+    for y in (-1.25, -1.65, -2.05):
+        for k in range(-18, 18):
+            p.circle(k * 0.5 + 0.25, y, 0.05, WOOD3)
+    p.box(-9, -0.82, 9, -0.98, STEEL)                    # a steel rail
     p.box(-9, floor_y, 9, -5.1, FLOOR)
     for k in range(-9, 10, 3):                           # floorboards
         p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
-    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, WOOD)   # skirting
+    p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, STEEL)  # skirting
 
 
 def close_wall(p, floor_y=-3.2, wall=WALL):
     """A close view: wall, and the top of what the thing stands on."""
     p.box(-9, 5.1, 9, floor_y, wall)
+    for k in range(-9, 10):
+        p.line(k + 0.5, 5.1, k + 0.5, floor_y, WALL2, 3)
     p.box(-9, floor_y, 9, -5.1, WOOD2)
     p.box(-9, floor_y + 0.1, 9, floor_y - 0.12, WOOD)
 
@@ -138,6 +161,12 @@ def big_door(p, cx, cy, s, state="closed"):
     dx = 0.12 * s if state == "rattle" else 0
     p.rect(cx + dx, cy, w, h, WOOD2, DARK, lw, r=0.1 * s)
     p.rect(cx + dx, cy, w * 0.86, h * 0.7, None, WOOD, lw * 0.8, r=0.08 * s)
+    if state == "ready":
+        # the latch has dropped: the bar hangs down, the lock shows gold and light shows at the edge
+        p.rect(cx + w * 0.47, cy, 0.12 * s, h * 0.9, "#fff4c9", None, opacity=0.9)
+        p.rect(cx, cy + h * 0.02, 0.34 * s, 1.0 * s, METAL, DARK, lw * 0.8, r=0.12 * s)
+        p.circle(cx, cy - h * 0.12, 0.2 * s, GOLD, DARK, lw * 0.6)
+        return
     p.rect(cx + dx, cy + h * 0.1, 1.3 * s, 0.34 * s, METAL, DARK, lw * 0.8, r=0.12 * s)
     p.circle(cx + dx, cy - h * 0.12, 0.2 * s, DARK if state == "closed" else RED, DARK, lw * 0.6)
     if state == "rattle":
@@ -174,7 +203,8 @@ def cabinet_a_pictures():
             p = sprite_pic(2.1, 1.75)
             small_door(p, 0, 0, 1.0, name, opened)
             save(("small_door_open_" if opened else "small_door_") + name, p)
-    for state, picture in (("closed", "big_door"), ("open", "big_door_open"), ("rattle", "big_door_rattle")):
+    for state, picture in (("closed", "big_door"), ("open", "big_door_open"), ("rattle", "big_door_rattle"),
+                           ("ready", "big_door_ready")):
         p = sprite_pic(6.6, 3.0)
         big_door(p, 0, 0, 1.0, state)
         save(picture, p)
@@ -222,19 +252,47 @@ def bg_main():
     # the door frame
     p.box(-5.35, 2.75, -1.45, -2.6, WOOD3)
     p.box(-5.05, 2.47, -1.75, -2.6, SHADE)
-    # a clock and a calendar
-    p.circle(0.7, 2.4, 0.55, LIGHT, DARK, 4)
-    p.line(0.7, 2.4, 0.7, 2.78, DARK, 5)
-    p.line(0.7, 2.4, 0.98, 2.3, DARK, 5)
-    p.rect(7.3, 1.9, 1.3, 1.6, LIGHT, DARK, 4)
-    p.rect(7.3, 2.55, 1.3, 0.3, RED, DARK, 4)
+    cabinet_a(p, 3.9, -0.8, MAIN_CAB_S)
+    save("bg_main", p)
+
+
+# The main view's furniture that takes a tap only to wiggle, where the scene stands it.
+MAIN_CLOCK, MAIN_CALENDAR, MAIN_MAT = ((0.7, 2.4), (1.5, 1.5)), ((7.3, 1.9), (1.5, 1.8)), ((-3.4, -3.3), (3.6, 0.9))
+
+
+def workshop_clock(p):
+    """A square steel clock, stopped at twenty past seven."""
+    x, y = MAIN_CLOCK[0]
+    p.rect(x, y, 1.3, 1.3, STEEL, DARK, 4, r=0.12)
+    p.rect(x, y, 1.0, 1.0, LIGHT, DARK, 3, r=0.06)
+    for a in range(0, 360, 90):
+        dx, dy = math.sin(math.radians(a)), math.cos(math.radians(a))
+        p.line(x + 0.36 * dx, y + 0.36 * dy, x + 0.46 * dx, y + 0.46 * dy, DARK, 4)
+    p.line(x, y, x + 0.32, y - 0.12, DARK, 5)
+    p.line(x, y, x - 0.12, y - 0.25, DARK, 5)
+    p.circle(x, y, 0.05, RED)
+
+
+def calendar(p):
+    x, y = MAIN_CALENDAR[0]
+    p.rect(x, y, 1.3, 1.6, LIGHT, DARK, 4)
+    p.rect(x, y + 0.65, 1.3, 0.3, RED, DARK, 4)
     for r in range(3):
         for c in range(3):
-            p.rect(6.95 + 0.35 * c, 2.05 - 0.35 * r, 0.2, 0.18, WALL2)
-    cabinet_a(p, 3.9, -0.8, MAIN_CAB_S)
-    # a doormat
-    p.rect(-3.4, -3.3, 3.4, 0.7, RED2, None, r=0.2, opacity=0.7)
-    save("bg_main", p)
+            p.rect(x - 0.35 + 0.35 * c, y + 0.15 - 0.35 * r, 0.2, 0.18, WALL2)
+
+
+def doormat(p):
+    x, y = MAIN_MAT[0]
+    p.rect(x, y, 3.4, 0.7, RED2, DARK, 3, r=0.2)
+    for k in range(-7, 8):
+        p.line(x + 0.22 * k, y + 0.25, x + 0.22 * k, y - 0.25, RED, 4)
+
+
+def main_sprites():
+    for name, draw, (at, size) in (("main_clock", workshop_clock, MAIN_CLOCK), ("main_calendar", calendar, MAIN_CALENDAR),
+                                   ("main_mat", doormat, MAIN_MAT)):
+        view_sprite(name, at, size, draw)
 
 
 # --- the tall shelf, the toolbox, the floor -----------------------------------------------------
@@ -293,19 +351,30 @@ def crack(p, cx, cy, s):
 def bg_shelf():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
-    tall_shelf(p, -3.9, 1.0)
-    # a window with the evening outside
-    p.rect(3.6, 1.7, 3.6, 2.6, SKY, WOOD3, 10)
-    p.line(3.6, 3.0, 3.6, 0.4, WOOD3, 8)
-    p.line(1.8, 1.7, 5.4, 1.7, WOOD3, 8)
-    p.circle(4.5, 2.4, 0.35, "#f8e6a0")
     # the cracked board in front of the window
     p.rect(3.1, -3.0, 3.0, 0.5, FLOOR2, None, r=0.05)
     crack(p, 3.1, -3.0, 1.0)
     save("bg_shelf", p)
 
 
+SHELF_TALL, SHELF_WINDOW = ((-3.9, -0.2), (3.6, 5.0)), ((3.6, 1.7), (3.9, 2.9))
+
+
+def shelf_window(p):
+    """A steel-framed workshop window, painted shut, the day outside."""
+    p.rect(3.6, 1.7, 3.6, 2.6, SKY, STEEL, 10)
+    for x in (2.4, 4.8):
+        p.line(x, 3.0, x, 0.4, STEEL, 6)
+    p.line(1.8, 1.7, 5.4, 1.7, STEEL, 6)
+    p.circle(4.2, 2.4, 0.35, "#f8e6a0")
+
+
+TOOLBOX_FALLEN_OPEN = (2.2, 2.2), (-0.6, -2.15)  # its size and place in the shelf view
+
+
 def shelf_sprites():
+    view_sprite("shelf_tall", *SHELF_TALL, lambda p: tall_shelf(p, -3.9, 1.0))
+    view_sprite("shelf_window", *SHELF_WINDOW, shelf_window)
     p = sprite_pic(3.0, 0.8)
     p.rect(0, 0, 3.0, 0.55, SHADE, DARK, 4, r=0.05)
     p.poly([(-1.5, 0.28), (-1.2, 0.4), (-0.9, 0.28)], WOOD2, DARK, 3)
@@ -313,6 +382,13 @@ def shelf_sprites():
     p = sprite_pic(2.0, 1.2)
     p.group("rotate(-8 100 60)", lambda: toolbox(p, 0, -0.05, 0.42))
     save("toolbox_fallen", p)
+    # opened, its lid stands up: a taller picture whose box lies where the shut one does
+    size, at = TOOLBOX_FALLEN_OPEN
+    p = sprite_pic(*size)
+    body_y = -2.6 - at[1]
+    p.group("rotate(-8 %g %g)" % (size[0] * 50, (size[1] / 2 - body_y) * 100),
+            lambda: toolbox(p, 0, body_y, 0.42, "open"))
+    save("toolbox_fallen_open", p)
     p = sprite_pic(2.4, 1.3)
     toolbox(p, 0, -0.1, 0.42, padlock=True)
     save("toolbox_high", p)
@@ -410,19 +486,6 @@ def letter_strokes(p, ch, cx, cy, size, col, width):
         raise ValueError("no strokes for the letter %r" % ch)
 
 
-def bg_toolbox_inside():
-    p = Pic(17.78, 10, view=True)
-    floor_close(p)
-    # the open box seen from above: the lid stands up behind, the tray in front
-    p.rect(0, 1.75, 11.0, 4.6, RED2, DARK, 8, r=0.3)
-    # the note in the lid: the letters of box c's wheels
-    p.rect(0, 1.75, 7.2, 3.6, CREAM, DARK, 6, r=0.1)
-    p.rect(-2.9, 3.2, 0.9, 0.35, GOLD, None, opacity=0.8)
-    for k, ch in enumerate(d.LETTERS):
-        letter_strokes(p, ch, -2.2 + 2.2 * k, 1.75, 1.5, DARK, 22)
-    p.rect(0, -2.1, 11.0, 3.6, RED, DARK, 8, r=0.3)
-    p.rect(0, -1.75, 10.0, 2.4, SHADE, None, r=0.2)
-    save("bg_toolbox_inside", p)
 
 
 def bg_floor():
@@ -576,24 +639,31 @@ def bg_bench():
     p.box(-1.8, -0.55, 3.8, -0.85, WOOD3, DARK, 5)
     for x in (-1.5, 3.5):
         p.box(x - 0.15, -0.85, x + 0.15, -2.6, WOOD3, DARK, 4)
-    # a vice bolted over the bench's front edge, its handle hanging: part of the bench
+    crate(p, 5.2, -2.35, 0.35)
+    save("bg_bench", p)
+
+
+BENCH_VICE, BENCH_STRIP = ((0.2, -0.6), (1.2, 1.3)), ((1.0, 1.8), (11.0, 2.4))
+
+
+def vice(p):
+    """A vice bolted over the bench's front edge, its handle hanging."""
     p.rect(0.2, -0.5, 1.0, 0.12, METAL2, DARK, 3)
     p.rect(-0.05, -0.3, 0.3, 0.4, METAL, DARK, 3)
     p.rect(0.45, -0.3, 0.3, 0.4, METAL, DARK, 3)
     p.line(0.2, -0.2, 0.2, -1.15, DARK, 4)
     p.line(0.0, -1.15, 0.4, -1.15, DARK, 6)
-    picture_strip(p, 1.0, 1.8, 0.9)
-    crate(p, 5.2, -2.35, 0.35)
-    save("bg_bench", p)
 
 
 def bench_sprites():
+    view_sprite("bench_vice", *BENCH_VICE, vice)
+    view_sprite("bench_strip", *BENCH_STRIP, lambda p: picture_strip(p, 1.0, 1.8, 0.9))
     p = sprite_pic(2.8, 1.9)
     crate(p, 0, 0, 0.35, broken=True)
     save("main_crate_open", p)
     p = sprite_pic(4.4, 2.9)
     cabinet_b(p, 0, 0, MAIN_CAB_B_S, opened=True)
-    p.rect(-0.5, -0.45, 1.6, 0.8, "#2f3e4a", DARK, 3)    # box b on its shelf
+    p.rect(-0.52, 0.05, 1.12, 0.56, BOX_B, DARK, 3)    # box b on its shelf, as the cabinet's close view has it
     save("main_cabinet_b_open", p)
     p = sprite_pic(10.4, 6.6)
     cabinet_b(p, 0, 0, 1.0, opened=True)
@@ -640,16 +710,6 @@ def arrow_card(p, cx, cy, s):
         dial_pointer(p, x, cy, 0.95 * s, angle)
 
 
-def bg_box_a_inside():
-    p = Pic(17.78, 10, view=True)
-    floor_close(p)
-    crate(p, 0, -0.2, 1.55, broken=True)
-    # straw in the bottom
-    for k in range(14):
-        x = -5.2 + 0.8 * k
-        p.line(x, -1.9, x + 0.6, -1.2 - 0.2 * (k % 3), GOLD2, 6)
-    arrow_card(p, 2.3, -0.7, 0.62)
-    save("bg_box_a_inside", p)
 
 
 # --- cabinet b inside: box b and the memo ------------------------------------------------------
@@ -659,12 +719,12 @@ def box_b(p, cx, cy, s, opened=False, buttons=True):
     lw = w_(s)
     w, h = 10.0 * s, 5.0 * s
     if opened:
-        p.rect(cx, cy + h * 0.55, w, h * 0.5, "#24313c", DARK, lw, r=0.15 * s)  # the lid up
-        p.rect(cx, cy - h * 0.1, w, h * 0.8, "#2f3e4a", DARK, lw, r=0.15 * s)
+        p.rect(cx, cy + h * 0.55, w, h * 0.5, BOX_B2, DARK, lw, r=0.15 * s)  # the lid up
+        p.rect(cx, cy - h * 0.1, w, h * 0.8, BOX_B, DARK, lw, r=0.15 * s)
         p.rect(cx, cy, w * 0.9, h * 0.5, SHADE, None, r=0.1 * s)
         return
-    p.rect(cx, cy, w, h, "#2f3e4a", DARK, lw, r=0.15 * s)
-    p.rect(cx, cy + h * 0.38, w, h * 0.08, "#24313c", None)
+    p.rect(cx, cy, w, h, BOX_B, DARK, lw, r=0.15 * s)
+    p.rect(cx, cy + h * 0.38, w, h * 0.08, BOX_B2, None)
     if buttons:
         for shape, x in zip(d.BOX_B_BUTTONS, (-4.05, -1.35, 1.35, 4.05)):
             shape_button(p, cx + x * s * 1.0, cy - 0.1 * s, s, shape)
@@ -694,13 +754,6 @@ def shape_button(p, cx, cy, s, shape, pressed=False):
     shape_mark(p, shape, cx, cy + (0 if pressed else 0.05) * s, 0.55 * s, col, lw * 0.8)
 
 
-def bg_cabinet_b_inside():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, SHADE)
-    p.box(-8.5, 4.6, 8.5, -4.8, "#4a3f52", DARK, 8)
-    p.box(-8.5, -2.35, 8.5, -2.7, WOOD3, DARK, 6)       # the shelf
-    box_b(p, -2.2, -1.05, 0.44)
-    save("bg_cabinet_b_inside", p)
 
 
 def bg_box_b():
@@ -713,13 +766,6 @@ def bg_box_b():
     save("bg_box_b", p)
 
 
-def bg_box_b_inside():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, "#4a3f52")
-    p.box(-9, -2.9, 9, -5.1, WOOD3)
-    p.rect(0, -0.3, 12.6, 6.0, "#2f3e4a", DARK, 8, r=0.2)
-    p.rect(0, -0.3, 11.6, 5.0, "#7a2e3a", None, r=0.15)    # velvet lining
-    save("bg_box_b_inside", p)
 
 
 def box_b_sprites():
@@ -843,9 +889,7 @@ def desk_sprites():
     for name, draw, at, size in (("desk_lamp", desk_lamp, DESK_LAMP_AT, (1.5, 2.3)),
                                  ("desk_painting", desk_painting, DESK_PAINTING_AT, (3.4, 2.0)),
                                  ("desk_bottle", desk_bottle, DESK_BOTTLE_AT, (0.7, 1.9))):
-        p = sprite_pic(*size)
-        draw(p, *at)
-        save(name, p)
+        view_sprite(name, at, size, lambda p, draw=draw: draw(p, 0, 0))
     for state, name in (("bare", "box_c_bare"), ("magnet", "box_c_magnet"), ("open", "box_c_open_small")):
         p = sprite_pic(3.4, 2.5)
         box_c(p, 0, 0, 0.36, state)
@@ -881,13 +925,6 @@ def bg_box_c_panel():
     save("bg_box_c_panel", p)
 
 
-def bg_box_c_inside():
-    p = Pic(17.78, 10, view=True)
-    close_wall(p, floor_y=-3.3)
-    p.rect(0, 0, 10.6, 6.6, METAL, DARK, 8, r=0.2)
-    p.rect(0, 0, 9.6, 5.6, SHADE, DARK, 6, r=0.1)
-    p.rect(0, -1.9, 9.6, 0.3, "#1c1622", None)
-    save("bg_box_c_inside", p)
 
 
 # --- items: icons (also their close-ups and pick-ups) ----------------------------------------
@@ -914,18 +951,27 @@ def gun_drawing(p, loaded=False):
     p.group("rotate(-12 50 50)", parts)
 
 
+def fitted(p, scale, dx, dy, draw):
+    """`draw` on the 100 x 100 square, shrunk about its centre and moved by (dx, dy), so that
+    an item drawn to the edge sits inside its slot and in the middle of its close-up."""
+    p.group("translate(%g %g) scale(%g) translate(-50 -50)" % (50 + dx, 50 + dy, scale), draw)
+
+
 def item_drawings():
     """Each item drawn on a 100 x 100 square, reused at every size."""
-    def icon(name, draw):
+    def icon(name, draw, fit=None):
         p = sprite_pic(1.0, 1.0)
-        draw(p)
+        if fit:
+            fitted(p, *fit, lambda: draw(p))
+        else:
+            draw(p)
         save("icon_" + name, p)
 
-    icon("rope", lambda p: rope_coil(p, -0.02, -0.02, 0.62))
+    icon("rope", lambda p: rope_coil(p, -0.02, -0.02, 0.62), fit=(0.8, -6, 0))
 
     def magnet(p):
         magnet_drawing(p, 0, -0.25, 0.42)
-    icon("magnet", magnet)
+    icon("magnet", magnet, fit=(0.88, 0, -24))
 
     def rope_magnet(p):
         p.path("M 30 12 q 40 6 20 30 q -12 14 0 22", None, DARK, 9)
@@ -939,7 +985,7 @@ def item_drawings():
             p.rect(-0.05, -0.05, 0.14, 0.78, WOOD2, DARK, 4, r=0.04),
             p.rect(-0.05, 0.3, 0.5, 0.2, METAL, DARK, 4, r=0.03),
             p.rect(-0.3, 0.3, 0.08, 0.14, METAL2, DARK, 3)))
-    icon("hummer", hammer)
+    icon("hummer", hammer, fit=(0.86, 10, 1))
 
     def memo(p):
         p.poly([(-0.32, 0.36), (0.2, 0.36), (0.32, 0.24), (0.32, -0.36), (-0.32, -0.36)], LIGHT, DARK, 4)
@@ -947,8 +993,9 @@ def item_drawings():
             shape_mark(p, shape, -0.18 + 0.12 * k, 0.05, 0.05, SHAPE_COLOUR[shape], 2)
         p.line(-0.2, -0.18, 0.2, -0.18, METAL, 4)
     icon("memo", memo)
-    icon("gun", lambda p: gun_drawing(p))
-    icon("gun_cork", lambda p: gun_drawing(p, loaded=True))
+    GUN_FIT = (0.82, -1, -7)
+    icon("gun", lambda p: gun_drawing(p), fit=GUN_FIT)
+    icon("gun_cork", lambda p: gun_drawing(p, loaded=True), fit=GUN_FIT)
     icon("skey", lambda p: art.key(p, 0, 0, 0.62, col=METAL, col2=METAL2))
     icon("key", lambda p: art.key(p, 0, 0, 0.64))
 
@@ -976,28 +1023,32 @@ def item_drawings():
     save("closeup_memo", p)
 
     # the gun just loaded: the cork pushed home with a click
+    def gun_clicked():
+        gun_drawing(p, loaded=True)
+        for a in (70, 90, 110):  # the click, rising off the muzzle
+            dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
+            p.line(0.47 + 0.06 * dx, 0.22 + 0.06 * dy, 0.47 + 0.13 * dx, 0.22 + 0.13 * dy, GOLD2, 2)
     p = sprite_pic(1.0, 1.0)
-    gun_drawing(p, loaded=True)
-    for a in (-30, 0, 30):
-        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
-        p.line(0.5 + 0.12 * dx, 0.2 + 0.12 * dy, 0.5 + 0.2 * dx, 0.2 + 0.2 * dy, GOLD2, 2)
+    fitted(p, GUN_FIT[0], GUN_FIT[1], GUN_FIT[2] + 2, gun_clicked)  # a little lower: the click rises above it
     save("closeup_gun_cork", p)
 
 
 def main():
     bg_door(); bg_main(); bg_shelf(); bg_bench(); bg_desk()
-    bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_toolbox_inside(); bg_floor()
-    bg_cabinet_b(); bg_cabinet_b_inside(); bg_box_b(); bg_box_b_inside(); bg_box_a(); bg_box_a_inside()
-    bg_box_c(); bg_box_c_panel(); bg_box_c_inside()
-    door_pictures(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
+    bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_floor()
+    bg_cabinet_b(); bg_box_b(); bg_box_a()
+    bg_box_c(); bg_box_c_panel()
+    door_pictures(); main_sprites(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
     desk_sprites(); item_drawings()
 
 
 def card():
-    """The inside of this room's card on the room-select screen: a workshop with a toolbox and a hammer."""
-    return art.card_room("#dfe3e6", "#7d6a58", (
-        f'<rect x="60" y="60" width="300" height="110" fill="#c9a77f" stroke="{WOOD}" stroke-width="5"/>'
-        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
+    """The inside of this room's card on the room-select screen: the workshop's sage planks and grey
+    floor, a pegboard with a hammer and the red toolbox."""
+    return art.card_room(WALL, FLOOR, (
+        "".join(f'<line x1="{x}" y1="24" x2="{x}" y2="194" stroke="{WALL2}" stroke-width="3"/>' for x in range(44, 388, 40))
+        + f'<rect x="60" y="60" width="300" height="110" fill="{PEG}" stroke="{WOOD}" stroke-width="5"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD3}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
         f'<rect x="110" y="80" width="16" height="70" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="92" y="72" width="52" height="22" rx="4" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="200" y="180" width="130" height="60" rx="6" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'

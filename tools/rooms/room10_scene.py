@@ -11,9 +11,9 @@ PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 R = Room(d)
 R.walls(d.WALLS)
 R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "toolbox": "shelf",
-         "toolbox_inside": "toolbox", "floor": "shelf", "cabinet_b": "bench", "cabinet_b_inside": "bench",
-         "box_b": "cabinet_b_inside", "box_b_inside": "cabinet_b_inside", "box_a": "bench",
-         "box_a_inside": "bench", "box_c": "desk", "box_c_panel": "desk", "box_c_inside": "desk"})
+         "floor": "shelf", "cabinet_b": "bench",
+         "box_b": "cabinet_b", "box_a": "bench",
+         "box_c": "desk", "box_c_panel": "desk"})
 R.chrome()
 CAMERA = R.camera
 
@@ -34,9 +34,15 @@ main = V.add(R.sprite("main", "main", (-3.4, -0.05), (3.3, 5.1), "door_closed"))
 main_door = V.add(R.sprite("main", "main_door", (-3.4, -0.05), (3.3, 5.1), "door_open", OVER, shown=False))
 main_cabinet_a = V.add(R.sprite("main", "main_cabinet_a_open", (3.9, -0.8), (4.4, 4.2), "main_cabinet_a_open",
                                 OVER, shown=False))
-move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), extra=[R.move_to("main", "door")]),
-          R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
+move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), extra=[R.move_to("main", "door")]))
+move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
+R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
+           ("The workshop clock stopped at twenty past seven.", "作業場の時計は七時二十分で止まっている。"))
+R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
+           ("A hardware shop's calendar. No day is marked.", "金物屋のカレンダー。印のついた日はない。"))
+R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
+           ("A worn doormat. Only floor underneath.", "すり切れた玄関マット。下には床しかない。"))
 
 # --- the door, close -----------------------------------------------------------------------
 
@@ -63,9 +69,12 @@ move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", (0, -0
 big_door = V.add(R.hotspot("cabinet_a", "big_door", (0, -0.95), (6.6, 3.0), "big_door", THING))
 rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), (6.6, 3.0), "big_door_rattle", PRESSED,
                                shown=False))
+# The last small door in the strip's order drops the big door's latch with a click: it shows.
+ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
+                              shown=False))
 big_door.components.append({
-    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, **DOORS, "maincamera": CAMERA,
-    "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS})
+    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, "maincamera": CAMERA,
+    "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS, "se3": "unlock.wav"})
 for name in d.CABINET_DOORS:
     at = (d.positions(d.CABINET_A_ORDER, name) + [-1, -1])[:2]  # -1 pads a door that comes once
     closed[name].components.append({
@@ -79,6 +88,8 @@ R.show_with(move_cabinet_a_open, main_cabinet_a)
 V = R.views["cabinet_a_inside"]
 get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
 contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -0.85), (1.8, 1.8), "icon_hummer", get_hummer)
+# The main view keeps showing it in the open cabinet until it is taken.
+contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.22), (0.9, 0.9), "icon_hummer", get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 
@@ -93,7 +104,12 @@ out_of_reach = R.note("note_out_of_reach", "It's out of reach up there.", "高�
 move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4, 1.3), "toolbox_high", OVER,
                                   extra=[R.move_to("shelf", "shelf_top"),
                                          {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
-V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
+move_floor = V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
+R.keepsake("shelf", "tall_shelf", (-3.9, -0.2), (3.6, 5.0), "shelf_tall",
+           ("Old manuals and jars of screws. Whatever matters sits on top.",
+            "古い説明書とネジの瓶。大事なものは棚の上にありそうだ。"))
+R.keepsake("shelf", "window", (3.6, 1.7), (3.9, 2.9), "shelf_window",
+           ("The window is painted shut. The way out is the door.", "窓はペンキで固められて開かない。出口はドアだ。"))
 
 V = R.views["shelf_top"]
 shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
@@ -108,14 +124,16 @@ shot.components.append({
     "se1": "join.wav", "se2": "place.wav"})
 
 V = R.views["toolbox"]
+# Opened, it shows the note in its lid and the screwdriver in its tray, taken with the first tap.
 move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (8.4, 7.0), "toolbox_open", OVER,
-                                    shown=False, extra=[R.move_to("toolbox", "toolbox_inside")]))
-V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
+                                    shown=False))
+get_driver = move_toolbox_open.add(R.pickup("toolbox", "driver", (0, 0.5), (2.4, 1.2), picture="driver_lying",
+                                            order=OVER + 2))
+# Opened on the floor, it lies open in the shelf view too.
+R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
+                                                             "toolbox_fallen_open", OVER + 1, shown=False)))
+padlock = V.add(R.hotspot("toolbox", "padlock", (0, -0.55), (1.5, 1.9), "padlock", OVER, extra=[{
     "type": "Use_skey_r10", "skey": R.icon["skey"], "move_toolbox_open": move_toolbox_open, "se": "unlock.wav"}]))
-
-V = R.views["toolbox_inside"]
-get_driver = V.add(R.pickup("toolbox_inside", "driver", (0, -1.75), (3.2, 1.6), picture="driver_lying"))
-contents(move_toolbox_open, "toolbox", "toolbox_driver", (0, 0.5), (2.4, 1.2), "driver_lying", get_driver)
 
 V = R.views["floor"]
 floor2 = V.add(R.sprite("floor", "floor2", (0, -0.3), (7.0, 3.2), "floor_broken", THING, shown=False))
@@ -125,10 +143,10 @@ get_skey.shown = False
 use_rope_magnet = V.add(R.hotspot("floor", "use_rope_magnet", (0, -0.3), (5.0, 2.2), shown=False, extra=[{
     "type": "Use_rope_magnet_r10", "rope_magnet": R.icon["rope_magnet"], "magnet": R.icon["magnet"],
     "skey": get_skey, "effect": effect, "se": "step.wav"}]))
-V.add(R.hotspot("floor", "board", (0, -0.3), (7.0, 3.2), "floor_cracked", THING, extra=[{
+board = V.add(R.hotspot("floor", "board", (0, -0.3), (7.0, 3.2), "floor_cracked", THING, extra=[{
     "type": "Use_hummer2_r10", "hummer": R.icon["hummer"], "effect": effect, "box_ab2": None, "floor2": floor2,
     "use_rope_magnet": use_rope_magnet, "main_floor": main_floor, "se": "place.wav"}]))
-HAMMER_ON_FLOOR = V.children[-1]
+HAMMER_ON_FLOOR = board
 
 # --- the workbench wall: cabinet b, the crate, the picture strip --------------------------------
 
@@ -138,16 +156,31 @@ main_crate = V.add(R.sprite("bench", "main_box_a_open", (5.2, -2.35), (2.8, 1.9)
 main_cabinet_b = V.add(R.sprite("bench", "main_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), "main_cabinet_b_open",
                                 OVER, shown=False))
 move_cabinet_b_open = V.add(R.hotspot("bench", "move_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), shown=False,
-                                      extra=[R.move_to("bench", "cabinet_b_inside")]))
+                                      extra=[R.move_to("bench", "cabinet_b")]))
 move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -1.1), (4.4, 2.9),
                                        extra=[R.move_to("bench", "cabinet_b")]))
-V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
+move_box_a = V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
 R.show_with(move_cabinet_b_open, main_cabinet_b)
+R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
+           ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
+R.keepsake("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip",
+           ("The cabinet by the door, four times: one small door open in each, counted by dots.",
+            "ドアのそばの戸棚の絵が四枚。開いた小さな扉を点で順に数えてある。"))
 
 V = R.views["cabinet_b"]
+# Opened, the cabinet shows box b and the memo on its shelf, each answering the first tap:
+# the memo is taken and the box looked at, with no view of the open cabinet between.
 move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, 0.0), (10.4, 6.6),
-                                            "cabinet_b_open", OVER, shown=False,
-                                            extra=[R.move_to("cabinet_b", "cabinet_b_inside")]))
+                                            "cabinet_b_open", OVER, shown=False))
+BOX_B_SMALL_AT, BOX_B_SMALL_SIZE = (-1.3, 0.12), (2.8, 1.65)
+move_box_b_panel = move_cabinet_b_panel_open.add(R.hotspot(
+    "cabinet_b", "move_box_b_panel", BOX_B_SMALL_AT, BOX_B_SMALL_SIZE, "box_b_small", OVER + 2,
+    extra=[R.move_to("cabinet_b", "box_b")]))
+move_box_b_open = move_cabinet_b_panel_open.add(R.hotspot(
+    "cabinet_b", "move_box_b_open", BOX_B_SMALL_AT, BOX_B_SMALL_SIZE, "box_b_open_small", OVER + 2, shown=False,
+    extra=[R.move_to("cabinet_b", "box_b")]))
+get_memo = move_cabinet_b_panel_open.add(R.pickup("cabinet_b", "memo", (2.2, -0.1), (1.3, 1.3), order=OVER + 2,
+                                                  sound="paper.wav"))
 DIAL_X = (-3.1, 0.0, 3.1)
 DIAL_Y = 0.55
 dials = []
@@ -164,24 +197,12 @@ for k, (dial, point) in enumerate(dials):
         "move_cabinet_b_panel": move_cabinet_b_panel, "move_cabinet_b_open": move_cabinet_b_open,
         "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": "dial.wav", "se2": SUCCESS})
 
-V = R.views["cabinet_b_inside"]
-main_box_b = V.add(R.sprite("cabinet_b_inside", "main_box_b_open", (-2.2, -1.05), (4.4, 2.6), "box_b_open_small",
-                            OVER, shown=False))
-move_box_b_open = V.add(R.hotspot("cabinet_b_inside", "move_box_b_open", (-2.2, -1.05), (4.4, 2.6), shown=False,
-                                  extra=[R.move_to("cabinet_b_inside", "box_b_inside")]))
-move_box_b_panel = V.add(R.hotspot("cabinet_b_inside", "move_box_b_panel", (-2.2, -1.05), (4.4, 2.6),
-                                   extra=[R.move_to("cabinet_b_inside", "box_b")]))
-get_memo = V.add(R.pickup("cabinet_b_inside", "memo", (3.0, 1.15), (1.5, 1.5), sound="paper.wav"))
-R.show_with(move_box_b_open, main_box_b)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box", (-1.3, 0.05), (2.8, 1.65), "box_b_small",
-         move_box_b_panel)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_box_open", (-1.3, 0.05), (2.8, 1.65), "box_b_open_small",
-         move_box_b_open)
-contents(move_cabinet_b_panel_open, "cabinet_b", "cabinet_b_memo", (2.0, 1.0), (1.0, 1.0), "icon_memo", get_memo)
-
 V = R.views["box_b"]
+# Opened, the box holds the gun where the first tap takes it.
 move_box_b_panel_open = V.add(R.hotspot("box_b", "move_box_b_panel_open", (0, 0.1), (11.0, 6.0), "box_b_open",
-                                        OVER, shown=False, extra=[R.move_to("box_b", "box_b_inside")]))
+                                        OVER, shown=False))
+get_gun = move_box_b_panel_open.add(R.pickup("box_b", "gun1", (0, 0.0), (2.6, 2.6), picture="icon_gun",
+                                             order=OVER + 2))
 BUTTON_X = (-4.05, -1.35, 1.35, 4.05)
 buttons = {}
 for shape, x in zip(d.BOX_B_BUTTONS, BUTTON_X):
@@ -195,25 +216,23 @@ for shape, b in buttons.items():
         "move_box_b_panel_open": move_box_b_panel_open, "move_box_b_panel": move_box_b_panel,
         "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
 
-V = R.views["box_b_inside"]
-get_gun = V.add(R.pickup("box_b_inside", "gun1", (0, -0.4), (3.4, 3.4), picture="icon_gun"))
-contents(move_box_b_panel_open, "box_b", "box_b_gun", (0, 0.0), (2.6, 2.6), "icon_gun", get_gun)
+# The gun shows in the open box from the cabinet's view too, until it is taken.
+contents(move_box_b_open, "cabinet_b", "cabinet_b_gun", BOX_B_SMALL_AT, (0.66, 0.66), "icon_gun", get_gun)
 
 # --- the crate ---------------------------------------------------------------------------------
 
 V = R.views["box_a"]
 box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broken", OVER, shown=False))
-move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False,
-                                  extra=[R.move_to("box_a", "box_a_inside")]))
-V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
+# Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
+move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
+get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
+crate = V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
     "floor2": floor2, "se": "place.wav"}]))
 HAMMER_ON_FLOOR.component("Use_hummer2_r10")["box_ab2"] = box_ab2
 R.show_with(box_ab2, main_crate)
 
-V = R.views["box_a_inside"]
-get_magnet = V.add(R.pickup("box_a_inside", "magnet", (-2.6, -1.2), (2.2, 2.2)))
-contents(box_ab2, "box_a", "box_a_magnet", (-1.7, -0.45), (1.5, 1.5), "icon_magnet", get_magnet)
+contents(main_crate, "bench", "main_box_a_magnet", (4.6, -2.4), (0.53, 0.53), "icon_magnet", get_magnet)
 
 # --- the desk wall: box c, the side table -------------------------------------------------------
 
@@ -224,7 +243,7 @@ main_box_c2 = V.add(R.sprite("desk", "main_box_c2", BOX_C_AT, BOX_C_SIZE, "box_c
 main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", BOX_C_AT, BOX_C_SIZE, "box_c_open_small", OVER + 1,
                                  shown=False))
 move_box_c_open = V.add(R.hotspot("desk", "move_box_c_open", BOX_C_AT, BOX_C_SIZE, shown=False,
-                                  extra=[R.move_to("desk", "box_c_inside")]))
+                                  extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_SIZE, shown=False,
                                    extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
@@ -238,15 +257,16 @@ R.show_with(move_box_c_open, main_box_c_open)
 
 V = R.views["box_c"]
 # A margin round the cover, so a tap on a corner screw's rim still reaches it.
-V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, extra=[{
+cover = V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, extra=[{
     "type": "Use_driver_r10", "driver": R.icon["driver"], "maincamera": CAMERA,
     "move_box_c_screw": move_box_c_screw, "move_box_c_panel": move_box_c_panel, "main_box_c1": main_box_c1,
     "se": "dial.wav"}]))
 
 V = R.views["box_c_panel"]
 move_box_c_panel_open = V.add(R.hotspot("box_c_panel", "move_box_c_panel_open", (0, 0.0), (10.6, 6.6),
-                                        "box_c_open", OVER + 5, shown=False,
-                                        extra=[R.move_to("box_c_panel", "box_c_inside")]))
+                                        "box_c_open", OVER + 5, shown=False))
+# Opened, the box holds the key where the first tap takes it.
+get_key = move_box_c_panel_open.add(R.pickup("box_c_panel", "key", (0, -0.4), (2.4, 2.4), order=OVER + 7))
 box_c_panel_magnet = V.add(R.sprite("box_c_panel", "box_c_panel_magnet", (-3.3, 0.1), (2.4, 2.4), "icon_magnet",
                                     OVER, shown=False))
 plate = V.add(R.hotspot("box_c_panel", "plate", (-3.3, 0.1), (2.6, 2.6), "magnet_plate", THING))
@@ -289,9 +309,8 @@ plate.components.append({
     "main_box_c1": main_box_c1, "main_box_c2": main_box_c2, **OPENING, **WHEELS, "se1": "place.wav",
     "se2": SUCCESS})
 
-V = R.views["box_c_inside"]
-get_key = V.add(R.pickup("box_c_inside", "key", (0, -0.5), (2.6, 2.6)))
-contents(move_box_c_panel_open, "box_c_panel", "box_c_key", (0, -0.4), (2.4, 2.4), "icon_key", get_key)
+# The desk's open box shows the key as well, until it is taken.
+contents(main_box_c_open, "desk", "main_box_c_key", (-2.6, -0.69), (0.82, 0.82), "icon_key", get_key)
 
 # --- the items that change in the bar ------------------------------------------------------------
 
@@ -320,6 +339,35 @@ R.caption_once(R.closeup["magnet"], R.icon["skey"], ("Magnet", "磁石"),
 door.components.append({
     "type": "Open_door_r10", "maincamera": CAMERA, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav"})
+
+# --- what the locks and the places of use say ---------------------------------------------------
+
+# Each says, to an empty hand, what it wants, and to the wrong item why not; the rules above
+# take the right item first and leave nothing selected, so the refusal never follows them.
+for target, empty, wrong in (
+        (crate, ("Nailed shut. Something heavy would break it.", "釘で閉じられている。重いもので叩けば壊せそうだ。"),
+         ("That won't get it open.", "それでは開けられない。")),
+        (board, ("This board is cracked. A good blow would break it.", "この床板はひび割れている。強く叩けば割れそうだ。"),
+         ("That's no use on the board.", "それは床板には使えない。")),
+        (use_rope_magnet, ("Something glints far down. A hand can't reach it.", "奥で何かが光っている。手は届かない。"),
+         ("That won't reach down the hole.", "それでは穴の底まで届かない。")),
+        (shot, None, ("That won't reach it up there.", "それでは上まで届かない。")),
+        (padlock, ("A padlock. It takes a small key.", "南京錠だ。小さな鍵が要る。"),
+         ("That doesn't fit the padlock.", "それは南京錠に合わない。")),
+        (cover, ("Four screws hold the cover on.", "四本のネジでふたが留めてある。"),
+         ("That won't turn the screws.", "それではネジは回せない。")),
+        (plate, None, ("That doesn't fit the plate.", "それは板に合わない。")),
+        (door, ("Locked. It wants its key.", "鍵がかかっている。鍵が要る。"),
+         ("That doesn't open the door.", "それではドアは開かない。"))):
+    if empty:
+        R.say(target, empty, when="nothing")
+    R.say(target, wrong, when="item")
+
+# Where a thing is big enough to act on from its wall, the first tap with an item selected
+# goes close and uses it there.
+for way, target, then in ((move_box_a, crate, None), (move_floor, board, use_rope_magnet), (move_toolbox, padlock, None),
+                          (move_box_c_screw, cover, None), (move_door, door, None)):
+    way.components.append({"type": "Use_there_r10", "target": target, "target2": then})
 
 
 def main():

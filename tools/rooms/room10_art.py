@@ -12,9 +12,10 @@ from kit import art
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room10 as d
 
-# The workshop's own look: sage-painted plank walls over a pegboard wainscot, a grey oiled
-# plank floor and a steel skirting, in place of the kit's cream wall and warm floor.
-WALL, WALL2 = "#cdd8c6", "#a9b8a0"
+# The workshop's own look: mustard-painted plank walls over a pegboard wainscot, a grey oiled
+# plank floor and a steel skirting, in place of the kit's cream wall and warm floor (and
+# apart from the green and grey walls of the other rooms).
+WALL, WALL2 = "#ead59e", "#cfb677"
 FLOOR, FLOOR2 = "#8d877b", "#726c61"
 PEG, STEEL = "#c49a66", "#5b6168"
 CREAM = "#f3e9d8"
@@ -1043,7 +1044,7 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: the workshop's sage planks and grey
+    """The inside of this room's card on the room-select screen: the workshop's mustard planks and grey
     floor, a pegboard with a hammer and the red toolbox."""
     return art.card_room(WALL, FLOOR, (
         "".join(f'<line x1="{x}" y1="24" x2="{x}" y2="194" stroke="{WALL2}" stroke-width="3"/>' for x in range(44, 388, 40))

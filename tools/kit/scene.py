@@ -404,8 +404,10 @@ class Room:
 
     def note(self, name, en, ja, width=980):
         """A line over the room for a moment, (English, Japanese): what a thing is, or why a
-        tap changed nothing. Shown by a `Notice` on the tapped object."""
-        n = self.canvas.add(Obj(name, (0, -190), (width, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
+        tap changed nothing. Shown by a `Notice` on the tapped object. It stands at the top
+        of the picture, above the close-up panel: lower, it lay over the very thing tapped
+        (a drawer, a lock's buttons) and over what the player looks at next."""
+        n = self.canvas.add(Obj(name, (0, 440), (width, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
         self.languages.append((n.add(label("text_en", en, 36, (width - 20, 70), LIGHT)),
                                n.add(label("text_ja", ja, 36, (width - 20, 70), LIGHT))))
         return n

@@ -46,10 +46,27 @@ void Item::OnTap() {
   }
 }
 
+namespace {
+// A found item swells in its slot and settles, so the eye goes from the place it was taken
+// to where it now is. The run belongs to the slot, which outlives the pick-up (destroyed at
+// once) and is never hidden on its own, so the icon always comes back to its own size; a
+// second find in the same slot while it swells lets the first run end, which knows that size.
+Sequence Arrive(SceneObject* icon, Vec2 rest) {
+  for (float scale : {1.32f, 1.22f, 1.12f, 1.04f}) {
+    icon->size = {rest.x * scale, rest.y * scale};
+    co_await Wait(0.05);
+  }
+  icon->size = rest;
+}
+}  // namespace
+
 void Get_item::OnTap() {
   PlaySE(itemget);
   Show(back);
   Show(item);
+  if (item && item->parent())
+    if (auto* slot = item->parent()->Find<UIImage>(); slot && !engine().RunsSequenceOf(*slot))
+      engine().StartSequence(*slot, Arrive(item, item->size));
   object().Destroy();
 }
 

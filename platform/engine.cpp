@@ -517,6 +517,10 @@ void Engine::StopSequencesOf(const Component& owner) {
     if (r.owner == &owner) r.stopped = true;
 }
 
+bool Engine::RunsSequenceOf(const Component& owner) const {
+  return std::any_of(runs_.begin(), runs_.end(), [&](const auto& r) { return !r.stopped && r.owner == &owner; });
+}
+
 void Engine::ShowFor(SceneObject& object, double seconds) {
   if (showForObserver) showForObserver(object, seconds);
   object.Show();

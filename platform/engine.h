@@ -158,6 +158,7 @@ class Engine {
   // Stops every run owned by a component in this subtree (hide, destroy).
   void StopSequencesUnder(const SceneObject& subtreeRoot);
   void StopSequencesOf(const Component& owner);
+  bool RunsSequenceOf(const Component& owner) const;
 
   // Watchers for tests and soaks: every tap that reaches an object, every resumed run.
   std::function<void(SceneObject&)> tapObserver;

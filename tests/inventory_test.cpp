@@ -112,6 +112,19 @@ TEST(Inventory, APickUpLeavesTheSelectionAsItWas) {
   EXPECT_FALSE(IsSelected(game->engine(), 2));
 }
 
+// A found item swells in its slot and settles back to its own size.
+TEST(Inventory, AFoundItemSwellsInItsSlotAndSettles) {
+  test::Game g("Room11");
+  SceneObject* bit = g.engine().FindObject("Canvas/bar/bg4/driver2");
+  const Vec2 rest = bit->size;
+  g.Run("tap move/main/left\ntap move/left/left\ntap view_picture/get_driver2");
+  g.Frames(1);
+  EXPECT_GT(bit->size.x, rest.x);
+  g.Run("wait 0.3");
+  EXPECT_EQ(bit->size.x, rest.x);
+  EXPECT_EQ(bit->size.y, rest.y);
+}
+
 // The bar fills from the left in the order items are found, whatever their slot numbers;
 // a spent item keeps its place, dimmed, with its mark of done.
 TEST(BarOrder, SlotsFillFromTheLeftInTheOrderItemsAreFound) {

@@ -120,8 +120,9 @@ MEMO_SPLIT = 3
 BOOKS = ("red", "teal", "gold", "plum")
 # The mark on each spine's label, on the shelf and in the memos alike.
 BOOK_CUES = {"red": "square", "teal": "dot", "gold": "triangle", "plum": "star"}
-# The mark of each ring's metal (gold, silver, red), on the ring and above its socket.
-RING_CUES = ("triangle", "diamond", "square")
+# The mark of each ring's metal (gold, silver, red), on the ring and above its socket: shapes
+# that stay themselves as the ring turns in eighths (a square would turn into a diamond).
+RING_CUES = ("triangle", "dot", "star")
 
 
 def positions(order, key):

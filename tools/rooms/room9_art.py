@@ -711,7 +711,7 @@ def open_book(p, ring):
         p.line(-0.38, 0.2 - 0.1 * k, -0.08, 0.2 - 0.1 * k, METAL, 0.8)
     p.rect(0.23, -0.01, 0.34, 0.44, "#7a5a3c", DARK, 0.8, r=0.02)
     if ring:
-        ring_drawing(p, 0.23, -0.01, 0.14, 2, 0.0, width=1.0)
+        ring_drawing(p, 0.23, -0.01, 0.14, 2, d.RING_START[2], width=1.0)   # turned as it will sit in the lid
 
 
 def item_drawings():
@@ -732,7 +732,8 @@ def item_drawings():
     icon("rod", rod)
     icon("book1", lambda p: closed_book(p, 0, 0, 1.0, 3))
     for k in range(3):
-        icon("ring%d" % (k + 1), lambda p, k=k: ring_drawing(p, 0, 0, 0.36, k, 20.0, width=3))
+        # each ring turned as it will sit in the box's lid, so it looks the same there
+        icon("ring%d" % (k + 1), lambda p, k=k: ring_drawing(p, 0, 0, 0.36, k, d.RING_START[k], width=3))
 
     def memo(p, first, colours, shift=0.0):
         memo_paper(p, shift, -shift, 0.7, 0.56)

@@ -110,7 +110,7 @@ for w, digits in wheels:
         "move_desk_panel_open": move_desk_panel_open, "maincamera": R.camera, "se1": "dial.wav", "se2": SUCCESS})
 
 V = R.views["panel_inside"]
-V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.3, 1.3)))
+V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.7, 1.7)))
 
 # --- the bookshelf: five pushes in the memos' order ---------------------------------------
 

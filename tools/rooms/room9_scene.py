@@ -314,6 +314,9 @@ for view, name, pos, size, picture, said in (
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
                                    ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
     keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
+# The bookshelf, swung aside, is only furniture again.
+R.show_with(main_move, R.keepsake("main", "shelf_swung", (5.8, 0.0), (1.8, 7.4), None,
+                                  ("The bookshelf swung aside on hidden hinges.", "本棚は隠れた蝶番で脇へ開いた。")))
 
 # The lamp, once it stands on the desk, says what it does there.
 R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),

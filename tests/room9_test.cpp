@@ -233,7 +233,11 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
   };
   for (const Case& c : cases) {
     O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number = 0;
-    for (const char* b : c.presses) Press(std::string("view_cabinet_a/book_") + b);
+    for (const char* b : c.presses) {
+      Press(std::string("view_cabinet_a/book_") + b);
+      // Right or wrong, a push says so, after the pushed picture has gone.
+      EXPECT_TRUE(Shown(std::string("Canvas/note_book_") + b)) << b;
+    }
     EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
     EXPECT_FALSE(Shown("view_main/main_move"));
   }

@@ -135,7 +135,7 @@ for colour, (b, pushed, at) in books.items():
         "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav"})
     # Each push says so, so a book pressed before the order is known still answers as a button.
     en, ja = d.NAMES[colour]
-    R.say(b, ("The %s book clicks in, then springs back." % en, "%sの本がカチッと沈み、また戻った。" % ja))
+    R.say(b, ("The %s book gives with a click." % en, "%sの本がカチッと動いた。" % ja))
 
 # --- the desk's lamp, now that the main view's pictures exist -----------------------------------
 

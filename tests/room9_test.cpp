@@ -180,6 +180,7 @@ TEST_F(Room9, DeskWheelsStepRoundNineToZeroAndOpenAtTheNotesDigits) {
       Press(std::string("view_desk_panel/panel_") + wheels[k], 0.12);
     }
   EXPECT_TRUE(Shown("view_desk_panel/move_panel_open"));
+  EXPECT_EQ(camera(), O("view_panel_inside").position) << "the opened box is looked into at once";
   EXPECT_TRUE(Shown("view_desk/move_desk_panel_open"));
   EXPECT_FALSE(Shown("view_desk/move_desk_panel"));
   EXPECT_TRUE(Shown("view_main/main_wheelbox_open"));
@@ -210,6 +211,7 @@ TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
     }
   EXPECT_TRUE(Shown("view_cabinet/move_cabinet_b_open"));
   EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
+  EXPECT_EQ(camera(), O("view_cabinet_b_inside").position) << "the opened cabinet is looked into at once";
   EXPECT_FALSE(Shown("view_cabinet/move_cabinet_b_panel"));
   EXPECT_TRUE(Gone("view_cabinet_b/panel3"));
   EXPECT_FALSE(Shown("view_cabinet_b/panel1"));
@@ -231,7 +233,11 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
   };
   for (const Case& c : cases) {
     O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number = 0;
-    for (const char* b : c.presses) Press(std::string("view_cabinet_a/book_") + b);
+    for (const char* b : c.presses) {
+      Press(std::string("view_cabinet_a/book_") + b);
+      // Right or wrong, a push says so, after the pushed picture has gone.
+      EXPECT_TRUE(Shown(std::string("Canvas/note_book_") + b)) << b;
+    }
     EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
     EXPECT_FALSE(Shown("view_main/main_move"));
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The bookshelf's button books (cabinet a). Five pushes in the memos' order slide the
+// The bookshelf's button books (cabinet a). Five pushes in the memos' order swing the
 // shelf aside: both memos are used up, the view pulls back to the room, and the door
 // behind the shelf appears. The books share one ordered-tap count, kept on the book that
 // `Number` names.

@@ -1,6 +1,7 @@
 #include "rooms/room9/colour_panels.h"
 
 #include "framework/lock_kit.h"
+#include "framework/views.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -19,6 +20,7 @@ void Panel_b_r9::Fields(FieldVisitor& f) {
   f.Field("move_cabinet_b_panel", move_cabinet_b_panel);
   f.Field("move_cabinet_b_open", move_cabinet_b_open);
   f.Field("move_cabinet_b_panel_open", move_cabinet_b_panel_open);
+  f.Field("maincamera", maincamera);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
@@ -32,6 +34,7 @@ void Panel_b_r9::Advance() {
 }
 
 Sequence Panel_b_r9::open() {
+  CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, nullptr);
   Advance();
   if (!AllShown({panel_o1, panel_b2, panel_r3})) co_return;
@@ -42,6 +45,7 @@ Sequence Panel_b_r9::open() {
   Hide(panel1);
   Hide(panel2);
   Hide(panel3);
+  camera.Move(0, -10);  // into the open cabinet, one view down
   object().Destroy();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The three colour panels of cabinet b. A tap moves a panel one picture along blue, green,
 // orange, red and round again; the cabinet opens when the panels show the card's colours.
-// Which pictures those are is the scene's wiring of panel_o1, panel_b2 and panel_r3.
+// Which pictures those are is the scene's wiring of panel_o1, panel_b2 and panel_r3. Opened,
+// the view drops straight into the cabinet, so what it holds can be taken at once.
 
 #include "platform/builtins.h"
 
@@ -23,6 +24,7 @@ class Panel_b_r9 : public Component {
   SceneObject* move_cabinet_b_panel = nullptr;
   SceneObject* move_cabinet_b_open = nullptr;
   SceneObject* move_cabinet_b_panel_open = nullptr;
+  SceneObject* maincamera = nullptr;
   Sound se1;
   Sound se2;
 

@@ -4,6 +4,7 @@
 
 #include "framework/lock_kit.h"
 #include "framework/value_steps.h"
+#include "framework/views.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -24,11 +25,13 @@ void Panel_desk_r9::Fields(FieldVisitor& f) {
   f.Field("move_panel_open", move_panel_open);
   f.Field("move_desk_panel", move_desk_panel);
   f.Field("move_desk_panel_open", move_desk_panel_open);
+  f.Field("maincamera", maincamera);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
 
 Sequence Panel_desk_r9::open() {
+  CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, nullptr);
   // A wheel showing no digit stays blank.
   int digit = FirstShown(panel);
@@ -44,6 +47,7 @@ Sequence Panel_desk_r9::open() {
   Hide(panel_a);
   Hide(panel_b);
   Hide(panel_c);
+  camera.Move(0, -10);  // into the open box, one view down
   object().Destroy();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The three digit wheels of the wheel box on the desk. A tap moves a wheel one digit on,
 // 9 round to 0; the box opens when the wheels read the note's digits, which are the
-// scene's wiring of panel_a2, panel_b5 and panel_c8.
+// scene's wiring of panel_a2, panel_b5 and panel_c8. Opened, the view drops straight into
+// the box, so what it holds can be taken at once.
 
 #include <array>
 
@@ -22,6 +23,7 @@ class Panel_desk_r9 : public Component {
   SceneObject* move_panel_open = nullptr;
   SceneObject* move_desk_panel = nullptr;
   SceneObject* move_desk_panel_open = nullptr;
+  SceneObject* maincamera = nullptr;
   Sound se1;
   Sound se2;
 

@@ -17,7 +17,7 @@ The story of the room, first tap to the door:
      the third ring.
   7. The three rings go into the sockets of the box on the side table; turned like the
      plate's drawing, they open it: the second memo, the last two books of the order.
-  8. The five books of the bookshelf, pushed in the memos' order, slide it aside: the door
+  8. The five books of the bookshelf, pushed in the memos' order, swing it aside: the door
      behind it. It needs no key.
 """
 from kit.description import Gone, Held, Hint, Item, Shown, Spent
@@ -27,7 +27,7 @@ MUSIC = "bgm_room2.wav"
 
 # Grid cell (i, j) of each view: its centre is (20 i, -10 j). The bookshelf's close view
 # sits one across and one up from the main view, so that the shelf's success (a camera move
-# of -20, -10) lands back on the main view, where the shelf slides aside.
+# of -20, -10) lands back on the main view, where the shelf swings aside.
 VIEWS = {
     "main": (0, 0),              # the bookshelf wall: desk, bookshelf (cabinet a)
     "window": (1, 0),            # window wall: window sill, sofa
@@ -51,8 +51,8 @@ WALLS = ["main", "window", "cabinet", "left"]  # clockwise
 SLOT_COUNT = 9
 ITEMS = [
     Item(1, "skey1", 1, title=("Small key", "小さな鍵"),
-         line=("A tiny brass key. The desk drawer has a keyhole this size.",
-               "小さな真鍮の鍵。机の引き出しの鍵穴に合いそうだ。")),
+         line=("A small brass key, the size for a drawer's lock.",
+               "小さな真鍮の鍵。引き出しの錠に合う大きさだ。")),
     Item(2, "skey2", 2, title=("Tiny key", "とても小さな鍵"),
          line=("Too small for any door. A clasp, maybe?", "扉には小さすぎる。留め金の鍵かもしれない。")),
     Item(3, "lamp", 3, title=("Desk lamp", "電気スタンド"),
@@ -120,8 +120,9 @@ MEMO_SPLIT = 3
 BOOKS = ("red", "teal", "gold", "plum")
 # The mark on each spine's label, on the shelf and in the memos alike.
 BOOK_CUES = {"red": "square", "teal": "dot", "gold": "triangle", "plum": "star"}
-# The mark of each ring's metal (gold, silver, red), on the ring and above its socket.
-RING_CUES = ("triangle", "diamond", "square")
+# The mark of each ring's metal (gold, silver, red), on the ring and above its socket: shapes
+# that stay themselves as the ring turns in eighths (a square would turn into a diamond).
+RING_CUES = ("triangle", "dot", "star")
 
 
 def positions(order, key):

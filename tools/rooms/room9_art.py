@@ -208,15 +208,17 @@ def main_picture(name, lamp=False, moved=False):
     p.rect(-4.7, -1.12, 2.0, 0.55, WOOD2, WOOD3, 3)
     p.circle(-4.7, -1.12, 0.07, GOLD)
     wheelbox_small(p, -2.75, 0.05, 0.4)
+    # the socket the desk's close view shows, left of the lamp's place
+    p.rect(-7.3, 0.2, 0.24, 0.32, LIGHT, DARK, 2, r=0.04)
     if lamp:
         lamp_drawing(p, -6.4, -0.3, 1.6, facing=1)
-    # the bookshelf, in place or slid aside
-    sx = 3.3 if moved else 0.0
+        lamp_cord(p, [(-6.75, -0.27), (-7.05, -0.24), (-7.3, -0.1), (-7.3, 0.1)], 4)
     if moved:
         p.box(0.7, 2.75, 3.9, -2.6, WOOD3)        # the door's frame; the door itself is a sprite
         p.box(0.95, 2.55, 3.65, -2.6, NIGHT)
-    bookshelf(p, 3.6 + sx, 0.0, 1.0)
-    if not moved:
+        swung_shelf(p)
+    else:
+        bookshelf(p, 3.6, 0.0, 1.0)
         # the hidden door gives itself away: light along its edge past the shelf, under the
         # shelf, and a draught curling out across the floor
         door_edge(p, 3.6, 0.0, 1.0)
@@ -226,6 +228,24 @@ def main_picture(name, lamp=False, moved=False):
                    opacity=0.8, closed=False)
     p.ellipse(-0.5, -4.0, 4.5, 0.6, TEAL2, None, opacity=0.45)
     save(name, p)
+
+
+def swung_shelf(p):
+    """The bookshelf swung aside on its right-hand hinges, seen from its back: clear of the
+    door it hid and of the wall's right edge."""
+    hinge, near = 6.6, 5.3
+    p.poly([(near, 3.75), (hinge, 3.3), (hinge, -3.3), (near, -3.75)], WOOD2, DARK, 5)
+    for t in (0.33, 0.66):
+        x = near + (hinge - near) * t
+        p.line(x, 3.75 - 0.45 * t, x, -3.75 + 0.45 * t, WOOD3, 4)
+    p.poly([(near - 0.3, 3.7), (near, 3.75), (near, -3.75), (near - 0.3, -3.7)], WOOD, DARK, 4)
+
+
+def lamp_cord(p, points, width):
+    """The lamp's flex, from its foot to the socket, and the plug in it."""
+    p.poly(points, None, DARK, width, closed=False)
+    x, y = points[-1]
+    p.rect(x, y + 0.04, 0.12, 0.12, DARK, None)
 
 
 def bg_main():
@@ -312,6 +332,9 @@ def bg_desk():
     save("bg_desk", p)
 
 
+LAMP_CORD_AT, LAMP_CORD_SIZE = (-6.15, 0.15), (2.4, 1.8)   # in the desk's close view
+
+
 def desk_sprites():
     p = sprite_pic(6.0, 4.1)
     p.ellipse(0, -0.3, 2.9, 1.9, WARM, None, opacity=0.5)
@@ -323,6 +346,10 @@ def desk_sprites():
     p = sprite_pic(2.4, 3.0)
     lamp_drawing(p, 0.0, -1.45, 2.9, facing=1)   # its base on the mat, the shade towards the note
     save("lamp_standing", p)
+    # its flex, from the foot along the desk top and up the wall to the socket
+    p = sprite_pic(*LAMP_CORD_SIZE)
+    lamp_cord(p, [(0.2, -0.58), (-0.45, -0.66), (-0.75, -0.5), (-0.85, 0.55)], 6)
+    save("lamp_cord", p)
     p = view()
     p.rect(0, 0, 17.8, 10.2, "#1c1622", None, opacity=0.5)
     save("dusk", p)
@@ -684,7 +711,7 @@ def open_book(p, ring):
         p.line(-0.38, 0.2 - 0.1 * k, -0.08, 0.2 - 0.1 * k, METAL, 0.8)
     p.rect(0.23, -0.01, 0.34, 0.44, "#7a5a3c", DARK, 0.8, r=0.02)
     if ring:
-        ring_drawing(p, 0.23, -0.01, 0.14, 2, 0.0, width=1.0)
+        ring_drawing(p, 0.23, -0.01, 0.14, 2, d.RING_START[2], width=1.0)   # turned as it will sit in the lid
 
 
 def item_drawings():
@@ -705,7 +732,8 @@ def item_drawings():
     icon("rod", rod)
     icon("book1", lambda p: closed_book(p, 0, 0, 1.0, 3))
     for k in range(3):
-        icon("ring%d" % (k + 1), lambda p, k=k: ring_drawing(p, 0, 0, 0.36, k, 20.0, width=3))
+        # each ring turned as it will sit in the box's lid, so it looks the same there
+        icon("ring%d" % (k + 1), lambda p, k=k: ring_drawing(p, 0, 0, 0.36, k, d.RING_START[k], width=3))
 
     def memo(p, first, colours, shift=0.0):
         memo_paper(p, shift, -shift, 0.7, 0.56)

@@ -18,7 +18,7 @@ R.backs({"cabinet_a": "main", "desk": "main", "shelf": "desk", "desk_panel": "de
 R.chrome()
 # The desk's dusk before the lamp darkens the wall and the desk top but lies under the
 # things on it, so the drawer and the wheel box still read as there to be tapped.
-SHADE = THING - 1
+SHADE = THING - 1  # the lamp's light too: it falls behind the pen cup, not over it
 
 
 def press_flash(hotspot, view, pos, size, picture):
@@ -59,9 +59,10 @@ sofa_gap = V.add(R.hotspot("window", "sofa_gap", (4.0, -2.8), (6.6, 0.75), extra
 # --- the desk ------------------------------------------------------------------------------------
 
 V = R.views["desk"]
-desk_b1 = V.add(R.sprite("desk", "desk_b1", (-1.2, 1.55), (6.0, 4.1), "desk_lit", OVER, shown=False))
+desk_b1 = V.add(R.sprite("desk", "desk_b1", (-1.2, 1.55), (6.0, 4.1), "desk_lit", SHADE, shown=False))
 # Stood on its mat, the dark oval the background draws at (-5.4, -0.45).
 desk_lamp2 = V.add(R.sprite("desk", "desk_lamp2", (-5.4, 0.9), (2.4, 3.0), "lamp_standing", OVER + 1, shown=False))
+desk_lamp2.add(R.sprite("desk", "lamp_cord", art.LAMP_CORD_AT, art.LAMP_CORD_SIZE, "lamp_cord", OVER))
 desk_a1 = V.add(R.sprite("desk", "desk_a1", (0, 0), VIEW_SIZE, "dusk", SHADE))
 move_shelf_open = V.add(R.hotspot("desk", "move_shelf_open", (-1.5, -1.75), (3.8, 1.5), "drawer_open", OVER,
                                   shown=False, extra=[R.move_to("desk", "shelf")]))
@@ -106,10 +107,10 @@ for w, digits in wheels:
         "panel_c8": wheels[2][1][d.DESK_CODE[2]],
         "panel_a": wheels[0][0], "panel_b": wheels[1][0], "panel_c": wheels[2][0],
         "move_panel_open": move_panel_open, "move_desk_panel": move_desk_panel,
-        "move_desk_panel_open": move_desk_panel_open, "se1": "dial.wav", "se2": SUCCESS})
+        "move_desk_panel_open": move_desk_panel_open, "maincamera": R.camera, "se1": "dial.wav", "se2": SUCCESS})
 
 V = R.views["panel_inside"]
-V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.3, 1.3)))
+V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.7, 1.7)))
 
 # --- the bookshelf: five pushes in the memos' order ---------------------------------------
 
@@ -132,6 +133,9 @@ for colour, (b, pushed, at) in books.items():
         "cabinet_a_book": pushed, "main_move": main_move, "main_lamp": main_lamp, "main": main,
         "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
         "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav"})
+    # Each push says so, so a book pressed before the order is known still answers as a button.
+    en, ja = d.NAMES[colour]
+    R.say(b, ("The %s book gives with a click." % en, "%sの本がカチッと動いた。" % ja))
 
 # --- the desk's lamp, now that the main view's pictures exist -----------------------------------
 
@@ -181,7 +185,7 @@ for p, pics in panels:
         "panel_r3": panels[2][1][d.PANEL_ANSWER[2]],
         "panel1": panels[0][0], "panel2": panels[1][0], "panel3": panels[2][0],
         "move_cabinet_b_panel": move_cabinet_b_panel, "move_cabinet_b_open": move_cabinet_b_open,
-        "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": PRESS, "se2": SUCCESS})
+        "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "maincamera": R.camera, "se1": PRESS, "se2": SUCCESS})
 
 V = R.views["cabinet_b_inside"]
 BOOK1_AT, RING1_AT = ((-3.6, -0.45), (2.2, 2.2)), ((-0.6, -1.05), (1.2, 1.2))
@@ -276,7 +280,7 @@ open_book1.add(Obj("ring", (108, -5), (170, 170), [
 keepsakes = {}
 for view, name, pos, size, picture, said in (
         ("main", "clock", (-0.65, 1.9), (1.0, 1.9), "clock",
-         ("The clock ticks on. It will soon be dark.", "時計が時を刻む。もうすぐ暗くなる。")),
+         ("A steady tick. It keeps good time, and only that.", "規則正しい音。時間は正確だが、それだけだ。")),
         ("main", "painting", (7.6, 1.85), (1.5, 1.9), "painting_main",
          ("Hills at dusk in a gilt frame.", "金の額に、夕暮れの丘。")),
         ("window", "curtain_left", (-6.3, 0.78), (1.3, 5.4), "curtain_l",
@@ -284,7 +288,7 @@ for view, name, pos, size, picture, said in (
         ("window", "curtain_right", (0.3, 0.78), (1.3, 5.4), "curtain_r",
          ("Heavy velvet curtains.", "厚いビロードのカーテン。")),
         ("window", "window_pane", (-3.0, 1.4), (5.0, 3.8), None,
-         ("The sun is setting. The window is painted shut.", "日が沈んでいく。窓は塗り固められている。")),
+         ("A pretty evening out there. The window is painted shut.", "外はきれいな夕暮れ。窓は塗り固められている。")),
         ("window", "sofa", (3.9, -0.33), (7.0, 4.1), "sofa",
          ("Nothing behind the cushions. Below, it's dark.", "クッションの裏には何もない。下は暗い。")),
         ("left", "mirror", (-0.8, 0.6), (1.9, 4.3), "mirror",
@@ -303,6 +307,9 @@ for view, name, pos, size, picture, said in (
          ("A cup of pens, all dried out.", "ペン立て。どれもインクが切れている。")),
         ("desk", "socket", (-7.0, 0.9), (0.9, 1.0), None,
          ("A socket by the desk. A lamp would reach it.", "机のそばのコンセント。スタンドが届きそうだ。")),
+        ("panel_inside", "card", (2.8, -0.1), (5.2, 2.6), None,
+         ("A card stuck fast in the box: three colours, read left to right.",
+          "箱に貼りついたカード。三つの色を左から右へ。")),
         ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
          ("A brass plate: three rings, each bar its own way.", "真鍮の板。三つのリングの棒がそれぞれの向き。")),
         *(("cabinet_a", "books_" + where, pos, size, None,
@@ -310,8 +317,9 @@ for view, name, pos, size, picture, said in (
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
                                    ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
     keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
-# The bookshelf slid aside stands in front of the painting.
-R.show_with(main_move, keepsakes["painting"], while_gone=True)
+# The bookshelf, swung aside, is only furniture again.
+R.show_with(main_move, R.keepsake("main", "shelf_swung", (5.8, 0.0), (1.8, 7.4), None,
+                                  ("The bookshelf swung aside on hidden hinges.", "本棚は隠れた蝶番で脇へ開いた。")))
 
 # The lamp, once it stands on the desk, says what it does there.
 R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),
@@ -325,7 +333,7 @@ R.say(desk_b1.add(R.hotspot("desk", "note_lit", (-1.2, 2.2), (3.0, 1.8))),
 # --- refusals: a tap with the wrong thing, or with nothing, says why ---------------------------
 
 for target, nothing, item in (
-        (shelf_drawer, ("Locked. It has a small keyhole.", "鍵がかかっている。小さな鍵穴がある。"),
+        (shelf_drawer, ("Locked. Its keyhole is rimmed in worn brass.", "鍵がかかっている。鍵穴のふちは古びた真鍮だ。"),
          ("That doesn't fit the drawer's keyhole.", "それは引き出しの鍵穴に合わない。")),
         (sofa_gap, ("Something glints under there, out of reach.", "下で何か光っているが、手が届かない。"),
          ("That won't reach under the sofa.", "それではソファの下に届かない。")),

@@ -204,7 +204,6 @@ SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::st
   auto key = std::make_tuple(file, found.width, found.height, rgb);
   auto it = tinted_.find(key);
   if (it != tinted_.end() && it->second.from == found.texture) return it->second.copy.get();
-  if (tinted_.size() >= 64) tinted_.clear();  // a room tints a handful; anything more is churn
   TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, found.width,
                                     found.height));
   if (!copy) return nullptr;
@@ -230,9 +229,11 @@ void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixel
 }
 
 void SdlRenderer::FrameShown(const std::string& scene) {
+  // A room tints a handful; anything more is churn. Let go between frames, never during
+  // one: a frame may draw again, from its own calls, what it drew with them.
+  if (scene != scene_ || tinted_.size() >= 64) tinted_.clear();
   if (scene != scene_) {
     if (!scene_.empty()) pictures_.DropUnused();
-    tinted_.clear();
     flattened_ = {};
     scene_ = scene;
   }

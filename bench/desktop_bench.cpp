@@ -2,6 +2,15 @@
 // machine without a graphics card: how long until the first frame is drawn, for every
 // scene, and what one frame costs at 1280 x 720, drawn and still, for every scene and
 // every view of every room, with the worst view named.
+//
+// A frame is drawn only when it would show something new, and then only from where its
+// drawing calls part from the last frame's: what the two share comes from a copy. So what
+// a drawn frame costs depends on what changed:
+// - in full, every call drawn: the first frame of a scene, or of a view the camera has
+//   just moved to (BM_Frame1280x720, BM_ViewMove1280x720);
+// - changed, the usual frame, where something small changed: here the first item of the
+//   room's bar is selected, then not, in turn, which lights and dims its slot
+//   (BM_ChangedFrame1280x720, BM_ViewFrame1280x720, BM_WorstViewFrame1280x720).
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -22,6 +31,8 @@
 #include "app/desktop_game.h"
 #include "app/game.h"
 #include "bench/kept_room.h"
+#include "framework/slot_rule.h"
+#include "shell/flag_manager.h"
 #include "shell/scene_flow.h"
 
 extern char** environ;
@@ -150,15 +161,15 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state, const Scene& scene, bo
   fs::remove_all(work);
 }
 
-// One frame of a scene's first view: a step, the scene drawn, the banner, shown. A still
-// view is not drawn again, so each frame is told to draw.
+// One frame of a scene's first view drawn in full: a step, the scene drawn, the banner,
+// shown. A still view is not drawn again, so each frame is told to draw every call.
 void BM_Frame1280x720(benchmark::State& state, const Scene& scene) {
   DesktopGame game(Headless(scene));
   game.engine().LoadSceneNow(scene.name);
   game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
   game.Frame();
   for (auto _ : state) {
-    game.host().Invalidate();
+    game.backend().DrawNextFrameInFull();
     game.Frame();
   }
 }
@@ -197,30 +208,73 @@ std::vector<std::string> ViewsInFile(const std::string& file) {
   return views;
 }
 
-// A room with its camera on one view, every picture of it drawn, the banner shown.
+// A room (or the test room) with its camera on one view, every picture of it drawn, the
+// banner shown.
 struct RoomAtView {
   explicit RoomAtView(const Scene& scene) : game(Headless(scene)) {
     game.engine().LoadSceneNow(scene.name);
     game.engine().banner()->ShowBanner(BannerRequest{"bench", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
     game.Frame();
+    const SlotRule* bar = game.engine().FindComponent<SlotRule>();
+    if (bar && !bar->table().empty() && !bar->table()[0].items.empty()) item = bar->table()[0].items[0];
   }
   void Show(const std::string& view) {
-    Engine& e = game.engine();
-    e.FindObject("Main Camera")->position = e.FindObject("view_" + view)->position;
+    MoveTo(view);
     game.Frame();  // draws the view's pictures the first time
     game.Frame();
   }
+  void MoveTo(const std::string& view) {
+    Engine& e = game.engine();
+    e.FindObject("Main Camera")->position = e.FindObject("view_" + view)->position;
+  }
+  // Why this room's changed frames cannot be measured, if they cannot: the selection
+  // must light a slot, so that each frame is drawn.
+  std::string WhyNoChangedFrame() {
+    if (item < 0) return "no bar with an item to select";
+    for (int i = 0; i < 2; ++i) {
+      Flags(game.engine())[item] = !Flags(game.engine())[item];
+      game.engine().Step(1.0 / 60);
+      if (!game.backend().Present()) return "selecting the first item changes nothing on screen";
+    }
+    return "";
+  }
   void ChangedFrame() {
-    game.host().Invalidate();
+    Flags(game.engine())[item] = !Flags(game.engine())[item];
     game.Frame();
   }
   DesktopGame game;
+  int item = -1;  // the first item of the bar
 };
+
+// A changed frame of the scene's first view, for the test room (the floor) and each room.
+void BM_ChangedFrame1280x720(benchmark::State& state, const Scene& scene) {
+  RoomAtView room(scene);
+  if (std::string why = room.WhyNoChangedFrame(); !why.empty()) return state.SkipWithError(why.c_str());
+  for (auto _ : state) room.ChangedFrame();
+}
 
 void BM_ViewFrame1280x720(benchmark::State& state, const Scene& scene, const std::string& view) {
   RoomAtView room(scene);
   room.Show(view);
+  if (std::string why = room.WhyNoChangedFrame(); !why.empty()) return state.SkipWithError(why.c_str());
   for (auto _ : state) room.ChangedFrame();
+}
+
+// The camera arriving at the view from another one of the room (the one listed before
+// it, or after the first): only the arrival's frame is timed.
+void BM_ViewMove1280x720(benchmark::State& state, const Scene& scene, const std::string& view,
+                         const std::string& from) {
+  RoomAtView room(scene);
+  room.Show(from);
+  room.Show(view);
+  for (auto _ : state) {
+    state.PauseTiming();
+    room.MoveTo(from);
+    room.game.Frame();
+    room.MoveTo(view);
+    state.ResumeTiming();
+    room.game.Frame();
+  }
 }
 
 // The most costly view of all rooms, named in the label: each view's frames are timed
@@ -235,6 +289,7 @@ void BM_WorstViewFrame1280x720(benchmark::State& state, const std::vector<Scene>
       room.Show(view);
       constexpr int kFrames = 100;
       auto start = std::chrono::steady_clock::now();
+      if (!room.WhyNoChangedFrame().empty()) continue;
       for (int i = 0; i < kFrames; ++i) room.ChangedFrame();
       double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames;
       if (each > worst) worst = each, worstName = view, worstRoom = &scene;
@@ -247,6 +302,7 @@ void BM_WorstViewFrame1280x720(benchmark::State& state, const std::vector<Scene>
   state.SetLabel(worstRoom->name + "/" + worstName);
   RoomAtView room(*worstRoom);
   room.Show(worstName);
+  if (std::string why = room.WhyNoChangedFrame(); !why.empty()) return state.SkipWithError(why.c_str());
   for (auto _ : state) room.ChangedFrame();
 }
 
@@ -271,6 +327,9 @@ const bool registered = [] {
     benchmark::RegisterBenchmark(("BM_StillFrame1280x720/" + n).c_str(), BM_StillFrame1280x720, scene)
         ->Unit(benchmark::kMillisecond);
     if (IsRoomScene(n)) rooms.push_back(scene);
+    if (IsRoomScene(n) || scene.assets == kFixtures)
+      benchmark::RegisterBenchmark(("BM_ChangedFrame1280x720/" + n).c_str(), BM_ChangedFrame1280x720, scene)
+          ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("BM_ProcessStartToFirstFrame/Room11Kept", BM_ProcessStartToFirstFrame,
                                Scene{AssetRoot(), "Room11", true}, true)
@@ -278,11 +337,19 @@ const bool registered = [] {
       ->UseManualTime()
       ->Iterations(20);
   for (const Scene& scene : rooms) {
-    for (const std::string& view : ViewsInFile(scene.assets + "/scenes/" + scene.name + ".json"))
+    std::vector<std::string> views = ViewsInFile(scene.assets + "/scenes/" + scene.name + ".json");
+    for (size_t i = 0; i < views.size(); ++i) {
+      const std::string& view = views[i];
       benchmark::RegisterBenchmark(("BM_ViewFrame1280x720/" + scene.name + "/" + view).c_str(), BM_ViewFrame1280x720,
                                    scene, view)
           ->Unit(benchmark::kMillisecond)
           ->MinTime(0.2);
+      if (views.size() < 2) continue;
+      benchmark::RegisterBenchmark(("BM_ViewMove1280x720/" + scene.name + "/" + view).c_str(), BM_ViewMove1280x720,
+                                   scene, view, views[i == 0 ? 1 : i - 1])
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.2);
+    }
   }
   benchmark::RegisterBenchmark("BM_WorstViewFrame1280x720", BM_WorstViewFrame1280x720, rooms)
       ->Unit(benchmark::kMillisecond);

@@ -115,12 +115,12 @@ TEST(DesktopTextPainter, ATextThatCannotBeRenderedIsNotTriedEveryFrame) {
     ASSERT_TRUE(painter.hasFont());
     // Nothing visible to render: SDL_ttf gives no surface for it.
     for (int frame = 0; frame < 120; ++frame) {
-      painter.Draw("   ", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0);
+      EXPECT_FALSE(painter.CallFor("   ", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0));
       painter.NextFrame();
     }
     EXPECT_EQ(painter.renders(), 1);
-    painter.Draw("door", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0);
-    painter.Draw("door", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0);
+    EXPECT_TRUE(painter.CallFor("door", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0));
+    EXPECT_TRUE(painter.CallFor("door", Rect{0, 0, 300, 100}, 24, Color{1, 1, 1, 1}, TextAlign::Center, 0));
     EXPECT_EQ(painter.renders(), 2);
   }
   SDL_DestroyRenderer(renderer);

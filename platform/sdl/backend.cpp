@@ -112,6 +112,7 @@ void Backend::PumpInput() {
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
+        renderer_->ForgetRetained();
         Invalidate();
         break;
       default:
@@ -119,6 +120,11 @@ void Backend::PumpInput() {
     }
   }
   audio_->Update();
+}
+
+void Backend::DrawNextFrameInFull() {
+  renderer_->ForgetRetained();
+  Invalidate();
 }
 
 void Backend::PushPointer(Pointer pointer, bool down, float px, float py) {
@@ -173,7 +179,7 @@ void Backend::DrawFrame(Renderer& renderer) {
 void Backend::DrawFrameNow() {
   renderer_->FrameStarts(engine_ ? engine_->sceneName() : "");
   DrawFrame(*renderer_);
-  renderer_->DrawHeld();
+  renderer_->FrameEnds();
 }
 
 // The frame is drawn once into the signature and once for real, by the same code, so the

@@ -80,6 +80,9 @@ class Backend : public Host {
   // The banner and the overlay are drawn over the engine's frame.
   bool Present() override;
   void Invalidate() override { gate_.Invalidate(); }
+  // The next frame is drawn, and drawn call by call, as the first frame of a view is;
+  // for measuring.
+  void DrawNextFrameInFull();
 
   bool realTime() const override { return !offscreen_; }
   void PaceFrame(double seconds) override;
@@ -99,6 +102,7 @@ class Backend : public Host {
   // Addresses an offscreen run was asked to open, and noted instead.
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   DebugOverlay& overlay() { return overlay_; }
+  SdlRenderer& renderer() { return *renderer_; }
 
  private:
   // The whole frame: the engine's, the banner, the overlay.

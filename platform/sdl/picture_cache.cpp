@@ -163,6 +163,8 @@ void PictureCache::Trim(const Key& added) {
     if (it->first != added) sizes.push_back(it);
   std::sort(sizes.begin(), sizes.end(), [](auto a, auto b) { return a->second.lastUsed > b->second.lastUsed; });
   for (size_t i = kSizesPerFile - 1; i < sizes.size(); ++i) {
+    // Sizes this frame has drawn stay until it is over: it may draw them again (RetainedFrame).
+    if (sizes[i]->second.lastUsed >= frame_) continue;
     bytes_ -= sizes[i]->second.bytes;
     entries_.erase(sizes[i]);
   }

@@ -26,6 +26,7 @@ SDL_Rect Pixels(const Rect& r) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artFolder, const std::string& fontFile,
                          size_t pictureBudgetBytes, const std::string& pictureStore)
     : renderer_(renderer),
+      retained_(renderer),
       pictures_(renderer, artFolder, pictureBudgetBytes, pictureStore),
       text_(renderer, fontFile) {
   white_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
@@ -40,44 +41,36 @@ void SdlRenderer::BeginFrame(int width, int height) {
   held_.reset();  // cleared away with the rest
   frame_ = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
   visible_ = frame_;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  ClearToBlack();
+  retained_.Begin(width, height);
   cleared_ = true;
 }
 
-void SdlRenderer::ClearToBlack() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+void SdlRenderer::FrameEnds() {
+  DrawHeld();
+  retained_.End();
 }
 
 void SdlRenderer::SetClip(const Rect* pixels) {
   DrawHeld();
   if (!pixels) {
     visible_ = frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+    return retained_.Draw(DrawCall::ClipTo(nullptr));
   }
   visible_ = *pixels;
   SDL_Rect clip = Pixels(*pixels);
-  SDL_RenderSetClipRect(renderer_, &clip);
+  retained_.Draw(DrawCall::ClipTo(&clip));
 }
 
 void SdlRenderer::Fill(const Rect& dst, float rotation, const Color& tint) {
   DrawHeld();
   cleared_ = false;
-  if (rotation == 0 || !white_) {
-    SDL_Rect r = Pixels(dst);
-    // An opaque box replaces what is under it, which the software renderer does far
-    // faster than blending; walls and panels are such boxes.
-    SDL_SetRenderDrawBlendMode(renderer_, tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
-    SDL_RenderFillRect(renderer_, &r);
-    return;
-  }
-  SDL_SetTextureColorMod(white_.get(), Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(white_.get(), Byte(tint.a));
-  SDL_FRect r{dst.x, dst.y, dst.w, dst.h};
-  SDL_RenderCopyExF(renderer_, white_.get(), nullptr, &r, -rotation, nullptr, SDL_FLIP_NONE);
+  SDL_Color colour{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+  if (rotation == 0 || !white_) return retained_.Draw(DrawCall::FillBox(Pixels(dst), colour));
+  DrawCall turned = DrawCall::CopyOf(white_.get(), {}, colour, SDL_BLENDMODE_BLEND);
+  turned.kind = DrawCall::Kind::TurnExact;
+  turned.exact = SDL_FRect{dst.x, dst.y, dst.w, dst.h};
+  turned.angle = -rotation;
+  retained_.Draw(turned);
 }
 
 bool SdlRenderer::Visible(const Rect& dst, float rotation) const {
@@ -128,19 +121,18 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   if (rotation == 0) return Copy(layer);
   DrawHeld();
   cleared_ = false;
-  Prepare(layer);
-  // SDL turns clockwise on screen; the engine counts counter-clockwise.
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &box, -rotation, nullptr, SDL_FLIP_NONE);
+  DrawCall turned = CallFor(layer);
+  turned.kind = DrawCall::Kind::Turn;
+  turned.angle = -rotation;  // SDL turns clockwise on screen; the engine counts counter-clockwise.
+  retained_.Draw(turned);
 }
 
 void SdlRenderer::Copy(const Layer& layer) {
   if (held_ && !layer.opaque && layer.box.x == held_->box.x && layer.box.y == held_->box.y &&
       layer.box.w == held_->box.w && layer.box.h == held_->box.h) {
     Layer under = *std::exchange(held_, std::nullopt);
-    if (SDL_Texture* both = Flattened(under, layer)) {
-      SDL_RenderCopy(renderer_, both, nullptr, &layer.box);
-      return;
-    }
+    if (SDL_Texture* both = Flattened(under, layer))
+      return retained_.Draw(DrawCall::CopyOf(both, layer.box, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_NONE));
     Issue(under);
     return Issue(layer);
   }
@@ -160,17 +152,13 @@ void SdlRenderer::Copy(const Layer& layer) {
   Issue(layer);
 }
 
-void SdlRenderer::Prepare(const Layer& layer) {
-  SDL_SetTextureColorMod(layer.texture, layer.mod.r, layer.mod.g, layer.mod.b);
-  SDL_SetTextureAlphaMod(layer.texture, layer.mod.a);
+DrawCall SdlRenderer::CallFor(const Layer& layer) {
   // Backgrounds cover everything under them; copying them is much faster than blending.
-  SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return DrawCall::CopyOf(layer.texture, layer.box, layer.mod,
+                          layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Issue(const Layer& layer) {
-  Prepare(layer);
-  SDL_RenderCopy(renderer_, layer.texture, nullptr, &layer.box);
-}
+void SdlRenderer::Issue(const Layer& layer) { retained_.Draw(CallFor(layer)); }
 
 void SdlRenderer::DrawHeld() {
   if (held_) Issue(*std::exchange(held_, std::nullopt));
@@ -188,9 +176,9 @@ SDL_Texture* SdlRenderer::Flattened(const Layer& under, const Layer& over) {
   if (!copy) return nullptr;
   SDL_Rect box{0, 0, under.box.w, under.box.h};
   bool drawn = DrawInto(copy.get(), [&] {
-    ClearToBlack();
-    Issue(Layer{under.file, under.texture, box, under.opaque, under.mod});
-    Issue(Layer{over.file, over.texture, box, over.opaque, over.mod});
+    Run(renderer_, DrawCall::Clear());
+    Run(renderer_, CallFor(Layer{under.file, under.texture, box, under.opaque, under.mod}));
+    Run(renderer_, CallFor(Layer{over.file, over.texture, box, over.opaque, over.mod}));
   });
   if (!drawn) return nullptr;
   SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
@@ -216,7 +204,6 @@ SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::st
   auto key = std::make_tuple(file, found.width, found.height, rgb);
   auto it = tinted_.find(key);
   if (it != tinted_.end() && it->second.from == found.texture) return it->second.copy.get();
-  if (tinted_.size() >= 64) tinted_.clear();  // a room tints a handful; anything more is churn
   TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, found.width,
                                     found.height));
   if (!copy) return nullptr;
@@ -238,13 +225,15 @@ void SdlRenderer::DrawText(const std::string& utf8, const Rect& box, float pixel
                            TextAlign align, float rotation) {
   DrawHeld();
   cleared_ = false;
-  text_.Draw(utf8, box, pixelSize, color, align, rotation);
+  if (auto call = text_.CallFor(utf8, box, pixelSize, color, align, rotation)) retained_.Draw(*call);
 }
 
 void SdlRenderer::FrameShown(const std::string& scene) {
+  // A room tints a handful; anything more is churn. Let go between frames, never during
+  // one: a frame may draw again, from its own calls, what it drew with them.
+  if (scene != scene_ || tinted_.size() >= 64) tinted_.clear();
   if (scene != scene_) {
     if (!scene_.empty()) pictures_.DropUnused();
-    tinted_.clear();
     flattened_ = {};
     scene_ = scene;
   }

@@ -9,7 +9,9 @@
 #include <string>
 #include <tuple>
 
+#include "platform/sdl/draw_call.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/retained_frame.h"
 #include "platform/sdl/text_painter.h"
 #include "platform/services.h"
 
@@ -26,13 +28,22 @@ class SdlRenderer : public Renderer {
   void DrawText(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
                 float rotation) override;
   void EndFrame() override { DrawHeld(); }
-  // The picture held back for what might come over it is drawn; before the frame is shown.
-  void DrawHeld();
+  // Everything of the frame is drawn (the banner and the rings come after the scene's
+  // EndFrame); before the frame is shown.
+  void FrameEnds();
   // Before the frame is drawn, with the scene it shows.
   void FrameStarts(const std::string& scene) { pictures_.KeepWhatIsDrawn(scene != scene_); }
   // After the frame is shown: lets the caches age what this frame did not draw, and
   // drop what it did not draw at all when it is the first frame of another scene.
   void FrameShown(const std::string& scene);
+
+  // The next frame is drawn call by call, with no copy of what it shares with the last
+  // one (the renderer lost what its target textures held).
+  void ForgetRetained() { retained_.Forget(); }
+  // Off: frames are drawn call by call, as a reference for what the frames drawn from
+  // the copy of what they share with the last one must look like (RetainedFrame::Enable).
+  void RetainFrames(bool on) { retained_.Enable(on); }
+  const RetainedFrame& retained() const { return retained_; }
 
   PictureCache& pictures() { return pictures_; }
   const PictureCache& pictures() const { return pictures_; }
@@ -63,8 +74,10 @@ class SdlRenderer : public Renderer {
   };
   // Drawn now, or held when it may be flattened with the next.
   void Copy(const Layer& layer);
-  void Prepare(const Layer& layer);
+  static DrawCall CallFor(const Layer& layer);
   void Issue(const Layer& layer);
+  // The picture held back for what might come over it is drawn.
+  void DrawHeld();
   // A background with a translucent picture over all of it, blended once over black into
   // one opaque copy: the software renderer blends a whole screen pixel by pixel, and copies it fast.
   // The last such pair is kept, as a room shows one view at a time.
@@ -76,10 +89,10 @@ class SdlRenderer : public Renderer {
   FlattenedCopy flattened_;
   std::optional<Layer> held_;  // the background over the whole screen, until the next call
   bool cleared_ = false;       // nothing drawn yet since the screen was cleared
-  void ClearToBlack();
   // Draws into a texture, leaving the screen as the target, with its clip, after.
   bool DrawInto(SDL_Texture* target, const std::function<void()>& draw);
   SDL_Renderer* renderer_;
+  RetainedFrame retained_;
   Rect frame_;
   Rect visible_;  // the frame, or the clip within it
   PictureCache pictures_;

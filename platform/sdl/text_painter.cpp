@@ -72,29 +72,30 @@ const TextPainter::Entry* TextPainter::Rendered(const Key& key) {
   return &e;
 }
 
-void TextPainter::Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
-                       float rotation) {
-  if (!hasFont() || utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return;
+std::optional<DrawCall> TextPainter::CallFor(const std::string& utf8, const Rect& box, float pixelSize,
+                                             const Color& color, TextAlign align, float rotation) {
+  if (!hasFont() || utf8.empty() || color.a <= 0 || !(pixelSize >= 1)) return std::nullopt;
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   Key key{utf8, std::clamp(static_cast<int>(std::lround(pixelSize)), 1, 1000),
           std::max(0, static_cast<int>(std::lround(box.w))), align,
           static_cast<std::uint32_t>(byte(color.r)) << 16 | static_cast<std::uint32_t>(byte(color.g)) << 8 |
               byte(color.b)};
   const Entry* e = Rendered(key);
-  if (!e || !e->texture) return;
+  if (!e || !e->texture) return std::nullopt;
   float x = align == TextAlign::Left    ? box.x
             : align == TextAlign::Right ? box.x + box.w - e->width
                                         : box.x + (box.w - e->width) / 2;
   float y = box.y + (box.h - e->height) / 2;
   SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), e->width, e->height};
-  SDL_SetTextureAlphaMod(e->texture.get(), byte(color.a));
-  if (rotation == 0) {
-    SDL_RenderCopy(renderer_, e->texture.get(), nullptr, &dst);
-  } else {
-    SDL_Point centre{static_cast<int>(std::lround(box.x + box.w / 2)) - dst.x,
-                     static_cast<int>(std::lround(box.y + box.h / 2)) - dst.y};
-    SDL_RenderCopyEx(renderer_, e->texture.get(), nullptr, &dst, -rotation, &centre, SDL_FLIP_NONE);
+  // The colour is in the text's pixels; only its opacity is applied as it is drawn.
+  DrawCall call = DrawCall::CopyOf(e->texture.get(), dst, SDL_Color{255, 255, 255, byte(color.a)}, SDL_BLENDMODE_BLEND);
+  if (rotation != 0) {
+    call.kind = DrawCall::Kind::Turn;
+    call.angle = -rotation;
+    call.centre = SDL_Point{static_cast<int>(std::lround(box.x + box.w / 2)) - dst.x,
+                            static_cast<int>(std::lround(box.y + box.h / 2)) - dst.y};
   }
+  return call;
 }
 
 void TextPainter::NextFrame() {

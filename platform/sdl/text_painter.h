@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/builtins.h"
+#include "platform/sdl/draw_call.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace escape::sdl {
@@ -23,10 +25,11 @@ class TextPainter {
   TextPainter(SDL_Renderer* renderer, const std::string& fontFile);
   bool hasFont() const { return usable_; }
 
-  // Lines wrap at the box's width and are aligned in it; the block is centred vertically.
-  // Rotation is in degrees counter-clockwise about the box's centre.
-  void Draw(const std::string& utf8, const Rect& box, float pixelSize, const Color& color, TextAlign align,
-            float rotation);
+  // The call that draws the text: lines wrap at the box's width and are aligned in it;
+  // the block is centred vertically. Rotation is in degrees counter-clockwise about the
+  // box's centre. None for a text that shows nothing.
+  std::optional<DrawCall> CallFor(const std::string& utf8, const Rect& box, float pixelSize, const Color& color,
+                                  TextAlign align, float rotation);
   // Marks the end of a frame; texts not drawn for a while are let go.
   void NextFrame();
   // How many times a text was handed to SDL_ttf, for tests.

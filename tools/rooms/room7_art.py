@@ -569,8 +569,11 @@ def garden(pen, x, y, w, h):
     bottom = y - h / 2
     pen.rect(x, y, w, h, "#fff6d8")
     pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
-    for dx, dy, r in ((0.25, 0.45, 0.16), (-0.1, 1.05, 0.12), (0.15, 1.55, 0.09)):
-        pen.ellipse(x + dx * w, bottom + dy * h / 6.4 * 1.6, r * w, r * w * 0.33, STONE, DARK, 3)
+    # stepping stones, smaller as they go off over the grass, and a shrub at its edge
+    for dx, up, r in ((0.15, 0.06, 0.14), (-0.05, 0.14, 0.1), (0.1, 0.2, 0.07)):
+        pen.ellipse(x + dx * w, bottom + up * h, r * w, r * w * 0.33, STONE, DARK, 3)
+    for dx, up, r in ((0.36, 0.3, 0.1), (0.28, 0.33, 0.08)):
+        pen.circle(x + dx * w, bottom + up * h, r * w, "#8fb874", DARK, 3)
     pen.circle(x + 0.25 * w, y + h / 2 - 0.16 * h, 0.06 * w, "#ffe08a")
     pen.poly([(x - 0.35 * w, y + 0.32 * h), (x - 0.1 * w, y + 0.36 * h), (x + 0.1 * w, y + 0.3 * h)],
              None, "#9ab0c0", 4, closed=False)
@@ -803,32 +806,36 @@ def shelf_sprites():
 def drawer_towels(pen, y):
     """Folded hand towels, indigo and white, as the top drawer holds them."""
     for x, col in ((-1.0, INDIGO), (0.0, PAPER), (1.0, INDIGO)):
-        pen.rect(x, y, 0.85, 0.3, col, DARK, 3, r=0.05)
+        pen.rect(x, y, 0.85, 0.42, col, DARK, 3, r=0.05)
+        pen.line(x - 0.35, y, x + 0.35, y, DARK, 2, opacity=0.4)
 
 
 def drawer_incense(pen, y):
     """A bundle of incense sticks, tied in the middle."""
-    for k in range(6):
-        pen.line(-1.2, y - 0.1 + 0.04 * k, 1.2, y - 0.1 + 0.04 * k, "#6f8a4a", 4)
-    pen.rect(0, y, 0.18, 0.3, RED, DARK, 2)
+    for k in range(7):
+        pen.line(-1.2, y - 0.18 + 0.06 * k, 1.2, y - 0.18 + 0.06 * k, "#6f8a4a", 5)
+    pen.rect(0, y, 0.2, 0.5, RED, DARK, 2)
 
 
 def drawer_paper(pen, y):
     """Spare paper for the shoji, in a roll and a few sheets."""
-    pen.rect(-0.5, y, 1.6, 0.28, PAPER, DARK, 3)
-    pen.rect(1.0, y, 0.9, 0.3, "#efe6d0", DARK, 3, r=0.14)
+    pen.rect(-0.5, y, 1.6, 0.42, PAPER, DARK, 3)
+    pen.rect(1.05, y, 0.9, 0.36, "#efe6d0", DARK, 3, r=0.17)
 
 
 def door_sprites():
     (x, y), (w, h) = L.DRAWERS[0]
     for k, inside in enumerate((drawer_towels, drawer_incense, drawer_paper)):
-        p = sprite_pic(w + 0.4, h + 0.45)
+        (_, (ow, oh)), lift = L.drawer_open(k), L.DRAWER_LIFT
+        p = sprite_pic(ow, oh)
         pen = Pen(p)
-        # pulled out towards the viewer: the inside above a front drawn a little larger
-        pen.box(-w / 2 + 0.1, 0.45 * h, w / 2 - 0.1, -0.05 * h, "#3a2c2a", DARK, 4)
-        inside(pen, 0.2 * h)
-        pen.rect(0, -0.2, w + 0.3, h, WOOD2, DARK, 4, r=0.05)
-        pen.rect(0, -0.2, 0.55, 0.15, GOLD)
+        # pulled out towards the viewer and seen from above: what it holds, over its front
+        # drawn a little larger and lower
+        front = -0.2 - lift
+        pen.box(-w / 2 + 0.1, oh / 2 - 0.1, w / 2 - 0.1, front, "#3a2c2a", DARK, 4)
+        inside(pen, (oh / 2 - 0.1 + front + h / 2) / 2)
+        pen.rect(0, front, w + 0.3, h, WOOD2, DARK, 4, r=0.05)
+        pen.rect(0, front, 0.55, 0.15, GOLD)
         save("drawer%d_open" % (k + 1), p)
     p, pen = sprite(L.DOOR)
     (x, y), (w, h) = L.DOOR

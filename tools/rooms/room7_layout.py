@@ -72,3 +72,10 @@ BONSAI = ((-5.6, -0.9), (2.4, 3.4))
 LANTERN = ((6.1, -1.1), (1.6, 3.2))
 # The drawers of the chest on the door wall, top to bottom.
 DRAWERS = tuple(((4.5, round(0.05 - k * 1.0, 2)), (3.8, 0.8)) for k in range(3))
+DRAWER_LIFT = 0.3   # an open drawer's picture stands this much higher, to show what it holds
+
+
+def drawer_open(k):
+    """Where drawer k's open picture stands: its front where the drawer was, its inside above."""
+    (x, y), (w, h) = DRAWERS[k]
+    return (x, round(y + DRAWER_LIFT, 2)), (w + 0.4, h + 0.45 + 2 * DRAWER_LIFT)

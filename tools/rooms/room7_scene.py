@@ -87,7 +87,7 @@ DRAWN = (("Hand towels, folded and pressed.", "きちんと畳まれた手ぬぐ
          ("A bundle of incense sticks, nothing more.", "線香の束。ほかには何もない。"),
          ("Spare paper for the paper windows.", "障子の張り替え用の紙だ。"))
 for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
-    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), (x, y), (w + 0.4, h + 0.45), "drawer%d_open" % (k + 1),
+    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), *L.drawer_open(k), "drawer%d_open" % (k + 1),
                             OVER + 1 + k, shown=False))
     opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]

@@ -141,9 +141,12 @@ def button_face(pen, x, y, sign_name):
     sign(pen, sign_name, x, y - 0.03, 0.55)
 
 
-def scroll_down(pen, frames=True):
+def scroll_down(pen, frames=True, cover=True):
     """The hanging scroll let down in the alcove (tokonoma view): rod, silk, paper, four
-    frames at the places, roller."""
+    frames at the places, roller. With `cover`, it paints the alcove's wall behind it first,
+    so the rolled scroll that the room's view draws beneath it does not show round its edges."""
+    if cover:
+        cover_wall(pen)
     pen.poly([(-0.5, 3.55), (0, 3.85), (0.5, 3.55)], None, DARK, 4)
     pen.rect(0, 3.55, 3.3, 0.2, WOOD3, DARK, 4, r=0.08)
     pen.rect(0, 0.75, 3.0, 5.3, SILK, DARK, 4)
@@ -165,9 +168,7 @@ def scroll_swung(pen, key, cover=True):
     With `cover`, it paints the alcove's wall where the scroll hung, so the scroll let down and
     its panels, drawn beneath it in the alcove and the room, do not show through."""
     if cover:
-        (sx, sy), (sw, sh) = L.SCROLL
-        pen.rect(sx, sy, sw, sh, PLASTER2)
-        pen.line(0, 3.95, 0, 3.7, DARK, 6)
+        cover_wall(pen)
     (nx, ny), (nw, nh) = L.NICHE
     pen.rect(nx, ny, nw + 0.3, nh + 0.3, WOOD3, DARK, 4, r=0.05)
     pen.rect(nx, ny, nw, nh, NICHE_DARK, None)
@@ -193,6 +194,13 @@ def scroll_swung(pen, key, cover=True):
         flower(pen, cx, cy, h * 0.3, n)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
+
+
+def cover_wall(pen):
+    """The alcove's wall where the scroll hangs, and the hook it hangs from."""
+    (sx, sy), (sw, sh) = L.SCROLL
+    pen.rect(sx, sy, sw, sh, PLASTER2)
+    pen.line(0, 3.95, 0, 3.7, DARK, 6)
 
 
 def scroll_rolled(pen):
@@ -439,7 +447,7 @@ def bg_kakeziku():
     pen = Pen(p)
     alcove_walls(pen)
     big = Pen(p, *L.BIG)
-    scroll_down(big, frames=False)
+    scroll_down(big, frames=False, cover=False)
     for y in L.PLACE_Y:
         empty_frame(pen, 0, y, L.PANEL[0])
     save("bg_kakeziku", p)

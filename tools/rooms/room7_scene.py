@@ -193,7 +193,7 @@ V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
 # The two panels inside the upper cupboard, where its close view shows them opened, and as
 # the shelves and the room show it.
-PANELS_IN = {"flower3": ((-1.7, 1.35), (1.4, 1.4)), "flower4": ((0.6, 1.35), (1.4, 1.4))}
+PANELS_IN = {"flower3": ((-1.1, 1.3), (1.4, 1.4)), "flower4": ((1.1, 1.3), (1.4, 1.4))}
 
 
 def in_shelf(pos, size):

@@ -330,8 +330,14 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_ubox"));
   EXPECT_FALSE(Shown("view_main/main_rope_bound"));
-  Tap("view_table/move_table_open");
+  // The buttons the rope kept from reach come near at once, and stay a tap from the table
+  // and from the room.
   EXPECT_EQ(camera(), O("view_ubox").position);
+  for (const char* way : {"view_table/move_table_open", "view_main/move_ubox"}) {
+    Look(std::string(way).substr(5, std::string(way).find('/') - 5));
+    Tap(way);
+    EXPECT_EQ(camera(), O("view_ubox").position) << way;
+  }
 
   Tap(IconOf("rope"));
   Look("shelf_c_l");

@@ -224,8 +224,8 @@ move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
 # Out of reach, the ring says so, and so points to something long that would reach it. Pulled
 # open, it takes no tap (it is gone), so the words only come while it hangs shut.
-refuse(ring, nothing=("The cupboard sits too high to pull it by hand. Something long tied to the ring would.",
-                      "戸棚が高すぎて、手では輪を引けない。長い物を結べば引けそうだ。"),
+refuse(ring, nothing=("The ring is set high in the cupboard: a hand can't pull it open. Something long tied to it could.",
+                      "輪は戸棚の高い所にあって、手では引き開けられない。長い物を結べば引けそうだ。"),
        item=("That won't reach the ring.", "それでは輪に届かない。"))
 
 # --- the display table and the box on it ------------------------------------------------------------

@@ -55,6 +55,17 @@ RING = ((round(CUPBOARD_HIGH[0][0] + 0.05 * CUPBOARD_HIGH[1][0], 3), 0.85), (1.2
 # The shelves as the upper cupboard's close view sees them below it: the shelf view's unit,
 # its left board and post, at the close view's scale.
 HIGH_SCALE = CUPBOARD_HIGH[1][0] / SHELF_C[1][0]
+# What the cupboards hold, where they stand opened: the scissors in the low one as the shelf
+# view shows it, the two panels in the upper one as its close view does.
+SCISSORS_IN = ((0.4, -1.6), (1.35, 1.35))
+PANELS_IN = {"flower3": ((-1.1, 1.3), (1.4, 1.4)), "flower4": ((1.1, 1.3), (1.4, 1.4))}
+
+
+def in_shelf(pos, size):
+    """A place in the upper cupboard's close view, as the shelf view shows it."""
+    s, (cx, cy), (hx, hy) = HIGH_SCALE, SHELF_C[0], CUPBOARD_HIGH[0]
+    return ((round(cx + (pos[0] - hx) / s, 3), round(cy + (pos[1] - hy) / s, 3)),
+            (round(size[0] / s, 3), round(size[1] / s, 3)))
 
 # The door wall and the door, close.
 DOOR = ((-1.0, 0.2), (3.6, 6.4))

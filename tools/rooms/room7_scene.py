@@ -158,28 +158,25 @@ main_shelf_b = R.views["main"].add(R.hotspot("main", "shelf_b", *placed(L.MAIN_S
 said_low = [c for c in shelf_b.components if c["type"] == "Notice"]
 main_shelf_b.components = said_low[:1] + main_shelf_b.components + said_low[1:]
 R.show_with(move_shelfb_open, main_shelfb_open)
-# What a cupboard holds shows the moment it opens, in every view of it, and a tap on it in
-# the shelves' view takes it; each copy goes once the item is held.
-SCISSORS_IN = ((0.4, -1.6), (1.35, 1.35))
 
 
-def inside(item, pickup, sprites):
-    """`item` in an opened cupboard: `pickup` takes it where the shelves show it, `sprites`
-    draw it elsewhere; all of them, and the close view's own pick-up, go once it is held."""
-    for thing in (pickup, *sprites):
+def until_held(item, *copies):
+    """What a cupboard holds shows the moment it opens, in every view of it, and a tap on it
+    where it was opened takes it: each copy of `item` (a pick-up, or only its picture) shows
+    until the item is held, and while the cupboard's picture it stands in does."""
+    for thing in copies:
         R.show_with(R.icon[item], thing, while_gone=True)
-    return pickup
 
 
-inside("scissors", move_shelfb_open.add(R.pickup("shelf", "scissors", *SCISSORS_IN, order=OVER + 2)),
-       [main_shelfb_open.add(R.sprite("main", "main_scissors", *placed(L.MAIN_SHELF, *SCISSORS_IN), "icon_scissors",
-                                      OVER + 1))])
+until_held("scissors", move_shelfb_open.add(R.pickup("shelf", "scissors", *L.SCISSORS_IN, order=OVER + 2)),
+           main_shelfb_open.add(R.sprite("main", "main_scissors", *placed(L.MAIN_SHELF, *L.SCISSORS_IN),
+                                         "icon_scissors", OVER + 1)))
 # Whichever of the two the key turned in, both are done with.
 R.show_with(move_shelfb_open, shelf_b, while_gone=True)
 R.show_with(move_shelfb_open, main_shelf_b, while_gone=True)
 
 V = R.views["shelf_b"]
-R.show_with(R.icon["scissors"], V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2))), while_gone=True)
+until_held("scissors", V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2))))
 
 V = R.views["shelf_c_l"]
 shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
@@ -191,24 +188,14 @@ R.show_with(ring, high_doors)
 
 V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
-# The two panels inside the upper cupboard, where its close view shows them opened, and as
-# the shelves and the room show it.
-PANELS_IN = {"flower3": ((-1.1, 1.3), (1.4, 1.4)), "flower4": ((1.1, 1.3), (1.4, 1.4))}
-
-
-def in_shelf(pos, size):
-    """A place in the upper cupboard's close view, as the shelf view shows it."""
-    s, (cx, cy) = L.HIGH_SCALE, L.SHELF_C[0]
-    return ((round(cx + (pos[0] - L.CUPBOARD_HIGH[0][0]) / s, 3), round(cy + (pos[1] - L.CUPBOARD_HIGH[0][1]) / s, 3)),
-            (round(size[0] / s, 3), round(size[1] / s, 3)))
-
-
+# The two panels inside the upper cupboard: in its view inside, in its close view opened, and
+# as the shelves and the room show it.
 for item, x in (("flower3", -2.4), ("flower4", 2.4)):
-    R.show_with(R.icon[item], V.add(R.pickup("shelf_c", item, (x, -0.5), (1.9, 1.9))), while_gone=True)
-    at = in_shelf(*PANELS_IN[item])
-    inside(item, shelf_c_l2.add(R.pickup("shelf_c_l", item, *PANELS_IN[item], order=OVER + 2)),
-           [shelf2.add(R.sprite("shelf", "shelf_" + item, *at, "icon_" + item, OVER + 1)),
-            main_rope.add(R.sprite("main", "main_" + item, *placed(L.MAIN_SHELF, *at), "icon_" + item, OVER + 1))])
+    at = L.in_shelf(*L.PANELS_IN[item])
+    until_held(item, V.add(R.pickup("shelf_c", item, (x, -0.5), (1.9, 1.9))),
+               shelf_c_l2.add(R.pickup("shelf_c_l", item, *L.PANELS_IN[item], order=OVER + 2)),
+               shelf2.add(R.sprite("shelf", "shelf_" + item, *at, "icon_" + item, OVER + 1)),
+               main_rope.add(R.sprite("main", "main_" + item, *placed(L.MAIN_SHELF, *at), "icon_" + item, OVER + 1)))
 
 use_rope = {
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
@@ -224,7 +211,8 @@ move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
 # Out of reach, the ring says so, and so points to something long that would reach it. Pulled
 # open, it takes no tap (it is gone), so the words only come while it hangs shut.
-refuse(ring, nothing=("The ring is set high in the cupboard: a hand can't pull it open. Something long tied to it could.",
+refuse(ring, nothing=("The ring is set high in the cupboard: a hand can't pull it open. "
+                      "Something long tied to it could.",
                       "輪は戸棚の高い所にあって、手では引き開けられない。長い物を結べば引けそうだ。"),
        item=("That won't reach the ring.", "それでは輪に届かない。"))
 

@@ -98,6 +98,7 @@ TEST_F(Room7, TheBoxsMarksLightOneForEachPressAndGoOutAfterAFullRowThatOpensNoth
       {{"sun", "sun", "sun", "sun"}, 0, false},
       {{"sun", "sun", "sun", "sun", "moon"}, 1, false},
       {{"mountain", "wave", "sun", "moon"}, 4, true},
+      {{"sun", "mountain", "wave", "sun", "moon"}, 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.presses.size());

@@ -51,6 +51,8 @@ Sequence Push_button_r7::button() {
     }
     co_return;
   }
+  // The right four can end a row begun before them: the opened box shows its row full.
+  lightMarks(room7::kBoxOrderLength);
   PlaySE(boxkey);
   SpendItem(makimono1.get(), room7::kMakimono1);
   SpendItem(makimono2.get(), room7::kMakimono2);

@@ -84,6 +84,36 @@ TEST_F(Room7, BoxButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {
   }
 }
 
+// The marks count presses, right or wrong, so a press is seen to be taken without telling
+// which were right; a fourth that opens nothing puts the row out.
+TEST_F(Room7, TheBoxsMarksLightOneForEachPressAndGoOutAfterAFullRowThatOpensNothing) {
+  struct Case {
+    std::vector<const char*> presses;
+    int lit;
+    bool opened;
+  };
+  const Case cases[] = {
+      {{"wave"}, 1, false},
+      {{"mountain", "sun", "sun"}, 3, false},
+      {{"sun", "sun", "sun", "sun"}, 0, false},
+      {{"sun", "sun", "sun", "sun", "moon"}, 1, false},
+      {{"mountain", "wave", "sun", "moon"}, 4, true},
+      {{"sun", "mountain", "wave", "sun", "moon"}, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.presses.size());
+    SetUp();
+    Look("ubox");
+    for (const char* b : c.presses) {
+      Tap(std::string("view_ubox/button_") + b);
+      EXPECT_TRUE(Shown("view_ubox/mark1")) << "the mark lights with the press itself";
+      test::Advance(*game, 0.25);
+    }
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Shown("view_ubox/mark" + std::to_string(k)), k <= c.lit) << k;
+    EXPECT_EQ(Shown("view_ubox/move_ubox_open"), c.opened);
+  }
+}
+
 TEST_F(Room7, EveryPressFlashesItsButtonAndTheRightOrderOpensTheBoxUsingUpTheHandScroll) {
   Look("ubox");
   // The unrolled scroll is held and selected; the rolled one was never picked up.
@@ -301,8 +331,14 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_ubox"));
   EXPECT_FALSE(Shown("view_main/main_rope_bound"));
-  Tap("view_table/move_table_open");
+  // The buttons the rope kept from reach come near at once, and stay a tap from the table
+  // and from the room.
   EXPECT_EQ(camera(), O("view_ubox").position);
+  for (const char* way : {"view_table/move_table_open", "view_main/move_ubox"}) {
+    Look(std::string(way).substr(5, std::string(way).find('/') - 5));
+    Tap(way);
+    EXPECT_EQ(camera(), O("view_ubox").position) << way;
+  }
 
   Tap(IconOf("rope"));
   Look("shelf_c_l");
@@ -318,6 +354,54 @@ TEST_F(Room7, TheScissorsFreeTheRopeAndTheRopeOpensTheUpperCupboardInEveryView) 
 
 // The rope ties on at the ring or the doors, close, or at the cupboard as the shelves show it;
 // either way the cupboard stands open in every view, and nothing is left to take the rope again.
+// What a cupboard holds shows in every view of it the moment it opens, and one tap where
+// the cupboard was opened takes it: every copy goes, the close view's pick-up too.
+TEST_F(Room7, ACupboardShowsWhatItHoldsAsItOpensAndATapTakesIt) {
+  struct Case {
+    const char* item;
+    const char* opener;
+    const char* lock;
+    const char* take;
+    std::vector<const char*> copies;
+  };
+  const Case cases[] = {
+      {"scissors", "skey", "view_shelf/shelf_b", "view_shelf/move_shelfb_open/get_scissors",
+       {"view_main/main_shelfb_open/main_scissors", "view_shelf_b/get_scissors"}},
+      {"flower3", "rope", "view_shelf_c_l/ring", "view_shelf_c_l/shelf_c_l2/get_flower3",
+       {"view_shelf/shelf2/shelf_flower3", "view_main/main_rope/main_flower3", "view_shelf_c/get_flower3"}},
+      {"flower4", "rope", "view_shelf_c_l/ring", "view_shelf_c_l/shelf_c_l2/get_flower4",
+       {"view_shelf/shelf2/shelf_flower4", "view_main/main_rope/main_flower4", "view_shelf_c/get_flower4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    SetUp();
+    Select(c.opener);
+    std::string lock = c.lock;
+    Look(lock.substr(5, lock.find('/') - 5));
+    Tap(lock);
+    game->Frame();
+    EXPECT_TRUE(Shown(c.take));
+    for (const char* o : c.copies) EXPECT_TRUE(Shown(o)) << o;
+    Tap(c.take);
+    game->Frame();
+    EXPECT_TRUE(Shown(IconOf(c.item)));
+    EXPECT_FALSE(Shown(c.take));
+    for (const char* o : c.copies) EXPECT_FALSE(Shown(o)) << o;
+  }
+}
+
+// The panels set in the frames show wherever the scroll does, the room's view too.
+TEST_F(Room7, APanelSetInAFrameShowsInTheAlcoveAndTheRoom) {
+  Look("kakeziku");
+  SetPanel(4, "b");
+  game->Frame();
+  for (const char* o : {"view_kakeziku/tokonoma_kakeziku4b", "view_tokonoma/small4b", "view_main/main_small4b"})
+    EXPECT_TRUE(Shown(o)) << o;
+  Tap("view_kakeziku/tokonoma_kakeziku4b");
+  game->Frame();
+  for (const char* o : {"view_tokonoma/small4b", "view_main/main_small4b"}) EXPECT_FALSE(Shown(o)) << o;
+}
+
 TEST_F(Room7, TheRopeOpensTheUpperCupboardWhereverItIsTriedOnIt) {
   for (const char* at : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"}) {
     SCOPED_TRACE(at);
@@ -352,6 +436,9 @@ TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_FALSE(Shown("view_door/move2"));
   EXPECT_EQ(e().runningSequences(), 1u);
   test::Advance(*game, 0.3);
+  // The door stands open on the garden close up, in full light, before the view pulls back.
+  EXPECT_TRUE(Shown("view_doorclose/door_open_close"));
+  EXPECT_FALSE(e().fader().fading());
   O("view_doorclose/door").Find<Open_door_r7>()->OnTap();
   game->Frame();
   EXPECT_EQ(e().runningSequences(), 1u);

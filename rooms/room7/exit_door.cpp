@@ -11,6 +11,10 @@ namespace escape {
 
 // From the door opening to its swinging wide, early in the fade so that it is seen.
 constexpr double kSwingSeconds = 0.35;
+// From the key's turn to the door swinging open close up: the click first, then the garden,
+// held until the view pulls back at the key's full wait.
+constexpr double kTurnSeconds = 0.2;
+constexpr double kKeyWaitSeconds = 0.6;
 
 void Open_door_r7::Fields(FieldVisitor& f) {
   f.Field("main_door", main_door);
@@ -21,6 +25,7 @@ void Open_door_r7::Fields(FieldVisitor& f) {
   f.Field("move2", move2);
   f.Field("maincamera", maincamera);
   f.Optional("opened_wide", opened_wide);
+  f.Optional("opened_close", opened_close);
   f.Optional("chime", chime);
 }
 
@@ -32,7 +37,10 @@ Sequence Open_door_r7::open() {
   if (auto* box = object().Find<BoxCollider2D>()) box->enabled = false;
   Hide(move);
   Hide(move2);
-  co_await Wait(0.6);
+  co_await Wait(kTurnSeconds);
+  Show(opened_close);
+  if (!chime.empty()) PlaySE(chime);
+  co_await Wait(kKeyWaitSeconds - kTurnSeconds);
   camera.Move(-40, 0);
   PlaySE(dooropen);
   Show(main_door);
@@ -40,7 +48,6 @@ Sequence Open_door_r7::open() {
   // The fade has begun and takes its own time; the door goes on opening under it.
   co_await Wait(kSwingSeconds);
   Show(opened_wide);
-  if (!chime.empty()) PlaySE(chime);
 }
 
 }  // namespace escape

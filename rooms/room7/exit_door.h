@@ -1,8 +1,9 @@
 #pragma once
 // The exit. With the key selected, a tap turns it in the lock, then pulls the view back
 // onto the door wall to watch the door open, and clears the room. The door takes no tap
-// once the key has turned. While the screen fades, the door swings wide to the light with a
-// chime: the room's last moment, not a cut to black.
+// once the key has turned. Before the view pulls back, the door swings open on the garden
+// close up with a chime, in full light; while the screen fades, it swings wide on the door
+// wall: the room's last moment, not a cut to black.
 
 #include "platform/builtins.h"
 
@@ -19,7 +20,8 @@ class Open_door_r7 : public Component {
   SceneObject* move2 = nullptr;
   SceneObject* maincamera = nullptr;
   SceneObject* opened_wide = nullptr;  // optional: the door swung wide, a moment after it opens
-  Sound chime;                         // optional: played as it swings wide
+  SceneObject* opened_close = nullptr; // optional: the door open on the garden, close up
+  Sound chime;                         // optional: played as it swings open, close up
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

@@ -20,7 +20,11 @@ Sequence Use_skey_r7::open() {
 
 Sequence Use_scissors_r7::cutrope() {
   if (!TakeSelectedItem(*this, kScissors, scissors.get(), cut)) co_return;
+  const Vec2 at = maincamera ? maincamera->position : Vec2{};
   co_await Wait(0.2);
+  // The box's buttons are what the rope kept from reach: the view goes to them, unless the
+  // player has looked away meanwhile. So the box is not a close-up to step through twice.
+  if (maincamera && buttons && maincamera->position == at) maincamera->position = buttons->position;
   Show(table2);
   Show(main_ubox);
   Show(move_table_open);

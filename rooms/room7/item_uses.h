@@ -1,7 +1,8 @@
 #pragma once
 // Room 7's hotspots that take a selected item, each used once and then gone:
 //   Use_skey_r7      unlocks the low cupboard; without the small key it only rattles;
-//   Use_scissors_r7  cuts the rope that binds the box, and the rope comes to the bar;
+//   Use_scissors_r7  cuts the rope that binds the box, and the rope comes to the bar; the
+//                    view steps in to the box's buttons, now in reach;
 //   Use_rope_r7      tied to the upper cupboard's ring, pulls it open.
 
 #include "platform/builtins.h"
@@ -40,8 +41,12 @@ class Use_scissors_r7 : public Component {
   SceneObject* move_table_open = nullptr;
   Sound cut;
   Sound itemget;
+  SceneObject* maincamera = nullptr;  // optional, with `buttons`: the view steps in to them
+  SceneObject* buttons = nullptr;     // the view of the box's buttons
 
   void Fields(FieldVisitor& f) override {
+    f.Optional("maincamera", maincamera);
+    f.Optional("buttons", buttons);
     f.Field("scissors", scissors);
     f.Field("rope", rope);
     f.Field("table2", table2);

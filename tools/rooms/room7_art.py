@@ -141,9 +141,12 @@ def button_face(pen, x, y, sign_name):
     sign(pen, sign_name, x, y - 0.03, 0.55)
 
 
-def scroll_down(pen, frames=True):
+def scroll_down(pen, frames=True, cover=True):
     """The hanging scroll let down in the alcove (tokonoma view): rod, silk, paper, four
-    frames at the places, roller."""
+    frames at the places, roller. With `cover`, it paints the alcove's wall behind it first,
+    so the rolled scroll that the room's view draws beneath it does not show round its edges."""
+    if cover:
+        cover_wall(pen)
     pen.poly([(-0.5, 3.55), (0, 3.85), (0.5, 3.55)], None, DARK, 4)
     pen.rect(0, 3.55, 3.3, 0.2, WOOD3, DARK, 4, r=0.08)
     pen.rect(0, 0.75, 3.0, 5.3, SILK, DARK, 4)
@@ -165,9 +168,7 @@ def scroll_swung(pen, key, cover=True):
     With `cover`, it paints the alcove's wall where the scroll hung, so the scroll let down and
     its panels, drawn beneath it in the alcove and the room, do not show through."""
     if cover:
-        (sx, sy), (sw, sh) = L.SCROLL
-        pen.rect(sx, sy, sw, sh, PLASTER2)
-        pen.line(0, 3.95, 0, 3.7, DARK, 6)
+        cover_wall(pen)
     (nx, ny), (nw, nh) = L.NICHE
     pen.rect(nx, ny, nw + 0.3, nh + 0.3, WOOD3, DARK, 4, r=0.05)
     pen.rect(nx, ny, nw, nh, NICHE_DARK, None)
@@ -193,6 +194,13 @@ def scroll_swung(pen, key, cover=True):
         flower(pen, cx, cy, h * 0.3, n)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
+
+
+def cover_wall(pen):
+    """The alcove's wall where the scroll hangs, and the hook it hangs from."""
+    (sx, sy), (sw, sh) = L.SCROLL
+    pen.rect(sx, sy, sw, sh, PLASTER2)
+    pen.line(0, 3.95, 0, 3.7, DARK, 6)
 
 
 def scroll_rolled(pen):
@@ -425,7 +433,7 @@ def bg_kakeziku():
     pen = Pen(p)
     alcove_walls(pen)
     big = Pen(p, *L.BIG)
-    scroll_down(big, frames=False)
+    scroll_down(big, frames=False, cover=False)
     for y in L.PLACE_Y:
         empty_frame(pen, 0, y, L.PANEL[0])
     save("bg_kakeziku", p)
@@ -461,6 +469,8 @@ def bg_ubox():
     pen.box(-5.6, -2.0, 5.6, -2.2, GOLD2)
     for x in L.BUTTON_X:
         pen.circle(x, L.BUTTON_Y, 0.98, WOOD3)
+    for x in L.MARK_X:
+        pen.circle(x, L.MARK_Y, 0.22, "#4a3628", DARK, 4)
     save("bg_ubox", p)
 
 
@@ -508,10 +518,19 @@ def bg_shelf_c_l():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, PLASTER)
-    cupboard_doors(pen, *L.CUPBOARD_HIGH, ring=False)
     (x, y), (w, h) = L.CUPBOARD_HIGH
-    pen.box(-9, y - h / 2, 9, y - h / 2 - 0.3, WOOD3)
-    pen.box(-6.6, -2.6, 6.6, -3.0, WOOD2, DARK, 4)   # the top of the open shelves below
+    # below it, the shelves as the shelf view shows them: the unit's frame, its plaster back,
+    # the high board under the left half and the post at its end
+    s = L.HIGH_SCALE
+    bottom = y - h / 2
+    top_of = lambda v: bottom - (L.SHELF_C[0][1] - L.SHELF_C[1][1] / 2 - v) * s
+    pen.box(-4.4 * s, y + h / 2, 4.4 * s, -5.1, WOOD3)
+    for sx in (-1, 1):
+        pen.box(sx * 4.4 * s, 5.1, sx * 5.0 * s, -5.1, WOOD)
+    pen.box(-4.2 * s, bottom, 4.2 * s, -5.1, PLASTER2)
+    pen.box(-4.2 * s, top_of(L.SHELF_A_HIGH), 0.45 * s, top_of(L.SHELF_A_HIGH - 0.2), WOOD2, DARK, 4)
+    pen.box(0.05 * s, top_of(L.SHELF_A_HIGH - 0.2), 0.35 * s, -5.1, WOOD, DARK, 3)
+    cupboard_doors(pen, *L.CUPBOARD_HIGH, ring=False)
     save("bg_shelf_c_l", p)
 
 
@@ -536,6 +555,24 @@ def bg_door():
         pen.rect(x, y, w, h, WOOD2, WOOD3, 4, r=0.05)
         pen.rect(x, y, 0.5, 0.14, GOLD)
     save("bg_door", p)
+
+
+def garden(pen, x, y, w, h):
+    """The doorway swung open: sky, a garden's grass and stepping stones, the sun, and the
+    leaf turned back against the frame."""
+    bottom = y - h / 2
+    pen.rect(x, y, w, h, "#fff6d8")
+    pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
+    # stepping stones, smaller as they go off over the grass, and a shrub at its edge
+    for dx, up, r in ((0.15, 0.06, 0.14), (-0.05, 0.14, 0.1), (0.1, 0.2, 0.07)):
+        pen.ellipse(x + dx * w, bottom + up * h, r * w, r * w * 0.33, STONE, DARK, 3)
+    for dx, up, r in ((0.36, 0.3, 0.1), (0.28, 0.33, 0.08)):
+        pen.circle(x + dx * w, bottom + up * h, r * w, "#8fb874", DARK, 3)
+    pen.circle(x + 0.25 * w, y + h / 2 - 0.16 * h, 0.06 * w, "#ffe08a")
+    pen.poly([(x - 0.35 * w, y + 0.32 * h), (x - 0.1 * w, y + 0.36 * h), (x + 0.1 * w, y + 0.3 * h)],
+             None, "#9ab0c0", 4, closed=False)
+    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.12 * w, y + h / 2 - 0.04 * h),
+              (x - w / 2 + 0.12 * w, bottom + 0.04 * h), (x - w / 2, bottom)], WOOD2, DARK, 4)
 
 
 def door_leaf(pen, x, y, w, h):
@@ -668,17 +705,15 @@ def table_sprites():
     pen.box(-w / 2, y + h / 2, w / 2, L.BOX[0][1] + L.BOX[1][1] / 2 - 0.6, PLASTER2)
     box_body(pen, lid_open=True)
     save("table_ubox_open", p)
+    # The rope comes away whole, to be carried off: all it leaves on the stand are the two
+    # snipped ends of its knot, small, so that they are not read as the rope itself.
     p, pen = sprite(L.ROPE_CUT)
     (x, y), _ = L.ROPE_CUT
-    for x0, x1 in ((-4.2, -1.2), (1.0, 4.0)):
-        pts = [(x0, y - 0.1), ((x0 + x1) / 2, y + 0.12), (x1, y - 0.05)]
-        pen.poly(pts, None, DARK, 22, closed=False)
-        pen.poly(pts, None, ROPE, 14, closed=False)
-        for k in range(1, 9):
-            t = k / 9
-            px = x0 + (x1 - x0) * t
-            py = y - 0.1 + 0.22 * (1 - abs(2 * t - 1)) + 0.05 * t
-            pen.line(px - 0.05, py - 0.06, px + 0.05, py + 0.06, ROPE2, 4)
+    for x0, tilt in ((-0.9, 1), (0.6, -1)):
+        pen.line(x0, y + 0.05, x0 + 0.4, y + 0.05 + 0.08 * tilt, DARK, 16)
+        pen.line(x0, y + 0.05, x0 + 0.4, y + 0.05 + 0.08 * tilt, ROPE, 9)
+        for k in (-1, 0, 1):
+            pen.line(x0 + 0.4, y + 0.05 + 0.08 * tilt, x0 + 0.52, y + 0.05 + 0.08 * tilt + 0.06 * k, ROPE2, 3)
     save("rope_cut", p)
 
 
@@ -698,6 +733,12 @@ def ubox_sprites():
                           (-0.4, 0.2)], "#5a4a3c", None, opacity=0.6)
                 sign(pen, sign_name, 0, -0.16, 0.42)
             save("button_%s%s" % (sign_name, "_down" if pressed else ""), p)
+    # a mark lit: one for each button pressed since the row last went dark
+    p = sprite_pic(*L.MARK_SIZE)
+    pen = Pen(p)
+    pen.circle(0, 0, 0.33, "#fff1b0", None, opacity=0.6)
+    pen.circle(0, 0, 0.22, GOLD, DARK, 4)
+    save("box_mark_lit", p)
     # the box open: the wall where the shut lid was, the red lining, the lid raised, and the
     # front as it stood, its four buttons with their signs (the buttons themselves are gone)
     p, pen = sprite(L.UBOX_OPEN)
@@ -739,7 +780,6 @@ def shelf_sprites():
     save("shelf_c_l_open", p)
     p, pen = sprite(L.RING)
     (x, y), _ = L.RING
-    pen.rect(x, y + 0.6, 0.5, 0.3, METAL2, DARK, 4, r=0.05)
     pen.circle(x, y, 0.5, None, DARK, 16)
     pen.circle(x, y, 0.5, None, METAL, 10)
     save("ring", p)
@@ -757,15 +797,40 @@ def shelf_sprites():
     save("makimono_lying", p)
 
 
+def drawer_towels(pen, y):
+    """Folded hand towels, indigo and white, as the top drawer holds them."""
+    for x, col in ((-1.0, INDIGO), (0.0, PAPER), (1.0, INDIGO)):
+        pen.rect(x, y, 0.85, 0.42, col, DARK, 3, r=0.05)
+        pen.line(x - 0.35, y, x + 0.35, y, DARK, 2, opacity=0.4)
+
+
+def drawer_incense(pen, y):
+    """A bundle of incense sticks, tied in the middle."""
+    for k in range(7):
+        pen.line(-1.2, y - 0.18 + 0.06 * k, 1.2, y - 0.18 + 0.06 * k, "#6f8a4a", 5)
+    pen.rect(0, y, 0.2, 0.5, RED, DARK, 2)
+
+
+def drawer_paper(pen, y):
+    """Spare paper for the shoji, in a roll and a few sheets."""
+    pen.rect(-0.5, y, 1.6, 0.42, PAPER, DARK, 3)
+    pen.rect(1.05, y, 0.9, 0.36, "#efe6d0", DARK, 3, r=0.17)
+
+
 def door_sprites():
     (x, y), (w, h) = L.DRAWERS[0]
-    p = sprite_pic(w + 0.4, h + 0.45)
-    pen = Pen(p)
-    # pulled out towards the viewer: the empty inside above a front drawn a little larger
-    pen.box(-w / 2 + 0.1, 0.45 * h, w / 2 - 0.1, -0.05 * h, "#3a2c2a", DARK, 4)
-    pen.rect(0, -0.2, w + 0.3, h, WOOD2, DARK, 4, r=0.05)
-    pen.rect(0, -0.2, 0.55, 0.15, GOLD)
-    save("drawer_open", p)
+    for k, inside in enumerate((drawer_towels, drawer_incense, drawer_paper)):
+        (_, (ow, oh)), lift = L.drawer_open(k), L.DRAWER_LIFT
+        p = sprite_pic(ow, oh)
+        pen = Pen(p)
+        # pulled out towards the viewer and seen from above: what it holds, over its front
+        # drawn a little larger and lower
+        front = -0.2 - lift
+        pen.box(-w / 2 + 0.1, oh / 2 - 0.1, w / 2 - 0.1, front, "#3a2c2a", DARK, 4)
+        inside(pen, (oh / 2 - 0.1 + front + h / 2) / 2)
+        pen.rect(0, front, w + 0.3, h, WOOD2, DARK, 4, r=0.05)
+        pen.rect(0, front, 0.55, 0.15, GOLD)
+        save("drawer%d_open" % (k + 1), p)
     p, pen = sprite(L.DOOR)
     (x, y), (w, h) = L.DOOR
     pen.rect(x, y, w, h, "#fff6d8")
@@ -793,6 +858,9 @@ def door_sprites():
     p, pen = sprite(L.DOOR_CLOSE)
     door_leaf(pen, *L.DOOR_CLOSE[0], *L.DOOR_CLOSE[1])
     save("door_close", p)
+    p, pen = sprite(L.DOOR_CLOSE)
+    garden(pen, *L.DOOR_CLOSE[0], *L.DOOR_CLOSE[1])
+    save("door_close_open", p)
 
 
 # --- items: icons (also their close-ups and most pick-ups) -------------------------------------

@@ -4,7 +4,7 @@ alcove's scroll, the box and the shelves as small copies of their close views, e
 point and a scale."""
 
 # The main view's copies of the close views: (centre x, centre y, scale).
-MAIN_SCROLL = (-3.0, 1.15, 0.5)   # the tokonoma view
+MAIN_SCROLL = (-3.0, 1.3, 0.46)   # the tokonoma view: its roller clear of the box's raised lid
 MAIN_TABLE = (-3.0, -1.0, 0.3)    # the table view
 MAIN_SHELF = (3.9, -0.5, 0.75)    # the shelf view
 
@@ -16,14 +16,15 @@ def placed(copy, pos, size):
 
 
 # The tokonoma view: the scroll let down, rolled up, and its four frames.
-SCROLL = ((0, 0.75), (3.6, 5.9))
-ROLLED = ((0, 3.0), (3.6, 1.4))
+SCROLL = ((0, 0.85), (3.6, 6.2))   # from the hook down to the roller's end caps
+ROLLED = ((0, 3.1), (3.6, 1.7))   # up to the hook, so the cord it hangs by is drawn whole
 ROLLED_TAP = ((0, 2.25), (4.6, 2.9))   # the rolled scroll with its cord, and a finger's margin
-# The kakeziku and kakeziku_open views show the scroll as the alcove does, larger.
-BIG = (0, -0.717, 1.304)
-PLACE_Y = (2.55, 1.05, -0.45, -1.95)  # the frames, close: places a to d, top to bottom, on the paper
+# The kakeziku and kakeziku_open views show the scroll as the alcove does, larger, hook to
+# roller's end caps above the item bar.
+BIG = (0, -0.55, 1.25)
+SMALL_Y = (2.505, 1.355, 0.205, -0.946)   # the frames in the alcove: places a to d, top to bottom
+PLACE_Y = tuple(round(BIG[1] + BIG[2] * y, 3) for y in SMALL_Y)   # the frames, close
 PANEL = (1.25, 1.25)
-SMALL_Y = tuple(round((y - BIG[1]) / BIG[2], 3) for y in PLACE_Y)   # the frames in the alcove
 SMALL_SIZE = round(PANEL[0] / BIG[2], 3)
 NICHE = ((0.6, 0.9), (2.0, 2.5))      # behind the scroll, in the alcove's coordinates
 
@@ -49,13 +50,32 @@ SHELF_UNIT = ((0, 0.55), (8.8, 6.1))
 
 # The shelf_c_l view: the upper cupboard high on the wall, and its ring.
 CUPBOARD_HIGH = ((0, 1.7), (12.0, 3.6))
-RING = ((2.2, 0.0), (1.6, 1.6))
+# The ring hangs from the knob between the doors, as the shelves show it.
+RING = ((round(CUPBOARD_HIGH[0][0] + 0.05 * CUPBOARD_HIGH[1][0], 3), 0.85), (1.2, 1.2))
+# The shelves as the upper cupboard's close view sees them below it: the shelf view's unit,
+# its left board and post, at the close view's scale.
+HIGH_SCALE = CUPBOARD_HIGH[1][0] / SHELF_C[1][0]
+# What the cupboards hold, where they stand opened: the scissors in the low one as the shelf
+# view shows it, the two panels in the upper one as its close view does.
+SCISSORS_IN = ((0.4, -1.6), (1.35, 1.35))
+PANELS_IN = {"flower3": ((-1.1, 1.3), (1.4, 1.4)), "flower4": ((1.1, 1.3), (1.4, 1.4))}
+
+
+def in_shelf(pos, size):
+    """A place in the upper cupboard's close view, as the shelf view shows it."""
+    s, (cx, cy), (hx, hy) = HIGH_SCALE, SHELF_C[0], CUPBOARD_HIGH[0]
+    return ((round(cx + (pos[0] - hx) / s, 3), round(cy + (pos[1] - hy) / s, 3)),
+            (round(size[0] / s, 3), round(size[1] / s, 3)))
 
 # The door wall and the door, close.
 DOOR = ((-1.0, 0.2), (3.6, 6.4))
 DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))
 DOOR_KEY = ((1.9, 0.13), (1.4, 0.8))    # the key left in the door's keyhole, close
 DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door swung wide, and its light on the mats
+# The box's marks, one lit for each button pressed, in a row above the buttons.
+MARK_X = (-1.2, -0.4, 0.4, 1.2)
+MARK_Y = 0.85
+MARK_SIZE = (0.7, 0.7)
 # Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
 # lantern by the screen.
 VASE = ((-5.75, -0.6), (1.8, 3.4))
@@ -63,3 +83,10 @@ BONSAI = ((-5.6, -0.9), (2.4, 3.4))
 LANTERN = ((6.1, -1.1), (1.6, 3.2))
 # The drawers of the chest on the door wall, top to bottom.
 DRAWERS = tuple(((4.5, round(0.05 - k * 1.0, 2)), (3.8, 0.8)) for k in range(3))
+DRAWER_LIFT = 0.3   # an open drawer's picture stands this much higher, to show what it holds
+
+
+def drawer_open(k):
+    """Where drawer k's open picture stands: its front where the drawer was, its inside above."""
+    (x, y), (w, h) = DRAWERS[k]
+    return (x, round(y + DRAWER_LIFT, 2)), (w + 0.4, h + 0.45 + 2 * DRAWER_LIFT)

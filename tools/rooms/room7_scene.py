@@ -13,9 +13,10 @@ SPENT = [1, 1, 1, 0.5]  # an item's icon once used
 R = Room(d)
 R.walls(d.WALLS)
 # The scroll's close views lead back to the room: the alcove view is only where the scroll is
-# let down, and a second look at it, barely nearer, would be a step for nothing.
+# let down, and a second look at it, barely nearer, would be a step for nothing. So does the
+# box's front: once the rope is off, the room leads straight to its buttons.
 R.backs({"doorclose": "door", "tokonoma": "main", "kakeziku": "main", "kakeziku_open": "main",
-         "table": "main", "ubox": "table", "ubox_open": "ubox", "shelf": "main", "shelf_b": "shelf",
+         "table": "main", "ubox": "main", "ubox_open": "ubox", "shelf": "main", "shelf_b": "shelf",
          "shelf_c_l": "shelf", "shelf_c": "shelf"})
 R.chrome()
 
@@ -37,13 +38,15 @@ main_to_kakeziku = V.add(R.hotspot("main", "move_kakeziku", *placed(L.MAIN_SCROL
 main_to_kakeziku_open = V.add(R.hotspot("main", "move_kakeziku_open", *placed(L.MAIN_SCROLL, *L.SCROLL), shown=False,
                                         extra=[R.move_to("main", "kakeziku_open")]))
 V.add(R.hotspot("main", "move_table", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)), extra=[R.move_to("main", "table")]))
+main_to_ubox = V.add(R.hotspot("main", "move_ubox", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)), shown=False,
+                               extra=[R.move_to("main", "ubox")]))
 V.add(R.hotspot("main", "move_shelf", *placed(L.MAIN_SHELF, *L.SHELF_UNIT), extra=[R.move_to("main", "shelf")]))
 # What the close views open, as the main view shows it.
 main_kakeziku = V.add(R.sprite("main", "main_kakeziku", *placed(L.MAIN_SCROLL, *L.SCROLL), "tokonoma_scroll", OVER,
                                shown=False))
 main_kakeziku_open = V.add(R.sprite("main", "main_kakeziku_open", *placed(L.MAIN_SCROLL, *L.SCROLL), "tokonoma_swung",
-                                    OVER + 1, shown=False))
-# The rope round the box, and once cut, its two halves left on the table, as the table shows them.
+                                    OVER + 2, shown=False))
+# The rope round the box, and once cut, the snipped ends of its knot, as the table shows them.
 main_rope_bound = V.add(R.sprite("main", "main_rope_bound", *placed(L.MAIN_TABLE, *L.BOX), "rope_bound", OVER))
 main_ubox = V.add(R.sprite("main", "main_ubox", *placed(L.MAIN_TABLE, *L.ROPE_CUT), "rope_cut", OVER, shown=False))
 main_ubox_open = V.add(R.sprite("main", "main_ubox_open", *placed(L.MAIN_TABLE, *L.BOX_OPEN), "table_ubox_open",
@@ -78,22 +81,29 @@ move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", 
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
 # A moment after it opens, the door swings wide and the light comes in over the mats.
 main_door_wide = main_door.add(R.sprite("door", "main_door_wide", *L.DOOR_WIDE, "door_wide", OVER + 1, shown=False))
-# The chest's drawers slide out at a tap and back at another: empty, and seen to be.
-for k, ((x, y), (w, h)) in enumerate(L.DRAWERS):
-    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), (x, y), (w + 0.4, h + 0.45), "drawer_open",
+# The chest's drawers slide out at a tap and back at another, each on what it holds and a
+# line that says it is only that.
+DRAWN = (("Hand towels, folded and pressed.", "きちんと畳まれた手ぬぐい。"),
+         ("A bundle of incense sticks, nothing more.", "線香の束。ほかには何もない。"),
+         ("Spare paper for the paper windows.", "障子の張り替え用の紙だ。"))
+for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
+    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), *L.drawer_open(k), "drawer%d_open" % (k + 1),
                             OVER + 1 + k, shown=False))
     opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
-    V.add(R.hotspot("door", "drawer%d" % (k + 1), (x, y), (w, h), extra=[
-        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
+    R.say(V.add(R.hotspot("door", "drawer%d" % (k + 1), (x, y), (w, h), extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}])), said)
 
 V = R.views["doorclose"]
 # The door itself, not under `move` or `move2`: its exit sequence must outlive both.
 door = V.add(R.hotspot("doorclose", "door", *L.DOOR_CLOSE, "door_close"))
+# The key turned, the door swings open on the garden here before the view pulls back.
+door_open_close = V.add(R.sprite("doorclose", "door_open_close", *L.DOOR_CLOSE, "door_close_open", OVER + 1,
+                                 shown=False))
 door.components.append({
     "type": "Open_door_r7", "main_door": main_door, "key": R.icon["key"], "doorkey": "unlock.wav",
     "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera,
-    "opened_wide": main_door_wide, "chime": SUCCESS})
+    "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS})
 refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
        item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
 # The key, once turned, stays in the lock.
@@ -113,7 +123,7 @@ V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
 R.keepsake("left", "screen", (-1.2, 0.1), (10.6, 5.2), said=(
     "A gold screen: a crane flies over the waves.", "金屏風。波の上を鶴が飛んでいる。"))
 R.keepsake("left", "lantern", *L.LANTERN, "lantern", said=(
-    "A paper lantern, its light turned low.", "明かりを落とした行灯。"))
+    "A paper lantern, unlit: the day is bright enough.", "火の入っていない行灯。昼間は明るくて要らない。"))
 
 # --- the shelves beside the alcove ------------------------------------------------------------
 
@@ -148,12 +158,25 @@ main_shelf_b = R.views["main"].add(R.hotspot("main", "shelf_b", *placed(L.MAIN_S
 said_low = [c for c in shelf_b.components if c["type"] == "Notice"]
 main_shelf_b.components = said_low[:1] + main_shelf_b.components + said_low[1:]
 R.show_with(move_shelfb_open, main_shelfb_open)
+
+
+def until_held(item, *copies):
+    """What a cupboard holds shows the moment it opens, in every view of it, and a tap on it
+    where it was opened takes it: each copy of `item` (a pick-up, or only its picture) shows
+    until the item is held, and while the cupboard's picture it stands in does."""
+    for thing in copies:
+        R.show_with(R.icon[item], thing, while_gone=True)
+
+
+until_held("scissors", move_shelfb_open.add(R.pickup("shelf", "scissors", *L.SCISSORS_IN, order=OVER + 2)),
+           main_shelfb_open.add(R.sprite("main", "main_scissors", *placed(L.MAIN_SHELF, *L.SCISSORS_IN),
+                                         "icon_scissors", OVER + 1)))
 # Whichever of the two the key turned in, both are done with.
 R.show_with(move_shelfb_open, shelf_b, while_gone=True)
 R.show_with(move_shelfb_open, main_shelf_b, while_gone=True)
 
 V = R.views["shelf_b"]
-V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2)))
+until_held("scissors", V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2))))
 
 V = R.views["shelf_c_l"]
 shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
@@ -165,8 +188,14 @@ R.show_with(ring, high_doors)
 
 V = R.views["shelf_c"]
 shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_doors", THING, shown=False))
-V.add(R.pickup("shelf_c", "flower3", (-2.4, -0.5), (1.9, 1.9)))
-V.add(R.pickup("shelf_c", "flower4", (2.4, -0.5), (1.9, 1.9)))
+# The two panels inside the upper cupboard: in its view inside, in its close view opened, and
+# as the shelves and the room show it.
+for item, x in (("flower3", -2.4), ("flower4", 2.4)):
+    at = L.in_shelf(*L.PANELS_IN[item])
+    until_held(item, V.add(R.pickup("shelf_c", item, (x, -0.5), (1.9, 1.9))),
+               shelf_c_l2.add(R.pickup("shelf_c_l", item, *L.PANELS_IN[item], order=OVER + 2)),
+               shelf2.add(R.sprite("shelf", "shelf_" + item, *at, "icon_" + item, OVER + 1)),
+               main_rope.add(R.sprite("main", "main_" + item, *placed(L.MAIN_SHELF, *at), "icon_" + item, OVER + 1)))
 
 use_rope = {
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
@@ -182,7 +211,9 @@ move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
 # Out of reach, the ring says so, and so points to something long that would reach it. Pulled
 # open, it takes no tap (it is gone), so the words only come while it hangs shut.
-refuse(ring, nothing=("It's too high to reach by hand.", "手が届かない高さだ。"),
+refuse(ring, nothing=("The ring is set high in the cupboard: a hand can't pull it open. "
+                      "Something long tied to it could.",
+                      "輪は戸棚の高い所にあって、手では引き開けられない。長い物を結べば引けそうだ。"),
        item=("That won't reach the ring.", "それでは輪に届かない。"))
 
 # --- the display table and the box on it ------------------------------------------------------------
@@ -195,7 +226,8 @@ table_ubox_open = V.add(R.sprite("table", "table_ubox_open", *L.BOX_OPEN, "table
                                  shown=False))
 rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
     "type": "Use_scissors_r7", "scissors": R.icon["scissors"], "rope": R.icon["rope"], "table2": table2,
-    "main_ubox": main_ubox, "move_table_open": move_table_open, "cut": "switch.wav", "itemget": PICKUP}]))
+    "main_ubox": main_ubox, "move_table_open": move_table_open, "cut": "switch.wav", "itemget": PICKUP,
+    "maincamera": R.camera, "buttons": R.views["ubox"]}]))
 refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
        item=("That won't cut the rope.", "それでは縄は切れない。"))
 R.show_with(rope, main_rope_bound)
@@ -206,6 +238,9 @@ R.keepsake("table", "display_table", (0, -2.05), (11.0, 1.3), said=(
 V = R.views["ubox"]
 move_ubox_open = V.add(R.hotspot("ubox", "move_ubox_open", *L.UBOX_OPEN, "ubox_open", OVER, shown=False,
                                  extra=[R.move_to("ubox", "ubox_open")]))
+# A row of marks lights one for each button pressed, so a press is seen to count.
+marks = [V.add(R.sprite("ubox", "mark%d" % (k + 1), (x, L.MARK_Y), L.MARK_SIZE, "box_mark_lit", OVER + 1, shown=False))
+         for k, x in enumerate(L.MARK_X)]
 buttons = []
 for sign, x in zip(d.BOX_BUTTONS, L.BUTTON_X):
     b = V.add(R.hotspot("ubox", "button_" + sign, (x, L.BUTTON_Y), L.BUTTON_SIZE, "button_" + sign))
@@ -217,9 +252,11 @@ for b, at in buttons:
         "type": "Push_button_r7", "number": 0, "oknumber": at, "Number": buttons[0][0],
         "button1": buttons[0][0], "button2": buttons[1][0], "button3": buttons[2][0], "button4": buttons[3][0],
         "tokonoma_ubox_button": b.children[0], "move_ubox_open": move_ubox_open,
-        "makimono1": R.icon["makimono1"], "makimono2": R.icon["makimono2"], "kachi": PRESS, "boxkey": "unlock.wav"})
+        "makimono1": R.icon["makimono1"], "makimono2": R.icon["makimono2"], "kachi": PRESS, "boxkey": "unlock.wav",
+        **{"mark%d" % (k + 1): m for k, m in enumerate(marks)}, "wrong": "locked.wav"})
 R.show_with(move_ubox_open, table_ubox_open)
 R.show_with(move_ubox_open, main_ubox_open)
+R.show_with(move_table_open, main_to_ubox)
 
 V = R.views["ubox_open"]
 R.keepsake("ubox_open", "flower_card", (0, 0.55), (2.2, 5.6), said=(
@@ -262,6 +299,7 @@ for place in d.PLACES:
 
 # The alcove: the scroll rolled up until a tap lets it down.
 V = R.views["tokonoma"]
+main_view = R.views["main"]
 tokonoma2 = V.add(R.sprite("tokonoma", "tokonoma2", *L.SCROLL, "tokonoma_scroll", OVER, shown=False))
 # The panels set in the frames, as the alcove shows them.
 for place, y in zip(d.PLACES, L.SMALL_Y):
@@ -269,6 +307,9 @@ for place, y in zip(d.PLACES, L.SMALL_Y):
         small = V.add(R.sprite("tokonoma", "small%d%s" % (n, place), (0, y), (L.SMALL_SIZE, L.SMALL_SIZE), "panel_flower%d" % n,
                                OVER + 1, shown=False))
         R.show_with(pictures[n, place], small)
+        R.show_with(pictures[n, place], main_view.add(R.sprite(
+            "main", "main_small%d%s" % (n, place), *placed(L.MAIN_SCROLL, (0, y), (L.SMALL_SIZE, L.SMALL_SIZE)),
+            "panel_flower%d" % n, OVER + 1, shown=False)))
 tokonoma2_key1 = V.add(R.sprite("tokonoma", "tokonoma2_key1", *L.SCROLL, "tokonoma_swung_key", OVER + 2, shown=False))
 tokonoma2_key2 = V.add(R.sprite("tokonoma", "tokonoma2_key2", *L.SCROLL, "tokonoma_swung", OVER + 3, shown=False))
 move_tokonoma_kakeziku = V.add(R.hotspot("tokonoma", "move_tokonoma_kakeziku", *L.SCROLL, shown=False,

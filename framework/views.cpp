@@ -6,11 +6,13 @@
 
 #include "platform/engine.h"
 #include "shell/flag_manager.h"
+#include "shell/notices.h"
 
 namespace escape {
 
 void MoveCamera(SceneObject* maincamera, float dx, float dy) {
   if (!maincamera) return;
+  HideNotesShownBefore(maincamera->engine(), maincamera->engine().time());
   maincamera->position.x += dx;
   maincamera->position.y += dy;
 }
@@ -20,6 +22,7 @@ CameraMoveFromHere::CameraMoveFromHere(SceneObject* maincamera)
 
 void CameraMoveFromHere::Move(float dx, float dy) const {
   if (!camera_) return;
+  HideNotesShownBefore(camera_->engine(), camera_->engine().time());
   camera_->position = Vec2{from_.x + dx, from_.y + dy};
 }
 

@@ -13,14 +13,19 @@ void Notice::OnTap() {
     bool selected = std::find(flags.begin(), flags.end(), true) != flags.end();
     if (selected ? whenNothingSelected : whenItemSelected) return;
   }
-  // One line at a time: a word still up from the last tap would lie under this one and be
+  // One line at a time: a word still up from an earlier tap would lie under this one and be
   // read as part of it.
-  engine().ForEachObject([&](SceneObject& o) {
-    for (const auto& c : o.components())
-      if (auto* other = dynamic_cast<Notice*>(c.get()); other && other->note && other->note != note && other->note->IsShown())
-        other->note->Hide();
-  });
+  HideNotesShownBefore(engine(), engine().time());
+  shownAt_ = engine().time();
   ShowFor(note, seconds);
+}
+
+void HideNotesShownBefore(Engine& engine, double time) {
+  engine.ForEachObject([&](SceneObject& o) {
+    for (const auto& c : o.components())
+      if (auto* n = dynamic_cast<Notice*>(c.get()); n && n->note && n->shownAt_ < time && n->note->IsShown())
+        n->note->Hide();
+  });
 }
 
 void ProgressNotice::Update() {

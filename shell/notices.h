@@ -26,7 +26,16 @@ class Notice : public Component {
     f.Optional("whenItemSelected", whenItemSelected);
   }
   void OnTap() override;
+
+ private:
+  friend void HideNotesShownBefore(Engine& engine, double time);
+  double shownAt_ = -1;  // the game time of this note's latest showing by this tap target
 };
+
+// Takes down every note a Notice showed before `time`: the view has moved on, and a line
+// about the last place would be read as one about this place. A note shown by the same tap
+// that moves (empty hands at a door that also steps closer) stays.
+void HideNotesShownBefore(Engine& engine, double time);
 
 // Tells the player what became of saved progress when it is not what they would expect:
 // it could not be read and play starts afresh, or it cannot be saved. Each is told once,

@@ -24,7 +24,8 @@ TEST(Notices, TheMagnifierAsksForAnItemOnlyWhileNoneIsSelected) {
   EXPECT_FALSE(g.Shown("Canvas/note_select"));
 }
 
-// Two things tapped in a row: only the second one's word is up, not both on top of each other.
+// Two things tapped in a row: only the second one's word is up, not both on top of each
+// other; and none stays up over the next view.
 TEST(Notices, ANewWordTakesThePlaceOfTheOneStillUp) {
   Game g("Room7");
   g.Run("tap move/main/right\ntap move/door/right\nwait 1\ntap view_window/shoji\nwait 0.3\ntap view_window/desk");
@@ -32,6 +33,9 @@ TEST(Notices, ANewWordTakesThePlaceOfTheOneStillUp) {
   EXPECT_TRUE(g.Shown("Canvas/note_desk"));
   g.Run("tap view_window/desk\nwait 1.0");
   EXPECT_TRUE(g.Shown("Canvas/note_desk")) << "its own second showing keeps it up";
+  // A step to another view takes it down: it spoke of the place left behind.
+  g.Run("tap move/window/right");
+  EXPECT_FALSE(g.Shown("Canvas/note_desk"));
 }
 
 TEST(Notices, ALockedCardWigglesAndSaysWhichRoomOpensIt) {

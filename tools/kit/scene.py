@@ -402,7 +402,7 @@ class Room:
                                leave.add(label("label_ja", "出る", 44, (320, 80), LIGHT, (0, 4)))))
         return canvas
 
-    def note(self, name, en, ja, width=980):
+    def note(self, name, en, ja, width=1500):
         """A line over the room for a moment, (English, Japanese): what a thing is, or why a
         tap changed nothing. Shown by a `Notice` on the tapped object. It stands at the top
         of the picture, above the close-up panel: lower, it lay over the very thing tapped

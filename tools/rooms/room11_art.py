@@ -35,10 +35,14 @@ def room_walls(p, floor_y=-2.6):
     p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, TRIM)  # skirting
 
 
+# The power lamp, between the speaker and the first channel, clear of the channels' pips.
+RADIO_LAMP = (-1.55, 2.55)
+
+
 def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
     """The radio as it stands on cabinet a. In the radio's own view it is s = 1 at (0, 0.3):
     body 12 x 6, three channels at x = -0.2, 2.3, 4.8 with four meter bars each. Tuned, its
-    channel buttons are gone and their empty sockets show, as in its own view."""
+    channel buttons stay pressed in and lit, and its power lamp glows, as in its own view."""
     def T(x, y):
         return cx + s * x, cy + s * (y - 0.3)
     w = max(2.0, 6 * s)
@@ -53,7 +57,7 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
         yy = gy + (1.5 - 0.6 * k) * s
         p.line(gx - 1.4 * s, yy, gx + 1.4 * s, yy, METAL2, max(1.5, 12 * s))
     # the power lamp, dark until the radio is tuned
-    lx, ly = T(5.2, 2.7)
+    lx, ly = T(*RADIO_LAMP)
     # small and flush when off, so it reads as a lamp and not as a knob to turn
     if tuned:
         p.circle(lx, ly, 0.28 * s, GREEN, DARK, w)
@@ -75,11 +79,7 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
             px, py = T(x - 0.3 * k + 0.6 * n, 2.35)
             p.circle(px, py, 0.14 * s, LIGHT)
         if s < 0.9:  # the buttons are sprites in the radio's own view
-            ux, uy = T(x, -1.25)
-            if tuned:
-                p.rect(ux, uy - 0.05 * s, 1.6 * s, 1.0 * s, TEAL2, DARK, w, r=0.2 * s)
-            else:
-                p.rect(ux, uy, 1.5 * s, 1.0 * s, RED, DARK, w, r=0.2 * s)
+            radio_button(p, *T(x, -1.25), s, "set" if tuned else "up")
 
 
 def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, crown=False):
@@ -165,6 +165,7 @@ def bg_main():
     # box a in the shelf, at 0.13 of its size in its own view (front 10 x 6.4 at 0, 0.1)
     box_a_front(p, 2.9, -1.9, 0.13, small=True)
     radio_drawing(p, 4.2, 0.35, 0.24)
+    vase_drawing(p, 6.3, -0.25 + 1.35 * 0.4, 0.4)  # standing on the cabinet, as in its close-up
     # rug
     p.ellipse(-0.6, -4.0, 5.0, 0.7, RED2, None, opacity=0.55)
     save("bg_main", p)
@@ -212,7 +213,7 @@ def bg_radio():
     p.box(-9, -2.9, 9, -5.1, WOOD2)        # top of cabinet a
     p.box(-9, -2.9, 9, -3.1, WOOD)
     radio_drawing(p, 0, 0.3, 1.0)
-    # the sockets the channel buttons sit in: what is left once the radio is tuned
+    # the sockets the channel buttons sit in
     for x in (-0.2, 2.3, 4.8):
         p.rect(x, -1.3, 1.6, 1.0, TEAL2, DARK, 4, r=0.2)
     save("bg_radio", p)
@@ -223,8 +224,6 @@ def bg_switch():
     p.box(-9, 5.1, 9, -5.1, SEAFOAM)
     p.rect(0, 0.45, 8.4, 6.0, METAL, DARK, 6, r=0.3)
     p.rect(0, 0.45, 7.4, 5.1, "#4a4152", None, r=0.15)
-    # a little cable going up out of the box
-    p.box(3.4, 3.45, 3.7, 5.2, METAL2)
     save("bg_switch", p)
 
 
@@ -257,22 +256,21 @@ def bg_box_a(with_moai=False):
 def bg_left():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
-    # bookshelf, shelves at y = 2.0, 0.2, -1.5
+    # bookshelf, shelves at y = 1.4, 0.0, -1.5: every book stands inside the case, below its
+    # top, where the globe stands
     p.box(1.0, 2.8, 5.4, -2.6, WOOD, DARK, 5)
     p.box(1.3, 2.55, 5.1, -2.45, WOOD3)
-    books = [(1.4, 2.0, [0.35, 0.3, 0.4, 0.3, 0.35, 0.45, 0.3, 0.35]), (1.4, -1.5, [0.4, 0.35, 0.3, 0.45, 0.35, 0.3, 0.4])]
     cols = [RED, TEAL, GOLD, LIGHT, RED2, TEAL2, GOLD2, METAL]
-    for x0, base, widths in books:
-        x = x0
+    for base, widths in ((1.4, [0.35, 0.3, 0.4, 0.3, 0.35, 0.45, 0.3, 0.35]), (-1.5, [0.4, 0.35, 0.3, 0.45, 0.35, 0.3, 0.4])):
+        x = 1.4
         for k, wdt in enumerate(widths):
-            h = 1.3 + 0.25 * ((k * 7) % 3)
-            p.box(x, base, x + wdt, base + h - 0.6, cols[k % len(cols)], DARK, 3)
+            p.box(x, base, x + wdt, base + 0.7 + 0.15 * ((k * 7) % 3), cols[k % len(cols)], DARK, 3)
             x += wdt + 0.04
-    for y in (2.0, 0.2, -1.5):
+    for y in (1.4, 0.0, -1.5):
         p.box(1.3, y, 5.1, y - 0.18, WOOD2)
     # a few books on the middle shelf, leaving room for the handle
-    p.box(4.3, 0.2, 4.65, 1.3, TEAL, DARK, 3)
-    p.box(4.7, 0.2, 5.0, 1.15, GOLD, DARK, 3)
+    p.box(4.3, 0.0, 4.65, 1.1, TEAL, DARK, 3)
+    p.box(4.7, 0.0, 5.0, 0.95, GOLD, DARK, 3)
     # the globe on top and the leaning book are keepsakes, pictures of their own
     # window-less wall: a framed map
     p.rect(-3.2, 3.5, 2.2, 0.5, None)
@@ -300,9 +298,9 @@ def bg_window():
     p.box(-3.5, 3.0, 3.5, -1.5, SKY)
     p.box(-3.5, 0.0, 3.5, -1.5, SEA)
     p.box(-3.5, -0.7, 3.5, -1.5, SEA2)
-    p.ellipse(1.4, 0.0, 1.5, 0.3, LEAF2)
+    p.ellipse(1.6, 0.0, 1.3, 0.3, LEAF2)  # inside its pane, clear of the upright bar
     for k in range(5):
-        p.rect(0.7 + 0.35 * k, 0.22, 0.1, 0.2, DARK, opacity=0.5)
+        p.rect(0.9 + 0.35 * k, 0.22, 0.1, 0.2, DARK, opacity=0.5)
     p.circle(-2.2, 2.2, 0.45, "#fff3c4")
     # frame and cross bars
     p.rect(0, 0.75, 7.2, 4.6, None, LIGHT, 28)
@@ -362,11 +360,11 @@ def bg_picture():
     p.rect(0, 1.1, 5.0, 3.6, GOLD, DARK, 5)
     painting_canvas(p, 0, 1.1, 0.48)
     gem_plate(p, 0, -0.55, 0.42)
-    # sofa
-    p.rect(-3.6, -1.3, 5.4, 1.4, TEAL2, DARK, 4, r=0.3)
+    # sofa, its back low enough to leave the gem plate clear above it
+    p.rect(-3.6, -1.5, 5.4, 1.0, TEAL2, DARK, 4, r=0.3)
     p.rect(-3.6, -2.05, 6.2, 0.9, TEAL, DARK, 4, r=0.3)
-    p.rect(-6.45, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
-    p.rect(-0.75, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
+    p.rect(-6.45, -1.75, 0.7, 1.5, TEAL, DARK, 4, r=0.3)
+    p.rect(-0.75, -1.75, 0.7, 1.5, TEAL, DARK, 4, r=0.3)
     p.box(-6.2, -2.5, -6.0, -2.6, DARK)
     p.box(-1.2, -2.5, -1.0, -2.6, DARK)
     # plant pot; the screwdriver bit stands in its soil at (5.55, -0.35)
@@ -472,6 +470,15 @@ def door_leaf(p, cx, cy, w, h, small=False):
             (hx - 0.1 * s, hy - 0.65 * s)], DARK)
 
 
+def vase_drawing(p, cx, cy, s):
+    """The vase of dry grass on cabinet a, 1.6 x 2.8 at s = 1, its foot 1.35 s below (cx, cy)."""
+    def T(pts):
+        return [(cx + s * x, cy + s * y) for x, y in pts]
+    p.poly(T([(-0.4, -1.35), (-0.7, -0.5), (-0.4, 0.1), (0.4, 0.1), (0.7, -0.5), (0.4, -1.35)]), GOLD, DARK,
+           max(1.5, 5 * s))
+    p.poly(T([(0.0, 0.1), (-0.4, 1.1), (-0.1, 1.2), (0.1, 0.3), (0.5, 1.3), (0.7, 1.1)]), LEAF, DARK, max(1.5, 4 * s))
+
+
 def keepsake_sprites():
     """The room's furniture that answers a tap with a line, each a picture of its own so it
     can wiggle. Drawn where they stood in the backgrounds, around the sprite's centre."""
@@ -517,10 +524,7 @@ def keepsake_sprites():
             p.line(-1.9 + 0.47 * k, 0.25, -1.9 + 0.47 * k, -0.25, METAL2, 6)
     keep("radiator", 4.5, 0.8, radiator)
 
-    def vase(p):
-        p.poly([(-0.4, -1.35), (-0.7, -0.5), (-0.4, 0.1), (0.4, 0.1), (0.7, -0.5), (0.4, -1.35)], GOLD, DARK, 5)
-        p.poly([(0.0, 0.1), (-0.4, 1.1), (-0.1, 1.2), (0.1, 0.3), (0.5, 1.3), (0.7, 1.1)], LEAF, DARK, 4)
-    keep("vase", 1.6, 2.8, vase)
+    keep("vase", 1.6, 2.8, lambda p: vase_drawing(p, 0, 0, 1.0))
 
     def shelf_things(p):  # a box of spare fuses and a tin of matches
         p.box(-0.95, -0.6, 0.25, 0.6, LIGHT, DARK, 3)
@@ -590,12 +594,21 @@ def radio_sprites():
     p.rect(0, 0, 1.3, 0.36, GOLD, None, r=0.08)
     p.rect(0, 0.06, 1.1, 0.1, "#fff3c4", None, r=0.04)
     save("radio_mark", p)
-    for name, col, dy in (("radio_button", RED, 0.0), ("radio_button_down", RED2, -0.05)):
+    for name, state in (("radio_button", "up"), ("radio_button_down", "down"), ("radio_button_set", "set")):
         p = sprite_pic(1.5, 1.0)
-        p.rect(0, -0.08, 1.4, 0.8, RED2 if name == "radio_button" else DARK, None, r=0.2)
-        p.rect(0, 0.05 + dy, 1.4, 0.75, col, DARK, LINE, r=0.2)
-        p.rect(0, 0.2 + dy, 0.9, 0.12, "#f08a86" if name == "radio_button" else RED, None, r=0.05)
+        radio_button(p, 0, 0, 1.0, state)
         save(name, p)
+
+
+def radio_button(p, cx, cy, s, state):
+    """A channel button of the radio, 1.5 x 1.0 at s = 1: "up", "down" while pressed, or
+    "set": pressed in for good, its strip lit, once the radio is tuned."""
+    w = max(1.5, LINE * s)
+    dy = 0.0 if state == "up" else -0.05
+    p.rect(cx, cy - 0.08 * s, 1.4 * s, 0.8 * s, RED2 if state == "up" else DARK, None, r=0.2 * s)
+    p.rect(cx, cy + (0.05 + dy) * s, 1.4 * s, 0.75 * s, RED if state == "up" else RED2, DARK, w, r=0.2 * s)
+    strip = {"up": "#f08a86", "down": RED, "set": "#fff3c4"}[state]
+    p.rect(cx, cy + (0.2 + dy) * s, 0.9 * s, 0.12 * s, strip, None, r=0.05 * s)
 
 
 def switch_face(p, cx, cy, s, on):
@@ -879,11 +892,14 @@ def solved_states():
     p = sprite_pic(0.8, 0.36)
     p.rect(0, 0, 0.8, 0.36, "#5a3a28")
     save("cabinet_shelf", p)
-    # a drawer of cabinet a pulled out: empty
-    p = sprite_pic(6.0, 1.7)
-    p.rect(0, -0.05, 5.9, 1.5, WOOD2, DARK, LINE, r=0.1)
-    p.rect(0, 0.2, 5.3, 0.8, "#3b2a22", None, r=0.08)
-    p.rect(0, -0.5, 1.0, 0.18, GOLD)
+    # a drawer of cabinet a pulled out, empty: drawn inside its own slot, so it never covers
+    # the drawer next to it
+    p = sprite_pic(6.0, 1.3)
+    p.rect(0, 0, 5.6, 1.15, "#3b2a22", None, r=0.1)
+    p.poly([(-2.5, 0.5), (2.5, 0.5), (2.75, -0.05), (-2.75, -0.05)], WOOD3, DARK, 3)   # its bare floor
+    p.box(-2.5, 0.5, 2.5, 0.36, WOOD)                                                  # its back
+    p.rect(0, -0.3, 5.9, 0.6, WOOD2, DARK, LINE, r=0.1)
+    p.rect(0, -0.3, 1.0, 0.18, GOLD)
     save("drawer_open", p)
 
 

@@ -54,10 +54,10 @@ main_box_a_lit = V.add(R.sprite("main", "main_box_a_lit", (2.9, -1.889), (1.3, 0
                                 shown=False))
 main_box_a_open = V.add(R.sprite("main", "main_box_a_open", (2.9, -2.095), (1.17, 0.377), "box_a_drawer", OVER + 1,
                                  shown=False))
-main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.6, 0.74), "drawer_open", OVER,
+main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.68, 0.58), "drawer_open", OVER,
                                shown=False)) for k, y in enumerate((-1.1, -1.9))]
 R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
-           ("Four o'clock, and still ticking.", "四時ちょうど。時計は動いている。"))
+           ("The clock ticks on, in no hurry at all.", "時計はのんびりと時を刻んでいる。"))
 R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of an island with a row of dots on it.", "小さな島の絵。島の上に点が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
@@ -82,15 +82,17 @@ move_cabinet_a_box_moai = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_moai"
                                         "box_a_small_lit", OVER, shown=False, extra=[R.move_to("cabinet_a", "moai")]))
 cabinet_a_moai = V.add(R.sprite("cabinet_a", "cabinet_a_moai", (-3.25, -1.055), (0.68, 0.95), "moai_small", OVER + 1, shown=False))
 V.add(R.hotspot("cabinet_a", "move_radio", (0.6, 2.0), (6.0, 3.0), extra=[R.move_to("cabinet_a", "radio")]))
-# The drawers of cabinet a open and shut on a tap; there is nothing in them.
-for k, y in enumerate((-0.65, -2.0)):
-    opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y - 0.25), (6.0, 1.7), "drawer_open",
+# The drawers of cabinet a open and shut on a tap, and say that there is nothing in them.
+DRAWERS = ((-0.65, ("Empty, but for a little sand in the corners.", "空っぽだ。隅に砂が少しあるだけ。")),
+           (-2.0, ("Empty. It smells of cedar and the sea.", "空っぽだ。杉と海の匂いがする。")))
+for k, (y, said) in enumerate(DRAWERS):
+    opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y), (6.0, 1.3), "drawer_open",
                             OVER + 2, shown=False))
     opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
     R.show_with(opened, main_drawers[k])
-    V.add(R.hotspot("cabinet_a", "drawer%d" % (k + 1), (3.6, y), (5.6, 1.15), extra=[
-        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
+    R.say(V.add(R.hotspot("cabinet_a", "drawer%d" % (k + 1), (3.6, y), (5.6, 1.15), extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}])), said)
 
 R.keepsake("cabinet_a", "vase", (5.6, 2.1), (1.6, 2.8), "vase",
            ("A vase of dry grass from the dunes.", "砂丘の枯れ草を生けた花瓶。"))
@@ -113,7 +115,7 @@ for k, x in enumerate(CHANNEL_X):
     channels.append((push, pressed, marks))
 # Tuned, the radio lights up, here and wherever it is seen from.
 tuned_from = channels[0][0]  # the channel buttons go once it is tuned
-for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER),
+for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (-1.55, 2.55), OVER),
                                      ("cabinet_a", "cabinet_a_radio_lit", 0.5, (0.6, 2.0), OVER - 1),
                                      ("main", "main_radio_lit", 0.24, (4.2, 0.35), OVER - 1)):
     if view == "radio":
@@ -122,6 +124,11 @@ for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER
         lit = R.sprite(view, name, (x, y + 0.42 * s), (12.4 * s, 7.3 * s), "radio_lit_%s" % view, order, shown=False)
     R.views[view].add(lit)
     R.show_with(tuned_from, lit, while_gone=True)
+# Its channel buttons stay pressed in, lit, as the views from afar show them.
+for k, x in enumerate(CHANNEL_X):
+    held = V.add(R.sprite("radio", "radio%d_set" % (k + 1), (x, -1.25), (1.5, 1.0), "radio_button_set", OVER,
+                          shown=False))
+    R.show_with(tuned_from, held, while_gone=True)
 # Its speaker hisses until it is tuned, and plays after.
 SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
                  False),
@@ -226,13 +233,13 @@ cabinet_b = V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabin
     "type": "Use_skey_r11", "skey": R.icon["skey"], "move_cabinet_b_open": move_cabinet_b_open, "se": "unlock.wav"}]))
 refuse(cabinet_b, ("Locked. The keyhole is a small one.", "鍵がかかっている。小さな鍵穴だ。"),
        ("That does not fit the small keyhole.", "その小さな鍵穴には合わない。"))
-V.add(R.pickup("left", "driver1", (3.0, 0.75), (1.3, 1.3)))
+V.add(R.pickup("left", "driver1", (3.0, 0.55), (1.3, 1.3)))
 R.keepsake("left", "globe", (2.2, 3.27), (0.9, 0.95), "globe",
            ("A globe. Someone marked a tiny island in the ocean.", "地球儀。大海の小さな島に印がついている。"))
-R.keepsake("left", "book_leaning", (1.825, 0.675), (0.9, 1.05), "book_leaning",
+R.keepsake("left", "book_leaning", (1.825, 0.5), (0.9, 1.05), "book_leaning",
            ("A tide table, years out of date.", "何年も前の潮見表。"))
-for name, y in (("books_top", 2.5), ("books_bottom", -1.0)):
-    R.keepsake("left", name, (2.85, y), (3.2, 0.9), said=(
+for name, y in (("books_top", 1.9), ("books_bottom", -1.0)):
+    R.keepsake("left", name, (2.85, y), (3.2, 1.0), said=(
         "Sea charts and bird books. Nothing tucked between them.", "海図と鳥の本。間には何も挟まっていない。"))
 
 V = R.views["cabinet_b"]
@@ -297,7 +304,7 @@ R.keepsake("picture", "pot", (5.6, -1.75), (2.0, 1.8), said=("A potted plant. It
                                                            "鉢植え。土はやわらかく湿っている。"))
 R.keepsake("picture", "sofa", (-3.6, -1.75), (6.2, 1.4), said=("A worn sofa. Nothing has slipped down its sides.",
                                                               "使い込んだソファ。すき間には何も落ちていない。"))
-R.keepsake("picture", "cushion", (-4.9, -1.35), (1.5, 1.0), "cushion",
+R.keepsake("picture", "cushion", (-4.9, -1.5), (1.5, 1.0), "cushion",
            ("A soft cushion. Nothing under it but crumbs.", "やわらかいクッション。下にはパンくずだけ。"))
 R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
            ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))

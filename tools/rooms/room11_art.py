@@ -193,6 +193,12 @@ def box_a_front(p, cx, cy, s, small=False, buttons="sockets"):
             p.circle(bx, by, 0.62 * s, STONE2, DARK if not small else None, w)
 
 
+def moai_in_hollow(p, cx, cy, s):
+    """The moai figure, drawn as its icon is, standing in the hollow centred at (cx, cy) of
+    a box a at scale s: a dark margin of the hollow shows all round it."""
+    moai_figure(p, cx, cy - 1.28 * s, 2.4 * s)
+
+
 def hollow_shape(p, cx, cy, s, fill="#5d564e"):
     """The moai-shaped hollow, 2.0 x 2.8 at scale 1."""
     pts = [(-0.7, -1.4), (-0.85, 0.2), (-0.72, 1.35), (0.72, 1.35), (0.85, 0.2), (0.7, -1.4)]
@@ -243,13 +249,25 @@ def bg_cabinet_a():
     save("bg_cabinet_a", p)
 
 
+# The row of marks on box a's lid, one for each press of the statues' order: dark until the
+# buttons' count lights them (sprites of their own).
+MOAI_MARK_X = [0.6 * (k - (len(d.MOAI_ORDER) - 1) / 2) for k in range(len(d.MOAI_ORDER))]
+MOAI_MARK_Y = 3.05
+
+
+def moai_mark(p, cx, cy, lit):
+    p.circle(cx, cy, 0.15, GOLD if lit else "#5d564e", DARK, 3)
+
+
 def bg_box_a(with_moai=False):
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WOOD3)
     p.box(-9, -3.0, 9, -5.1, WOOD)
     box_a_front(p, 0, 0.1, 1.0, buttons="sockets" if not with_moai else None)
     if with_moai:
-        moai_figure(p, 0, 0.05, 2.6)
+        moai_in_hollow(p, 0, 1.35, 1.0)
+        for x in MOAI_MARK_X:
+            moai_mark(p, x, MOAI_MARK_Y, lit=False)
     save("bg_moai" if with_moai else "bg_box_a", p)
 
 
@@ -418,10 +436,39 @@ def bg_painting():
 def bg_behind():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, SEAFOAM)
-    p.rect(0, 0.3, 11, 6.4, SEAFOAM2, DARK, 6, r=0.2)
-    p.rect(0, 0.3, 10, 5.6, "#3b3040")
-    p.poly([(-5, -2.5), (5, -2.5), (4.2, -1.5), (-4.2, -1.5)], "#4a4152")
+    picture_hole(p, *BEHIND_HOLE)
     save("bg_behind", p)
+
+
+# The hole behind the picture in its own view (centre and size); the picture's close-up and
+# the picture wall draw the same hole, smaller, and the knob at the same place in it.
+BEHIND_HOLE = (0, 0.3, 11, 6.4)
+
+
+def picture_hole(p, cx, cy, w, h):
+    """The hole in the wall behind the picture, w x h: a light lip round a dark hollow with
+    its floor."""
+    p.rect(cx, cy, w, h, SEAFOAM2, DARK, max(2.0, 0.55 * w), r=0.02 * w)
+    iw, ih = w * 10 / 11, h * 5.6 / 6.4
+    p.rect(cx, cy, iw, ih, "#3b3040")
+    bottom, top = cy - ih / 2, cy - ih / 2 + ih * 0.18
+    p.poly([(cx - iw / 2, bottom), (cx + iw / 2, bottom), (cx + iw * 0.42, top), (cx - iw * 0.42, top)], "#4a4152")
+
+
+def picture_swung_open(p, cx, cy, w, h):
+    """The picture, w x h, swung open on its hinges at the left: the hole it hid, and the
+    back of the picture, bare canvas on its stretcher, seen edge-on beside it."""
+    picture_hole(p, cx, cy, w, h)
+    x0, top, bottom = cx - w / 2, cy + h / 2, cy - h / 2
+    lw = max(2.0, 0.55 * w)
+    hinge, edge = x0 - 0.043 * w, x0 + 0.152 * w
+    p.poly([(hinge, top + 0.037 * h), (edge, top - 0.074 * h), (edge, bottom + 0.074 * h),
+            (hinge, bottom - 0.037 * h)], GOLD, DARK, lw)
+    ih, ie = hinge + 0.033 * w, edge - 0.033 * w
+    p.poly([(ih, top - 0.037 * h), (ie, top - 0.11 * h), (ie, bottom + 0.11 * h), (ih, bottom + 0.037 * h)],
+           "#dccca6", WOOD2, max(1.5, 0.3 * w))
+    p.line(ih, cy, ie, cy, WOOD2, max(1.5, 0.3 * w))
+    p.line((ih + ie) / 2, top - 0.074 * h, (ih + ie) / 2, bottom + 0.074 * h, WOOD2, max(1.5, 0.3 * w))
 
 
 # --- world sprites -------------------------------------------------------------------------
@@ -526,11 +573,7 @@ def keepsake_sprites():
 
     keep("vase", 1.6, 2.8, lambda p: vase_drawing(p, 0, 0, 1.0))
 
-    def shelf_things(p):  # a box of spare fuses and a tin of matches
-        p.box(-0.95, -0.6, 0.25, 0.6, LIGHT, DARK, 3)
-        p.poly([(-0.7, 0.2), (-0.35, -0.15), (-0.5, -0.15), (-0.25, -0.4)], None, GOLD, 4)
-        p.box(0.35, -0.6, 0.95, 0.3, RED, DARK, 3)
-    keep("shelf_things", 2.0, 1.3, shelf_things)
+    keep("shelf_things", 2.0, 1.3, lambda p: shelf_things_drawing(p, 0, 0, 1.0))
 
 
 def small_sprites():
@@ -541,7 +584,7 @@ def small_sprites():
         save(name, p)
     # the moai standing in box a, small
     p = sprite_pic(0.68, 0.95)
-    moai_figure(p, 0, -0.47, 0.92, outline=True)
+    moai_in_hollow(p, 0, 0, 0.34)  # at box a's size in cabinet a's view
     save("moai_small", p)
     # the memo slip out of the radio
     p = sprite_pic(2.2, 1.3)
@@ -587,6 +630,9 @@ def box_a_sprites():
     p.rect(0, 0.25, 7.4, 0.9, RED, None, r=0.1)
     p.rect(0, -0.75, 1.6, 0.3, STONE2, DARK, 4, r=0.1)
     save("box_a_drawer", p)  # the key in it is a pick-up of its own
+    p = sprite_pic(0.4, 0.4)
+    moai_mark(p, 0, 0, lit=True)
+    save("moai_mark", p)
 
 
 def radio_sprites():
@@ -620,11 +666,24 @@ def switch_face(p, cx, cy, s, on):
     p.line(cx + 0.85 * s, cy + 0.65 * s, cx + 0.6 * s, cy + 0.45 * s, LIGHT, max(1.5, 8 * s))
     p.circle(cx + 0.95 * s, cy + 0.98 * s, 0.17 * s, GREEN if on else "#5b5560", DARK, max(1.0, 4 * s))
     p.circle(cx - 0.95 * s, cy + 0.98 * s, 0.17 * s, "#5b5560" if on else RED, DARK, max(1.0, 4 * s))
-    if on:
-        p.circle(cx, cy - 0.1 * s, 0.72 * s, DARK, DARK, max(1.0, 4 * s))
-        p.line(cx, cy - 0.1 * s, cx + 0.5 * s, cy + 0.35 * s, LIGHT, max(2.0, 14 * s))
+    if on:  # the knob as it is in the bar, turned to ON
+        knob_drawing(p, cx, cy - 0.1 * s, 2.2 * s, turn=48)
     else:
         p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.36 * s, METAL2, DARK, max(1.0, 4 * s))
+
+
+def knob_drawing(p, cx, cy, s, turn=0):
+    """The switch knob seen from the front, 0.76 s across: a grip of ridges round a metal cap,
+    with the white mark that shows which way it points, `turn` degrees clockwise from up."""
+    ridges = [(0.38 if k % 2 == 0 else 0.32) * s for k in range(24)]
+    pts = [(cx + r * math.cos(2 * math.pi * k / 24), cy + r * math.sin(2 * math.pi * k / 24))
+           for k, r in enumerate(ridges)]
+    p.poly(pts, "#4a4152", DARK, max(1.0, 4 * s))
+    p.circle(cx, cy, 0.22 * s, METAL, DARK, max(1.0, 4 * s))
+    p.circle(cx, cy, 0.13 * s, METAL2, None)
+    a = math.radians(turn)
+    p.line(cx + 0.06 * s * math.sin(a), cy + 0.06 * s * math.cos(a), cx + 0.3 * s * math.sin(a),
+           cy + 0.3 * s * math.cos(a), LIGHT, max(1.5, 9 * s))
 
 
 def hatch(p, cx, cy, s, opened):
@@ -700,7 +759,10 @@ def cabinet_b_sprites():
     p.rect(-0.25, -0.55, 2.4, 1.1, WOOD2, DARK, 3, r=0.08)   # box b, small
     for k in range(3):
         p.circle(-0.95 + 0.7 * k, -0.45, 0.17, LIGHT, DARK, 2)
-    p.rect(1.4, -1.0, 0.7, 0.28, GOLD, DARK, 3, r=0.1)      # the scope
+    # what its close-up shows: the fuses and the tin on the top shelf, the scope lying on the
+    # bottom one, at about a quarter of their size there
+    shelf_things_drawing(p, -1.3, 0.9 + 0.6 * 0.25, 0.25)
+    scope_drawing(p, 1.4, -1.2 + 0.13 * 0.7, 0.7)
     save("cabinet_b_open", p)
     # its two doors swung open towards the room, beside it (a picture of their own, so the
     # open cabinet's tap area stays the cabinet's)
@@ -717,8 +779,9 @@ def cabinet_b_sprites():
 def lamp_sprites():
     p = sprite_pic(1.5, 1.5)
     p.circle(0, 0, 0.68, "#ffffff", DARK, LINE)
-    p.circle(-0.22, 0.22, 0.18, "#ffffff", None)
-    p.ellipse(0.18, -0.2, 0.3, 0.18, "#e6e6e6", None)
+    # its glass's shading keeps to the rim, clear of the mark a lit lamp shows in its middle
+    arc = [(0.55 * math.cos(math.radians(a)), 0.55 * math.sin(math.radians(a))) for a in range(-80, 11, 10)]
+    p.poly(arc, None, "#e2e2e2", 8, closed=False)
     save("lamp", p)
     # the marks over a lit lamp, one a colour (ShowWith shows each while its lamp has its tint)
     names = ("white", "cyan", "pink", "yellow", "green", "blue")
@@ -743,6 +806,9 @@ def lamp_sprites():
     p.rect(0, -0.05, 6.2, 2.1, TEAL, None, r=0.15)
     p.poly([(-3.8, 1.6), (3.8, 1.6), (3.4, 2.05), (-3.4, 2.05)], WOOD, DARK, LINE)
     save("box_b_open", p)  # the moai lying in it is a pick-up of its own
+    p = sprite_pic(2.6, 0.8)
+    scope_drawing(p, 0.05, -0.05, 2.7)  # resting on the shelf at the sprite's foot
+    save("scope_lying", p)
 
 
 def gem_sprites():
@@ -754,15 +820,37 @@ def gem_sprites():
             save("gem_%s%s" % (s, "_down" if pressed else ""), p)
     p = sprite_pic(10.4, 6.4)
     # the picture hinged open to the left, the hole behind it in the wall
-    p.rect(0, 0.4, 9.2, 5.4, SEAFOAM2)
-    p.rect(0.3, 0.4, 7.4, 4.4, "#3b3040", DARK, LINE)
-    p.poly([(-5.0, 3.3), (-3.2, 2.7), (-3.2, -1.9), (-5.0, -2.5)], GOLD, DARK, LINE)
-    p.poly([(-4.7, 2.9), (-3.5, 2.5), (-3.5, -1.7), (-4.7, -2.1)], SKY)
+    picture_swung_open(p, 0, 0.4, 9.2, 5.4)
     gem_plate(p, 0, -2.4, 1.0)
     save("painting_open", p)
 
 
 # --- items: icons (also their close-ups and, most of them, their pick-ups) --------------------
+
+def scope_drawing(p, cx, cy, s, turn=0):
+    """The telescope, 0.85 s long and 0.26 s high at its eyepiece, turned `turn` degrees
+    (clockwise on screen); its middle is a little left of (cx, cy), as the eyepiece end is
+    the wider one."""
+    def draw():
+        p.rect(cx - 0.165 * s, cy, 0.34 * s, 0.2 * s, GOLD, DARK, max(1.0, 4 * s), r=0.03 * s)
+        p.rect(cx + 0.115 * s, cy, 0.3 * s, 0.16 * s, GOLD2, DARK, max(1.0, 4 * s), r=0.03 * s)
+        p.rect(cx + 0.335 * s, cy, 0.2 * s, 0.12 * s, GOLD, DARK, max(1.0, 4 * s), r=0.03 * s)
+        p.rect(cx - 0.365 * s, cy, 0.1 * s, 0.26 * s, DARK, DARK, max(1.0, 3 * s), r=0.03 * s)
+    if turn:
+        p.group("rotate(%g %.1f %.1f)" % (turn, p.X(cx), p.Y(cy)), draw)
+    else:
+        draw()
+
+
+def shelf_things_drawing(p, cx, cy, s):
+    """Cabinet b's top shelf: a box of spare fuses and a tin of matches, 1.9 x 1.2 at s = 1,
+    standing on a shelf 0.6 s below (cx, cy)."""
+    w = max(1.0, 3 * s)
+    p.box(cx - 0.95 * s, cy - 0.6 * s, cx + 0.25 * s, cy + 0.6 * s, LIGHT, DARK, w)
+    p.poly([(cx - 0.7 * s, cy + 0.2 * s), (cx - 0.35 * s, cy - 0.15 * s), (cx - 0.5 * s, cy - 0.15 * s),
+            (cx - 0.25 * s, cy - 0.4 * s)], None, GOLD, max(1.0, 4 * s))
+    p.box(cx + 0.35 * s, cy - 0.6 * s, cx + 0.95 * s, cy + 0.3 * s, RED, DARK, w)
+
 
 def item_drawings():
     """Each item drawn on a 100 x 100 square, reused at every size."""
@@ -774,16 +862,7 @@ def item_drawings():
     icon("skey", lambda p: art.key(p, 0, 0, 0.62, col=METAL, col2=METAL2))
     icon("key", lambda p: art.key(p, 0, 0, 0.64))
 
-    def knob(p):
-        # A fluted control knob seen from the front: a grip of ridges round a metal cap,
-        # with the white mark that shows which way it points.
-        ridges = [(0.38 if k % 2 == 0 else 0.32) for k in range(24)]
-        pts = [(r * math.cos(2 * math.pi * k / 24), r * math.sin(2 * math.pi * k / 24)) for k, r in enumerate(ridges)]
-        p.poly(pts, "#4a4152", DARK, 4)
-        p.circle(0, 0, 0.22, METAL, DARK, 4)
-        p.circle(0, 0, 0.13, METAL2, None)
-        p.line(0, 0.06, 0, 0.3, LIGHT, 9)
-    icon("knob", knob)
+    icon("knob", lambda p: knob_drawing(p, 0, 0, 1.0))
 
     def handle(p, x0=0.0):
         """A screwdriver's grip along x: ridged red plastic, a dark collar and a metal ferrule
@@ -828,14 +907,7 @@ def item_drawings():
             p.line(-0.2, 0.18 - 0.14 * k, 0.18, 0.18 - 0.14 * k, METAL, 4)
     icon("memo", memo)
 
-    def scope(p):
-        # the eyepiece end is the wider one, so the tubes sit a little right of the middle
-        p.group("rotate(-25 50 50)", lambda: (
-            p.rect(-0.165, 0, 0.34, 0.2, GOLD, DARK, 4, r=0.03),
-            p.rect(0.115, 0, 0.3, 0.16, GOLD2, DARK, 4, r=0.03),
-            p.rect(0.335, 0, 0.2, 0.12, GOLD, DARK, 4, r=0.03),
-            p.rect(-0.365, 0, 0.1, 0.26, DARK, DARK, 3, r=0.03)))
-    icon("scope", scope)
+    icon("scope", lambda p: scope_drawing(p, 0, 0, 1.0, turn=-25))
     icon("moai", lambda p: moai_figure(p, 0, -0.42, 0.84))
 
     # the memo large: the order of the picture's gems
@@ -875,11 +947,8 @@ def solved_states():
     p.circle(-0.08, 0.08, 0.08, LIGHT)
     save("radio_lamp_on", p)
     # the picture swung open, from across the room, the plate still below it
-    p = sprite_pic(5.0, 3.9)
-    p.rect(0, 0.15, 5.0, 3.6, SEAFOAM2)
-    p.rect(0.25, 0.15, 3.9, 2.5, "#3b3040", DARK, 4)
-    p.poly([(-2.5, 1.95), (-1.6, 1.65), (-1.6, -0.95), (-2.5, -1.35)], GOLD, DARK, 4)
-    p.poly([(-2.35, 1.7), (-1.75, 1.5), (-1.75, -0.8), (-2.35, -1.1)], SKY)
+    p = sprite_pic(5.6, 4.3)
+    picture_swung_open(p, 0, 0.15, 5.0, 3.6)
     gem_plate(p, 0, -1.5, 0.42)
     save("picture_open_small", p)
     # box b open, small, in the cabinet seen from the wall
@@ -889,8 +958,8 @@ def solved_states():
     p.poly([(-1.15, 0.3), (1.15, 0.3), (1.0, 0.5), (-1.0, 0.5)], WOOD, DARK, 3)
     save("box_b_small_open", p)
     # the empty place on the shelf where the scope lay
-    p = sprite_pic(0.8, 0.36)
-    p.rect(0, 0, 0.8, 0.36, "#5a3a28")
+    p = sprite_pic(0.8, 0.4)
+    p.rect(0, 0, 0.8, 0.4, "#5a3a28")
     save("cabinet_shelf", p)
     # a drawer of cabinet a pulled out, empty: drawn inside its own slot, so it never covers
     # the drawer next to it

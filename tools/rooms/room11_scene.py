@@ -4,6 +4,7 @@
 stands and what it is wired to; the story of the room is told in the description."""
 from kit.scene import ARROW, BACK, CLOSEUP_SIZE, OVER, PRESSED, THING, Obj, Room
 from rooms import room11 as d
+from rooms import room11_art as art
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -115,7 +116,7 @@ for k, x in enumerate(CHANNEL_X):
     channels.append((push, pressed, marks))
 # Tuned, the radio lights up, here and wherever it is seen from.
 tuned_from = channels[0][0]  # the channel buttons go once it is tuned
-for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (-1.55, 2.55), OVER),
+for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, art.RADIO_LAMP, OVER),
                                      ("cabinet_a", "cabinet_a_radio_lit", 0.5, (0.6, 2.0), OVER - 1),
                                      ("main", "main_radio_lit", 0.24, (4.2, 0.35), OVER - 1)):
     if view == "radio":
@@ -183,14 +184,19 @@ for colour, x in MOAI_BUTTONS:
     b = V.add(R.hotspot("moai", "button_" + colour, (x, -1.35), (1.7, 1.7), "moai_button_" + colour))
     b.add(R.sprite("moai", "pressed", (x, -1.35), (1.7, 1.7), "moai_button_%s_down" % colour, PRESSED, shown=False))
     moai_buttons[colour] = (b, positions)
+# How much of the order is entered: a mark lit on the box's lid for each right press.
+entered = V.add(R.group("moai", "entered"))
+for k, x in enumerate(art.MOAI_MARK_X):
+    entered.add(R.sprite("moai", "mark%d" % (k + 1), (x, art.MOAI_MARK_Y), (0.4, 0.4), "moai_mark", OVER,
+                         shown=False))
 # The count lives on a button that never presses last: the last one destroys itself.
 COUNTER = moai_buttons["teal"][0]
 for colour, (b, positions) in moai_buttons.items():
     b.components.append({
         "type": "Panel_box_a_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
-        "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "arrow": leave,
+        "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "entered": entered, "arrow": leave,
         "scope": R.icon["scope"], "move_box_a_open": move_box_a_open, "se1": PRESS, "se2": SUCCESS})
-leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER}
+leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER, "entered": entered}
 # Once the box is open its buttons' back button is gone; a plain one takes its place.
 back_after = R.arrow("moai", "back", "cabinet_a")
 back_after.name, back_after.shown = "back_open", False
@@ -205,6 +211,11 @@ switch3 = V.add(R.sprite("switch", "switch3", (-1.9, 0.5), (2.4, 2.4), "switch_o
 door2 = V.add(R.sprite("switch", "door2", (2.0, 0.4), (2.8, 3.6), "hatch_closed", THING, shown=False))
 door3 = V.add(R.sprite("switch", "door3", (2.0, 0.4), (2.8, 3.6), "hatch_open", THING, shown=False))
 door3.add(R.pickup("switch", "skey", (2.1, -0.5), (1.2, 1.2)))
+# The card stays in the hatch: a clue to read, not a thing to take.
+R.say(door3.add(R.hotspot("switch", "card", (2.1, 1.25), (2.0, 0.95), order=OVER, extra=[
+    {"type": "Sound_SE", "SE": "paper.wav"}])),
+      ("Three coloured dots, each with its own mark. Something in this room must light up like that.",
+       "印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
 use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
     "type": "Use_knob_r11", "knob": R.icon["knob"], "door2": door2, "door3": door3,
     "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
@@ -268,7 +279,8 @@ for k, x in enumerate(LAMP_X):
         "type": "Panel_box_b_r11", "button": pressed, "color": lamps[k], "color1": lamps[0],
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
         "se1": "lamp.wav", "se2": SUCCESS})
-get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -1.95), (1.6, 1.6)))
+# The scope lies on the bottom shelf (its top at y = -2.75), level, as the wall's view shows it.
+get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
 R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things",
            ("Spare fuses and a tin of matches.", "予備のヒューズとマッチの缶。"))
 
@@ -276,7 +288,7 @@ R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things"
 V = R.views["left"]
 box_b_small_open = V.add(R.sprite("left", "box_b_small_open", (-3.45, -0.45), (2.4, 1.1), "box_b_small_open",
                                   OVER + 1, shown=False))
-scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.36), "cabinet_shelf", OVER + 1, shown=False))
+scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.4), "cabinet_shelf", OVER + 1, shown=False))
 R.show_with(move_box_b_open, box_b_small_open)
 R.show_with(get_scope, scope_gone, while_gone=True)
 
@@ -331,12 +343,20 @@ for shape, (g, positions) in gems.items():
 
 # The picture wall shows the picture swung open once it is.
 V = R.views["picture"]
-picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.0, 3.9), "picture_open_small", OVER + 1,
+picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.6, 4.3), "picture_open_small", OVER + 1,
                               shown=False))
 R.show_with(move_pict_open, picture_open)
 
 V = R.views["behind"]
-V.add(R.pickup("behind", "knob", (0, -1.3), (1.8, 1.8)))
+get_knob = V.add(R.pickup("behind", "knob", (0, -1.3), (1.8, 1.8)))
+# The picture's close-up and the picture wall show the same hole, the knob in it until it is
+# taken: the behind view's hole, 11 x 6.4 at (0, 0.3), drawn at the picture's size.
+for view, opened, (cx, cy, w, h) in (("painting", move_pict_open, (0, 1.0, 9.2, 5.4)),
+                                     ("picture", picture_open, (0, 1.1, 5.0, 3.6))):
+    sx, sy = w / 11, h / 6.4
+    knob = opened.add(R.sprite(view, view + "_knob", (cx, cy + (-1.3 - 0.3) * sy), (1.8 * sx, 1.8 * sx),
+                               "icon_knob", OVER + 2))
+    R.show_with(get_knob, knob)
 
 # --- the exit ------------------------------------------------------------------------------
 

@@ -154,6 +154,31 @@ TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
   EXPECT_EQ(e().FindObject("view_cabinet_b/button3"), nullptr);
 }
 
+// A box opened stands over the lamps and buttons that opened it: they would flash their
+// pressed pictures over it and step tints no one sees.
+TEST_F(Room11, AnOpenBoxTakesTheTapsOfTheButtonsItCovers) {
+  struct Case {
+    const char* view;
+    const char* open;
+    std::vector<const char*> covered;
+  };
+  const Case cases[] = {
+      {"cabinet_b", "view_cabinet_b/move_box_b_open",
+       {"view_cabinet_b/button1", "view_cabinet_b/button2", "view_cabinet_b/button3", "view_cabinet_b/color1"}},
+      {"moai", "view_moai/move_box_a_open", {"view_moai/button_red", "view_moai/button_gold"}},
+  };
+  for (const Case& c : cases) {
+    Look(c.view);
+    O(c.open).Show();
+    game->Frame();
+    for (const char* b : c.covered) {
+      auto at = e().ScreenPointOf(O(b));
+      ASSERT_TRUE(at) << b;
+      EXPECT_EQ(e().HitTest(at->x, at->y), &O(c.open)) << b;
+    }
+  }
+}
+
 TEST_F(Room11, TheDriverPartsJoinTheSameWayWhicheverIsSelected) {
   // With one part shown large, select the other and tap the one shown.
   struct Case {

@@ -167,6 +167,9 @@ V = R.views["moai"]
 # The drawer slides open right here, the key in it, so the key takes one tap.
 move_box_a_open = V.add(R.sprite("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER, shown=False))
 move_box_a_open.add(R.pickup("moai", "key", (0.2, -1.1), (1.4, 1.4), order=OVER + 2))
+# Open, it takes the taps meant for the buttons it covers, which have nothing more to do.
+move_box_a_open.components.append({"type": "BoxCollider2D"})
+R.say(move_box_a_open, ("The stone drawer stands open.", "石の引き出しが開いている。"))
 # Cabinet a and the main wall show the drawer out too.
 cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_box_a_open", (-3.25, -1.99),
                                                        (3.06, 0.99), "box_a_drawer", OVER + 2, shown=False))
@@ -258,6 +261,9 @@ V = R.views["cabinet_b"]
 move_box_b_open = V.add(R.sprite("cabinet_b", "move_box_b_open", (-0.6, -0.55), (7.6, 4.2), "box_b_open", OVER, shown=False))
 get_moai = move_box_b_open.add(R.pickup("cabinet_b", "moai", (-0.6, -0.6), (1.25, 1.75), picture="moai_small",
                                         order=OVER + 2))
+# Open, it takes the taps meant for the lamps and buttons it covers, which are done.
+move_box_b_open.components.append({"type": "BoxCollider2D"})
+R.say(move_box_b_open, ("The box stands open, lined with teal velvet.", "箱は開いていて、中は青緑のビロード張りだ。"))
 LAMP_X = [-3.0, -0.6, 1.8]
 lamps = [V.add(R.sprite("cabinet_b", "color%d" % (k + 1), (x, 0.25), (1.5, 1.5), "lamp", THING, tint=[1, 1, 1, 1]))
          for k, x in enumerate(LAMP_X)]

@@ -125,11 +125,14 @@ for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, art.RADIO_LAMP, 
         lit = R.sprite(view, name, (x, y + 0.42 * s), (12.4 * s, 7.3 * s), "radio_lit_%s" % view, order, shown=False)
     R.views[view].add(lit)
     R.show_with(tuned_from, lit, while_gone=True)
-# Its channel buttons stay pressed in, lit, as the views from afar show them.
+# Its channel buttons stay pressed in, lit, as the views from afar show them, and say so.
 for k, x in enumerate(CHANNEL_X):
     held = V.add(R.sprite("radio", "radio%d_set" % (k + 1), (x, -1.25), (1.5, 1.0), "radio_button_set", OVER,
                           shown=False))
     R.show_with(tuned_from, held, while_gone=True)
+channels_tuned = V.add(R.hotspot("radio", "channels_tuned", (2.3, 0.35), (6.8, 4.3), shown=False))
+R.say(channels_tuned, ("Tuned: the buttons stay pressed in.", "チャンネルは合った。ボタンは押し込まれたままだ。"))
+R.show_with(tuned_from, channels_tuned, while_gone=True)
 # Its speaker hisses until it is tuned, and plays after.
 SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
                  False),
@@ -164,6 +167,8 @@ R.keepsake("box_a", "sockets", (0, -1.35), (7.0, 1.5), said=(
     "Three round sockets, dark and empty.", "丸いくぼみが三つ。暗く、空っぽだ。"))
 
 V = R.views["moai"]
+R.say(V.add(R.hotspot("moai", "moai_standing", (0, 1.35), (2.0, 2.8))),
+      ("The little moai stands firm in its hollow.", "小さなモアイがくぼみにしっかり立っている。"))
 # The drawer slides open right here, the key in it, so the key takes one tap.
 move_box_a_open = V.add(R.sprite("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER, shown=False))
 move_box_a_open.add(R.pickup("moai", "key", (0.2, -1.1), (1.4, 1.4), order=OVER + 2))
@@ -224,6 +229,9 @@ use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), 
     "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
+# The knob, turned, stays where it is.
+switch3.components += [{"type": "BoxCollider2D"}]
+R.say(switch3, ("The knob is turned to ON, and it stays there.", "つまみは「ON」に回してある。もう動かさなくていい。"))
 # The shut hatch says what opens it.
 door2.components += [{"type": "BoxCollider2D"}]
 R.say(door2, ("The little hatch will not open by hand. It is wired to the switch.",
@@ -252,8 +260,9 @@ R.keepsake("left", "globe", (2.2, 3.27), (0.9, 0.95), "globe",
            ("A globe. Someone marked a tiny island in the ocean.", "地球儀。大海の小さな島に印がついている。"))
 R.keepsake("left", "book_leaning", (1.825, 0.5), (0.9, 1.05), "book_leaning",
            ("A tide table, years out of date.", "何年も前の潮見表。"))
-for name, y in (("books_top", 1.9), ("books_bottom", -1.0)):
-    R.keepsake("left", name, (2.85, y), (3.2, 1.0), said=(
+for name, pos, size in (("books_top", (2.85, 1.9), (3.2, 1.0)), ("books_middle", (4.65, 0.55), (0.9, 1.2)),
+                        ("books_bottom", (2.85, -1.0), (3.2, 1.0))):
+    R.keepsake("left", name, pos, size, said=(
         "Sea charts and bird books. Nothing tucked between them.", "海図と鳥の本。間には何も挟まっていない。"))
 
 V = R.views["cabinet_b"]

@@ -363,14 +363,16 @@ picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.6, 4.3), 
 R.show_with(move_pict_open, picture_open)
 
 V = R.views["behind"]
-get_knob = V.add(R.pickup("behind", "knob", (0, -1.3), (1.8, 1.8)))
+KNOB_Y, KNOB_SIZE = -1.3, 1.8
+get_knob = V.add(R.pickup("behind", "knob", (0, KNOB_Y), (KNOB_SIZE, KNOB_SIZE)))
 # The picture's close-up and the picture wall show the same hole, the knob in it until it is
-# taken: the behind view's hole, 11 x 6.4 at (0, 0.3), drawn at the picture's size.
+# taken: the behind view's hole drawn at the picture's size.
+_, hole_y, hole_w, hole_h = art.BEHIND_HOLE
 for view, opened, (cx, cy, w, h) in (("painting", move_pict_open, (0, 1.0, 9.2, 5.4)),
                                      ("picture", picture_open, (0, 1.1, 5.0, 3.6))):
-    sx, sy = w / 11, h / 6.4
-    knob = opened.add(R.sprite(view, view + "_knob", (cx, cy + (-1.3 - 0.3) * sy), (1.8 * sx, 1.8 * sx),
-                               "icon_knob", OVER + 2))
+    sx, sy = w / hole_w, h / hole_h
+    knob = opened.add(R.sprite(view, view + "_knob", (cx, cy + (KNOB_Y - hole_y) * sy),
+                               (KNOB_SIZE * sx, KNOB_SIZE * sx), "icon_knob", OVER + 2))
     R.show_with(get_knob, knob)
 
 # --- the exit ------------------------------------------------------------------------------

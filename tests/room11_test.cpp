@@ -45,6 +45,11 @@ class Room11 : public test::RoomTest {
     test::Advance(*game, 0.2);
   }
   int MoaiCount() { return O("view_moai/button_teal").Find<Panel_box_a_r11>()->number; }
+  // The marks on box a's lid lit: the first `count` of them, and no others.
+  void ExpectMarksLit(int count) {
+    for (int m = 1; m <= room11::kMoaiOrderLength; ++m)
+      EXPECT_EQ(Shown("view_moai/entered/mark" + std::to_string(m)), m <= count) << "mark " << m;
+  }
 
 };
 
@@ -66,6 +71,7 @@ TEST_F(Room11, MoaiButtonsCountRightPressesInARowAndAWrongOneStartsAgain) {
     O("view_moai/button_teal").Find<Panel_box_a_r11>()->number = 0;
     for (const char* b : c.presses) Press(std::string("view_moai/button_") + b);
     EXPECT_EQ(MoaiCount(), c.count) << c.presses.size() << " presses";
+    ExpectMarksLit(c.count);
     EXPECT_FALSE(Shown("view_moai/move_box_a_open"));
   }
 }
@@ -76,14 +82,17 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   Tap(IconOf("memo"));  // another item selected: the scope still goes
   Look("moai");
   for (const char* b : {"red", "teal", "red", "gold"}) Press(std::string("view_moai/button_") + b);
+  ExpectMarksLit(4);
   Tap("move/moai/back");
   EXPECT_EQ(camera(), O("view_cabinet_a").position);
   EXPECT_EQ(MoaiCount(), 0);
+  ExpectMarksLit(0);
   Look("moai");
   Press("view_moai/button_red");  // would have been the fifth
   EXPECT_FALSE(Shown("view_moai/move_box_a_open"));
   for (const char* b : {"teal", "red", "gold", "red"}) Press(std::string("view_moai/button_") + b);
   EXPECT_TRUE(Shown("view_moai/move_box_a_open"));
+  ExpectMarksLit(room11::kMoaiOrderLength);
   EXPECT_EQ(e().FindObject("move/moai/back"), nullptr);
   EXPECT_EQ(e().FindObject("view_moai/button_red"), nullptr);
   auto* scope = O(IconOf("scope")).Find<UIImage>();
@@ -116,8 +125,11 @@ TEST_F(Room11, RadioChannelsStepToFourAndRoundToNothing) {
   EXPECT_TRUE(Shown("view_radio/radio_memo"));
   EXPECT_TRUE(Shown("view_radio/radio_memo/cabinet_a_memo"));
   EXPECT_TRUE(Shown("view_radio/radio_memo/main_memo"));
-  for (const char* push : {"push1", "push2", "push3"})
-    EXPECT_EQ(e().FindObject(std::string("view_radio/") + push), nullptr) << push;
+  // The buttons go, and in their place they are drawn held in, lit.
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(e().FindObject("view_radio/push" + std::to_string(k)), nullptr) << k;
+    EXPECT_TRUE(Shown("view_radio/radio" + std::to_string(k) + "_set")) << k;
+  }
   // Taking the memo takes it out of every view.
   Tap("view_radio/radio_memo");
   game->Frame();
@@ -140,6 +152,31 @@ TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
   Press("view_cabinet_b/button3");
   EXPECT_TRUE(Shown("view_cabinet_b/move_box_b_open"));
   EXPECT_EQ(e().FindObject("view_cabinet_b/button3"), nullptr);
+}
+
+// A box opened stands over the lamps and buttons that opened it: they would flash their
+// pressed pictures over it and step tints no one sees.
+TEST_F(Room11, AnOpenBoxTakesTheTapsOfTheButtonsItCovers) {
+  struct Case {
+    const char* view;
+    const char* open;
+    std::vector<const char*> covered;
+  };
+  const Case cases[] = {
+      {"cabinet_b", "view_cabinet_b/move_box_b_open",
+       {"view_cabinet_b/button1", "view_cabinet_b/button2", "view_cabinet_b/button3", "view_cabinet_b/color1"}},
+      {"moai", "view_moai/move_box_a_open", {"view_moai/button_red", "view_moai/button_gold"}},
+  };
+  for (const Case& c : cases) {
+    Look(c.view);
+    O(c.open).Show();
+    game->Frame();
+    for (const char* b : c.covered) {
+      auto at = e().ScreenPointOf(O(b));
+      ASSERT_TRUE(at) << b;
+      EXPECT_EQ(e().HitTest(at->x, at->y), &O(c.open)) << b;
+    }
+  }
 }
 
 TEST_F(Room11, TheDriverPartsJoinTheSameWayWhicheverIsSelected) {
@@ -269,6 +306,7 @@ TEST_F(Room11, DrawersAndDoorsLeftOpenShowOpenFromTheRoom) {
     Tap(std::string("view_cabinet_a/drawer") + k);
     test::Advance(*game, 0.1);
     EXPECT_TRUE(Shown(seen));
+    EXPECT_TRUE(Shown(std::string("Canvas/note_drawer") + k)) << "an empty drawer says so";
     Tap(std::string("view_cabinet_a/drawer") + k + "_open");
     test::Advance(*game, 0.1);
     EXPECT_FALSE(Shown(seen));
@@ -290,6 +328,12 @@ TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
   EXPECT_EQ(camera(), O("view_behind").position);
   EXPECT_FALSE(O(IconOf("memo")).Find<UIImage>()->takesTaps);
   EXPECT_TRUE(Shown("view_painting/move_pict_open"));
+  // The knob is seen in the hole from the picture's close-up and the wall until it is taken.
+  const char* seen[] = {"view_painting/move_pict_open/painting_knob", "view_picture/picture_open/picture_knob"};
+  for (const char* s : seen) EXPECT_TRUE(Shown(s)) << s;
+  Tap("view_behind/get_knob");
+  game->Frame();
+  for (const char* s : seen) EXPECT_FALSE(Shown(s)) << s;
 }
 
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

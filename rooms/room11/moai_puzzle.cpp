@@ -7,6 +7,16 @@
 #include "shell/audio.h"
 
 namespace escape {
+namespace {
+
+// Lights the first `count` marks of the row and puts out the rest.
+void ShowEntered(SceneObject* row, int count) {
+  if (!row) return;
+  int k = 0;
+  for (const auto& mark : row->children()) SetShown(mark.get(), k++ < count);
+}
+
+}  // namespace
 
 void Panel_box_a_r11::Fields(FieldVisitor& f) {
   f.Field("number", number);
@@ -15,6 +25,7 @@ void Panel_box_a_r11::Fields(FieldVisitor& f) {
   f.Field("oknumber3", oknumber3);
   f.Field("Number", Number);
   f.Field("moai", moai);
+  f.Field("entered", entered);
   f.Field("arrow", arrow);
   f.Field("scope", scope);
   f.Field("move_box_a_open", move_box_a_open);
@@ -24,7 +35,9 @@ void Panel_box_a_r11::Fields(FieldVisitor& f) {
 
 Sequence Panel_box_a_r11::open() {
   co_await PressFlash(se1, moai, room11::kPressSeconds);
-  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2, oknumber3}, room11::kMoaiOrderLength)) co_return;
+  const bool opens = AdvanceOrder(Number.get(), {oknumber1, oknumber2, oknumber3}, room11::kMoaiOrderLength);
+  if (Number) ShowEntered(entered, Number->number);
+  if (!opens) co_return;
   // The scope has shown all it can: it goes whether or not it is the selected item.
   SpendItem(scope.get(), room11::kScope);
   PlaySE(se2);
@@ -36,6 +49,7 @@ Sequence Panel_box_a_r11::open() {
 void Move_moai_cabinet_a::OnTap() {
   MoveCamera(maincamera, 0, 20);
   if (Number) Number->number = 0;
+  ShowEntered(entered, 0);
 }
 
 }  // namespace escape

@@ -35,10 +35,14 @@ def room_walls(p, floor_y=-2.6):
     p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, TRIM)  # skirting
 
 
+# The power lamp, between the speaker and the first channel, clear of the channels' pips.
+RADIO_LAMP = (-1.55, 2.55)
+
+
 def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
     """The radio as it stands on cabinet a. In the radio's own view it is s = 1 at (0, 0.3):
     body 12 x 6, three channels at x = -0.2, 2.3, 4.8 with four meter bars each. Tuned, its
-    channel buttons are gone and their empty sockets show, as in its own view."""
+    channel buttons stay pressed in and lit, and its power lamp glows, as in its own view."""
     def T(x, y):
         return cx + s * x, cy + s * (y - 0.3)
     w = max(2.0, 6 * s)
@@ -53,7 +57,7 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
         yy = gy + (1.5 - 0.6 * k) * s
         p.line(gx - 1.4 * s, yy, gx + 1.4 * s, yy, METAL2, max(1.5, 12 * s))
     # the power lamp, dark until the radio is tuned
-    lx, ly = T(5.2, 2.7)
+    lx, ly = T(*RADIO_LAMP)
     # small and flush when off, so it reads as a lamp and not as a knob to turn
     if tuned:
         p.circle(lx, ly, 0.28 * s, GREEN, DARK, w)
@@ -75,11 +79,7 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
             px, py = T(x - 0.3 * k + 0.6 * n, 2.35)
             p.circle(px, py, 0.14 * s, LIGHT)
         if s < 0.9:  # the buttons are sprites in the radio's own view
-            ux, uy = T(x, -1.25)
-            if tuned:
-                p.rect(ux, uy - 0.05 * s, 1.6 * s, 1.0 * s, TEAL2, DARK, w, r=0.2 * s)
-            else:
-                p.rect(ux, uy, 1.5 * s, 1.0 * s, RED, DARK, w, r=0.2 * s)
+            radio_button(p, *T(x, -1.25), s, "set" if tuned else "up")
 
 
 def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, crown=False):
@@ -165,6 +165,7 @@ def bg_main():
     # box a in the shelf, at 0.13 of its size in its own view (front 10 x 6.4 at 0, 0.1)
     box_a_front(p, 2.9, -1.9, 0.13, small=True)
     radio_drawing(p, 4.2, 0.35, 0.24)
+    vase_drawing(p, 6.3, -0.25 + 1.35 * 0.4, 0.4)  # standing on the cabinet, as in its close-up
     # rug
     p.ellipse(-0.6, -4.0, 5.0, 0.7, RED2, None, opacity=0.55)
     save("bg_main", p)
@@ -192,6 +193,12 @@ def box_a_front(p, cx, cy, s, small=False, buttons="sockets"):
             p.circle(bx, by, 0.62 * s, STONE2, DARK if not small else None, w)
 
 
+def moai_in_hollow(p, cx, cy, s):
+    """The moai figure, drawn as its icon is, standing in the hollow centred at (cx, cy) of
+    a box a at scale s: a dark margin of the hollow shows all round it."""
+    moai_figure(p, cx, cy - 1.28 * s, 2.4 * s)
+
+
 def hollow_shape(p, cx, cy, s, fill="#5d564e"):
     """The moai-shaped hollow, 2.0 x 2.8 at scale 1."""
     pts = [(-0.7, -1.4), (-0.85, 0.2), (-0.72, 1.35), (0.72, 1.35), (0.85, 0.2), (0.7, -1.4)]
@@ -212,7 +219,7 @@ def bg_radio():
     p.box(-9, -2.9, 9, -5.1, WOOD2)        # top of cabinet a
     p.box(-9, -2.9, 9, -3.1, WOOD)
     radio_drawing(p, 0, 0.3, 1.0)
-    # the sockets the channel buttons sit in: what is left once the radio is tuned
+    # the sockets the channel buttons sit in
     for x in (-0.2, 2.3, 4.8):
         p.rect(x, -1.3, 1.6, 1.0, TEAL2, DARK, 4, r=0.2)
     save("bg_radio", p)
@@ -223,8 +230,6 @@ def bg_switch():
     p.box(-9, 5.1, 9, -5.1, SEAFOAM)
     p.rect(0, 0.45, 8.4, 6.0, METAL, DARK, 6, r=0.3)
     p.rect(0, 0.45, 7.4, 5.1, "#4a4152", None, r=0.15)
-    # a little cable going up out of the box
-    p.box(3.4, 3.45, 3.7, 5.2, METAL2)
     save("bg_switch", p)
 
 
@@ -244,35 +249,46 @@ def bg_cabinet_a():
     save("bg_cabinet_a", p)
 
 
+# The row of marks on box a's lid, one for each press of the statues' order: dark until the
+# buttons' count lights them (sprites of their own).
+MOAI_MARK_X = [0.6 * (k - (len(d.MOAI_ORDER) - 1) / 2) for k in range(len(d.MOAI_ORDER))]
+MOAI_MARK_Y = 3.05
+
+
+def moai_mark(p, cx, cy, lit):
+    p.circle(cx, cy, 0.15, GOLD if lit else "#5d564e", DARK, 3)
+
+
 def bg_box_a(with_moai=False):
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WOOD3)
     p.box(-9, -3.0, 9, -5.1, WOOD)
     box_a_front(p, 0, 0.1, 1.0, buttons="sockets" if not with_moai else None)
     if with_moai:
-        moai_figure(p, 0, 0.05, 2.6)
+        moai_in_hollow(p, 0, 1.35, 1.0)
+        for x in MOAI_MARK_X:
+            moai_mark(p, x, MOAI_MARK_Y, lit=False)
     save("bg_moai" if with_moai else "bg_box_a", p)
 
 
 def bg_left():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
-    # bookshelf, shelves at y = 2.0, 0.2, -1.5
+    # bookshelf, shelves at y = 1.4, 0.0, -1.5: every book stands inside the case, below its
+    # top, where the globe stands
     p.box(1.0, 2.8, 5.4, -2.6, WOOD, DARK, 5)
     p.box(1.3, 2.55, 5.1, -2.45, WOOD3)
-    books = [(1.4, 2.0, [0.35, 0.3, 0.4, 0.3, 0.35, 0.45, 0.3, 0.35]), (1.4, -1.5, [0.4, 0.35, 0.3, 0.45, 0.35, 0.3, 0.4])]
     cols = [RED, TEAL, GOLD, LIGHT, RED2, TEAL2, GOLD2, METAL]
-    for x0, base, widths in books:
-        x = x0
+    for base, widths in ((1.4, [0.35, 0.3, 0.4, 0.3, 0.35, 0.45, 0.3, 0.35]), (-1.5, [0.4, 0.35, 0.3, 0.45, 0.35, 0.3, 0.4])):
+        x = 1.4
         for k, wdt in enumerate(widths):
-            h = 1.3 + 0.25 * ((k * 7) % 3)
-            p.box(x, base, x + wdt, base + h - 0.6, cols[k % len(cols)], DARK, 3)
+            p.box(x, base, x + wdt, base + 0.7 + 0.15 * ((k * 7) % 3), cols[k % len(cols)], DARK, 3)
             x += wdt + 0.04
-    for y in (2.0, 0.2, -1.5):
+    for y in (1.4, 0.0, -1.5):
         p.box(1.3, y, 5.1, y - 0.18, WOOD2)
     # a few books on the middle shelf, leaving room for the handle
-    p.box(4.3, 0.2, 4.65, 1.3, TEAL, DARK, 3)
-    p.box(4.7, 0.2, 5.0, 1.15, GOLD, DARK, 3)
+    p.box(4.3, 0.0, 4.65, 1.1, TEAL, DARK, 3)
+    p.box(4.7, 0.0, 5.0, 0.95, GOLD, DARK, 3)
     # the globe on top and the leaning book are keepsakes, pictures of their own
     # window-less wall: a framed map
     p.rect(-3.2, 3.5, 2.2, 0.5, None)
@@ -300,9 +316,9 @@ def bg_window():
     p.box(-3.5, 3.0, 3.5, -1.5, SKY)
     p.box(-3.5, 0.0, 3.5, -1.5, SEA)
     p.box(-3.5, -0.7, 3.5, -1.5, SEA2)
-    p.ellipse(1.4, 0.0, 1.5, 0.3, LEAF2)
+    p.ellipse(1.6, 0.0, 1.3, 0.3, LEAF2)  # inside its pane, clear of the upright bar
     for k in range(5):
-        p.rect(0.7 + 0.35 * k, 0.22, 0.1, 0.2, DARK, opacity=0.5)
+        p.rect(0.9 + 0.35 * k, 0.22, 0.1, 0.2, DARK, opacity=0.5)
     p.circle(-2.2, 2.2, 0.45, "#fff3c4")
     # frame and cross bars
     p.rect(0, 0.75, 7.2, 4.6, None, LIGHT, 28)
@@ -362,11 +378,11 @@ def bg_picture():
     p.rect(0, 1.1, 5.0, 3.6, GOLD, DARK, 5)
     painting_canvas(p, 0, 1.1, 0.48)
     gem_plate(p, 0, -0.55, 0.42)
-    # sofa
-    p.rect(-3.6, -1.3, 5.4, 1.4, TEAL2, DARK, 4, r=0.3)
+    # sofa, its back low enough to leave the gem plate clear above it
+    p.rect(-3.6, -1.5, 5.4, 1.0, TEAL2, DARK, 4, r=0.3)
     p.rect(-3.6, -2.05, 6.2, 0.9, TEAL, DARK, 4, r=0.3)
-    p.rect(-6.45, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
-    p.rect(-0.75, -1.7, 0.7, 1.6, TEAL, DARK, 4, r=0.3)
+    p.rect(-6.45, -1.75, 0.7, 1.5, TEAL, DARK, 4, r=0.3)
+    p.rect(-0.75, -1.75, 0.7, 1.5, TEAL, DARK, 4, r=0.3)
     p.box(-6.2, -2.5, -6.0, -2.6, DARK)
     p.box(-1.2, -2.5, -1.0, -2.6, DARK)
     # plant pot; the screwdriver bit stands in its soil at (5.55, -0.35)
@@ -420,10 +436,39 @@ def bg_painting():
 def bg_behind():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, SEAFOAM)
-    p.rect(0, 0.3, 11, 6.4, SEAFOAM2, DARK, 6, r=0.2)
-    p.rect(0, 0.3, 10, 5.6, "#3b3040")
-    p.poly([(-5, -2.5), (5, -2.5), (4.2, -1.5), (-4.2, -1.5)], "#4a4152")
+    picture_hole(p, *BEHIND_HOLE)
     save("bg_behind", p)
+
+
+# The hole behind the picture in its own view (centre and size); the picture's close-up and
+# the picture wall draw the same hole, smaller, and the knob at the same place in it.
+BEHIND_HOLE = (0, 0.3, 11, 6.4)
+
+
+def picture_hole(p, cx, cy, w, h):
+    """The hole in the wall behind the picture, w x h: a light lip round a dark hollow with
+    its floor."""
+    p.rect(cx, cy, w, h, SEAFOAM2, DARK, max(2.0, 0.55 * w), r=0.02 * w)
+    iw, ih = w * 10 / 11, h * 5.6 / 6.4
+    p.rect(cx, cy, iw, ih, "#3b3040")
+    bottom, top = cy - ih / 2, cy - ih / 2 + ih * 0.18
+    p.poly([(cx - iw / 2, bottom), (cx + iw / 2, bottom), (cx + iw * 0.42, top), (cx - iw * 0.42, top)], "#4a4152")
+
+
+def picture_swung_open(p, cx, cy, w, h):
+    """The picture, w x h, swung open on its hinges at the left: the hole it hid, and the
+    back of the picture, bare canvas on its stretcher, seen edge-on beside it."""
+    picture_hole(p, cx, cy, w, h)
+    x0, top, bottom = cx - w / 2, cy + h / 2, cy - h / 2
+    lw = max(2.0, 0.55 * w)
+    hinge, edge = x0 - 0.043 * w, x0 + 0.152 * w
+    p.poly([(hinge, top + 0.037 * h), (edge, top - 0.074 * h), (edge, bottom + 0.074 * h),
+            (hinge, bottom - 0.037 * h)], GOLD, DARK, lw)
+    ih, ie = hinge + 0.033 * w, edge - 0.033 * w
+    p.poly([(ih, top - 0.037 * h), (ie, top - 0.11 * h), (ie, bottom + 0.11 * h), (ih, bottom + 0.037 * h)],
+           "#dccca6", WOOD2, max(1.5, 0.3 * w))
+    p.line(ih, cy, ie, cy, WOOD2, max(1.5, 0.3 * w))
+    p.line((ih + ie) / 2, top - 0.074 * h, (ih + ie) / 2, bottom + 0.074 * h, WOOD2, max(1.5, 0.3 * w))
 
 
 # --- world sprites -------------------------------------------------------------------------
@@ -472,6 +517,15 @@ def door_leaf(p, cx, cy, w, h, small=False):
             (hx - 0.1 * s, hy - 0.65 * s)], DARK)
 
 
+def vase_drawing(p, cx, cy, s):
+    """The vase of dry grass on cabinet a, 1.6 x 2.8 at s = 1, its foot 1.35 s below (cx, cy)."""
+    def T(pts):
+        return [(cx + s * x, cy + s * y) for x, y in pts]
+    p.poly(T([(-0.4, -1.35), (-0.7, -0.5), (-0.4, 0.1), (0.4, 0.1), (0.7, -0.5), (0.4, -1.35)]), GOLD, DARK,
+           max(1.5, 5 * s))
+    p.poly(T([(0.0, 0.1), (-0.4, 1.1), (-0.1, 1.2), (0.1, 0.3), (0.5, 1.3), (0.7, 1.1)]), LEAF, DARK, max(1.5, 4 * s))
+
+
 def keepsake_sprites():
     """The room's furniture that answers a tap with a line, each a picture of its own so it
     can wiggle. Drawn where they stood in the backgrounds, around the sprite's centre."""
@@ -517,16 +571,9 @@ def keepsake_sprites():
             p.line(-1.9 + 0.47 * k, 0.25, -1.9 + 0.47 * k, -0.25, METAL2, 6)
     keep("radiator", 4.5, 0.8, radiator)
 
-    def vase(p):
-        p.poly([(-0.4, -1.35), (-0.7, -0.5), (-0.4, 0.1), (0.4, 0.1), (0.7, -0.5), (0.4, -1.35)], GOLD, DARK, 5)
-        p.poly([(0.0, 0.1), (-0.4, 1.1), (-0.1, 1.2), (0.1, 0.3), (0.5, 1.3), (0.7, 1.1)], LEAF, DARK, 4)
-    keep("vase", 1.6, 2.8, vase)
+    keep("vase", 1.6, 2.8, lambda p: vase_drawing(p, 0, 0, 1.0))
 
-    def shelf_things(p):  # a box of spare fuses and a tin of matches
-        p.box(-0.95, -0.6, 0.25, 0.6, LIGHT, DARK, 3)
-        p.poly([(-0.7, 0.2), (-0.35, -0.15), (-0.5, -0.15), (-0.25, -0.4)], None, GOLD, 4)
-        p.box(0.35, -0.6, 0.95, 0.3, RED, DARK, 3)
-    keep("shelf_things", 2.0, 1.3, shelf_things)
+    keep("shelf_things", 2.0, 1.3, lambda p: shelf_things_drawing(p, 0, 0, 1.0))
 
 
 def small_sprites():
@@ -537,7 +584,7 @@ def small_sprites():
         save(name, p)
     # the moai standing in box a, small
     p = sprite_pic(0.68, 0.95)
-    moai_figure(p, 0, -0.47, 0.92, outline=True)
+    moai_in_hollow(p, 0, 0, 0.34)  # at box a's size in cabinet a's view
     save("moai_small", p)
     # the memo slip out of the radio
     p = sprite_pic(2.2, 1.3)
@@ -583,6 +630,9 @@ def box_a_sprites():
     p.rect(0, 0.25, 7.4, 0.9, RED, None, r=0.1)
     p.rect(0, -0.75, 1.6, 0.3, STONE2, DARK, 4, r=0.1)
     save("box_a_drawer", p)  # the key in it is a pick-up of its own
+    p = sprite_pic(0.4, 0.4)
+    moai_mark(p, 0, 0, lit=True)
+    save("moai_mark", p)
 
 
 def radio_sprites():
@@ -590,12 +640,21 @@ def radio_sprites():
     p.rect(0, 0, 1.3, 0.36, GOLD, None, r=0.08)
     p.rect(0, 0.06, 1.1, 0.1, "#fff3c4", None, r=0.04)
     save("radio_mark", p)
-    for name, col, dy in (("radio_button", RED, 0.0), ("radio_button_down", RED2, -0.05)):
+    for name, state in (("radio_button", "up"), ("radio_button_down", "down"), ("radio_button_set", "set")):
         p = sprite_pic(1.5, 1.0)
-        p.rect(0, -0.08, 1.4, 0.8, RED2 if name == "radio_button" else DARK, None, r=0.2)
-        p.rect(0, 0.05 + dy, 1.4, 0.75, col, DARK, LINE, r=0.2)
-        p.rect(0, 0.2 + dy, 0.9, 0.12, "#f08a86" if name == "radio_button" else RED, None, r=0.05)
+        radio_button(p, 0, 0, 1.0, state)
         save(name, p)
+
+
+def radio_button(p, cx, cy, s, state):
+    """A channel button of the radio, 1.5 x 1.0 at s = 1: "up", "down" while pressed, or
+    "set": pressed in for good, its strip lit, once the radio is tuned."""
+    w = max(1.5, LINE * s)
+    dy = 0.0 if state == "up" else -0.05
+    p.rect(cx, cy - 0.08 * s, 1.4 * s, 0.8 * s, RED2 if state == "up" else DARK, None, r=0.2 * s)
+    p.rect(cx, cy + (0.05 + dy) * s, 1.4 * s, 0.75 * s, RED if state == "up" else RED2, DARK, w, r=0.2 * s)
+    strip = {"up": "#f08a86", "down": RED, "set": "#fff3c4"}[state]
+    p.rect(cx, cy + (0.2 + dy) * s, 0.9 * s, 0.12 * s, strip, None, r=0.05 * s)
 
 
 def switch_face(p, cx, cy, s, on):
@@ -607,11 +666,24 @@ def switch_face(p, cx, cy, s, on):
     p.line(cx + 0.85 * s, cy + 0.65 * s, cx + 0.6 * s, cy + 0.45 * s, LIGHT, max(1.5, 8 * s))
     p.circle(cx + 0.95 * s, cy + 0.98 * s, 0.17 * s, GREEN if on else "#5b5560", DARK, max(1.0, 4 * s))
     p.circle(cx - 0.95 * s, cy + 0.98 * s, 0.17 * s, "#5b5560" if on else RED, DARK, max(1.0, 4 * s))
-    if on:
-        p.circle(cx, cy - 0.1 * s, 0.72 * s, DARK, DARK, max(1.0, 4 * s))
-        p.line(cx, cy - 0.1 * s, cx + 0.5 * s, cy + 0.35 * s, LIGHT, max(2.0, 14 * s))
+    if on:  # the knob as it is in the bar, turned to ON
+        knob_drawing(p, cx, cy - 0.1 * s, 2.2 * s, turn=48)
     else:
         p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.36 * s, METAL2, DARK, max(1.0, 4 * s))
+
+
+def knob_drawing(p, cx, cy, s, turn=0):
+    """The switch knob seen from the front, 0.76 s across: a grip of ridges round a metal cap,
+    with the white mark that shows which way it points, `turn` degrees clockwise from up."""
+    ridges = [(0.38 if k % 2 == 0 else 0.32) * s for k in range(24)]
+    pts = [(cx + r * math.cos(2 * math.pi * k / 24), cy + r * math.sin(2 * math.pi * k / 24))
+           for k, r in enumerate(ridges)]
+    p.poly(pts, "#4a4152", DARK, max(1.0, 4 * s))
+    p.circle(cx, cy, 0.22 * s, METAL, DARK, max(1.0, 4 * s))
+    p.circle(cx, cy, 0.13 * s, METAL2, None)
+    a = math.radians(turn)
+    p.line(cx + 0.06 * s * math.sin(a), cy + 0.06 * s * math.cos(a), cx + 0.3 * s * math.sin(a),
+           cy + 0.3 * s * math.cos(a), LIGHT, max(1.5, 9 * s))
 
 
 def hatch(p, cx, cy, s, opened):
@@ -687,7 +759,10 @@ def cabinet_b_sprites():
     p.rect(-0.25, -0.55, 2.4, 1.1, WOOD2, DARK, 3, r=0.08)   # box b, small
     for k in range(3):
         p.circle(-0.95 + 0.7 * k, -0.45, 0.17, LIGHT, DARK, 2)
-    p.rect(1.4, -1.0, 0.7, 0.28, GOLD, DARK, 3, r=0.1)      # the scope
+    # what its close-up shows: the fuses and the tin on the top shelf, the scope lying on the
+    # bottom one, at about a quarter of their size there
+    shelf_things_drawing(p, -1.3, 0.9 + 0.6 * 0.25, 0.25)
+    scope_drawing(p, 1.4, -1.2 + 0.13 * 0.7, 0.7)
     save("cabinet_b_open", p)
     # its two doors swung open towards the room, beside it (a picture of their own, so the
     # open cabinet's tap area stays the cabinet's)
@@ -704,8 +779,9 @@ def cabinet_b_sprites():
 def lamp_sprites():
     p = sprite_pic(1.5, 1.5)
     p.circle(0, 0, 0.68, "#ffffff", DARK, LINE)
-    p.circle(-0.22, 0.22, 0.18, "#ffffff", None)
-    p.ellipse(0.18, -0.2, 0.3, 0.18, "#e6e6e6", None)
+    # its glass's shading keeps to the rim, clear of the mark a lit lamp shows in its middle
+    arc = [(0.55 * math.cos(math.radians(a)), 0.55 * math.sin(math.radians(a))) for a in range(-80, 11, 10)]
+    p.poly(arc, None, "#e2e2e2", 8, closed=False)
     save("lamp", p)
     # the marks over a lit lamp, one a colour (ShowWith shows each while its lamp has its tint)
     names = ("white", "cyan", "pink", "yellow", "green", "blue")
@@ -730,6 +806,9 @@ def lamp_sprites():
     p.rect(0, -0.05, 6.2, 2.1, TEAL, None, r=0.15)
     p.poly([(-3.8, 1.6), (3.8, 1.6), (3.4, 2.05), (-3.4, 2.05)], WOOD, DARK, LINE)
     save("box_b_open", p)  # the moai lying in it is a pick-up of its own
+    p = sprite_pic(2.6, 0.8)
+    scope_drawing(p, 0.05, -0.05, 2.7)  # resting on the shelf at the sprite's foot
+    save("scope_lying", p)
 
 
 def gem_sprites():
@@ -741,15 +820,37 @@ def gem_sprites():
             save("gem_%s%s" % (s, "_down" if pressed else ""), p)
     p = sprite_pic(10.4, 6.4)
     # the picture hinged open to the left, the hole behind it in the wall
-    p.rect(0, 0.4, 9.2, 5.4, SEAFOAM2)
-    p.rect(0.3, 0.4, 7.4, 4.4, "#3b3040", DARK, LINE)
-    p.poly([(-5.0, 3.3), (-3.2, 2.7), (-3.2, -1.9), (-5.0, -2.5)], GOLD, DARK, LINE)
-    p.poly([(-4.7, 2.9), (-3.5, 2.5), (-3.5, -1.7), (-4.7, -2.1)], SKY)
+    picture_swung_open(p, 0, 0.4, 9.2, 5.4)
     gem_plate(p, 0, -2.4, 1.0)
     save("painting_open", p)
 
 
 # --- items: icons (also their close-ups and, most of them, their pick-ups) --------------------
+
+def scope_drawing(p, cx, cy, s, turn=0):
+    """The telescope, 0.85 s long and 0.26 s high at its eyepiece, turned `turn` degrees
+    (clockwise on screen); its middle is a little left of (cx, cy), as the eyepiece end is
+    the wider one."""
+    def draw():
+        p.rect(cx - 0.165 * s, cy, 0.34 * s, 0.2 * s, GOLD, DARK, max(1.0, 4 * s), r=0.03 * s)
+        p.rect(cx + 0.115 * s, cy, 0.3 * s, 0.16 * s, GOLD2, DARK, max(1.0, 4 * s), r=0.03 * s)
+        p.rect(cx + 0.335 * s, cy, 0.2 * s, 0.12 * s, GOLD, DARK, max(1.0, 4 * s), r=0.03 * s)
+        p.rect(cx - 0.365 * s, cy, 0.1 * s, 0.26 * s, DARK, DARK, max(1.0, 3 * s), r=0.03 * s)
+    if turn:
+        p.group("rotate(%g %.1f %.1f)" % (turn, p.X(cx), p.Y(cy)), draw)
+    else:
+        draw()
+
+
+def shelf_things_drawing(p, cx, cy, s):
+    """Cabinet b's top shelf: a box of spare fuses and a tin of matches, 1.9 x 1.2 at s = 1,
+    standing on a shelf 0.6 s below (cx, cy)."""
+    w = max(1.0, 3 * s)
+    p.box(cx - 0.95 * s, cy - 0.6 * s, cx + 0.25 * s, cy + 0.6 * s, LIGHT, DARK, w)
+    p.poly([(cx - 0.7 * s, cy + 0.2 * s), (cx - 0.35 * s, cy - 0.15 * s), (cx - 0.5 * s, cy - 0.15 * s),
+            (cx - 0.25 * s, cy - 0.4 * s)], None, GOLD, max(1.0, 4 * s))
+    p.box(cx + 0.35 * s, cy - 0.6 * s, cx + 0.95 * s, cy + 0.3 * s, RED, DARK, w)
+
 
 def item_drawings():
     """Each item drawn on a 100 x 100 square, reused at every size."""
@@ -761,16 +862,7 @@ def item_drawings():
     icon("skey", lambda p: art.key(p, 0, 0, 0.62, col=METAL, col2=METAL2))
     icon("key", lambda p: art.key(p, 0, 0, 0.64))
 
-    def knob(p):
-        # A fluted control knob seen from the front: a grip of ridges round a metal cap,
-        # with the white mark that shows which way it points.
-        ridges = [(0.38 if k % 2 == 0 else 0.32) for k in range(24)]
-        pts = [(r * math.cos(2 * math.pi * k / 24), r * math.sin(2 * math.pi * k / 24)) for k, r in enumerate(ridges)]
-        p.poly(pts, "#4a4152", DARK, 4)
-        p.circle(0, 0, 0.22, METAL, DARK, 4)
-        p.circle(0, 0, 0.13, METAL2, None)
-        p.line(0, 0.06, 0, 0.3, LIGHT, 9)
-    icon("knob", knob)
+    icon("knob", lambda p: knob_drawing(p, 0, 0, 1.0))
 
     def handle(p, x0=0.0):
         """A screwdriver's grip along x: ridged red plastic, a dark collar and a metal ferrule
@@ -815,14 +907,7 @@ def item_drawings():
             p.line(-0.2, 0.18 - 0.14 * k, 0.18, 0.18 - 0.14 * k, METAL, 4)
     icon("memo", memo)
 
-    def scope(p):
-        # the eyepiece end is the wider one, so the tubes sit a little right of the middle
-        p.group("rotate(-25 50 50)", lambda: (
-            p.rect(-0.165, 0, 0.34, 0.2, GOLD, DARK, 4, r=0.03),
-            p.rect(0.115, 0, 0.3, 0.16, GOLD2, DARK, 4, r=0.03),
-            p.rect(0.335, 0, 0.2, 0.12, GOLD, DARK, 4, r=0.03),
-            p.rect(-0.365, 0, 0.1, 0.26, DARK, DARK, 3, r=0.03)))
-    icon("scope", scope)
+    icon("scope", lambda p: scope_drawing(p, 0, 0, 1.0, turn=-25))
     icon("moai", lambda p: moai_figure(p, 0, -0.42, 0.84))
 
     # the memo large: the order of the picture's gems
@@ -862,11 +947,8 @@ def solved_states():
     p.circle(-0.08, 0.08, 0.08, LIGHT)
     save("radio_lamp_on", p)
     # the picture swung open, from across the room, the plate still below it
-    p = sprite_pic(5.0, 3.9)
-    p.rect(0, 0.15, 5.0, 3.6, SEAFOAM2)
-    p.rect(0.25, 0.15, 3.9, 2.5, "#3b3040", DARK, 4)
-    p.poly([(-2.5, 1.95), (-1.6, 1.65), (-1.6, -0.95), (-2.5, -1.35)], GOLD, DARK, 4)
-    p.poly([(-2.35, 1.7), (-1.75, 1.5), (-1.75, -0.8), (-2.35, -1.1)], SKY)
+    p = sprite_pic(5.6, 4.3)
+    picture_swung_open(p, 0, 0.15, 5.0, 3.6)
     gem_plate(p, 0, -1.5, 0.42)
     save("picture_open_small", p)
     # box b open, small, in the cabinet seen from the wall
@@ -876,14 +958,17 @@ def solved_states():
     p.poly([(-1.15, 0.3), (1.15, 0.3), (1.0, 0.5), (-1.0, 0.5)], WOOD, DARK, 3)
     save("box_b_small_open", p)
     # the empty place on the shelf where the scope lay
-    p = sprite_pic(0.8, 0.36)
-    p.rect(0, 0, 0.8, 0.36, "#5a3a28")
+    p = sprite_pic(0.8, 0.4)
+    p.rect(0, 0, 0.8, 0.4, "#5a3a28")
     save("cabinet_shelf", p)
-    # a drawer of cabinet a pulled out: empty
-    p = sprite_pic(6.0, 1.7)
-    p.rect(0, -0.05, 5.9, 1.5, WOOD2, DARK, LINE, r=0.1)
-    p.rect(0, 0.2, 5.3, 0.8, "#3b2a22", None, r=0.08)
-    p.rect(0, -0.5, 1.0, 0.18, GOLD)
+    # a drawer of cabinet a pulled out, empty: drawn inside its own slot, so it never covers
+    # the drawer next to it
+    p = sprite_pic(6.0, 1.3)
+    p.rect(0, 0, 5.6, 1.15, "#3b2a22", None, r=0.1)
+    p.poly([(-2.5, 0.5), (2.5, 0.5), (2.75, -0.05), (-2.75, -0.05)], WOOD3, DARK, 3)   # its bare floor
+    p.box(-2.5, 0.5, 2.5, 0.36, WOOD)                                                  # its back
+    p.rect(0, -0.3, 5.9, 0.6, WOOD2, DARK, LINE, r=0.1)
+    p.rect(0, -0.3, 1.0, 0.18, GOLD)
     save("drawer_open", p)
 
 

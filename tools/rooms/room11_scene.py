@@ -4,6 +4,7 @@
 stands and what it is wired to; the story of the room is told in the description."""
 from kit.scene import ARROW, BACK, CLOSEUP_SIZE, OVER, PRESSED, THING, Obj, Room
 from rooms import room11 as d
+from rooms import room11_art as art
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -54,10 +55,10 @@ main_box_a_lit = V.add(R.sprite("main", "main_box_a_lit", (2.9, -1.889), (1.3, 0
                                 shown=False))
 main_box_a_open = V.add(R.sprite("main", "main_box_a_open", (2.9, -2.095), (1.17, 0.377), "box_a_drawer", OVER + 1,
                                  shown=False))
-main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.6, 0.74), "drawer_open", OVER,
+main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.68, 0.58), "drawer_open", OVER,
                                shown=False)) for k, y in enumerate((-1.1, -1.9))]
 R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
-           ("Four o'clock, and still ticking.", "四時ちょうど。時計は動いている。"))
+           ("The clock ticks on, in no hurry at all.", "時計はのんびりと時を刻んでいる。"))
 R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of an island with a row of dots on it.", "小さな島の絵。島の上に点が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
@@ -82,15 +83,17 @@ move_cabinet_a_box_moai = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_moai"
                                         "box_a_small_lit", OVER, shown=False, extra=[R.move_to("cabinet_a", "moai")]))
 cabinet_a_moai = V.add(R.sprite("cabinet_a", "cabinet_a_moai", (-3.25, -1.055), (0.68, 0.95), "moai_small", OVER + 1, shown=False))
 V.add(R.hotspot("cabinet_a", "move_radio", (0.6, 2.0), (6.0, 3.0), extra=[R.move_to("cabinet_a", "radio")]))
-# The drawers of cabinet a open and shut on a tap; there is nothing in them.
-for k, y in enumerate((-0.65, -2.0)):
-    opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y - 0.25), (6.0, 1.7), "drawer_open",
+# The drawers of cabinet a open and shut on a tap, and say that there is nothing in them.
+DRAWERS = ((-0.65, ("Empty, but for a little sand in the corners.", "空っぽだ。隅に砂が少しあるだけ。")),
+           (-2.0, ("Empty. It smells of cedar and the sea.", "空っぽだ。杉と海の匂いがする。")))
+for k, (y, said) in enumerate(DRAWERS):
+    opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y), (6.0, 1.3), "drawer_open",
                             OVER + 2, shown=False))
     opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
     R.show_with(opened, main_drawers[k])
-    V.add(R.hotspot("cabinet_a", "drawer%d" % (k + 1), (3.6, y), (5.6, 1.15), extra=[
-        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
+    R.say(V.add(R.hotspot("cabinet_a", "drawer%d" % (k + 1), (3.6, y), (5.6, 1.15), extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}])), said)
 
 R.keepsake("cabinet_a", "vase", (5.6, 2.1), (1.6, 2.8), "vase",
            ("A vase of dry grass from the dunes.", "砂丘の枯れ草を生けた花瓶。"))
@@ -113,7 +116,7 @@ for k, x in enumerate(CHANNEL_X):
     channels.append((push, pressed, marks))
 # Tuned, the radio lights up, here and wherever it is seen from.
 tuned_from = channels[0][0]  # the channel buttons go once it is tuned
-for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER),
+for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, art.RADIO_LAMP, OVER),
                                      ("cabinet_a", "cabinet_a_radio_lit", 0.5, (0.6, 2.0), OVER - 1),
                                      ("main", "main_radio_lit", 0.24, (4.2, 0.35), OVER - 1)):
     if view == "radio":
@@ -122,6 +125,14 @@ for view, name, s, (x, y), order in (("radio", "radio_on", 1.0, (5.2, 2.7), OVER
         lit = R.sprite(view, name, (x, y + 0.42 * s), (12.4 * s, 7.3 * s), "radio_lit_%s" % view, order, shown=False)
     R.views[view].add(lit)
     R.show_with(tuned_from, lit, while_gone=True)
+# Its channel buttons stay pressed in, lit, as the views from afar show them, and say so.
+for k, x in enumerate(CHANNEL_X):
+    held = V.add(R.sprite("radio", "radio%d_set" % (k + 1), (x, -1.25), (1.5, 1.0), "radio_button_set", OVER,
+                          shown=False))
+    R.show_with(tuned_from, held, while_gone=True)
+channels_tuned = V.add(R.hotspot("radio", "channels_tuned", (2.3, 0.35), (6.8, 4.3), shown=False))
+R.say(channels_tuned, ("Tuned: the buttons stay pressed in.", "チャンネルは合った。ボタンは押し込まれたままだ。"))
+R.show_with(tuned_from, channels_tuned, while_gone=True)
 # Its speaker hisses until it is tuned, and plays after.
 SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
                  False),
@@ -156,9 +167,14 @@ R.keepsake("box_a", "sockets", (0, -1.35), (7.0, 1.5), said=(
     "Three round sockets, dark and empty.", "丸いくぼみが三つ。暗く、空っぽだ。"))
 
 V = R.views["moai"]
+R.say(V.add(R.hotspot("moai", "moai_standing", (0, 1.35), (2.0, 2.8))),
+      ("The little moai stands firm in its hollow.", "小さなモアイがくぼみにしっかり立っている。"))
 # The drawer slides open right here, the key in it, so the key takes one tap.
 move_box_a_open = V.add(R.sprite("moai", "move_box_a_open", (0, -1.4), (9.0, 2.9), "box_a_drawer", OVER, shown=False))
 move_box_a_open.add(R.pickup("moai", "key", (0.2, -1.1), (1.4, 1.4), order=OVER + 2))
+# Open, it takes the taps meant for the buttons it covers, which have nothing more to do.
+move_box_a_open.components.append({"type": "BoxCollider2D"})
+R.say(move_box_a_open, ("The stone drawer stands open.", "石の引き出しが開いている。"))
 # Cabinet a and the main wall show the drawer out too.
 cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_box_a_open", (-3.25, -1.99),
                                                        (3.06, 0.99), "box_a_drawer", OVER + 2, shown=False))
@@ -176,14 +192,19 @@ for colour, x in MOAI_BUTTONS:
     b = V.add(R.hotspot("moai", "button_" + colour, (x, -1.35), (1.7, 1.7), "moai_button_" + colour))
     b.add(R.sprite("moai", "pressed", (x, -1.35), (1.7, 1.7), "moai_button_%s_down" % colour, PRESSED, shown=False))
     moai_buttons[colour] = (b, positions)
+# How much of the order is entered: a mark lit on the box's lid for each right press.
+entered = V.add(R.group("moai", "entered"))
+for k, x in enumerate(art.MOAI_MARK_X):
+    entered.add(R.sprite("moai", "mark%d" % (k + 1), (x, art.MOAI_MARK_Y), (0.4, 0.4), "moai_mark", OVER,
+                         shown=False))
 # The count lives on a button that never presses last: the last one destroys itself.
 COUNTER = moai_buttons["teal"][0]
 for colour, (b, positions) in moai_buttons.items():
     b.components.append({
         "type": "Panel_box_a_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
-        "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "arrow": leave,
+        "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "entered": entered, "arrow": leave,
         "scope": R.icon["scope"], "move_box_a_open": move_box_a_open, "se1": PRESS, "se2": SUCCESS})
-leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER}
+leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER, "entered": entered}
 # Once the box is open its buttons' back button is gone; a plain one takes its place.
 back_after = R.arrow("moai", "back", "cabinet_a")
 back_after.name, back_after.shown = "back_open", False
@@ -198,11 +219,19 @@ switch3 = V.add(R.sprite("switch", "switch3", (-1.9, 0.5), (2.4, 2.4), "switch_o
 door2 = V.add(R.sprite("switch", "door2", (2.0, 0.4), (2.8, 3.6), "hatch_closed", THING, shown=False))
 door3 = V.add(R.sprite("switch", "door3", (2.0, 0.4), (2.8, 3.6), "hatch_open", THING, shown=False))
 door3.add(R.pickup("switch", "skey", (2.1, -0.5), (1.2, 1.2)))
+# The card stays in the hatch: a clue to read, not a thing to take.
+R.say(door3.add(R.hotspot("switch", "card", (2.1, 1.25), (2.0, 0.95), order=OVER, extra=[
+    {"type": "Sound_SE", "SE": "paper.wav"}])),
+      ("Three coloured dots, each with its own mark. Something in this room must light up like that.",
+       "印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
 use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
     "type": "Use_knob_r11", "knob": R.icon["knob"], "door2": door2, "door3": door3,
     "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
+# The knob, turned, stays where it is.
+switch3.components += [{"type": "BoxCollider2D"}]
+R.say(switch3, ("The knob is turned to ON, and it stays there.", "つまみは「ON」に回してある。もう動かさなくていい。"))
 # The shut hatch says what opens it.
 door2.components += [{"type": "BoxCollider2D"}]
 R.say(door2, ("The little hatch will not open by hand. It is wired to the switch.",
@@ -226,13 +255,14 @@ cabinet_b = V.add(R.hotspot("left", "cabinet_b", (-3.2, 0.1), (4.2, 5.4), "cabin
     "type": "Use_skey_r11", "skey": R.icon["skey"], "move_cabinet_b_open": move_cabinet_b_open, "se": "unlock.wav"}]))
 refuse(cabinet_b, ("Locked. The keyhole is a small one.", "鍵がかかっている。小さな鍵穴だ。"),
        ("That does not fit the small keyhole.", "その小さな鍵穴には合わない。"))
-V.add(R.pickup("left", "driver1", (3.0, 0.75), (1.3, 1.3)))
+V.add(R.pickup("left", "driver1", (3.0, 0.55), (1.3, 1.3)))
 R.keepsake("left", "globe", (2.2, 3.27), (0.9, 0.95), "globe",
            ("A globe. Someone marked a tiny island in the ocean.", "地球儀。大海の小さな島に印がついている。"))
-R.keepsake("left", "book_leaning", (1.825, 0.675), (0.9, 1.05), "book_leaning",
+R.keepsake("left", "book_leaning", (1.825, 0.5), (0.9, 1.05), "book_leaning",
            ("A tide table, years out of date.", "何年も前の潮見表。"))
-for name, y in (("books_top", 2.5), ("books_bottom", -1.0)):
-    R.keepsake("left", name, (2.85, y), (3.2, 0.9), said=(
+for name, pos, size in (("books_top", (2.85, 1.9), (3.2, 1.0)), ("books_middle", (4.65, 0.55), (0.9, 1.2)),
+                        ("books_bottom", (2.85, -1.0), (3.2, 1.0))):
+    R.keepsake("left", name, pos, size, said=(
         "Sea charts and bird books. Nothing tucked between them.", "海図と鳥の本。間には何も挟まっていない。"))
 
 V = R.views["cabinet_b"]
@@ -240,6 +270,9 @@ V = R.views["cabinet_b"]
 move_box_b_open = V.add(R.sprite("cabinet_b", "move_box_b_open", (-0.6, -0.55), (7.6, 4.2), "box_b_open", OVER, shown=False))
 get_moai = move_box_b_open.add(R.pickup("cabinet_b", "moai", (-0.6, -0.6), (1.25, 1.75), picture="moai_small",
                                         order=OVER + 2))
+# Open, it takes the taps meant for the lamps and buttons it covers, which are done.
+move_box_b_open.components.append({"type": "BoxCollider2D"})
+R.say(move_box_b_open, ("The box stands open, lined with teal velvet.", "箱は開いていて、中は青緑のビロード張りだ。"))
 LAMP_X = [-3.0, -0.6, 1.8]
 lamps = [V.add(R.sprite("cabinet_b", "color%d" % (k + 1), (x, 0.25), (1.5, 1.5), "lamp", THING, tint=[1, 1, 1, 1]))
          for k, x in enumerate(LAMP_X)]
@@ -261,7 +294,8 @@ for k, x in enumerate(LAMP_X):
         "type": "Panel_box_b_r11", "button": pressed, "color": lamps[k], "color1": lamps[0],
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
         "se1": "lamp.wav", "se2": SUCCESS})
-get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -1.95), (1.6, 1.6)))
+# The scope lies on the bottom shelf (its top at y = -2.75), level, as the wall's view shows it.
+get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
 R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things",
            ("Spare fuses and a tin of matches.", "予備のヒューズとマッチの缶。"))
 
@@ -269,7 +303,7 @@ R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things"
 V = R.views["left"]
 box_b_small_open = V.add(R.sprite("left", "box_b_small_open", (-3.45, -0.45), (2.4, 1.1), "box_b_small_open",
                                   OVER + 1, shown=False))
-scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.36), "cabinet_shelf", OVER + 1, shown=False))
+scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.4), "cabinet_shelf", OVER + 1, shown=False))
 R.show_with(move_box_b_open, box_b_small_open)
 R.show_with(get_scope, scope_gone, while_gone=True)
 
@@ -297,7 +331,7 @@ R.keepsake("picture", "pot", (5.6, -1.75), (2.0, 1.8), said=("A potted plant. It
                                                            "鉢植え。土はやわらかく湿っている。"))
 R.keepsake("picture", "sofa", (-3.6, -1.75), (6.2, 1.4), said=("A worn sofa. Nothing has slipped down its sides.",
                                                               "使い込んだソファ。すき間には何も落ちていない。"))
-R.keepsake("picture", "cushion", (-4.9, -1.35), (1.5, 1.0), "cushion",
+R.keepsake("picture", "cushion", (-4.9, -1.5), (1.5, 1.0), "cushion",
            ("A soft cushion. Nothing under it but crumbs.", "やわらかいクッション。下にはパンくずだけ。"))
 R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
            ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))
@@ -324,12 +358,22 @@ for shape, (g, positions) in gems.items():
 
 # The picture wall shows the picture swung open once it is.
 V = R.views["picture"]
-picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.0, 3.9), "picture_open_small", OVER + 1,
+picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.6, 4.3), "picture_open_small", OVER + 1,
                               shown=False))
 R.show_with(move_pict_open, picture_open)
 
 V = R.views["behind"]
-V.add(R.pickup("behind", "knob", (0, -1.3), (1.8, 1.8)))
+KNOB_Y, KNOB_SIZE = -1.3, 1.8
+get_knob = V.add(R.pickup("behind", "knob", (0, KNOB_Y), (KNOB_SIZE, KNOB_SIZE)))
+# The picture's close-up and the picture wall show the same hole, the knob in it until it is
+# taken: the behind view's hole drawn at the picture's size.
+_, hole_y, hole_w, hole_h = art.BEHIND_HOLE
+for view, opened, (cx, cy, w, h) in (("painting", move_pict_open, (0, 1.0, 9.2, 5.4)),
+                                     ("picture", picture_open, (0, 1.1, 5.0, 3.6))):
+    sx, sy = w / hole_w, h / hole_h
+    knob = opened.add(R.sprite(view, view + "_knob", (cx, cy + (KNOB_Y - hole_y) * sy),
+                               (KNOB_SIZE * sx, KNOB_SIZE * sx), "icon_knob", OVER + 2))
+    R.show_with(get_knob, knob)
 
 # --- the exit ------------------------------------------------------------------------------
 

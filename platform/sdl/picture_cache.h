@@ -27,8 +27,9 @@
 namespace escape::sdl {
 
 // settings.json's "picture_budget_mib" in bytes. The default holds a full-screen view at
-// 1280 x 720 (3.5 MiB for its background) with its neighbours and what stands in them.
-inline constexpr double kDefaultPictureBudgetMiB = 24;
+// 1280 x 720 (3.5 MiB for its background) with its neighbours and what stands in them,
+// and keeps the busiest room under 60 MiB beside the frame's retained copy.
+inline constexpr double kDefaultPictureBudgetMiB = 18;
 size_t PictureBudgetBytes(const Settings& settings);
 
 class PictureCache {

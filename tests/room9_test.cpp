@@ -199,15 +199,21 @@ TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
   // A blank panel starts at blue.
   for (const char* c : {"b", "g", "o", "r"}) O(std::string("view_cabinet_b/panel1/panel_") + c).Hide();
   for (const char* want : {"b", "g", "o", "r", "b"}) {
-    Press("view_cabinet_b/panel1", 0.12);
+    effects->clip = {};
+    Tap("view_cabinet_b/panel1");
+    // Every tap is a turn seen and heard at once: the new colour under the press, its click.
     EXPECT_EQ(shownPicture(1), want);
+    EXPECT_TRUE(Shown("view_cabinet_b/panel1/pressed"));
+    EXPECT_EQ(LastSound(), "press.wav");
+    test::Advance(*game, room9::kPanelPressSeconds + 0.02);
+    EXPECT_FALSE(Shown("view_cabinet_b/panel1/pressed"));
     EXPECT_EQ(Shown(std::string("view_cabinet/mini1_") + want), true) << "the wall view agrees";
   }
   // o, b, r from b, g, g: two, three and two presses.
   for (auto [panel, presses] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 2}})
     for (int k = 0; k < presses; ++k) {
       EXPECT_FALSE(Shown("view_cabinet/move_cabinet_b_open"));
-      Press("view_cabinet_b/panel" + std::to_string(panel), 0.12);
+      Press("view_cabinet_b/panel" + std::to_string(panel));
     }
   EXPECT_TRUE(Shown("view_cabinet/move_cabinet_b_open"));
   EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
@@ -372,6 +378,8 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   Tap("canvas_itemabout/book1_b/clasp");
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1"));
   EXPECT_TRUE(Spent("skey2"));
+  EXPECT_EQ(O(IconOf("book1")).Find<UIImage>()->picture.file, "room9/icon_book1_open.svg")
+      << "the bar shows the book open too";
   // The closed book and its "locked" caption went with the clasp; the open book has its own.
   EXPECT_TRUE(Gone("canvas_itemabout/book1_b/clasp"));
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1/caption/title_en"));

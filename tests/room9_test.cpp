@@ -249,6 +249,26 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
   }
 }
 
+// A pushed book stays set in; five pushes that do not open the shelf spring every book back
+// out together, whatever the count stands at, so the books never tell which push was right.
+TEST_F(Room9, PushedBooksStaySetInAndSpringBackTogetherAfterFivePushesThatDoNotOpen) {
+  Look("cabinet_a");
+  auto in = [&](const char* b) { return Shown(std::string("view_cabinet_a/books_in/book_") + b + "_in"); };
+  const char* presses[] = {"teal", "gold", "red", "teal", "gold"};  // right but for the last
+  for (int k = 0; k < 4; ++k) {
+    Press(std::string("view_cabinet_a/book_") + presses[k]);
+    EXPECT_TRUE(in(presses[k])) << k;
+  }
+  EXPECT_FALSE(in("plum"));
+  Press("view_cabinet_a/book_gold");
+  for (const char* b : {"red", "teal", "gold", "plum"}) EXPECT_FALSE(in(b)) << b << " sprang back";
+  EXPECT_EQ(LastSound(), "wrong.wav");
+  EXPECT_FALSE(Shown("view_main/main_move"));
+  // The right five after a spring open it as ever.
+  for (const char* b : {"teal", "gold", "red", "teal", "plum"}) Press(std::string("view_cabinet_a/book_") + b);
+  EXPECT_TRUE(Shown("view_main/main_move"));
+}
+
 TEST_F(Room9, TheFifthRightPushSlidesTheShelfUsesBothMemosAndShowsTheDoorLater) {
   Hold("memo1");  // the second memo is never fetched: it goes all the same
   Look("cabinet_a");

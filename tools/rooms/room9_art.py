@@ -481,6 +481,7 @@ def book_sprites():
         p = sprite_pic(1.5, 3.3)
         p.rect(0, 0, w + 0.05, h + 0.05, "#231c29", None, r=min(w, h) * 0.12)
         book_spine(p, 0, 0.02, w * 0.9, h * 0.93, colour, stroke=3 * SHELF_ZOOM)
+        p.rect(0, 0.02, w * 0.9, h * 0.93, "#231c29", None, r=min(w, h) * 0.11, opacity=0.3)
         save("book_%s_in" % colour, p)
     colour_cues.group("Room9", "the button books", "a mark on each spine's label, as in the memos", [
         colour_cues.state(c, colour_cues.layer("room9/book_%s.svg" % c, (150, 330))) for c in d.BOOKS])
@@ -837,9 +838,6 @@ def keepsake_pictures():
     p = sprite_pic(2.5, 1.7)
     p.rect(0, 0, 2.4, 1.6, "#efe2c2", WOOD, 6)
     p.poly([(-1.0, -0.65), (-0.9, 0.1), (-0.4, 0.35), (0.1, 0.0), (0.5, 0.4), (1.0, 0.55), (1.0, -0.65)], SEA)
-    # a compass rose in its corner: an old map's ornament, not a place marked
-    p.line(-0.7, 0.35, -0.7, 0.69, WOOD, 3)
-    p.line(-0.87, 0.52, -0.53, 0.52, WOOD, 3)
     p.rect(0, 0, 2.45, 1.65, None, DARK, 3)
     save("painting_left", p)
     # a print of mountains, and a plant in its pot

@@ -199,15 +199,21 @@ TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
   // A blank panel starts at blue.
   for (const char* c : {"b", "g", "o", "r"}) O(std::string("view_cabinet_b/panel1/panel_") + c).Hide();
   for (const char* want : {"b", "g", "o", "r", "b"}) {
-    Press("view_cabinet_b/panel1", 0.12);
+    effects->clip = {};
+    Tap("view_cabinet_b/panel1");
+    // Every tap is a turn seen and heard at once: the new colour under the press, its click.
     EXPECT_EQ(shownPicture(1), want);
+    EXPECT_TRUE(Shown("view_cabinet_b/panel1/pressed"));
+    EXPECT_EQ(LastSound(), "press.wav");
+    test::Advance(*game, room9::kPanelPressSeconds + 0.02);
+    EXPECT_FALSE(Shown("view_cabinet_b/panel1/pressed"));
     EXPECT_EQ(Shown(std::string("view_cabinet/mini1_") + want), true) << "the wall view agrees";
   }
   // o, b, r from b, g, g: two, three and two presses.
   for (auto [panel, presses] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 2}})
     for (int k = 0; k < presses; ++k) {
       EXPECT_FALSE(Shown("view_cabinet/move_cabinet_b_open"));
-      Press("view_cabinet_b/panel" + std::to_string(panel), 0.12);
+      Press("view_cabinet_b/panel" + std::to_string(panel));
     }
   EXPECT_TRUE(Shown("view_cabinet/move_cabinet_b_open"));
   EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
@@ -241,6 +247,26 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
     EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
     EXPECT_FALSE(Shown("view_main/main_move"));
   }
+}
+
+// A pushed book stays set in; five pushes that do not open the shelf spring every book back
+// out together, whatever the count stands at, so the books never tell which push was right.
+TEST_F(Room9, PushedBooksStaySetInAndSpringBackTogetherAfterFivePushesThatDoNotOpen) {
+  Look("cabinet_a");
+  auto in = [&](const char* b) { return Shown(std::string("view_cabinet_a/books_in/book_") + b + "_in"); };
+  const char* presses[] = {"teal", "gold", "red", "teal", "gold"};  // right but for the last
+  for (int k = 0; k < 4; ++k) {
+    Press(std::string("view_cabinet_a/book_") + presses[k]);
+    EXPECT_TRUE(in(presses[k])) << k;
+  }
+  EXPECT_FALSE(in("plum"));
+  Press("view_cabinet_a/book_gold");
+  for (const char* b : {"red", "teal", "gold", "plum"}) EXPECT_FALSE(in(b)) << b << " sprang back";
+  EXPECT_EQ(LastSound(), "wrong.wav");
+  EXPECT_FALSE(Shown("view_main/main_move"));
+  // The right five after a spring open it as ever.
+  for (const char* b : {"teal", "gold", "red", "teal", "plum"}) Press(std::string("view_cabinet_a/book_") + b);
+  EXPECT_TRUE(Shown("view_main/main_move"));
 }
 
 TEST_F(Room9, TheFifthRightPushSlidesTheShelfUsesBothMemosAndShowsTheDoorLater) {
@@ -372,6 +398,8 @@ TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelect
   Tap("canvas_itemabout/book1_b/clasp");
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1"));
   EXPECT_TRUE(Spent("skey2"));
+  EXPECT_EQ(O(IconOf("book1")).Find<UIImage>()->picture.file, "room9/icon_book1_open.svg")
+      << "the bar shows the book open too";
   // The closed book and its "locked" caption went with the clasp; the open book has its own.
   EXPECT_TRUE(Gone("canvas_itemabout/book1_b/clasp"));
   EXPECT_TRUE(Shown("canvas_itemabout/book1_b/open_book1/caption/title_en"));

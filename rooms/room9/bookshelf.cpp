@@ -29,12 +29,25 @@ void Panel_a_r9::Fields(FieldVisitor& f) {
   f.Field("open_door_r9", open_door_r9);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("book_in", book_in);
+  f.Field("books_in", books_in);
+  f.Optional("pushes", pushes);
+  f.Field("se3", se3);
 }
 
 Sequence Panel_a_r9::open() {
   CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, cabinet_a_book, kPushSeconds);
-  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength)) co_return;
+  Show(book_in);
+  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength)) {
+    if (Number && ++Number->pushes >= room9::kBookOrderLength) {
+      Number->pushes = 0;
+      PlaySE(se3);
+      if (books_in)
+        for (auto& b : books_in->children()) Hide(b.get());
+    }
+    co_return;
+  }
   // The memos have told all they can: both go, held or not.
   SpendItem(memo1.get(), room9::kMemo1);
   SpendItem(memo2.get(), room9::kMemo2);

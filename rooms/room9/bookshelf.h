@@ -26,6 +26,13 @@ class Panel_a_r9 : public Component {
   SceneObject* open_door_r9 = nullptr;
   Sound se1;
   Sound se2;
+  // A book stays set in once pushed, until the shelf takes a whole order's worth of pushes
+  // without opening: then every book springs back out, with `se3`. Seen in the books, not
+  // in the count, so the shelf tells how many were pushed but never which were right.
+  SceneObject* book_in = nullptr;   // this book, set in
+  SceneObject* books_in = nullptr;  // the group of every book's `book_in`
+  int pushes = 0;                   // pushes since the books last sprang back, on Number's book
+  Sound se3;
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

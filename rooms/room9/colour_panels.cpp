@@ -2,6 +2,7 @@
 
 #include "framework/lock_kit.h"
 #include "framework/views.h"
+#include "rooms/room9/description.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -35,8 +36,9 @@ void Panel_b_r9::Advance() {
 
 Sequence Panel_b_r9::open() {
   CameraMoveFromHere camera(maincamera);
-  co_await PressFlash(se1, nullptr);
+  // The panel turns at the tap, under its press: each tap is seen and heard as one turn.
   Advance();
+  co_await PressFlash(se1, nullptr, room9::kPanelPressSeconds);
   if (!AllShown({panel_o1, panel_b2, panel_r3})) co_return;
   PlaySE(se2);
   Show(move_cabinet_b_open);

@@ -85,6 +85,7 @@ inline const std::vector<std::string> kCloseUpInner = {
 
 // The answers.
 inline constexpr std::array<int, 3> kDeskCode = {{2, 5, 8}};
+inline constexpr double kPanelPressSeconds = 0.2;
 inline constexpr double kRingStep = -45.0;
 inline constexpr double kRingLast = -315.0;
 inline constexpr std::array<double, 2> kRing1Angles = {{-135.0, -315.0}};

@@ -52,11 +52,14 @@ void Use_skey2_r9::Fields(FieldVisitor& f) {
   f.Field("skey2", skey2);
   f.Field("open_book1", open_book1);
   f.Field("se", se);
+  f.Field("book", book);
+  f.Field("book_open", book_open);
 }
 
 void Use_skey2_r9::OnTap() {
   if (!TakeSelectedItem(*this, kSkey2, skey2.get(), se)) return;
   Show(open_book1);
+  if (book) book->picture = book_open;
   object().Destroy();
 }
 

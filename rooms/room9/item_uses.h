@@ -50,6 +50,9 @@ class Use_skey2_r9 : public Component {
   Ref<UIImage> skey2;
   SceneObject* open_book1 = nullptr;
   Sound se;
+  // The book's icon in the bar, and its picture open: the bar shows the clasp undone too.
+  Ref<UIImage> book;
+  Picture book_open;
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override;

@@ -84,8 +84,8 @@ ITEMS = [
 # The book's caption once its clasp is open, and once its ring is taken: (title, line), each
 # (English, Japanese). The locked caption above goes with the clasp.
 BOOK_OPEN = (("Hollow book", "くり抜かれた本"),
-             ("Its pages are hollow, a ring inside. Tap the ring.",
-              "ページがくり抜かれ、中にリングがある。リングをタップ。"))
+             ("Its pages are hollow. Something glints inside.",
+              "ページがくり抜かれている。中で何かが光っている。"))
 BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
               ("Empty now: its ring is in the bar.", "中は空になった。リングはバーにある。"))
 
@@ -101,6 +101,8 @@ PANEL_COLOURS = {"b": "#4a78c9", "g": "#a6ea8c", "o": "#ef8a2f", "r": "#b5332f"}
 # The card in the wheel box: cabinet b opens at these, left to right.
 PANEL_ANSWER = ("o", "b", "r")
 PANEL_START = "g"
+# How long a panel shows its press: long enough to be seen over the colour it turned to.
+PANEL_PRESS_SECONDS = 0.2
 # The mark each panel colour carries, on the panel and on the card alike, so the colours read
 # without colour vision.
 PANEL_CUES = {"b": "ring", "g": "cross", "o": "diamond", "r": "square"}
@@ -133,6 +135,7 @@ def positions(order, key):
 # What the game's code is given (rooms/room9/description.h), by C++ name.
 ANSWERS = {
     "kDeskCode": DESK_CODE,
+    "kPanelPressSeconds": PANEL_PRESS_SECONDS,
     "kRingStep": RING_STEP,
     "kRingLast": RING_LAST,
     "kRing1Angles": RING_ANSWER[0],

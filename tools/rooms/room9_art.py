@@ -205,11 +205,18 @@ def main_picture(name, lamp=False, moved=False):
     p.box(-7.4, -0.55, -7.1, -2.8, WOOD3)
     p.box(-2.3, -0.55, -2.0, -2.8, WOOD3)
     p.box(-5.9, -0.55, -3.5, -1.55, WOOD2, DARK, 4)
+    # the socket the desk's close view shows, left of the lamp's place
+    p.rect(-7.3, 0.2, 0.24, 0.32, LIGHT, DARK, 2, r=0.04)
+    for dx in (-0.045, 0.045):
+        p.circle(-7.3 + dx, 0.2, 0.022, DARK)
+    if not lamp:
+        # the desk's corner in the dusk the close view shows: the note too dim to read; the
+        # drawer and the wheel box lie over it there, so they do here
+        for k in range(10):   # deepest round the note, fading out into the room's light
+            p.ellipse(-4.75, 0.7, 4.3 - 0.21 * k, 2.9 - 0.15 * k, "#1c1622", None, opacity=0.07)
     p.rect(-4.7, -1.12, 2.0, 0.55, WOOD2, WOOD3, 3)
     p.circle(-4.7, -1.12, 0.07, GOLD)
     wheelbox_small(p, -2.75, 0.05, 0.4)
-    # the socket the desk's close view shows, left of the lamp's place
-    p.rect(-7.3, 0.2, 0.24, 0.32, LIGHT, DARK, 2, r=0.04)
     if lamp:
         lamp_drawing(p, -6.4, -0.3, 1.6, facing=1)
         lamp_cord(p, [(-6.75, -0.27), (-7.05, -0.24), (-7.3, -0.1), (-7.3, 0.1)], 4)
@@ -460,15 +467,22 @@ def bg_cabinet_a():
 
 
 def book_sprites():
+    w, h = BUTTON_SIZE[0] * SHELF_ZOOM, BUTTON_SIZE[1] * SHELF_ZOOM
     for colour in d.BOOKS:
-        for pushed in (False, True):
-            p = sprite_pic(1.5, 3.3)
-            if pushed:
-                p.rect(0, 0, 1.5, 3.3, "#231c29")
-                book_spine(p, 0, 0.05, 1.2, 3.0, colour, pushed=True)
-            else:
-                book_spine(p, 0, 0, BUTTON_SIZE[0] * SHELF_ZOOM, BUTTON_SIZE[1] * SHELF_ZOOM, colour, stroke=3 * SHELF_ZOOM)
-            save("book_%s%s" % (colour, "_pushed" if pushed else ""), p)
+        p = sprite_pic(1.5, 3.3)
+        book_spine(p, 0, 0, w, h, colour, stroke=3 * SHELF_ZOOM)
+        save("book_" + colour, p)
+        # pushed: deep in its gap for the push's moment
+        p = sprite_pic(1.5, 3.3)
+        p.rect(0, 0, 1.5, 3.3, "#231c29")
+        book_spine(p, 0, 0.05, 1.2, 3.0, colour, pushed=True)
+        save("book_%s_pushed" % colour, p)
+        # set in: back a little from the row, a shadow of the gap round it, until it springs out
+        p = sprite_pic(1.5, 3.3)
+        p.rect(0, 0, w + 0.05, h + 0.05, "#231c29", None, r=min(w, h) * 0.12)
+        book_spine(p, 0, 0.02, w * 0.9, h * 0.93, colour, stroke=3 * SHELF_ZOOM)
+        p.rect(0, 0.02, w * 0.9, h * 0.93, "#231c29", None, r=min(w, h) * 0.11, opacity=0.3)
+        save("book_%s_in" % colour, p)
     colour_cues.group("Room9", "the button books", "a mark on each spine's label, as in the memos", [
         colour_cues.state(c, colour_cues.layer("room9/book_%s.svg" % c, (150, 330))) for c in d.BOOKS])
 
@@ -702,16 +716,17 @@ def closed_book(p, cx, cy, s, w=LINE):
     p.circle(cx + 0.3 * s, cy, 0.025 * s, DARK)
 
 
-def open_book(p, ring):
-    """The book open on a 1 x 1 square: its pages cut hollow, with the third ring or empty."""
-    p.rect(0, -0.02, 0.94, 0.66, RED2, DARK, 1.2, r=0.03)
-    p.poly([(-0.44, 0.28), (-0.02, 0.3), (-0.02, -0.32), (-0.44, -0.3)], LIGHT, DARK, 1.0)
-    p.poly([(0.02, 0.3), (0.44, 0.28), (0.44, -0.3), (0.02, -0.32)], LIGHT, DARK, 1.0)
+def open_book(p, ring, s=1.0, w=1.0):
+    """The book open on a 1 x 1 square (`s` of it, its lines `w` times as wide): its pages
+    cut hollow, with the third ring or empty."""
+    p.rect(0, -0.02 * s, 0.94 * s, 0.66 * s, RED2, DARK, 1.2 * w, r=0.03 * s)
+    p.poly([(-0.44 * s, 0.28 * s), (-0.02 * s, 0.3 * s), (-0.02 * s, -0.32 * s), (-0.44 * s, -0.3 * s)], LIGHT, DARK, w)
+    p.poly([(0.02 * s, 0.3 * s), (0.44 * s, 0.28 * s), (0.44 * s, -0.3 * s), (0.02 * s, -0.32 * s)], LIGHT, DARK, w)
     for k in range(5):
-        p.line(-0.38, 0.2 - 0.1 * k, -0.08, 0.2 - 0.1 * k, METAL, 0.8)
-    p.rect(0.23, -0.01, 0.34, 0.44, "#7a5a3c", DARK, 0.8, r=0.02)
+        p.line(-0.38 * s, (0.2 - 0.1 * k) * s, -0.08 * s, (0.2 - 0.1 * k) * s, METAL, 0.8 * w)
+    p.rect(0.23 * s, -0.01 * s, 0.34 * s, 0.44 * s, "#7a5a3c", DARK, 0.8 * w, r=0.02 * s)
     if ring:
-        ring_drawing(p, 0.23, -0.01, 0.14, 2, d.RING_START[2], width=1.0)   # turned as it will sit in the lid
+        ring_drawing(p, 0.23 * s, -0.01 * s, 0.14 * s, 2, d.RING_START[2], width=w)   # turned as it will sit in the lid
 
 
 def item_drawings():
@@ -731,6 +746,8 @@ def item_drawings():
         p.circle(-0.38, -0.38, 0.06, WOOD, DARK, 2)
     icon("rod", rod)
     icon("book1", lambda p: closed_book(p, 0, 0, 1.0, 3))
+    # open, its clasp undone: the hollow shows in the bar as in the close-up
+    icon("book1_open", lambda p: open_book(p, False, 0.84, 2.4))
     for k in range(3):
         # each ring turned as it will sit in the box's lid, so it looks the same there
         icon("ring%d" % (k + 1), lambda p, k=k: ring_drawing(p, 0, 0, 0.36, k, d.RING_START[k], width=3))
@@ -821,7 +838,6 @@ def keepsake_pictures():
     p = sprite_pic(2.5, 1.7)
     p.rect(0, 0, 2.4, 1.6, "#efe2c2", WOOD, 6)
     p.poly([(-1.0, -0.65), (-0.9, 0.1), (-0.4, 0.35), (0.1, 0.0), (0.5, 0.4), (1.0, 0.55), (1.0, -0.65)], SEA)
-    p.circle(-0.3, -0.2, 0.05, RED)
     p.rect(0, 0, 2.45, 1.65, None, DARK, 3)
     save("painting_left", p)
     # a print of mountains, and a plant in its pot

@@ -21,10 +21,10 @@ R.chrome()
 SHADE = THING - 1  # the lamp's light too: it falls behind the pen cup, not over it
 
 
-def press_flash(hotspot, view, pos, size, picture):
+def press_flash(hotspot, view, pos, size, picture, seconds=0.1):
     """A pressed picture for a hotspot whose own component has none to show."""
     pressed = hotspot.add(R.sprite(view, "pressed", pos, size, picture, PRESSED, shown=False))
-    hotspot.components.append({"type": "Pressed_picture", "pressed": pressed, "seconds": 0.1})
+    hotspot.components.append({"type": "Pressed_picture", "pressed": pressed, "seconds": seconds})
     return pressed
 
 
@@ -118,21 +118,26 @@ V = R.views["cabinet_a"]
 # The button books stand where the bookshelf's drawing puts them, at its close view's zoom.
 BOOK_X = {colour: round(x * art.SHELF_ZOOM, 2) for colour, x in zip(d.BOOKS, art.BUTTON_X)}
 BOOK_AT, BOOK_SIZE = art.BOOK_AT, (1.5, 3.3)
+# Each book, once pushed, stays set in until the books spring back together.
+books_in = V.add(R.group("cabinet_a", "books_in"))
 books = {}
 for colour in d.BOOKS:
     x = BOOK_X[colour]
     b = V.add(R.hotspot("cabinet_a", "book_" + colour, (x, BOOK_AT), BOOK_SIZE, "book_" + colour))
     pushed = b.add(R.sprite("cabinet_a", "cabinet_a_book", (x, BOOK_AT), BOOK_SIZE, "book_%s_pushed" % colour,
                             PRESSED, shown=False))
-    books[colour] = (b, pushed, (d.positions(d.BOOK_ORDER, colour) + [-1, -1])[:2])
+    book_in = books_in.add(R.sprite("cabinet_a", "book_%s_in" % colour, (x, BOOK_AT), BOOK_SIZE,
+                                    "book_%s_in" % colour, OVER, shown=False))
+    books[colour] = (b, pushed, book_in, (d.positions(d.BOOK_ORDER, colour) + [-1, -1])[:2])
 # The count lives on a book that never completes the order: the last one destroys itself.
 COUNTER = books["red"][0]
-for colour, (b, pushed, at) in books.items():
+for colour, (b, pushed, book_in, at) in books.items():
     b.components.append({
         "type": "Panel_a_r9", "number": 0, "oknumber1": at[0], "oknumber2": at[1], "Number": COUNTER,
         "cabinet_a_book": pushed, "main_move": main_move, "main_lamp": main_lamp, "main": main,
         "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
-        "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav"})
+        "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav",
+        "book_in": book_in, "books_in": books_in, "se3": "wrong.wav"})
     # Each push says so, so a book pressed before the order is known still answers as a button.
     en, ja = d.NAMES[colour]
     R.say(b, ("The %s book gives with a click." % en, "%sの本がカチッと動いた。" % ja))
@@ -169,7 +174,7 @@ for k, x in enumerate(PANEL_X):
     p = V.add(R.hotspot("cabinet_b", "panel%d" % (k + 1), (x, PANEL_TAP_AT), PANEL_TAP_SIZE))
     pics = {c: p.add(R.sprite("cabinet_b", "panel_" + c, (x, PANEL_AT), PANEL_SIZE, "panel_" + c, THING,
                               shown=(c == d.PANEL_START))) for c in d.PANEL_CYCLE}
-    press_flash(p, "cabinet_b", (x, PANEL_AT), PANEL_SIZE, "panel_pressed")
+    press_flash(p, "cabinet_b", (x, PANEL_AT), PANEL_SIZE, "panel_pressed", d.PANEL_PRESS_SECONDS)
     panels.append((p, pics))
     for c, pic in pics.items():
         mini = R.views["cabinet"].add(R.sprite("cabinet", "mini%d_%s" % (k + 1, c),
@@ -265,7 +270,8 @@ for state, (title, line) in ((open_book1, d.BOOK_OPEN), (open_book2, d.BOOK_EMPT
 CLASP_AT = (141, -9)  # where the closed picture draws its clasp
 clasp = book1_b.add(Obj("clasp", CLASP_AT, (110, 140), [
     {"type": "UIImage", "tint": [1, 1, 1, 0]},
-    {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav"}]))
+    {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav",
+     "book": R.icon["book1"], "book_open": R.art("icon_book1_open")}]))
 R.join_either_way("book1", "skey2", clasp)
 closed = clasp.add(Obj("closed", (-CLASP_AT[0], -CLASP_AT[1]), CLOSEUP_SIZE, [image(R.art("closeup_book1"))]))
 closed.add(*locked_caption)
@@ -280,7 +286,7 @@ open_book1.add(Obj("ring", (108, -5), (170, 170), [
 keepsakes = {}
 for view, name, pos, size, picture, said in (
         ("main", "clock", (-0.65, 1.9), (1.0, 1.9), "clock",
-         ("A steady tick. It keeps good time, and only that.", "規則正しい音。時間は正確だが、それだけだ。")),
+         ("A wall clock, ticking softly. Just a clock.", "静かに時を刻む掛け時計。ただの時計だ。")),
         ("main", "painting", (7.6, 1.85), (1.5, 1.9), "painting_main",
          ("Hills at dusk in a gilt frame.", "金の額に、夕暮れの丘。")),
         ("window", "curtain_left", (-6.3, 0.78), (1.3, 5.4), "curtain_l",
@@ -294,7 +300,7 @@ for view, name, pos, size, picture, said in (
         ("left", "mirror", (-0.8, 0.6), (1.9, 4.3), "mirror",
          ("A tired face looks back at you.", "疲れた顔がこちらを見返す。")),
         ("left", "map", (5.6, 2.0), (2.5, 1.7), "painting_left",
-         ("An old map of the coast.", "古い海岸の地図。")),
+         ("A faded map of some far-off coast, framed for its looks.", "どこか遠い海岸の色あせた地図。飾りとして掛けてある。")),
         ("left", "stool", (-4.6, -2.3), (2.4, 1.6), None,
          ("A three-legged stool, just right for a lamp.", "三本脚のスツール。スタンドにちょうどいい。")),
         ("left", "side_table", (3.2, -2.45), (4.2, 1.7), None,
@@ -310,6 +316,8 @@ for view, name, pos, size, picture, said in (
         ("panel_inside", "card", (2.8, -0.1), (5.2, 2.6), None,
          ("A card stuck fast in the box: three colours, read left to right.",
           "箱に貼りついたカード。三つの色を左から右へ。")),
+        ("box", "name_plate", (0, -2.35), (1.8, 0.8), None,
+         ("A brass plate, engraved: \"Each ring to its own rim.\"", "真鍮の板に「リングはそれぞれ自分のふちへ」と刻まれている。")),
         ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
          ("A brass plate: three rings, each bar its own way.", "真鍮の板。三つのリングの棒がそれぞれの向き。")),
         *(("cabinet_a", "books_" + where, pos, size, None,

@@ -407,9 +407,15 @@ class Room:
         tap changed nothing. Shown by a `Notice` on the tapped object. It stands at the top
         of the picture, above the close-up panel: lower, it lay over the very thing tapped
         (a drawer, a lock's buttons) and over what the player looks at next."""
-        n = self.canvas.add(Obj(name, (0, 440), (width, 76), [image(tint=[0.169, 0.133, 0.2, 0.88])], shown=False))
-        self.languages.append((n.add(label("text_en", en, 36, (width - 20, 70), LIGHT)),
-                               n.add(label("text_ja", ja, 36, (width - 20, 70), LIGHT))))
+        # A line too long for one row gets a strip of two rows, its top where a one-row
+        # strip's is, so that the text never crowds the strip's edges. The width of a line
+        # is reckoned at half the type size a Latin letter and the full size a Japanese one.
+        rows = max(-(-len(en) * 18 // (width - 60)), -(-len(ja) * 36 // (width - 60)), 1)
+        h = 76 + 44 * (rows - 1)
+        n = self.canvas.add(Obj(name, (0, 440 - (h - 76) / 2), (width, h), [image(tint=[0.169, 0.133, 0.2, 0.88])],
+                                shown=False))
+        self.languages.append((n.add(label("text_en", en, 36, (width - 20, h - 6), LIGHT)),
+                               n.add(label("text_ja", ja, 36, (width - 20, h - 6), LIGHT))))
         return n
 
     def say(self, target, said, when=None, seconds=None):

@@ -178,6 +178,10 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
   EXPECT_TRUE(Shown("view_cabinets/move_door_cabinet_c_open"));
   EXPECT_TRUE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
   EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_panel"));
+  // Seen open for a moment, then the view steps in to the shelves, where a tap takes.
+  EXPECT_EQ(camera(), O("view_cabinet_c_panel").position);
+  test::Advance(*game, room12::kOpenedLookSeconds);
+  EXPECT_EQ(camera(), O("view_cabinet_c_inside").position);
   EXPECT_TRUE(Gone("canvas_cabinet_c/wheel_d"));
   // The wheel that went leaves its face: the keypad still reads the whole code.
   EXPECT_TRUE(Shown("canvas_cabinet_c/face_d"));
@@ -274,6 +278,9 @@ TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
   EXPECT_FALSE(Shown("view_kinko/move_kinko_open"));
   turn('L');
   EXPECT_TRUE(Shown("view_kinko/move_kinko_open"));
+  EXPECT_EQ(camera(), O("view_kinko").position);
+  test::Advance(*game, room12::kOpenedLookSeconds);
+  EXPECT_EQ(camera(), O("view_kinko_inside").position);
   EXPECT_TRUE(Shown("view_kitchen/move_a_b_kinko_open"));
   EXPECT_FALSE(Shown("view_kitchen/move_a_b_kinko"));
   EXPECT_TRUE(Gone("view_kinko/turn_r"));

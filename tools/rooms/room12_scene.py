@@ -120,6 +120,13 @@ def empty_place(view, name, picture, pos, size, closed_at, tap=None):
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
 
 
+def step_in(here, there):
+    """A lock's fields for the step it makes, once open, into the view of what it held: a
+    thing drawn big enough to take is taken at the first tap, not zoomed to first."""
+    move = R.move_to(here, there)
+    return {"maincamera": R.camera, "step_x": move["x"], "step_y": move["y"]}
+
+
 def px(x, y):
     return (round(x * UNIT, 1), round(y * UNIT, 1))
 
@@ -371,7 +378,7 @@ turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial
 turn_l.components.append({
     "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,
     "move_a_b_kinko_open": move_a_b_kinko_open, "move_kinko_open": move_kinko_open, "cup2": R.icon["cup2"],
-    "se1": "dial.wav", "se2": "unlock.wav"})
+    **step_in("kinko", "kinko_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["kinko_inside"]
 get_memo_b1 = V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
@@ -437,7 +444,7 @@ for w, f in zip(digits, faces):
         "Number_b": digits[1], "Number_c": digits[2], "Number_d": digits[3],
         "move_door_cabinet_c_panel": move_door_cabinet_c_panel, "move_door_cabinet_c_open": move_door_cabinet_c_open,
         "move_cabinet_c_panel_open": move_cabinet_c_panel_open, "memo_a3": R.icon["memo_a3"],
-        "se1": "dial.wav", "se2": "unlock.wav"})
+        **step_in("cabinet_c_panel", "cabinet_c_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["cabinet_c_inside"]
 get_remocon = V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))

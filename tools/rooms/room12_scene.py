@@ -62,7 +62,7 @@ PLACE = {
     "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),
     "dial": ("kinko", (0, 0.6), (3.4, 3.4)),
     "keypad": ("cabinet_c_panel", (-3.3, 0.4), (6.6, 4.4)),
-    "cupboard_door": ("cabinet_c_panel", (4.3, 0.15), (5.6, 7.0)),
+    "cupboard_door": ("cabinet_c_panel", (3.5, 0.15), (5.6, 7.0)),
 }
 # The machine on the counter is its close-up drawing at this scale: the lamp, the bay and the
 # cup there sit where the close-up has them.
@@ -78,9 +78,15 @@ COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
 # upper shelf, the key on the lower, where its close view has them.
 CABINET_C_HOLDS = {
     "cabinets": {"remocon": ((2.3, 1.32), (0.65, 0.65)), "skey_b": ((3.5, -1.17), (0.45, 0.45))},
-    "cabinet_c_panel": {"remocon": ((2.8, 1.75), (0.85, 0.85)), "skey_b": ((4.4, -0.78), (0.6, 0.6))},
+    "cabinet_c_panel": {"remocon": ((2.0, 1.75), (0.85, 0.85)), "skey_b": ((3.6, -0.78), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
+# How far cabinet c's door, swung open on its hinge at the right, reaches past its frame:
+# from the wall and from the keypad. The open pictures are that much wider, to the right.
+CABINET_C_SWING, CUPBOARD_SWING = 1.2, 0.9
+# A desk drawer pulled out shows this much of its inside above its front; a counter door
+# swung open stands this far out beside its doorway, inside the counter's ends.
+DRAWER_TRAY, COUNTER_DOOR_SWING = 0.45, 0.45
 # The safe on the counter is its close drawing at this scale. What it holds, on the open
 # safe's floor at scale 1 from the safe's centre: where its inside view has them.
 SAFE_SCALE = 0.32
@@ -110,14 +116,28 @@ def pinned(name, view, order=2):
     return Obj(name, components=[{"type": "Canvas", "sortOrder": order, "pinned": True, "view": [c[0], c[1]]}])
 
 
-def empty_place(view, name, picture, pos, size, closed_at, tap=None):
-    """A drawer or door with nothing behind it: a tap opens it on its empty inside, a tap on
-    the open one shuts it, so a tap is answered and the place is plainly done with."""
-    opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, picture, OVER + 2, shown=False))
-    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
+def office_store(view, name, pos, size, closed_at, said, tap=None, open_tap=None, order=OVER + 2):
+    """A drawer or door that holds only the office's own things, none for the way out: a tap
+    opens it on what it keeps and says what that is, a tap on the open one shuts it, so a
+    tap is answered and the place is plainly done with. `open_tap` gives the open picture a
+    tap area of its own, (width, height, dx, dy), where it is wider than what shuts it."""
+    collider = {"type": "BoxCollider2D"}
+    if open_tap:
+        collider.update(size=list(open_tap[:2]), offset=list(open_tap[2:]))
+    opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, name + "_open", order, shown=False))
+    opened.components += [collider, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
-    R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
+    closed = R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
+    R.say(closed, said)
+    return closed, opened
+
+
+def swung_open(name, swing):
+    """Where a door hinged on its right is drawn open: its frame, and the door beside it.
+    Only the frame takes the tap, clear of the back arrow by the door."""
+    (x, y), (w, h) = at(name)
+    return dict(pos=(x + swing / 2, y), size=(w + swing, h + 0.6), tap=(w, h, -swing / 2, 0))
 
 
 def step_in(here, there):
@@ -177,7 +197,7 @@ V.add(R.pickup("main", "skey_a", *at("skey_a")))
 door = move2.add(R.hotspot("main", "door", *at("door"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
 R.say(door, ("Locked. The panel beside it has three coloured wheels.", "鍵がかかっている。横のパネルに色つきのダイヤルが三つ。"))
 R.keepsake("main", "notice_board", *at("notice_board"), said=(
-    "Office news: a fire drill, a birthday cake, a lost umbrella.", "事務所のお知らせ：避難訓練、誕生日ケーキ、忘れ物の傘。"))
+    "Mr Ota retires on Friday. Thirty years here. Cake at three.", "太田さん、金曜で定年退職。勤続三十年。ケーキは三時。"))
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
 R.keepsake("main", "plant", *at("plant"), said=(
@@ -221,13 +241,25 @@ main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer
 desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0.6), "page_small", OVER + 2, shown=False))
 V.add(R.pickup("desk", "eraser", *at("eraser")))
 R.keepsake("desk", "calendar", *at("calendar"), said=(
-    "This month's calendar, not one day written in.", "今月のカレンダー。予定は一つも書かれていない。"))
+    "Nothing written in this month: it was Mr Ota's last.", "今月は何も書かれていない。太田さんの最後の月だった。"))
 R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
     "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
-for name in ("desk_drawer1", "desk_drawer2"):
+DESK_DRAWERS = {
+    "desk_drawer1": ("Staples, and a stapler with OTA on a strip of tape.", "ホチキスの針と、「太田」とテープに書かれたホチキス。"),
+    "desk_drawer2": ("A card signed by the whole office: thank you, Mr Ota.", "事務所みんなの寄せ書き。「太田さん、ありがとう」。"),
+}
+desk_drawers = []
+for name, said in DESK_DRAWERS.items():
     (x, y), (w, h) = at(name)
-    # drawn 0.6 high, tapped 0.66, reaching down into the gap between the two
-    empty_place("desk", name, "desk_drawer_open", (x, y - 0.2), (w + 0.4, h + 0.8), at(name), tap=(w, 0.66, 0, -0.03))
+    # Drawn 0.6 high, tapped 0.66, reaching down into the gap between the two. Out, its inside
+    # shows above its front (over the drawer above, or under the eraser); only the front
+    # takes a tap, so the eraser and the other drawer still take theirs.
+    desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
+                                     said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, h, 0, -DRAWER_TRAY / 2),
+                                     order=OVER - 1))
+# One drawer out at a time: the inside of one lies over the front of the other.
+for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):
+    closed.components.append({"type": "Set_active", "obje": other, "state": False})
 
 V = R.views["pc"]
 pc1 = V.add(R.sprite("pc", "pc1", *at("screen"), "pc_locked", THING))
@@ -295,10 +327,14 @@ kitchen_running = V.add(R.sprite("kitchen", "kitchen_cup_running", (bay_x, bay_y
                                  OVER + 2, shown=False))
 kitchen_full = V.add(R.sprite("kitchen", "kitchen_cup_full", (bay_x, bay_y - 0.1), (0.9, 0.9), "icon_cup2", OVER + 2,
                               shown=False))
-for name, side in (("counter_door1", -1), ("counter_door2", 1)):
+KITCHEN_CUPBOARDS = {
+    "counter_door1": (-1, ("Coffee filters, sugar lumps and a folded tea towel.", "コーヒーのフィルター、角砂糖、たたんだふきん。")),
+    "counter_door2": (1, ("Clean plates, a sponge. A note: Ota washes up, as ever.", "きれいな皿とスポンジ。メモ「洗い物はいつも太田さん」。")),
+}
+for name, (side, said) in KITCHEN_CUPBOARDS.items():
     (x, y), (w, h) = at(name)
-    empty_place("kitchen", name, "counter_door_open_%s" % ("left" if side < 0 else "right"),
-                (x + side * 0.5, y), (w + 1.0, h + 0.2), at(name))
+    reach = COUNTER_DOOR_SWING + 0.1
+    office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said)
 R.keepsake("kitchen", "jars", *at("jars"), said=(
     "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
@@ -415,15 +451,17 @@ R.keepsake("cabinets", "letter_tray", *at("letter_tray"), said=(
 R.keepsake("cabinets", "phone", *at("phone"), said=(
     "The office phone. No tone: the line is off for the night.", "事務所の電話。夜は回線が切れていて、音もしない。"))
 R.keepsake("cabinets", "whiteboard", *at("whiteboard"), said=(
-    "The week's plan. The last line, underlined: lock everything up.", "今週の予定。最後の行に下線：「すべてに鍵をかけること」。"))
+    "Mr Ota's last week. Underlined: lock everything up.", "太田さん最後の週。下線つき「すべてに鍵をかける」。"))
 move_door_cabinet_c_panel = V.add(R.hotspot("cabinets", "move_door_cabinet_c_panel", *at("cabinet_c"),
                                             extra=[R.move_to("cabinets", "cabinet_c_panel")]))
-move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", *at("cabinet_c"), "cabinet_c_open",
-                                           OVER, shown=False, extra=[R.move_to("cabinets", "cabinet_c_inside")]))
+move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", picture="cabinet_c_open",
+                                           **swung_open("cabinet_c", CABINET_C_SWING),
+                                           order=OVER, shown=False, extra=[R.move_to("cabinets", "cabinet_c_inside")]))
 
 V = R.views["cabinet_c_panel"]
-move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_panel_open", *at("cupboard_door"),
-                                            "cupboard_open", OVER, shown=False,
+move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_panel_open",
+                                            picture="cupboard_open", **swung_open("cupboard_door", CUPBOARD_SWING),
+                                            order=OVER, shown=False,
                                             extra=[R.move_to("cabinet_c_panel", "cabinet_c_inside")]))
 keypad = pinned("canvas_cabinet_c", "cabinet_c_panel")
 canvases.append(keypad)

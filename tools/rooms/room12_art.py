@@ -6,7 +6,7 @@ test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+from rooms.room12_scene import (BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
                                  LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
@@ -255,8 +255,11 @@ def bg_main():
     door_drawing(p, x, y, w, h)
     (x, y), (w, h) = where("side_table")
     side_table(p, x, y)
+    p.circle(x + 0.8, y + 2.0, 1.05, "#fff3b0", None, opacity=0.35)   # the lamp's glow: it is left on
+    p.ellipse(x + 0.6, y + 1.08, 1.2, 0.14, "#fff3b0", None, opacity=0.7)   # its light on the table
     p.rect(x + 0.8, y + 1.45, 0.5, 0.8, GOLD, DARK, 3)      # a lamp on the table
-    p.poly([(x + 0.35, y + 1.85), (x + 1.25, y + 1.85), (x + 1.05, y + 2.45), (x + 0.55, y + 2.45)], LIGHT, DARK, 3)
+    p.poly([(x + 0.35, y + 1.85), (x + 1.25, y + 1.85), (x + 1.05, y + 2.45), (x + 0.55, y + 2.45)], "#fff8d0", DARK, 3)
+    p.ellipse(x + 0.8, y + 1.85, 0.4, 0.08, "#ffe27a", None)   # the bulb's light under the shade
     (x, y), (_, h) = where("plant")
     plant(p, x, y - h / 2 + 0.05, 1.05)
     (x, y), (w, h) = where("notice_board")
@@ -381,6 +384,8 @@ def bg_door_panel():
     p.rect(x, y, w - 0.6, h - 0.6, "#4a4152", None, r=0.3)
     for colour, wx in zip(d.DOOR_WHEELS, DOOR_WHEEL_X):
         p.rect(wx, 0.5, 2.9, 3.5, INK[colour], DARK, 5, r=0.25)
+    (sx, sy), (sw, sh) = PANEL_SLOT["door_panel"]
+    p.rect(sx, sy, sw, sh, DARK, None, r=0.06)     # the slot under the bars, as on the wall
     save("bg_door_panel", p)
 
 
@@ -392,7 +397,9 @@ def bg_exit():
     p.rect(x, y - 0.05, w, h, "#fff3c4", None)
     p.rect(6.0, 0.3, 1.4, 2.0, METAL2, DARK, 5, r=0.15)   # the panel beside it, small
     for k, colour in enumerate(d.DOOR_WHEELS):
-        p.rect(5.6 + 0.4 * k, 0.4, 0.3, 0.5, INK[colour], None)
+        p.rect(5.6 + 0.4 * k, 0.6, 0.3, 0.5, INK[colour], None)
+    (sx, sy), (sw, sh) = PANEL_SLOT["exit"]
+    p.rect(sx, sy, sw, sh, DARK, None)
     save("bg_exit", p)
 
 
@@ -413,7 +420,7 @@ def bg_aircon_mark():
         if k < len(d.COFFEE_ORDER) - 1:
             arrow(p, bx + 1.0, y + 0.1, 0.36, True, DARK, 6)
     # a small cup drawn on the sticker: the beans are for the coffee machine
-    p.rect(x - 4.9, y + 1.15, 0.6, 0.5, LIGHT, DARK, 4)
+    mug(p, x - 4.95, y + 1.0, 0.55, LIGHT, coffee=True)
     save("bg_aircon_mark", p)
     colour_cues.group("Room12", "the sticker's beans", "a mark on each bean, as on the machine's buttons", [
         colour_cues.state(c, colour_cues.layer("room12/bg_aircon_mark.svg", (1778, 1000)),
@@ -535,6 +542,9 @@ def sprites():
         p.rect(-0.3 + 0.3 * k, 0.2, 0.22, 0.42, INK[colour], DARK, 2)
     p.rect(0, -0.4, 0.6, 0.18, DARK, None)
     save("door_box", p)
+    p = sprite_pic(*PANEL_SLOT["door_panel"][1])         # the slot lit: the panel is set
+    p.rect(0, 0, PANEL_SLOT["door_panel"][1][0], PANEL_SLOT["door_panel"][1][1], GREEN, DARK, 3, r=0.06)
+    save("panel_slot_lit", p)
 
     _, (w, h) = where("aircon")
     for name, opened in (("aircon", False), ("aircon_open", True)):
@@ -683,8 +693,8 @@ def sprites():
     mug(p, 0, -0.2, 0.9, LIGHT, steam=True, colour=GLOW)
     save("display_on", p)
     p = sprite_pic(2.6, 2.5)
-    p.rect(0, 0.55, 0.22, 1.4, "#6f4630", None, r=0.1)       # the coffee running
-    mug(p, 0, -0.6, 1.6, LIGHT)
+    p.rect(0, 0.7, 0.22, 0.62, "#6f4630", None, r=0.1)       # the coffee running from the spout
+    mug(p, 0, -0.35, 1.5, LIGHT)
     save("cup_running", p)
     for colour in d.COFFEE_BUTTONS:
         for down in (False, True):
@@ -722,10 +732,14 @@ def sprites():
     # the cabinets
     for drawer, lining, lining2 in (("drawer_a", RED, RED2), ("drawer_b", TEAL, TEAL2)):
         _, (w, h) = where(drawer)
-        p = sprite_pic(w, h + 0.5)
-        p.poly([(-w / 2 + 0.2, 0.0), (-w / 2 + 0.5, 0.65), (w / 2 - 0.5, 0.65), (w / 2 - 0.2, 0.0)], lining2, DARK, 4)
-        p.rect(0, -0.35, w, h, WOOD2, DARK, 5, r=0.1)
-        p.rect(-1.3, -0.35, 1.4, 0.2, GOLD, DARK, 3)
+        # Out, its front stays where the shut one was and its lining shows in the gap above:
+        # open, the two drawers never overlap, nor hang below the cabinet.
+        p = sprite_pic(w + 0.3, h + 0.4)
+        top = -0.05 + h / 2
+        p.poly([(-w / 2 + 0.2, top), (-w / 2 + 0.4, top + 0.16), (w / 2 - 0.4, top + 0.16), (w / 2 - 0.2, top)],
+               lining2, DARK, 3)
+        p.rect(0, -0.05, w, h, WOOD2, DARK, 5, r=0.1)
+        p.rect(-1.3, -0.05, 1.4, 0.2, GOLD, DARK, 3)
         save(drawer + "_out", p)
         p = sprite_pic(w, h)
         p.circle(1.3, 0, 0.42, None, lining, 8)
@@ -880,6 +894,14 @@ def printed_page(p, w, h, outline):
         art.cue(p, d.CUES[c], x, -size * 0.75, size * 0.2)
 
 
+def mug_arrow(p, cx, cy, size, right):
+    """One turn on the hot mug: a short shaft and a solid head, with a clear gap to the next,
+    so each reads on its own at the size of an item slot."""
+    sgn = 1 if right else -1
+    p.line(cx - sgn * size / 2, cy, cx, cy, RED, 4)
+    p.poly([(cx - sgn * 0.01, cy + size * 0.34), (cx + sgn * size / 2, cy), (cx - sgn * 0.01, cy - size * 0.34)], RED, None)
+
+
 def memo_base(p):
     p.rect(0, 0, 0.78, 0.86, "#fdf3a8", DARK, 3, r=0.02)
     p.rect(0, 0.36, 0.78, 0.14, "#f2e07a", None)
@@ -958,11 +980,11 @@ def items():
 
     def cup2(p):
         # small enough that the steam stays within the square
-        cx, cy, h = -0.05, -0.17, 0.52
+        cx, cy, h = -0.07, -0.19, 0.55
         mug(p, cx, cy, h, LIGHT, steam=True, coffee=True)
         for k, t in enumerate(d.SAFE_TURNS):  # rows of three on the mug, read left to right, top first
             row, col = divmod(k, 3)
-            arrow(p, cx - 0.135 + col * 0.135, cy + 0.14 - row * 0.14, 0.095, t == "R", RED, 4)
+            mug_arrow(p, cx - 0.145 + col * 0.145, cy + 0.14 - row * 0.14, 0.095, t == "R")
     icon("cup2", cup2)
 
 

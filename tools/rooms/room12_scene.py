@@ -95,6 +95,8 @@ LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
 WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
 DOOR_WHEEL_X = (-3.4, 0, 3.4)          # the door's panel
+# The slot under the door panel's bars, close and beside the opening door: lit once set.
+PANEL_SLOT = {"door_panel": ((0, -1.75), (4.0, 0.36)), "exit": ((6.0, -0.35), (0.8, 0.2))}
 
 
 def at(name):
@@ -207,8 +209,8 @@ R.keepsake("main", "plant", *at("plant"), said=(
 sticker = R.views["aircon_mark"].add(R.hotspot("aircon_mark", "sticker", *at("sticker"),
                                                 extra=[{"type": "Sound_SE", "SE": PAPER}]))
 R.say(sticker, (
-    "Beans in a row with arrows, and a little cup: an order for some machine.",
-    "矢印でつながった豆と、小さなカップ。何かの機械の順番だ。"))
+    "Beans in a row with arrows, and a mug of coffee: an order for a machine.",
+    "矢印でつながった豆と、コーヒーのマグ。何かの機械の順番だ。"))
 
 # --- the door's panel and the exit -----------------------------------------------------------
 
@@ -216,6 +218,9 @@ V = R.views["exit"]
 door_main = V.add(R.sprite("exit", "main", *at("exit_door"), "exit_closed", THING))
 main_door = V.add(R.sprite("exit", "main_door", *at("exit_door"), "exit_open", OVER, shown=False))
 
+panel_set = R.views["door_panel"].add(R.sprite("door_panel", "panel_set", *PANEL_SLOT["door_panel"], "panel_slot_lit",
+                                               OVER, shown=False))
+R.show_with(panel_set, V.add(R.sprite("exit", "panel_set", *PANEL_SLOT["exit"], "panel_slot_lit", OVER, shown=False)))
 door_canvas = pinned("canvas_door_panel", "door_panel")
 canvases.append(door_canvas)
 wheels = []
@@ -227,7 +232,7 @@ for w in wheels:
     w.components.append({
         "type": "Panel_door_r12", "number": 0, "number_text": w.children[0], "Number_b": wheels[0],
         "Number_r": wheels[1], "Number_g": wheels[2], "canvas_door_panel": door_canvas, "paper_b": R.icon["paper_b"],
-        "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door,
+        "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door, "set": panel_set,
         "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
 
 # --- the desk: terminal and printer ----------------------------------------------------------
@@ -348,9 +353,13 @@ move_coffee_panel = V.add(R.hotspot("coffee", "move_coffee_panel", *at("mini_pan
                                     extra=[R.move_to("coffee", "coffee_panel")]))
 coffee_view_lit = V.add(R.sprite("coffee", "panel_lit", *at("mini_panel"), "mini_panel_on", OVER, shown=False))
 door2 = V.add(R.sprite("coffee", "door2", *at("bay"), "bay_open", OVER, shown=False))
-door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False))
+brew_light = V.add(R.hotspot("coffee", "brew_light", *at("brew_lamp"), extra=[{"type": "Sound_SE", "SE": PRESS}]))
+R.say(brew_light, ("The brew light, dark. It lights when coffee runs.", "抽出ランプは消えている。コーヒーが出ると点く。"))
+door3 = V.add(R.hotspot("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False,
+                        extra=[{"type": "Sound_SE", "SE": PRESS}]))
+R.say(door3, ("The brew light is on: the machine is doing its part.", "抽出ランプが点いている。マシンが仕事中だ。"))
 (bx, by), _ = at("bay")
-coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
+coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.2), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 # Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
@@ -434,8 +443,9 @@ for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 
 V = R.views["cabinets"]
 for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawer_b", "drawer_b")):
     (x, y), size = at(drawer)
-    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - 0.25), (size[0], size[1] + 0.5),
-                             drawer + "_out", OVER + 2, shown=False, extra=[R.move_to("cabinets", there)]))
+    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y + 0.05), (size[0] + 0.3, size[1] + 0.4),
+                             drawer + "_out", OVER + 2, shown=False, tap=(size[0], size[1] + 0.15, 0, 0.02),
+                             extra=[R.move_to("cabinets", there)]))
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
     lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
         "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,

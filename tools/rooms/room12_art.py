@@ -758,7 +758,7 @@ def sprites():
     books(p, cx - 1.2, -1.4, 0.25)
     clip_tin(p, cx + 0.3 + 4.6 * 0.23, 1.0, 0.23)
     edge = cx + w / 2
-    p.poly([(edge, h / 2 - 0.1), (edge + CABINET_C_SWING - 0.1, h / 2 + 0.25), (edge + CABINET_C_SWING - 0.1, -h / 2 - 0.25),
+    p.poly([(edge, h / 2 - 0.1), (edge + CABINET_C_SWING - 0.1, h / 2 + 0.25), (edge + CABINET_C_SWING - 0.1, -h / 2 - 0.02),
             (edge, -h / 2 + 0.1)], WOOD, DARK, 4)
     save("cabinet_c_open", p)
     desk_drawers()
@@ -771,7 +771,7 @@ def sprites():
     books(p, cx - 2.45, -1.2, 0.32)
     clip_tin(p, cx + 4.6 * 0.4, 1.2, 0.4)
     edge = cx + w / 2
-    p.poly([(edge, h / 2), (edge + CUPBOARD_SWING - 0.1, h / 2 + 0.25), (edge + CUPBOARD_SWING - 0.1, -h / 2 - 0.25),
+    p.poly([(edge, h / 2), (edge + CUPBOARD_SWING - 0.1, h / 2 + 0.25), (edge + CUPBOARD_SWING - 0.1, -h / 2 - 0.02),
             (edge, -h / 2)], WOOD, DARK, 5)
     save("cupboard_open", p)
 
@@ -836,9 +836,9 @@ def filters_and_sugar(p, x, shelf, floor):
 
 
 def soap_and_sponge(p, x, shelf, floor):
-    p.rect(x - 0.6, floor + 0.45, 0.45, 0.9, LEAF, DARK, 3, r=0.1)  # washing-up liquid, a note taped on
-    p.rect(x - 0.6, floor + 1.0, 0.18, 0.2, LEAF2, DARK, 2)
-    p.rect(x - 0.6, floor + 0.4, 0.36, 0.3, LIGHT, DARK, 2)
+    p.rect(x - 0.6, floor + 0.35, 0.45, 0.7, LEAF, DARK, 3, r=0.1)  # washing-up liquid, a note taped on
+    p.rect(x - 0.6, floor + 0.76, 0.18, 0.14, LEAF2, DARK, 2)
+    p.rect(x - 0.6, floor + 0.32, 0.36, 0.3, LIGHT, DARK, 2)
     p.rect(x + 0.5, floor + 0.15, 0.9, 0.3, GOLD, DARK, 3, r=0.06)  # a sponge
     p.rect(x + 0.5, floor + 0.25, 0.9, 0.1, LEAF2, None)
     p.rect(x, shelf + 0.3, 1.8, 0.6, "#cfe8f5", DARK, 3, r=0.1)    # a stack of clean plates

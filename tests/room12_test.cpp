@@ -178,6 +178,10 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
   EXPECT_TRUE(Shown("view_cabinets/move_door_cabinet_c_open"));
   EXPECT_TRUE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
   EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_panel"));
+  // Seen open for a moment, then the view steps in to the shelves, where a tap takes.
+  EXPECT_EQ(camera(), O("view_cabinet_c_panel").position);
+  test::Advance(*game, room12::kOpenedLookSeconds);
+  EXPECT_EQ(camera(), O("view_cabinet_c_inside").position);
   EXPECT_TRUE(Gone("canvas_cabinet_c/wheel_d"));
   // The wheel that went leaves its face: the keypad still reads the whole code.
   EXPECT_TRUE(Shown("canvas_cabinet_c/face_d"));
@@ -274,6 +278,9 @@ TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
   EXPECT_FALSE(Shown("view_kinko/move_kinko_open"));
   turn('L');
   EXPECT_TRUE(Shown("view_kinko/move_kinko_open"));
+  EXPECT_EQ(camera(), O("view_kinko").position);
+  test::Advance(*game, room12::kOpenedLookSeconds);
+  EXPECT_EQ(camera(), O("view_kinko_inside").position);
   EXPECT_TRUE(Shown("view_kitchen/move_a_b_kinko_open"));
   EXPECT_FALSE(Shown("view_kitchen/move_a_b_kinko"));
   EXPECT_TRUE(Gone("view_kinko/turn_r"));
@@ -361,7 +368,7 @@ TEST_F(Room12, PrintingWithoutPaperSaysErrorAndCanBeTriedAgainWithPaper) {
   EXPECT_FALSE(Shown("view_desk/desk_page"));
 }
 
-TEST_F(Room12, EmptyDrawersAndDoorsOpenOnATapAndShutOnTheNext) {
+TEST_F(Room12, OfficeDrawersAndDoorsOpenSayingWhatTheyKeepAndShutOnTheNextTap) {
   const std::pair<const char*, const char*> places[] = {
       {"desk", "desk_drawer1"}, {"desk", "desk_drawer2"}, {"kitchen", "counter_door1"}, {"kitchen", "counter_door2"}};
   for (auto [view, place] : places) {
@@ -369,9 +376,20 @@ TEST_F(Room12, EmptyDrawersAndDoorsOpenOnATapAndShutOnTheNext) {
     std::string path = std::string("view_") + view + "/" + place;
     Tap(path);
     EXPECT_TRUE(Shown(path + "_open")) << place;
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + place)) << place;
     Tap(path + "_open");
     EXPECT_FALSE(Shown(path + "_open")) << place;
+    test::Advance(*game, 2.0);  // the line goes before the next place
   }
+  // One desk drawer out at a time: the inside of one lies over the other's front, and the
+  // eraser on the desk above still takes its tap.
+  Look("desk");
+  Tap("view_desk/desk_drawer2");
+  Tap("view_desk/desk_drawer1");
+  EXPECT_TRUE(Shown("view_desk/desk_drawer1_open"));
+  EXPECT_FALSE(Shown("view_desk/desk_drawer2_open"));
+  Tap("view_desk/get_eraser");
+  EXPECT_TRUE(Shown(IconOf("eraser")));
 }
 
 TEST_F(Room12, TheBarFillsLeftToRightInTheOrderTheItemsAreFound) {
@@ -434,8 +452,12 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   wheel("green")->number = room12::kDoorCode[2] - 1;
   Tap("canvas_door_panel/wheel_green");
   EXPECT_TRUE(Shown("move"));  // red is 0 yet
+  EXPECT_FALSE(Shown("view_door_panel/panel_set"));
   Tap("canvas_door_panel/wheel_red");
   EXPECT_FALSE(Shown("move"));
+  // The panel shows it is set, close and beside the opening door.
+  EXPECT_TRUE(Shown("view_door_panel/panel_set"));
+  EXPECT_TRUE(Shown("view_exit/panel_set"));
   EXPECT_FALSE(O("canvas_door_panel").Find<Canvas>()->takesTaps);
   // Paper b goes even though it never entered the bar.
   EXPECT_FALSE(O(IconOf("paper_b")).Find<UIImage>()->takesTaps);

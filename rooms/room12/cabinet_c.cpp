@@ -2,6 +2,7 @@
 
 #include "framework/inventory.h"
 #include "framework/value_steps.h"
+#include "framework/views.h"
 #include "rooms/room12/description.h"
 #include "shell/audio.h"
 
@@ -17,12 +18,16 @@ void Panel_cabinet_c_r12::Fields(FieldVisitor& f) {
   f.Field("move_door_cabinet_c_panel", move_door_cabinet_c_panel);
   f.Field("move_door_cabinet_c_open", move_door_cabinet_c_open);
   f.Field("move_cabinet_c_panel_open", move_cabinet_c_panel_open);
+  f.Field("maincamera", maincamera);
+  f.Field("step_x", step_x);
+  f.Field("step_y", step_y);
   f.Field("memo_a3", memo_a3);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
 
 Sequence Panel_cabinet_c_r12::open() {
+  CameraMoveFromHere camera(maincamera);
   PlaySE(se1);
   co_await Wait(room12::kPressSeconds);
   number = NextDigit(number);
@@ -33,6 +38,10 @@ Sequence Panel_cabinet_c_r12::open() {
   Show(move_door_cabinet_c_open);
   Show(move_cabinet_c_panel_open);
   SpendItem(memo_a3.get(), room12::kMemoA3);
+  // Deaf while it is seen open: a sequence of a hidden object ends at once.
+  if (auto* image = object().Find<UIImage>()) image->takesTaps = false;
+  co_await Wait(room12::kOpenedLookSeconds);
+  camera.Move(step_x, step_y);
   object().Destroy();
 }
 

@@ -19,6 +19,10 @@ class Panel_cabinet_c_r12 : public Component {
   SceneObject* move_door_cabinet_c_panel = nullptr;
   SceneObject* move_door_cabinet_c_open = nullptr;
   SceneObject* move_cabinet_c_panel_open = nullptr;
+  // Opened, the view steps by (step_x, step_y) to the shelves: what they hold is taken there.
+  SceneObject* maincamera = nullptr;
+  float step_x = 0;
+  float step_y = 0;
   Ref<UIImage> memo_a3;
   Sound se1;
   Sound se2;

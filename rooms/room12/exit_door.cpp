@@ -22,6 +22,7 @@ void Panel_door_r12::Fields(FieldVisitor& f) {
   f.Field("move2", move2);
   f.Field("main", main);
   f.Field("main_door", main_door);
+  f.Field("set", set);
   f.Field("se1", se1);
   f.Field("se2", se2);
   f.Field("se3", se3);
@@ -35,6 +36,7 @@ Sequence Panel_door_r12::open() {
   CameraMoveFromHere camera(maincamera);
   if (canvas_door_panel) canvas_door_panel->takesTaps = false;
   SpendItem(paper_b.get(), room12::kPaperB);
+  Show(set);
   Hide(move);
   Hide(move2);
   co_await Wait(0.2);

@@ -23,6 +23,7 @@ class Panel_door_r12 : public Component {
   SceneObject* move2 = nullptr;
   SceneObject* main = nullptr;
   SceneObject* main_door = nullptr;
+  SceneObject* set = nullptr;  // the panel's slot lit: the code is set
   Sound se1;
   Sound se2;
   Sound se3;

@@ -2,6 +2,7 @@
 
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
+#include "framework/views.h"
 #include "rooms/room12/description.h"
 #include "shell/audio.h"
 
@@ -47,6 +48,9 @@ void Panel_kinko_l_r12::Fields(FieldVisitor& f) {
   f.Field("move_a_b_kinko", move_a_b_kinko);
   f.Field("move_a_b_kinko_open", move_a_b_kinko_open);
   f.Field("move_kinko_open", move_kinko_open);
+  f.Field("maincamera", maincamera);
+  f.Field("step_x", step_x);
+  f.Field("step_y", step_y);
   f.Field("cup2", cup2);
   f.Field("se1", se1);
   f.Field("se2", se2);
@@ -55,6 +59,7 @@ void Panel_kinko_l_r12::Fields(FieldVisitor& f) {
 void Panel_kinko_l_r12::Start() { anim = dial ? dial->Find<Animator>() : nullptr; }
 
 Sequence Panel_kinko_l_r12::open() {
+  CameraMoveFromHere camera(maincamera);
   co_await TurnDial(se1, anim, "turn_l", object(), turn_r);
   if (!Number) co_return;
   Number->number = NextOrderedCount(Number->number, room12::kSafeLeftTurns);
@@ -65,6 +70,9 @@ Sequence Panel_kinko_l_r12::open() {
   Show(move_a_b_kinko_open);
   Show(move_kinko_open);
   Destroy(turn_r);
+  SetButton(&object(), false);  // gone and deaf while the safe is seen open
+  co_await Wait(room12::kOpenedLookSeconds);
+  camera.Move(step_x, step_y);
   object().Destroy();
 }
 

@@ -34,6 +34,10 @@ class Panel_kinko_l_r12 : public Component {
   SceneObject* move_a_b_kinko = nullptr;
   SceneObject* move_a_b_kinko_open = nullptr;
   SceneObject* move_kinko_open = nullptr;
+  // Opened, the view steps by (step_x, step_y) to the inside: what it holds is taken there.
+  SceneObject* maincamera = nullptr;
+  float step_x = 0;
+  float step_y = 0;
   Ref<UIImage> cup2;
   Animator* anim = nullptr;
   Sound se1;

@@ -86,6 +86,8 @@ ITEMS = [
 
 # How long a puzzle button shows its pressed picture.
 PRESS_SECONDS = 0.1
+# How long a lock that opens a store is seen open before the view steps in to its contents.
+OPENED_LOOK_SECONDS = 0.7
 
 # The memo under the scribble, and cabinet c's keypad.
 CABINET_C_CODE = (4, 1, 7, 3)
@@ -124,6 +126,7 @@ def positions(order, key):
 # What the game's code is given (rooms/room12/description.h), by C++ name.
 ANSWERS = {
     "kPressSeconds": PRESS_SECONDS,
+    "kOpenedLookSeconds": OPENED_LOOK_SECONDS,
     "kCabinetCCode": CABINET_C_CODE,
     "kCoffeeOrderLength": len(COFFEE_ORDER),
     "kCoffeeSeconds": COFFEE_SECONDS,

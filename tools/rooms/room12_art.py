@@ -6,7 +6,7 @@ test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (BAY_AT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+from rooms.room12_scene import (BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
                                  LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
@@ -255,8 +255,11 @@ def bg_main():
     door_drawing(p, x, y, w, h)
     (x, y), (w, h) = where("side_table")
     side_table(p, x, y)
+    p.circle(x + 0.8, y + 2.0, 1.05, "#fff3b0", None, opacity=0.35)   # the lamp's glow: it is left on
+    p.ellipse(x + 0.6, y + 1.08, 1.2, 0.14, "#fff3b0", None, opacity=0.7)   # its light on the table
     p.rect(x + 0.8, y + 1.45, 0.5, 0.8, GOLD, DARK, 3)      # a lamp on the table
-    p.poly([(x + 0.35, y + 1.85), (x + 1.25, y + 1.85), (x + 1.05, y + 2.45), (x + 0.55, y + 2.45)], LIGHT, DARK, 3)
+    p.poly([(x + 0.35, y + 1.85), (x + 1.25, y + 1.85), (x + 1.05, y + 2.45), (x + 0.55, y + 2.45)], "#fff8d0", DARK, 3)
+    p.ellipse(x + 0.8, y + 1.85, 0.4, 0.08, "#ffe27a", None)   # the bulb's light under the shade
     (x, y), (_, h) = where("plant")
     plant(p, x, y - h / 2 + 0.05, 1.05)
     (x, y), (w, h) = where("notice_board")
@@ -381,6 +384,8 @@ def bg_door_panel():
     p.rect(x, y, w - 0.6, h - 0.6, "#4a4152", None, r=0.3)
     for colour, wx in zip(d.DOOR_WHEELS, DOOR_WHEEL_X):
         p.rect(wx, 0.5, 2.9, 3.5, INK[colour], DARK, 5, r=0.25)
+    (sx, sy), (sw, sh) = PANEL_SLOT["door_panel"]
+    p.rect(sx, sy, sw, sh, DARK, None, r=0.06)     # the slot under the bars, as on the wall
     save("bg_door_panel", p)
 
 
@@ -392,7 +397,9 @@ def bg_exit():
     p.rect(x, y - 0.05, w, h, "#fff3c4", None)
     p.rect(6.0, 0.3, 1.4, 2.0, METAL2, DARK, 5, r=0.15)   # the panel beside it, small
     for k, colour in enumerate(d.DOOR_WHEELS):
-        p.rect(5.6 + 0.4 * k, 0.4, 0.3, 0.5, INK[colour], None)
+        p.rect(5.6 + 0.4 * k, 0.6, 0.3, 0.5, INK[colour], None)
+    (sx, sy), (sw, sh) = PANEL_SLOT["exit"]
+    p.rect(sx, sy, sw, sh, DARK, None)
     save("bg_exit", p)
 
 
@@ -413,7 +420,7 @@ def bg_aircon_mark():
         if k < len(d.COFFEE_ORDER) - 1:
             arrow(p, bx + 1.0, y + 0.1, 0.36, True, DARK, 6)
     # a small cup drawn on the sticker: the beans are for the coffee machine
-    p.rect(x - 4.9, y + 1.15, 0.6, 0.5, LIGHT, DARK, 4)
+    mug(p, x - 4.95, y + 1.0, 0.55, LIGHT, coffee=True)
     save("bg_aircon_mark", p)
     colour_cues.group("Room12", "the sticker's beans", "a mark on each bean, as on the machine's buttons", [
         colour_cues.state(c, colour_cues.layer("room12/bg_aircon_mark.svg", (1778, 1000)),
@@ -493,15 +500,21 @@ def bg_cabinet_c_inside():
     p.rect(0, 0, 13, 8.4, "#5a3a28", DARK, 6)
     for yy in (-0.45, -2.7):
         p.box(-6.5, yy, 6.5, yy - 0.3, WOOD2, DARK, 4)
-    # A tin of paper clips, drawn as a tin so it reads as no sheet to pick up; two books.
-    (x, y), _ = where("clip_tin")
-    p.rect(x, y - 0.1, 1.6, 0.9, METAL, DARK, 3, r=0.12)
-    p.rect(x, y + 0.35, 1.7, 0.18, METAL2, DARK, 3, r=0.06)
-    for k in range(3):
-        p.rect(x - 0.5 + 0.5 * k, y - 0.1, 0.22, 0.5, None, DARK, 3, r=0.1)
+    (x, _), _ = where("clip_tin")
+    clip_tin(p, x, -0.45, 1.0)
     (x, y), (w, _) = where("binders")
     books(p, x - w / 2 + 0.05, -2.7, 1.0)
     save("bg_cabinet_c_inside", p)
+
+
+def clip_tin(p, x, shelf, s):
+    """The tin of paper clips standing on a shelf at x, at scale s: drawn as a tin so it reads
+    as no sheet to pick up, the same in the shelves' view, the keypad's and the wall's."""
+    lw = max(2.0, 3 * s)
+    p.rect(x, shelf + 0.45 * s, 1.6 * s, 0.9 * s, METAL, DARK, lw, r=0.12 * s)
+    p.rect(x, shelf + 0.9 * s, 1.7 * s, 0.18 * s, METAL2, DARK, lw, r=0.06 * s)
+    for k in range(3):
+        p.rect(x - 0.5 * s + 0.5 * k * s, shelf + 0.45 * s, 0.22 * s, 0.5 * s, None, DARK, lw, r=0.1 * s)
 
 
 def books(p, x, shelf, s):
@@ -529,6 +542,9 @@ def sprites():
         p.rect(-0.3 + 0.3 * k, 0.2, 0.22, 0.42, INK[colour], DARK, 2)
     p.rect(0, -0.4, 0.6, 0.18, DARK, None)
     save("door_box", p)
+    p = sprite_pic(*PANEL_SLOT["door_panel"][1])         # the slot lit: the panel is set
+    p.rect(0, 0, PANEL_SLOT["door_panel"][1][0], PANEL_SLOT["door_panel"][1][1], GREEN, DARK, 3, r=0.06)
+    save("panel_slot_lit", p)
 
     _, (w, h) = where("aircon")
     for name, opened in (("aircon", False), ("aircon_open", True)):
@@ -677,8 +693,8 @@ def sprites():
     mug(p, 0, -0.2, 0.9, LIGHT, steam=True, colour=GLOW)
     save("display_on", p)
     p = sprite_pic(2.6, 2.5)
-    p.rect(0, 0.55, 0.22, 1.4, "#6f4630", None, r=0.1)       # the coffee running
-    mug(p, 0, -0.6, 1.6, LIGHT)
+    p.rect(0, 0.7, 0.22, 0.62, "#6f4630", None, r=0.1)       # the coffee running from the spout
+    mug(p, 0, -0.35, 1.5, LIGHT)
     save("cup_running", p)
     for colour in d.COFFEE_BUTTONS:
         for down in (False, True):
@@ -716,10 +732,14 @@ def sprites():
     # the cabinets
     for drawer, lining, lining2 in (("drawer_a", RED, RED2), ("drawer_b", TEAL, TEAL2)):
         _, (w, h) = where(drawer)
-        p = sprite_pic(w, h + 0.5)
-        p.poly([(-w / 2 + 0.2, 0.0), (-w / 2 + 0.5, 0.65), (w / 2 - 0.5, 0.65), (w / 2 - 0.2, 0.0)], lining2, DARK, 4)
-        p.rect(0, -0.35, w, h, WOOD2, DARK, 5, r=0.1)
-        p.rect(-1.3, -0.35, 1.4, 0.2, GOLD, DARK, 3)
+        # Out, its front stays where the shut one was and its lining shows in the gap above:
+        # open, the two drawers never overlap, nor hang below the cabinet.
+        p = sprite_pic(w + 0.3, h + 0.4)
+        top = -0.05 + h / 2
+        p.poly([(-w / 2 + 0.2, top), (-w / 2 + 0.4, top + 0.16), (w / 2 - 0.4, top + 0.16), (w / 2 - 0.2, top)],
+               lining2, DARK, 3)
+        p.rect(0, -0.05, w, h, WOOD2, DARK, 5, r=0.1)
+        p.rect(-1.3, -0.05, 1.4, 0.2, GOLD, DARK, 3)
         save(drawer + "_out", p)
         p = sprite_pic(w, h)
         p.circle(1.3, 0, 0.42, None, lining, 8)
@@ -729,42 +749,100 @@ def sprites():
         save(drawer + "_rattle", p)
     # Open, the cabinet keeps its frame and its keypad, as its close view does: only the
     # door's place shows the shelves, the door swung out on its hinge at the right.
-    _, (w, h) = where("cabinet_c")
-    p = sprite_pic(w, h)
-    cabinet_c_drawing(p, 0, 0, 1.0)
-    p.rect(0.3, -0.1, 3.2, 6.0, "#3a2418", DARK, 4, r=0.1)
+    (_, (w, h)), cx = where("cabinet_c"), -CABINET_C_SWING / 2
+    p = sprite_pic(w + CABINET_C_SWING, h + 0.6)
+    cabinet_c_drawing(p, cx, 0, 1.0)
+    p.rect(cx + 0.3, -0.1, 3.2, 6.0, "#3a2418", DARK, 4, r=0.1)
     for yy in (1.0, -1.4):
-        p.box(-1.2, yy, 1.8, yy - 0.15, WOOD2)
-    books(p, -1.2, -1.4, 0.25)
-    p.poly([(w / 2, h / 2 - 0.3), (w / 2 + 0.0, -h / 2 + 0.3), (w / 2 - 1.0, -h / 2 - 0.05), (w / 2 - 1.0, h / 2 + 0.05)],
-           WOOD, DARK, 4)
+        p.box(cx - 1.2, yy, cx + 1.8, yy - 0.15, WOOD2)
+    books(p, cx - 1.2, -1.4, 0.25)
+    clip_tin(p, cx + 0.3 + 4.6 * 0.23, 1.0, 0.23)
+    edge = cx + w / 2
+    p.poly([(edge, h / 2 - 0.1), (edge + CABINET_C_SWING - 0.1, h / 2 + 0.25), (edge + CABINET_C_SWING - 0.1, -h / 2 - 0.02),
+            (edge, -h / 2 + 0.1)], WOOD, DARK, 4)
     save("cabinet_c_open", p)
-    # the desk's drawers and the counter's doors, open on nothing
+    desk_drawers()
+    counter_doors()
+    (_, (w, h)), cx = where("cupboard_door"), -CUPBOARD_SWING / 2
+    p = sprite_pic(w + CUPBOARD_SWING, h + 0.6)
+    p.rect(cx, 0, w, h, "#3a2418", DARK, 5, r=0.15)
+    for yy in (1.2, -1.2):
+        p.box(cx - w / 2 + 0.2, yy, cx + w / 2 - 0.2, yy - 0.18, WOOD2)
+    books(p, cx - 2.45, -1.2, 0.32)
+    clip_tin(p, cx + 4.6 * 0.4, 1.2, 0.4)
+    edge = cx + w / 2
+    p.poly([(edge, h / 2), (edge + CUPBOARD_SWING - 0.1, h / 2 + 0.25), (edge + CUPBOARD_SWING - 0.1, -h / 2 - 0.02),
+            (edge, -h / 2)], WOOD, DARK, 5)
+    save("cupboard_open", p)
+
+
+def desk_drawers():
+    """The desk's drawers pulled out: the front where the shut one was, and above it the
+    inside, seen from a standing height, with what the office kept there."""
     _, (w, h) = where("desk_drawer1")
-    p = sprite_pic(w + 0.4, h + 0.8)
-    p.rect(0, 0.35, w - 0.1, 0.6, "#3b2a22", DARK, 3)
-    p.rect(0, -0.25, w + 0.3, h + 0.05, WOOD2, DARK, 4)
-    p.rect(0, -0.25, 0.7, 0.12, GOLD)
-    save("desk_drawer_open", p)
+    t = DRAWER_TRAY
+    for name, things in (("desk_drawer1", stapler_and_staples), ("desk_drawer2", card_and_pen)):
+        p = sprite_pic(w + 0.4, h + t + 0.12)
+        front = -t / 2
+        top = front + h / 2
+        p.poly([(-w / 2 + 0.05, top), (-w / 2 + 0.25, top + t - 0.04), (w / 2 - 0.25, top + t - 0.04), (w / 2 - 0.05, top)],
+               "#3b2a22", DARK, 3)
+        things(p, top + t / 2)
+        p.rect(0, front, w + 0.3, h, WOOD2, DARK, 4)
+        p.rect(0, front, 0.7, 0.12, GOLD)
+        save(name + "_open", p)
+
+
+def stapler_and_staples(p, y):
+    p.rect(-0.55, y, 1.1, 0.2, "#3d4449", DARK, 2, r=0.08)       # a stapler, its owner's name on tape
+    p.rect(-0.45, y, 0.4, 0.09, LIGHT, None)
+    p.rect(0.55, y, 0.5, 0.2, RED, DARK, 2)                     # and its box of staples
+    p.rect(1.1, y - 0.02, 0.22, 0.14, GOLD, DARK, 2)            # a rubber stamp
+
+
+def card_and_pen(p, y):
+    p.rect(-0.5, y, 0.9, 0.26, LIGHT, DARK, 2)                  # a card signed by everyone
+    for k in range(3):
+        p.line(-0.85 + 0.25 * k, y + 0.05 - 0.04 * k, -0.7 + 0.25 * k, y + 0.05 - 0.04 * k, PENCIL, 2)
+    p.circle(-0.2, y, 0.07, RED)
+    p.line(0.45, y - 0.05, 1.2, y + 0.05, TEAL, 5)              # a pen
+
+
+def counter_doors():
+    """The counter's doors open, each on its doorway and its shelf; the door, swung toward
+    the player, stays over the counter."""
     _, (w, h) = where("counter_door1")
-    for side in ("left", "right"):
-        sgn = -1 if side == "left" else 1
-        p = sprite_pic(w + 1.0, h + 0.2)
-        x0 = -sgn * 0.5                        # the doorway, where the closed door was
+    s = COUNTER_DOOR_SWING
+    for name, sgn, things in (("counter_door1", -1, filters_and_sugar), ("counter_door2", 1, soap_and_sponge)):
+        p = sprite_pic(w + s + 0.1, h + 0.2)
+        x0 = -sgn * (s + 0.1) / 2              # the doorway, where the closed door was
         p.rect(x0, 0, w, h, "#3a2418", DARK, 4, r=0.1)
         p.box(x0 - w / 2 + 0.15, -0.05, x0 + w / 2 - 0.15, -0.2, WOOD2)
+        things(p, x0, -0.05, -h / 2 + 0.1)
         edge = x0 + sgn * w / 2
-        p.poly([(edge, h / 2), (edge + sgn * 0.95, h / 2 + 0.05), (edge + sgn * 0.95, -h / 2 - 0.05), (edge, -h / 2)],
+        p.poly([(edge, h / 2), (edge + sgn * s, h / 2 + 0.05), (edge + sgn * s, -h / 2 - 0.05), (edge, -h / 2)],
                WOOD2, DARK, 4)
-        save("counter_door_open_" + side, p)
-    _, (w, h) = where("cupboard_door")
-    p = sprite_pic(w, h)
-    p.rect(0, 0, w, h, "#3a2418", DARK, 5, r=0.15)
-    for yy in (1.2, -1.2):
-        p.box(-w / 2 + 0.2, yy, w / 2 - 0.2, yy - 0.18, WOOD2)
-    books(p, -2.45, -1.2, 0.32)
-    p.poly([(w / 2 - 0.1, h / 2), (w / 2 - 0.1, -h / 2), (w / 2 - 1.4, -h / 2 - 0.0), (w / 2 - 1.4, h / 2)], WOOD, DARK, 5)
-    save("cupboard_open", p)
+        save(name + "_open", p)
+
+
+def filters_and_sugar(p, x, shelf, floor):
+    p.rect(x - 0.8, shelf + 0.4, 1.0, 0.8, "#f3e3c3", DARK, 3)     # a box of coffee filters
+    p.poly([(x - 1.1, shelf + 0.6), (x - 0.5, shelf + 0.6), (x - 0.7, shelf + 0.2), (x - 0.9, shelf + 0.2)], LIGHT, DARK, 2)
+    p.rect(x + 0.6, shelf + 0.35, 0.7, 0.7, "#e8f1f5", DARK, 3, r=0.1)   # a jar of sugar lumps
+    for dx, dy in ((-0.12, 0.2), (0.12, 0.2), (0, 0.42)):
+        p.rect(x + 0.6 + dx, shelf + dy, 0.2, 0.2, LIGHT, DARK, 2)
+    p.rect(x, floor + 0.2, 1.6, 0.4, RED2, DARK, 3, r=0.06)        # a folded tea towel
+    p.line(x - 0.7, floor + 0.28, x + 0.7, floor + 0.28, LIGHT, 3)
+
+
+def soap_and_sponge(p, x, shelf, floor):
+    p.rect(x - 0.6, floor + 0.35, 0.45, 0.7, LEAF, DARK, 3, r=0.1)  # washing-up liquid, a note taped on
+    p.rect(x - 0.6, floor + 0.76, 0.18, 0.14, LEAF2, DARK, 2)
+    p.rect(x - 0.6, floor + 0.32, 0.36, 0.3, LIGHT, DARK, 2)
+    p.rect(x + 0.5, floor + 0.15, 0.9, 0.3, GOLD, DARK, 3, r=0.06)  # a sponge
+    p.rect(x + 0.5, floor + 0.25, 0.9, 0.1, LEAF2, None)
+    p.rect(x, shelf + 0.3, 1.8, 0.6, "#cfe8f5", DARK, 3, r=0.1)    # a stack of clean plates
+    p.line(x - 0.8, shelf + 0.45, x + 0.8, shelf + 0.45, DARK, 2)
 
 
 def safe_open(p, cx, cy, s):
@@ -814,6 +892,14 @@ def printed_page(p, w, h, outline):
         x = (k - 1) * gap
         glyph(p, d.DOOR_CODE[k], x, size * 0.3, size, INK[c], max(1.5, size * 18))
         art.cue(p, d.CUES[c], x, -size * 0.75, size * 0.2)
+
+
+def mug_arrow(p, cx, cy, size, right):
+    """One turn on the hot mug: a short shaft and a solid head, with a clear gap to the next,
+    so each reads on its own at the size of an item slot."""
+    sgn = 1 if right else -1
+    p.line(cx - sgn * size / 2, cy, cx, cy, RED, 4)
+    p.poly([(cx - sgn * 0.01, cy + size * 0.34), (cx + sgn * size / 2, cy), (cx - sgn * 0.01, cy - size * 0.34)], RED, None)
 
 
 def memo_base(p):
@@ -894,11 +980,11 @@ def items():
 
     def cup2(p):
         # small enough that the steam stays within the square
-        cx, cy, h = -0.05, -0.17, 0.52
+        cx, cy, h = -0.07, -0.19, 0.55
         mug(p, cx, cy, h, LIGHT, steam=True, coffee=True)
         for k, t in enumerate(d.SAFE_TURNS):  # rows of three on the mug, read left to right, top first
             row, col = divmod(k, 3)
-            arrow(p, cx - 0.135 + col * 0.135, cy + 0.14 - row * 0.14, 0.095, t == "R", RED, 4)
+            mug_arrow(p, cx - 0.145 + col * 0.145, cy + 0.14 - row * 0.14, 0.095, t == "R")
     icon("cup2", cup2)
 
 

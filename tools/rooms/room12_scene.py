@@ -62,7 +62,7 @@ PLACE = {
     "safe_door": ("kinko", (0, 0.3), (8.4, 6.6)),
     "dial": ("kinko", (0, 0.6), (3.4, 3.4)),
     "keypad": ("cabinet_c_panel", (-3.3, 0.4), (6.6, 4.4)),
-    "cupboard_door": ("cabinet_c_panel", (4.3, 0.15), (5.6, 7.0)),
+    "cupboard_door": ("cabinet_c_panel", (3.5, 0.15), (5.6, 7.0)),
 }
 # The machine on the counter is its close-up drawing at this scale: the lamp, the bay and the
 # cup there sit where the close-up has them.
@@ -78,9 +78,15 @@ COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
 # upper shelf, the key on the lower, where its close view has them.
 CABINET_C_HOLDS = {
     "cabinets": {"remocon": ((2.3, 1.32), (0.65, 0.65)), "skey_b": ((3.5, -1.17), (0.45, 0.45))},
-    "cabinet_c_panel": {"remocon": ((2.8, 1.75), (0.85, 0.85)), "skey_b": ((4.4, -0.78), (0.6, 0.6))},
+    "cabinet_c_panel": {"remocon": ((2.0, 1.75), (0.85, 0.85)), "skey_b": ((3.6, -0.78), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
+# How far cabinet c's door, swung open on its hinge at the right, reaches past its frame:
+# from the wall and from the keypad. The open pictures are that much wider, to the right.
+CABINET_C_SWING, CUPBOARD_SWING = 1.2, 0.9
+# A desk drawer pulled out shows this much of its inside above its front; a counter door
+# swung open stands this far out beside its doorway, inside the counter's ends.
+DRAWER_TRAY, COUNTER_DOOR_SWING = 0.45, 0.45
 # The safe on the counter is its close drawing at this scale. What it holds, on the open
 # safe's floor at scale 1 from the safe's centre: where its inside view has them.
 SAFE_SCALE = 0.32
@@ -89,6 +95,8 @@ LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
 WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
 DOOR_WHEEL_X = (-3.4, 0, 3.4)          # the door's panel
+# The slot under the door panel's bars, close and beside the opening door: lit once set.
+PANEL_SLOT = {"door_panel": ((0, -1.75), (4.0, 0.36)), "exit": ((6.0, -0.35), (0.8, 0.2))}
 
 
 def at(name):
@@ -110,14 +118,35 @@ def pinned(name, view, order=2):
     return Obj(name, components=[{"type": "Canvas", "sortOrder": order, "pinned": True, "view": [c[0], c[1]]}])
 
 
-def empty_place(view, name, picture, pos, size, closed_at, tap=None):
-    """A drawer or door with nothing behind it: a tap opens it on its empty inside, a tap on
-    the open one shuts it, so a tap is answered and the place is plainly done with."""
-    opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, picture, OVER + 2, shown=False))
-    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
+def office_store(view, name, pos, size, closed_at, said, tap=None, open_tap=None, order=OVER + 2):
+    """A drawer or door that holds only the office's own things, none for the way out: a tap
+    opens it on what it keeps and says what that is, a tap on the open one shuts it, so a
+    tap is answered and the place is plainly done with. `open_tap` gives the open picture a
+    tap area of its own, (width, height, dx, dy), where it is wider than what shuts it."""
+    collider = {"type": "BoxCollider2D"}
+    if open_tap:
+        collider.update(size=list(open_tap[:2]), offset=list(open_tap[2:]))
+    opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, name + "_open", order, shown=False))
+    opened.components += [collider, {"type": "Sound_SE", "SE": "step.wav"},
                           {"type": "Set_active", "obje": opened, "state": False}]
-    R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
+    closed = R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
+    R.say(closed, said)
+    return closed, opened
+
+
+def swung_open(name, swing):
+    """Where a door hinged on its right is drawn open: its frame, and the door beside it.
+    Only the frame takes the tap, clear of the back arrow by the door."""
+    (x, y), (w, h) = at(name)
+    return dict(pos=(x + swing / 2, y), size=(w + swing, h + 0.6), tap=(w, h, -swing / 2, 0))
+
+
+def step_in(here, there):
+    """A lock's fields for the step it makes, once open, into the view of what it held: a
+    thing drawn big enough to take is taken at the first tap, not zoomed to first."""
+    move = R.move_to(here, there)
+    return {"maincamera": R.camera, "step_x": move["x"], "step_y": move["y"]}
 
 
 def px(x, y):
@@ -170,7 +199,7 @@ V.add(R.pickup("main", "skey_a", *at("skey_a")))
 door = move2.add(R.hotspot("main", "door", *at("door"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
 R.say(door, ("Locked. The panel beside it has three coloured wheels.", "鍵がかかっている。横のパネルに色つきのダイヤルが三つ。"))
 R.keepsake("main", "notice_board", *at("notice_board"), said=(
-    "Office news: a fire drill, a birthday cake, a lost umbrella.", "事務所のお知らせ：避難訓練、誕生日ケーキ、忘れ物の傘。"))
+    "Mr Ota retires on Friday. Thirty years here. Cake at three.", "太田さん、金曜で定年退職。勤続三十年。ケーキは三時。"))
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
 R.keepsake("main", "plant", *at("plant"), said=(
@@ -180,8 +209,8 @@ R.keepsake("main", "plant", *at("plant"), said=(
 sticker = R.views["aircon_mark"].add(R.hotspot("aircon_mark", "sticker", *at("sticker"),
                                                 extra=[{"type": "Sound_SE", "SE": PAPER}]))
 R.say(sticker, (
-    "Beans in a row with arrows, and a little cup: an order for some machine.",
-    "矢印でつながった豆と、小さなカップ。何かの機械の順番だ。"))
+    "Beans in a row with arrows, and a mug of coffee: an order for a machine.",
+    "矢印でつながった豆と、コーヒーのマグ。何かの機械の順番だ。"))
 
 # --- the door's panel and the exit -----------------------------------------------------------
 
@@ -189,6 +218,9 @@ V = R.views["exit"]
 door_main = V.add(R.sprite("exit", "main", *at("exit_door"), "exit_closed", THING))
 main_door = V.add(R.sprite("exit", "main_door", *at("exit_door"), "exit_open", OVER, shown=False))
 
+panel_set = R.views["door_panel"].add(R.sprite("door_panel", "panel_set", *PANEL_SLOT["door_panel"], "panel_slot_lit",
+                                               OVER, shown=False))
+R.show_with(panel_set, V.add(R.sprite("exit", "panel_set", *PANEL_SLOT["exit"], "panel_slot_lit", OVER, shown=False)))
 door_canvas = pinned("canvas_door_panel", "door_panel")
 canvases.append(door_canvas)
 wheels = []
@@ -200,7 +232,7 @@ for w in wheels:
     w.components.append({
         "type": "Panel_door_r12", "number": 0, "number_text": w.children[0], "Number_b": wheels[0],
         "Number_r": wheels[1], "Number_g": wheels[2], "canvas_door_panel": door_canvas, "paper_b": R.icon["paper_b"],
-        "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door,
+        "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door, "set": panel_set,
         "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
 
 # --- the desk: terminal and printer ----------------------------------------------------------
@@ -214,13 +246,25 @@ main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer
 desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0.6), "page_small", OVER + 2, shown=False))
 V.add(R.pickup("desk", "eraser", *at("eraser")))
 R.keepsake("desk", "calendar", *at("calendar"), said=(
-    "This month's calendar, not one day written in.", "今月のカレンダー。予定は一つも書かれていない。"))
+    "Nothing written in this month: it was Mr Ota's last.", "今月は何も書かれていない。太田さんの最後の月だった。"))
 R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
     "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
-for name in ("desk_drawer1", "desk_drawer2"):
+DESK_DRAWERS = {
+    "desk_drawer1": ("Staples, and a stapler with OTA on a strip of tape.", "ホチキスの針と、「太田」とテープに書かれたホチキス。"),
+    "desk_drawer2": ("A card signed by the whole office: thank you, Mr Ota.", "事務所みんなの寄せ書き。「太田さん、ありがとう」。"),
+}
+desk_drawers = []
+for name, said in DESK_DRAWERS.items():
     (x, y), (w, h) = at(name)
-    # drawn 0.6 high, tapped 0.66, reaching down into the gap between the two
-    empty_place("desk", name, "desk_drawer_open", (x, y - 0.2), (w + 0.4, h + 0.8), at(name), tap=(w, 0.66, 0, -0.03))
+    # Drawn 0.6 high, tapped 0.66, reaching down into the gap between the two. Out, its inside
+    # shows above its front (over the drawer above, or under the eraser); only the front
+    # takes a tap, so the eraser and the other drawer still take theirs.
+    desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
+                                     said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, h, 0, -DRAWER_TRAY / 2),
+                                     order=OVER - 1))
+# One drawer out at a time: the inside of one lies over the front of the other.
+for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):
+    closed.components.append({"type": "Set_active", "obje": other, "state": False})
 
 V = R.views["pc"]
 pc1 = V.add(R.sprite("pc", "pc1", *at("screen"), "pc_locked", THING))
@@ -288,10 +332,14 @@ kitchen_running = V.add(R.sprite("kitchen", "kitchen_cup_running", (bay_x, bay_y
                                  OVER + 2, shown=False))
 kitchen_full = V.add(R.sprite("kitchen", "kitchen_cup_full", (bay_x, bay_y - 0.1), (0.9, 0.9), "icon_cup2", OVER + 2,
                               shown=False))
-for name, side in (("counter_door1", -1), ("counter_door2", 1)):
+KITCHEN_CUPBOARDS = {
+    "counter_door1": (-1, ("Coffee filters, sugar lumps and a folded tea towel.", "コーヒーのフィルター、角砂糖、たたんだふきん。")),
+    "counter_door2": (1, ("Clean plates, a sponge. A note: Ota washes up, as ever.", "きれいな皿とスポンジ。メモ「洗い物はいつも太田さん」。")),
+}
+for name, (side, said) in KITCHEN_CUPBOARDS.items():
     (x, y), (w, h) = at(name)
-    empty_place("kitchen", name, "counter_door_open_%s" % ("left" if side < 0 else "right"),
-                (x + side * 0.5, y), (w + 1.0, h + 0.2), at(name))
+    reach = COUNTER_DOOR_SWING + 0.1
+    office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said)
 R.keepsake("kitchen", "jars", *at("jars"), said=(
     "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
@@ -305,9 +353,13 @@ move_coffee_panel = V.add(R.hotspot("coffee", "move_coffee_panel", *at("mini_pan
                                     extra=[R.move_to("coffee", "coffee_panel")]))
 coffee_view_lit = V.add(R.sprite("coffee", "panel_lit", *at("mini_panel"), "mini_panel_on", OVER, shown=False))
 door2 = V.add(R.sprite("coffee", "door2", *at("bay"), "bay_open", OVER, shown=False))
-door3 = V.add(R.sprite("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False))
+brew_light = V.add(R.hotspot("coffee", "brew_light", *at("brew_lamp"), extra=[{"type": "Sound_SE", "SE": PRESS}]))
+R.say(brew_light, ("The brew light, dark. It lights when coffee runs.", "抽出ランプは消えている。コーヒーが出ると点く。"))
+door3 = V.add(R.hotspot("coffee", "door3", *at("brew_lamp"), "lamp_on", OVER, shown=False,
+                        extra=[{"type": "Sound_SE", "SE": PRESS}]))
+R.say(door3, ("The brew light is on: the machine is doing its part.", "抽出ランプが点いている。マシンが仕事中だ。"))
 (bx, by), _ = at("bay")
-coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.05), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
+coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.2), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 # Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
@@ -371,7 +423,7 @@ turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial
 turn_l.components.append({
     "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,
     "move_a_b_kinko_open": move_a_b_kinko_open, "move_kinko_open": move_kinko_open, "cup2": R.icon["cup2"],
-    "se1": "dial.wav", "se2": "unlock.wav"})
+    **step_in("kinko", "kinko_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["kinko_inside"]
 get_memo_b1 = V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
@@ -391,8 +443,9 @@ for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 
 V = R.views["cabinets"]
 for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawer_b", "drawer_b")):
     (x, y), size = at(drawer)
-    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - 0.25), (size[0], size[1] + 0.5),
-                             drawer + "_out", OVER + 2, shown=False, extra=[R.move_to("cabinets", there)]))
+    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y + 0.05), (size[0] + 0.3, size[1] + 0.4),
+                             drawer + "_out", OVER + 2, shown=False, tap=(size[0], size[1] + 0.15, 0, 0.02),
+                             extra=[R.move_to("cabinets", there)]))
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
     lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
         "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,
@@ -408,15 +461,17 @@ R.keepsake("cabinets", "letter_tray", *at("letter_tray"), said=(
 R.keepsake("cabinets", "phone", *at("phone"), said=(
     "The office phone. No tone: the line is off for the night.", "事務所の電話。夜は回線が切れていて、音もしない。"))
 R.keepsake("cabinets", "whiteboard", *at("whiteboard"), said=(
-    "The week's plan. The last line, underlined: lock everything up.", "今週の予定。最後の行に下線：「すべてに鍵をかけること」。"))
+    "Mr Ota's last week. Underlined: lock everything up.", "太田さん最後の週。下線つき「すべてに鍵をかける」。"))
 move_door_cabinet_c_panel = V.add(R.hotspot("cabinets", "move_door_cabinet_c_panel", *at("cabinet_c"),
                                             extra=[R.move_to("cabinets", "cabinet_c_panel")]))
-move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", *at("cabinet_c"), "cabinet_c_open",
-                                           OVER, shown=False, extra=[R.move_to("cabinets", "cabinet_c_inside")]))
+move_door_cabinet_c_open = V.add(R.hotspot("cabinets", "move_door_cabinet_c_open", picture="cabinet_c_open",
+                                           **swung_open("cabinet_c", CABINET_C_SWING),
+                                           order=OVER, shown=False, extra=[R.move_to("cabinets", "cabinet_c_inside")]))
 
 V = R.views["cabinet_c_panel"]
-move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_panel_open", *at("cupboard_door"),
-                                            "cupboard_open", OVER, shown=False,
+move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_panel_open",
+                                            picture="cupboard_open", **swung_open("cupboard_door", CUPBOARD_SWING),
+                                            order=OVER, shown=False,
                                             extra=[R.move_to("cabinet_c_panel", "cabinet_c_inside")]))
 keypad = pinned("canvas_cabinet_c", "cabinet_c_panel")
 canvases.append(keypad)
@@ -437,7 +492,7 @@ for w, f in zip(digits, faces):
         "Number_b": digits[1], "Number_c": digits[2], "Number_d": digits[3],
         "move_door_cabinet_c_panel": move_door_cabinet_c_panel, "move_door_cabinet_c_open": move_door_cabinet_c_open,
         "move_cabinet_c_panel_open": move_cabinet_c_panel_open, "memo_a3": R.icon["memo_a3"],
-        "se1": "dial.wav", "se2": "unlock.wav"})
+        **step_in("cabinet_c_panel", "cabinet_c_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
 
 V = R.views["cabinet_c_inside"]
 get_remocon = V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))

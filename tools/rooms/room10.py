@@ -111,6 +111,10 @@ BOX_B_ORDER = ("triangle", "star", "circle", "square")
 # the toolbox's lid shows them.
 LETTERS = "rgo"
 LETTERS_START = "mdt"
+# Where the magnet's plate and the three wheels stand across box c's panel (x, at scale 1),
+# inside its rim, for the picture and the scene alike.
+PANEL_PLATE_X = -2.9
+PANEL_WHEEL_X = (-0.3, 1.45, 3.2)
 
 
 def positions(order, key):

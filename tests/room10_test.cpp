@@ -595,8 +595,7 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
   };
   const Thing things[] = {{"desk", "lamp", true},      {"desk", "painting", true},   {"desk", "bottle", true},
                           {"main", "clock", true},     {"main", "calendar", true},   {"main", "mat", true},
-                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true},
-                          {"bench", "strip", true}};
+                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true}};
   for (const Thing& t : things) {
     SCOPED_TRACE(t.name);
     Look(t.view);
@@ -609,6 +608,11 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
     test::Advance(*game, 0.3);
     EXPECT_EQ(o.rotation, rest);
   }
+  // The picture strip, small on its wall, is shown large, and says what it shows.
+  Look("bench");
+  Tap("view_bench/strip");
+  EXPECT_EQ(camera(), O("view_strip").position);
+  EXPECT_TRUE(Shown("Canvas/note_strip"));
   // The empty plate asks for something until the magnet sits on it.
   Look("box_c_panel");
   O("view_desk/move_box_c_panel").Show();

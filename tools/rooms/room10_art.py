@@ -727,6 +727,14 @@ def bench_sprites():
     save("crate_broken", p)
 
 
+def bg_strip():
+    """The picture strip close, on the plank wall it hangs on."""
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-4.2)
+    picture_strip(p, 0, 0.3, 1.4)
+    save("bg_strip", p)
+
+
 def bg_cabinet_b():
     p = Pic(17.78, 10, view=True)
     close_wall(p, floor_y=-3.55)
@@ -1081,7 +1089,7 @@ def item_drawings():
 def main():
     bg_door(); bg_main(); bg_shelf(); bg_bench(); bg_desk()
     bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_floor()
-    bg_cabinet_b(); bg_box_b(); bg_box_a()
+    bg_cabinet_b(); bg_box_b(); bg_box_a(); bg_strip()
     bg_box_c(); bg_box_c_panel()
     door_pictures(); main_sprites(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
     desk_sprites(); item_drawings()

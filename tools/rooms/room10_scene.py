@@ -13,7 +13,7 @@ R = Room(d)
 R.walls(d.WALLS)
 R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "toolbox": "shelf",
          "floor": "shelf", "cabinet_b": "bench",
-         "box_b": "cabinet_b", "box_a": "bench",
+         "box_b": "cabinet_b", "box_a": "bench", "strip": "bench",
          "box_c": "desk", "box_c_panel": "desk"})
 R.chrome()
 CAMERA = R.camera
@@ -202,9 +202,10 @@ move_box_a = V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), ex
 R.show_with(move_cabinet_b_open, main_cabinet_b)
 R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
            ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
-R.keepsake("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip",
-           ("The cabinet by the door, four times: one small door open in each, counted by dots.",
-            "ドアのそばの戸棚の絵が四枚。開いた小さな扉を点で順に数えてある。"))
+# The strip is small from the wall: a tap shows it large, with what it shows said once.
+R.say(V.add(R.hotspot("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip", extra=[R.move_to("bench", "strip")])),
+      ("The cabinet by the door, four times: one small door open in each, counted by dots.",
+       "ドアのそばの戸棚の絵が四枚。開いた小さな扉を点で順に数えてある。"))
 
 V = R.views["cabinet_b"]
 # Opened, the cabinet shows box b and the memo on its shelf, each answering the first tap:

@@ -515,6 +515,24 @@ TEST_F(Room10, APlateHoldingItsMagnetNoLongerAsksForOne) {
   EXPECT_FALSE(Shown("Canvas/note_plate_nothing"));
 }
 
+// The clues found inside opened things answer a tap with what they are.
+TEST_F(Room10, CluesFoundInsideSayWhatTheyAre) {
+  struct Case {
+    const char* view;
+    const char* opened;
+    const char* clue;
+  };
+  const Case cases[] = {{"box_a", "view_box_a/move_box_a_open", "card"},
+                        {"toolbox", "view_toolbox/move_toolbox_open", "lid_note"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clue);
+    Look(c.view);
+    O(c.opened).Show();
+    Tap(std::string(c.opened) + "/" + c.clue);
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + c.clue));
+  }
+}
+
 // Each small door says as it opens whether it clicked, that is, whether it kept the order
 // going (or began it afresh); the big door tried too soon says that it holds.
 TEST_F(Room10, TheSmallDoorsClickOnlyInTheStripsOrderAndTheBigDoorSaysItHolds) {

@@ -451,6 +451,8 @@ def shelf_sprites():
 
 
 TOOLBOX_OPEN_AT, TOOLBOX_OPEN_SIZE = (0, 0.15), (8.4, 7.0)  # where the scene stands the open toolbox
+LID_NOTE = (0, 2.35), (5.6, 1.6)  # the note of letters in its lid
+ARROW_CARD = (1.5, -0.6), (3.1, 1.2)  # the card of arrows in the broken crate
 
 
 def toolbox_open_sprite():
@@ -460,13 +462,16 @@ def toolbox_open_sprite():
     oy = TOOLBOX_OPEN_AT[1]
     p.poly([(-4.05, 1.3 - oy), (4.05, 1.3 - oy), (4.05, 2.15 - oy), (3.7, 3.45 - oy), (-3.7, 3.45 - oy),
             (-4.05, 2.15 - oy)], RED2, DARK, 8)
-    p.rect(0, 2.35 - oy, 5.6, 1.6, CREAM, DARK, 6, r=0.08)
-    for k, ch in enumerate(d.LETTERS):
-        letter_strokes(p, ch, -1.5 + 1.5 * k, 2.4 - oy, 0.85, DARK, 14)
     p.rect(0, -1.0 - oy, 8.1, 4.6, RED, DARK, 8, r=0.25)
     p.rect(0, 0.5 - oy, 7.3, 1.2, SHADE, None, r=0.1)
     p.rect(0, -0.3 - oy, 8.1, 0.3, RED2, None)
     save("toolbox_open", p)
+    # the note in the lid, a picture of its own so that it answers a tap
+    p = sprite_pic(*LID_NOTE[1])
+    p.rect(0, 0, 5.6, 1.6, CREAM, DARK, 6, r=0.08)
+    for k, ch in enumerate(d.LETTERS):
+        letter_strokes(p, ch, -1.5 + 1.5 * k, 0.05, 0.85, DARK, 14)
+    save("lid_note", p)
 
 
 def bg_shelf_top():
@@ -723,8 +728,10 @@ def bench_sprites():
     for k in range(9):
         x = -3.2 + 0.8 * k
         p.line(x, -1.05, x + 0.5, -0.6 - 0.15 * (k % 3), GOLD2, 5)
-    arrow_card(p, 1.5, -0.3, 0.4)
     save("crate_broken", p)
+    p = sprite_pic(*ARROW_CARD[1])
+    arrow_card(p, 0, 0, 0.4)
+    save("arrow_card", p)
 
 
 def bg_strip():

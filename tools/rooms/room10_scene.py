@@ -5,7 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.art import TEXT_MIN
 from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
-from rooms.room10_art import OPEN_WIDER
+from rooms.room10_art import ARROW_CARD, LID_NOTE, OPEN_WIDER
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -163,7 +163,7 @@ move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (
                                     shown=False))
 get_driver = move_toolbox_open.add(R.pickup("toolbox", "driver", (0, 0.5), (2.4, 1.2), picture="driver_lying",
                                             order=OVER + 2))
-R.say(move_toolbox_open.add(R.hotspot("toolbox", "lid_note", (0, 2.35), (5.6, 1.6), order=OVER + 2)),
+R.say(move_toolbox_open.add(R.hotspot("toolbox", "lid_note", *LID_NOTE, "lid_note", OVER + 2)),
       ("A note taped inside the lid: three letters, r g o.", "ふたの裏に貼られたメモ。三つの文字、r g o。"))
 # Opened on the floor, it lies open in the shelf view too.
 R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
@@ -269,7 +269,7 @@ box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broke
 # Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
 move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
 get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
-R.say(move_box_a_open.add(R.hotspot("box_a", "card", (1.5, -0.6), (3.1, 1.2), order=OVER + 2)),
+R.say(move_box_a_open.add(R.hotspot("box_a", "card", *ARROW_CARD, "arrow_card", OVER + 2)),
       ("A card of three arrows in circles, like pointers set just so.", "円の中に矢印が三つ描かれたカード。針の向きのようだ。"))
 crate = V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,

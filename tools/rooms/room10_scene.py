@@ -90,8 +90,9 @@ for n, name in enumerate(d.CABINET_DOORS, start=2):
     closed[name] = V.add(R.hotspot("cabinet_a", "open_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_" + name, THING))
 DOORS = {"cabinet_a%d" % n: opened[name] for n, name in enumerate(d.CABINET_DOORS, start=2)}
 DOORS.update({"open_a%d" % n: closed[name] for n, name in enumerate(d.CABINET_DOORS, start=2)})
-move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", *opened_at((0, -0.95), "big_door_open"), "big_door_open",
-                                      OVER, shown=False, extra=[R.move_to("cabinet_a", "cabinet_a_inside")]))
+move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", *opened_at((0, -0.95), "big_door_open"),
+                                      "big_door_open", OVER, shown=False,
+                                      extra=[R.move_to("cabinet_a", "cabinet_a_inside")]))
 big_door = V.add(R.hotspot("cabinet_a", "big_door", (0, -0.95), (6.6, 3.0), "big_door", THING))
 rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), (6.6, 3.0), "big_door_rattle", PRESSED,
                                shown=False))
@@ -210,7 +211,8 @@ R.say(V.add(R.hotspot("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip", 
 V = R.views["cabinet_b"]
 # Opened, the cabinet shows box b and the memo on its shelf, each answering the first tap:
 # the memo is taken and the box looked at, with no view of the open cabinet between.
-move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", *opened_at((0, 0), "cabinet_b_open"),
+move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open",
+                                            *opened_at((0, 0), "cabinet_b_open"),
                                             "cabinet_b_open", OVER, shown=False))
 BOX_B_SMALL_AT, BOX_B_SMALL_SIZE = (-1.3, 0.12), (2.8, 1.65)
 move_box_b_panel = move_cabinet_b_panel_open.add(R.hotspot(
@@ -285,8 +287,8 @@ V = R.views["desk"]
 BOX_C_AT, BOX_C_SIZE = (-2.6, -0.55), (3.4, 2.5)
 main_box_c1 = V.add(R.sprite("desk", "main_box_c1", BOX_C_AT, BOX_C_SIZE, "box_c_bare", OVER, shown=False))
 main_box_c2 = V.add(R.sprite("desk", "main_box_c2", BOX_C_AT, BOX_C_SIZE, "box_c_magnet", OVER, shown=False))
-main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", *opened_at(BOX_C_AT, "box_c_open_small"), "box_c_open_small", OVER + 1,
-                                 shown=False))
+main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", *opened_at(BOX_C_AT, "box_c_open_small"),
+                                 "box_c_open_small", OVER + 1, shown=False))
 move_box_c_open = V.add(R.hotspot("desk", "move_box_c_open", BOX_C_AT, BOX_C_SIZE, shown=False,
                                   extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_SIZE, shown=False,

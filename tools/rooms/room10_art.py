@@ -148,6 +148,9 @@ OPEN_WIDER = {
 }
 
 
+RATTLE_SIZE = (8.2, 3.0)  # the big door rattling: wider, for its shake marks either side
+
+
 def open_pic(name):
     """The opened thing's picture, and where the shut thing's centre lies on it."""
     dx, size = OPEN_WIDER[name]
@@ -234,7 +237,8 @@ def cabinet_a_pictures():
             save(("small_door_open_" if opened else "small_door_") + name, p)
     for state, picture in (("closed", "big_door"), ("open", "big_door_open"), ("rattle", "big_door_rattle"),
                            ("ready", "big_door_ready")):
-        p, x = open_pic(picture) if picture in OPEN_WIDER else (sprite_pic(6.6, 3.0), 0)
+        p, x = (open_pic(picture) if picture in OPEN_WIDER else
+                (sprite_pic(*RATTLE_SIZE), 0) if state == "rattle" else (sprite_pic(6.6, 3.0), 0))
         big_door(p, x, 0, 1.0, state)
         save(picture, p)
     # the cabinet open as the main view shows it (sprite 4.2 x 4.1 at (3.9, -0.55))

@@ -5,7 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.art import TEXT_MIN
 from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
-from rooms.room10_art import ARROW_CARD, LID_NOTE, OPEN_WIDER
+from rooms.room10_art import ARROW_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -94,7 +94,7 @@ move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", *opene
                                       "big_door_open", OVER, shown=False,
                                       extra=[R.move_to("cabinet_a", "cabinet_a_inside")]))
 big_door = V.add(R.hotspot("cabinet_a", "big_door", (0, -0.95), (6.6, 3.0), "big_door", THING))
-rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), (6.6, 3.0), "big_door_rattle", PRESSED,
+rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), RATTLE_SIZE, "big_door_rattle", PRESSED,
                                shown=False))
 # The last small door in the strip's order drops the big door's latch with a click: it shows.
 ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,

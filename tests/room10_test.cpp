@@ -469,6 +469,92 @@ TEST_F(Room10, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_EQ(e().sceneName(), "Room10");
 }
 
+// The right item used says nothing against it: the empty-handed line is judged before the
+// place's rule leaves the hand empty, and a place done with (the plate with its magnet) no
+// longer asks for what it holds.
+TEST_F(Room10, TheRightItemUsedShowsNoRefusal) {
+  struct Case {
+    const char* view;
+    const char* item;
+    const char* hotspot;
+  };
+  const Case cases[] = {{"box_a", "hummer", "view_box_a/crate"},
+                        {"floor", "hummer", "view_floor/board"},
+                        {"floor", "rope_magnet", "view_floor/use_rope_magnet"},
+                        {"toolbox", "skey", "view_toolbox/padlock"},
+                        {"box_c", "driver", "view_box_c/cover"},
+                        {"box_c_panel", "magnet", "view_box_c_panel/plate"},
+                        {"door", "key", "view_door/door"}};
+  O("view_desk/move_box_c_panel").Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hotspot);
+    Look(c.view);
+    Select(c.item);
+    const std::string name = O(c.hotspot).name();
+    Tap(c.hotspot);
+    for (double t : {0.0, 1.0}) {
+      test::Advance(*game, t);
+      EXPECT_FALSE(Shown("Canvas/note_" + name + "_nothing"));
+      EXPECT_FALSE(Shown("Canvas/note_" + name + "_item"));
+    }
+    if (e().sceneName() != "Room10") break;  // the door's way out
+  }
+}
+
+TEST_F(Room10, APlateHoldingItsMagnetNoLongerAsksForOne) {
+  Look("box_c_panel");
+  O("view_desk/move_box_c_panel").Show();
+  Tap("view_box_c_panel/plate");
+  EXPECT_TRUE(Shown("Canvas/note_plate_nothing"));
+  test::Advance(*game, 2.0);
+  Select("magnet");
+  Tap("view_box_c_panel/plate");
+  test::Advance(*game, 0.2);
+  ASSERT_FALSE(Gone("view_box_c_panel/plate"));
+  Tap("view_box_c_panel/plate");
+  EXPECT_FALSE(Shown("Canvas/note_plate_nothing"));
+}
+
+// The clues found inside opened things answer a tap with what they are.
+TEST_F(Room10, CluesFoundInsideSayWhatTheyAre) {
+  struct Case {
+    const char* view;
+    const char* opened;
+    const char* clue;
+  };
+  const Case cases[] = {{"box_a", "view_box_a/move_box_a_open", "card"},
+                        {"toolbox", "view_toolbox/move_toolbox_open", "lid_note"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clue);
+    Look(c.view);
+    O(c.opened).Show();
+    Tap(std::string(c.opened) + "/" + c.clue);
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + c.clue));
+  }
+}
+
+// Each small door says as it opens whether it clicked, that is, whether it kept the order
+// going (or began it afresh); the big door tried too soon says that it holds.
+TEST_F(Room10, TheSmallDoorsClickOnlyInTheStripsOrderAndTheBigDoorSaysItHolds) {
+  const std::string at = "view_cabinet_a/";
+  struct Step {
+    const char* door;
+    bool clicks;
+  };
+  const Step steps[] = {{"open_a2", false}, {"open_a3", true}, {"open_a4", false},
+                        {"open_a3", true},  {"open_a2", true}, {"open_a3", true}};  // middle again begins afresh
+  Look("cabinet_a");
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.door);
+    Tap(at + s.door);
+    EXPECT_EQ(Shown("Canvas/note_door_clicks"), s.clicks);
+    EXPECT_EQ(Shown("Canvas/note_door_swings"), !s.clicks);
+  }
+  Tap(at + "big_door");
+  EXPECT_TRUE(Shown("Canvas/note_big_door_locked"));
+  EXPECT_FALSE(Shown("Canvas/note_door_clicks"));
+}
+
 // What an opened thing holds is drawn in the view that opens it and in the views further
 // out, and goes from all of them once it is taken: no first look at a bare dark inside, no
 // thing left behind drawn, no view that has lost it.
@@ -525,10 +611,9 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
     const char* name;
     bool says;
   };
-  const Thing things[] = {{"desk", "lamp", false},     {"desk", "painting", false},  {"desk", "bottle", true},
+  const Thing things[] = {{"desk", "lamp", true},      {"desk", "painting", true},   {"desk", "bottle", true},
                           {"main", "clock", true},     {"main", "calendar", true},   {"main", "mat", true},
-                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true},
-                          {"bench", "strip", true}};
+                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true}};
   for (const Thing& t : things) {
     SCOPED_TRACE(t.name);
     Look(t.view);
@@ -541,6 +626,11 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
     test::Advance(*game, 0.3);
     EXPECT_EQ(o.rotation, rest);
   }
+  // The picture strip, small on its wall, is shown large, and says what it shows.
+  Look("bench");
+  Tap("view_bench/strip");
+  EXPECT_EQ(camera(), O("view_strip").position);
+  EXPECT_TRUE(Shown("Canvas/note_strip"));
   // The empty plate asks for something until the magnet sits on it.
   Look("box_c_panel");
   O("view_desk/move_box_c_panel").Show();

@@ -32,6 +32,7 @@ void Panel_cabinet_a1_r10::Fields(FieldVisitor& f) {
   doors.Fields(f);
   f.Field("maincamera", maincamera);
   f.Field("move_cabinet_a_open", move_cabinet_a_open);
+  f.Field("locked", locked);
   f.Field("se1", se1);
   f.Field("se2", se2);
   f.Field("se3", se3);
@@ -58,6 +59,7 @@ Sequence Panel_cabinet_a1_r10::open() {
     co_return;
   }
   Count(0);
+  if (locked) locked->OnTap();
   co_await PressFlash(se1, cabinet_a1, 0.2);
 }
 
@@ -67,6 +69,8 @@ void Panel_cabinet_a_r10::Fields(FieldVisitor& f) {
   f.Field("Number", Number);
   f.Field("door", door);
   doors.Fields(f);
+  f.Field("clicks", clicks);
+  f.Field("swings", swings);
   f.Field("se", se);
 }
 
@@ -74,7 +78,14 @@ void Panel_cabinet_a_r10::OnTap() {
   doors.CloseAll();
   PlaySE(se);
   Show(door);
-  if (Number) Number->Count(NextOrderedCount(Number->number, {oknumber1, oknumber2}));
+  if (Number) {
+    const int before = Number->number;
+    const int after = NextOrderedCount(before, {oknumber1, oknumber2});
+    Number->Count(after);
+    // A door that starts the order afresh counts as much as one that carries it on.
+    Ref<Notice>& said = after == before + 1 || after == 1 ? clicks : swings;
+    if (said) said->OnTap();
+  }
   object().Hide();
 }
 

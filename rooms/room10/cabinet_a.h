@@ -5,6 +5,7 @@
 // again, and every one of these taps first closes all the small doors.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -30,6 +31,7 @@ class Panel_cabinet_a1_r10 : public Component {
   CabinetADoors doors;
   SceneObject* maincamera = nullptr;
   SceneObject* move_cabinet_a_open = nullptr;
+  Ref<Notice> locked;  // a try before its latch drops says that it holds
   Sound se1;
   Sound se2;
   Sound se3;  // the latch dropping
@@ -53,6 +55,10 @@ class Panel_cabinet_a_r10 : public Component {
   Ref<Panel_cabinet_a1_r10> Number;
   SceneObject* door = nullptr;
   CabinetADoors doors;
+  // What the door says as it opens: a click when it keeps the order going, a plain swing
+  // when it does not, so that the order can be felt out without being told.
+  Ref<Notice> clicks;
+  Ref<Notice> swings;
   Sound se;
 
   void Fields(FieldVisitor& f) override;

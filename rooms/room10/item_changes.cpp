@@ -31,6 +31,7 @@ void Use_rope_magnet_r10::OnTap() {
   Show(ObjectOf(magnet.get()));
   Show(skey);
   Hide(effect);
+  if (told) told->OnTap();
   object().Destroy();
 }
 

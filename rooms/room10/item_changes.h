@@ -7,6 +7,7 @@
 // An icon shown this way keeps its tint and taps and is not selected until tapped.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -38,6 +39,7 @@ class Use_rope_magnet_r10 : public Component {
   Ref<UIImage> magnet;
   SceneObject* skey = nullptr;
   SceneObject* effect = nullptr;
+  Ref<Notice> told;  // says the rope stayed down there, as the bar shows the magnet alone
   Sound se;
 
   void Fields(FieldVisitor& f) override {
@@ -45,6 +47,7 @@ class Use_rope_magnet_r10 : public Component {
     f.Field("magnet", magnet);
     f.Field("skey", skey);
     f.Field("effect", effect);
+    f.Field("told", told);
     f.Field("se", se);
   }
   void OnTap() override;

@@ -9,6 +9,7 @@
 #include "rooms/room10/description.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -79,6 +80,9 @@ void Use_magnet_r10::Fields(FieldVisitor& f) {
 
 Sequence Use_magnet_r10::open() {
   if (!TakeSelectedItem(*this, kMagnet, magnet.get(), se1)) co_return;
+  // The plate holds its magnet now: it no longer asks an empty hand for one.
+  for (auto& c : object().components())
+    if (auto* asks = dynamic_cast<Notice*>(c.get()); asks && asks->whenNothingSelected) asks->enabled = false;
   Show(box.box_c_panel_magnet);
   Hide(main_box_c1);
   Show(main_box_c2);

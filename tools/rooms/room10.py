@@ -42,6 +42,7 @@ VIEWS = {
     "cabinet_b": (2, 1),        # cabinet b's three pointers; open, box b and the memo
     "box_b": (2, 2),            # box b's four buttons; open, the cork gun
     "box_a": (4, 1),            # the crate, close; broken, the magnet and the card
+    "strip": (2, 3),            # the picture strip over the workbench, shown large
     "box_c": (3, 1),            # box c with its screwed cover
     "box_c_panel": (3, 2),      # box c's panel: the magnet plate and three letter wheels; open, the key
 }
@@ -111,6 +112,10 @@ BOX_B_ORDER = ("triangle", "star", "circle", "square")
 # the toolbox's lid shows them.
 LETTERS = "rgo"
 LETTERS_START = "mdt"
+# Where the magnet's plate and the three wheels stand across box c's panel (x, at scale 1),
+# inside its rim, for the picture and the scene alike.
+PANEL_PLATE_X = -2.9
+PANEL_WHEEL_X = (-0.3, 1.45, 3.2)
 
 
 def positions(order, key):

@@ -135,15 +135,42 @@ def bg_door():
 SMALL_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
 
 
+# The pictures of things opened are wider than the thing shut, on the hinge side, so the door
+# swung out towards the player shows beside the dark space it leaves: for each, how far its
+# centre lies from the shut thing's (x) and its size. The scene stands them so.
+OPEN_WIDER = {
+    "small_door_open": (-0.45, (3.0, 2.2)),
+    "big_door_open": (-0.4, (7.4, 3.0)),
+    "cabinet_b_open": (0.55, (11.5, 6.6)),
+    "main_cabinet_b_open": (0.25, (4.9, 2.9)),
+    "box_c_open": (-0.6, (11.8, 6.6)),
+    "box_c_open_small": (-0.3, (4.0, 2.5)),
+}
+
+
+RATTLE_SIZE = (8.2, 3.0)  # the big door rattling: wider, for its shake marks either side
+
+
+def open_pic(name):
+    """The opened thing's picture, and where the shut thing's centre lies on it."""
+    dx, size = OPEN_WIDER[name]
+    return sprite_pic(*size), -dx
+
+
 def small_door(p, cx, cy, s, name, opened=False):
     w, h = 2.1 * s, 1.75 * s
     lw = w_(s)
     if opened:
         p.rect(cx, cy, w, h, SHADE, DARK, lw)
         p.rect(cx, cy - h * 0.3, w * 0.8, h * 0.08, WOOD3, None)
-        # the door swung out to the left, seen edge-on
-        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.75, cy + h * 0.42), (cx - w * 0.75, cy - h * 0.42),
-                (cx - w / 2, cy - h / 2)], DOOR_COLOUR2[name], DARK, lw)
+        # the door swung out on its left hinge: its inner face, nearer and so a little taller
+        hx, out = cx - w / 2, 0.8 * s
+        p.poly([(hx, cy + h / 2), (hx - out, cy + h / 2 + 0.14 * s), (hx - out, cy - h / 2 - 0.14 * s),
+                (hx, cy - h / 2)], DOOR_COLOUR[name], DARK, lw)
+        p.poly([(hx - 0.12 * s, cy + h * 0.36), (hx - out + 0.12 * s, cy + h * 0.42),
+                (hx - out + 0.12 * s, cy - h * 0.42), (hx - 0.12 * s, cy - h * 0.36)], None, DOOR_COLOUR2[name],
+               lw * 0.8)
+        p.circle(hx - out * 0.8, cy, 0.09 * s, LIGHT, DARK, lw * 0.6)
     else:
         p.rect(cx, cy, w, h, DOOR_COLOUR[name], DARK, lw, r=0.08 * s)
         p.rect(cx, cy, w * 0.72, h * 0.64, None, DOOR_COLOUR2[name], lw * 0.8, r=0.05 * s)
@@ -201,13 +228,18 @@ def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
 def cabinet_a_pictures():
     for name in d.CABINET_DOORS:
         for opened in (False, True):
-            p = sprite_pic(2.1, 1.75)
-            small_door(p, 0, 0, 1.0, name, opened)
+            if opened:
+                p, x = open_pic("small_door_open")
+                small_door(p, x, 0, 1.0, name, opened)
+            else:
+                p = sprite_pic(2.1, 1.75)
+                small_door(p, 0, 0, 1.0, name, opened)
             save(("small_door_open_" if opened else "small_door_") + name, p)
     for state, picture in (("closed", "big_door"), ("open", "big_door_open"), ("rattle", "big_door_rattle"),
                            ("ready", "big_door_ready")):
-        p = sprite_pic(6.6, 3.0)
-        big_door(p, 0, 0, 1.0, state)
+        p, x = (open_pic(picture) if picture in OPEN_WIDER else
+                (sprite_pic(*RATTLE_SIZE), 0) if state == "rattle" else (sprite_pic(6.6, 3.0), 0))
+        big_door(p, x, 0, 1.0, state)
         save(picture, p)
     # the cabinet open as the main view shows it (sprite 4.2 x 4.1 at (3.9, -0.55))
     p = sprite_pic(4.4, 4.2)
@@ -326,13 +358,18 @@ def padlock_drawing(p, cx, cy, s):
     p.rect(cx, cy - 0.35 * s, 0.08 * s, 0.3 * s, DARK)
 
 
+SHELF_TOP = 3.6  # the tall shelf's top in its wall view: well over head height, near the beam
+
+
 def tall_shelf(p, cx, s):
-    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at 2.2."""
+    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at SHELF_TOP."""
     lw = w_(s)
-    p.box(cx - 1.7, 2.2, cx + 1.7, -2.6, WOOD2, DARK, lw)
-    for y in (0.9, -0.5, -1.9):
+    p.box(cx - 1.7, SHELF_TOP, cx + 1.7, -2.6, WOOD2, DARK, lw)
+    for y in (2.3, 0.9, -0.5, -1.9):
         p.box(cx - 1.5, y + 0.12, cx + 1.5, y - 0.02, WOOD3)
-    p.box(cx - 1.5, 2.0, cx + 1.5, -2.45, None, WOOD, 4)
+    p.box(cx - 1.5, SHELF_TOP - 0.2, cx + 1.5, -2.45, None, WOOD, 4)
+    for k, col in enumerate((METAL, GOLD2, METAL)):                   # jars on the top shelf
+        p.rect(cx - 0.9 + 0.9 * k, 2.75, 0.6, 0.75, col, DARK, 3, r=0.1)
     # books and jars on the shelves
     for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
         p.rect(cx - 1.2 + 0.32 * k, 1.4, 0.26, 0.9, col, DARK, 3)
@@ -352,13 +389,15 @@ def crack(p, cx, cy, s):
 def bg_shelf():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
+    # the ceiling's beam, close over the shelf: the close view up there shows it
+    p.box(-9, 5.1, 9, 4.9, WOOD2, DARK, 4)
     # the cracked board in front of the window
     p.rect(3.1, -3.0, 3.0, 0.5, FLOOR2, None, r=0.05)
     crack(p, 3.1, -3.0, 1.0)
     save("bg_shelf", p)
 
 
-SHELF_TALL, SHELF_WINDOW = ((-3.9, -0.2), (3.6, 5.0)), ((3.6, 1.7), (3.9, 2.9))
+SHELF_TALL, SHELF_WINDOW = ((-3.9, 0.55), (3.6, 6.5)), ((3.6, 1.7), (3.9, 2.9))
 
 
 def shelf_window(p):
@@ -371,6 +410,7 @@ def shelf_window(p):
 
 
 TOOLBOX_FALLEN_OPEN = (2.2, 2.2), (-0.6, -2.15)  # its size and place in the shelf view
+TOOLBOX_FALLEN = (2.2, 1.6), (-0.6, -2.6)  # shut, centred on its body
 
 
 def shelf_sprites():
@@ -380,8 +420,9 @@ def shelf_sprites():
     p.rect(0, 0, 3.0, 0.55, SHADE, DARK, 4, r=0.05)
     p.poly([(-1.5, 0.28), (-1.2, 0.4), (-0.9, 0.28)], WOOD2, DARK, 3)
     save("main_floor", p)
-    p = sprite_pic(2.0, 1.2)
-    p.group("rotate(-8 100 60)", lambda: toolbox(p, 0, -0.05, 0.42))
+    p = sprite_pic(*TOOLBOX_FALLEN[0])
+    p.group("rotate(-8 %g %g)" % (TOOLBOX_FALLEN[0][0] * 50, TOOLBOX_FALLEN[0][1] * 50),
+            lambda: toolbox(p, 0, 0, 0.42))
     save("toolbox_fallen", p)
     # opened, its lid stands up: a taller picture whose box lies where the shut one does
     size, at = TOOLBOX_FALLEN_OPEN
@@ -414,6 +455,8 @@ def shelf_sprites():
 
 
 TOOLBOX_OPEN_AT, TOOLBOX_OPEN_SIZE = (0, 0.15), (8.4, 7.0)  # where the scene stands the open toolbox
+LID_NOTE = (0, 2.35), (5.6, 1.6)  # the note of letters in its lid
+ARROW_CARD = (1.5, -0.6), (3.1, 1.2)  # the card of arrows in the broken crate
 
 
 def toolbox_open_sprite():
@@ -423,13 +466,16 @@ def toolbox_open_sprite():
     oy = TOOLBOX_OPEN_AT[1]
     p.poly([(-4.05, 1.3 - oy), (4.05, 1.3 - oy), (4.05, 2.15 - oy), (3.7, 3.45 - oy), (-3.7, 3.45 - oy),
             (-4.05, 2.15 - oy)], RED2, DARK, 8)
-    p.rect(0, 2.35 - oy, 5.6, 1.6, CREAM, DARK, 6, r=0.08)
-    for k, ch in enumerate(d.LETTERS):
-        letter_strokes(p, ch, -1.5 + 1.5 * k, 2.4 - oy, 0.85, DARK, 14)
     p.rect(0, -1.0 - oy, 8.1, 4.6, RED, DARK, 8, r=0.25)
     p.rect(0, 0.5 - oy, 7.3, 1.2, SHADE, None, r=0.1)
     p.rect(0, -0.3 - oy, 8.1, 0.3, RED2, None)
     save("toolbox_open", p)
+    # the note in the lid, a picture of its own so that it answers a tap
+    p = sprite_pic(*LID_NOTE[1])
+    p.rect(0, 0, 5.6, 1.6, CREAM, DARK, 6, r=0.08)
+    for k, ch in enumerate(d.LETTERS):
+        letter_strokes(p, ch, -1.5 + 1.5 * k, 0.05, 0.85, DARK, 14)
+    save("lid_note", p)
 
 
 def bg_shelf_top():
@@ -497,16 +543,17 @@ def bg_floor():
 
 def floor_sprites():
     p = sprite_pic(7.0, 3.2)
-    p.rect(0, 0, 7.0, 1.5, FLOOR2, DARK, 6, r=0.05)
+    p.rect(0, 0, 6.9, 1.5, FLOOR2, DARK, 6, r=0.05)
     p.rect(0, 0, 6.6, 0.3, FLOOR, None)
     crack(p, 0, 0, 2.6)
     save("floor_cracked", p)
     p = sprite_pic(7.0, 3.2)
     p.rect(0, 0, 5.4, 1.5, "#1c1622", DARK, 6)
-    p.poly([(-3.5, 0.75), (-2.7, 0.75), (-2.4, 0.1), (-3.0, -0.3), (-3.5, -0.75)], FLOOR2, DARK, 6)
-    p.poly([(3.5, 0.75), (2.8, 0.75), (2.5, -0.2), (3.1, -0.4), (3.5, -0.75)], FLOOR2, DARK, 6)
-    p.poly([(-4.2, -1.2), (-3.2, -1.0), (-3.4, -1.5)], FLOOR2, DARK, 4)
-    p.poly([(3.2, 1.3), (4.0, 1.1), (3.6, 1.5)], FLOOR2, DARK, 4)
+    # the splintered ends and two shards, all inside the picture's edges
+    p.poly([(-3.45, 0.75), (-2.7, 0.75), (-2.4, 0.1), (-3.0, -0.3), (-3.45, -0.75)], FLOOR2, DARK, 6)
+    p.poly([(3.45, 0.75), (2.8, 0.75), (2.5, -0.2), (3.1, -0.4), (3.45, -0.75)], FLOOR2, DARK, 6)
+    p.poly([(-3.3, -1.1), (-2.5, -0.95), (-2.7, -1.45)], FLOOR2, DARK, 4)
+    p.poly([(2.5, 1.2), (3.3, 1.0), (2.9, 1.45)], FLOOR2, DARK, 4)
     save("floor_broken", p)
     p = sprite_pic(1.2, 1.2)
     for a in range(0, 180, 45):
@@ -662,12 +709,14 @@ def bench_sprites():
     p = sprite_pic(2.8, 1.9)
     crate(p, 0, 0, 0.35, broken=True)
     save("main_crate_open", p)
-    p = sprite_pic(4.4, 2.9)
-    cabinet_b(p, 0, 0, MAIN_CAB_B_S, opened=True)
-    p.rect(-0.52, 0.05, 1.12, 0.56, BOX_B, DARK, 3)    # box b on its shelf, as the cabinet's close view has it
-    save("main_cabinet_b_open", p)
-    p = sprite_pic(10.4, 6.6)
-    cabinet_b(p, 0, 0, 1.0, opened=True)
+    for box_open in (False, True):
+        p, x = open_pic("main_cabinet_b_open")
+        cabinet_b(p, x, 0, MAIN_CAB_B_S, opened=True)
+        # box b on its shelf, shut or open, as the cabinet's close view has it
+        box_b(p, x - 0.52, 0.05, 0.112, opened=box_open, buttons=False)
+        save("main_cabinet_b_box_open" if box_open else "main_cabinet_b_open", p)
+    p, x = open_pic("cabinet_b_open")
+    cabinet_b(p, x, 0, 1.0, opened=True)
     save("cabinet_b_open", p)
     p = sprite_pic(2.5, 2.5)
     dial_face(p, 0, 0, 1.0)
@@ -683,8 +732,18 @@ def bench_sprites():
     for k in range(9):
         x = -3.2 + 0.8 * k
         p.line(x, -1.05, x + 0.5, -0.6 - 0.15 * (k % 3), GOLD2, 5)
-    arrow_card(p, 1.5, -0.3, 0.4)
     save("crate_broken", p)
+    p = sprite_pic(*ARROW_CARD[1])
+    arrow_card(p, 0, 0, 0.4)
+    save("arrow_card", p)
+
+
+def bg_strip():
+    """The picture strip close, on the plank wall it hangs on."""
+    p = Pic(17.78, 10, view=True)
+    close_wall(p, floor_y=-4.2)
+    picture_strip(p, 0, 0.3, 1.4)
+    save("bg_strip", p)
 
 
 def bg_cabinet_b():
@@ -727,8 +786,8 @@ def box_b(p, cx, cy, s, opened=False, buttons=True):
     p.rect(cx, cy, w, h, BOX_B, DARK, lw, r=0.15 * s)
     p.rect(cx, cy + h * 0.38, w, h * 0.08, BOX_B2, None)
     if buttons:
-        for shape, x in zip(d.BOX_B_BUTTONS, (-4.05, -1.35, 1.35, 4.05)):
-            shape_button(p, cx + x * s * 1.0, cy - 0.1 * s, s, shape)
+        for shape, x in zip(d.BOX_B_BUTTONS, (-3.6, -1.2, 1.2, 3.6)):
+            shape_button(p, cx + x * s, cy - 0.1 * s, s * 0.9, shape)
 
 
 def shape_mark(p, shape, cx, cy, r, col, lw):
@@ -811,11 +870,11 @@ def box_c(p, cx, cy, s, state="cover"):
         return
     # the bare panel: the magnet's plate and three letter windows
     p.rect(cx, cy, w * 0.9, h * 0.86, "#6c7a86", DARK, lw * 0.8, r=0.12 * s)
-    plate(p, cx - 3.3 * s, cy + 0.1 * s, s)
-    for x in (0.0, 2.0, 4.0):
+    plate(p, cx + d.PANEL_PLATE_X * s, cy + 0.1 * s, s)
+    for x in d.PANEL_WHEEL_X:
         p.rect(cx + x * s, cy + 0.1 * s, 1.5 * s, 1.6 * s, LIGHT, DARK, lw, r=0.12 * s)
     if state == "magnet":
-        magnet_drawing(p, cx - 3.3 * s, cy + 0.1 * s, 1.0 * s)
+        magnet_drawing(p, cx + d.PANEL_PLATE_X * s, cy + 0.1 * s, 1.0 * s)
 
 
 def plate(p, cx, cy, s):
@@ -827,6 +886,9 @@ def plate(p, cx, cy, s):
     p.path("M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f L %.1f %.1f" % (
         p.X(cx - 0.65 * s), p.Y(cy + 0.75 * s), p.X(cx - 0.65 * s), p.Y(cy - 0.1 * s), p.S(0.65 * s), p.S(0.65 * s),
         p.X(cx + 0.65 * s), p.Y(cy - 0.1 * s), p.X(cx + 0.65 * s), p.Y(cy + 0.75 * s)), None, METAL, lw * 1.2)
+    # its two pole tips painted a magnet's red, so the outline reads as a magnet and not a guess
+    for k in (-1, 1):
+        p.rect(cx + k * 0.65 * s, cy + 0.68 * s, 0.34 * s, 0.22 * s, RED, DARK, lw * 0.6)
 
 
 def magnet_drawing(p, cx, cy, s):
@@ -892,14 +954,14 @@ def desk_sprites():
                                  ("desk_bottle", desk_bottle, DESK_BOTTLE_AT, (0.7, 1.9))):
         view_sprite(name, at, size, lambda p, draw=draw: draw(p, 0, 0))
     for state, name in (("bare", "box_c_bare"), ("magnet", "box_c_magnet"), ("open", "box_c_open_small")):
-        p = sprite_pic(3.4, 2.5)
-        box_c(p, 0, 0, 0.36, state)
+        p, x = open_pic(name) if name in OPEN_WIDER else (sprite_pic(3.4, 2.5), 0)
+        box_c(p, x, 0, 0.36, state)
         save(name, p)
     p = sprite_pic(10.2, 7.0)
     box_c(p, 0, 0, 1.0, "cover")
     save("box_c_cover", p)
-    p = sprite_pic(10.6, 6.6)
-    box_c(p, 0, 0, 1.05, "open")
+    p, x = open_pic("box_c_open")
+    box_c(p, x, 0, 1.05, "open")
     save("box_c_open", p)
     p = sprite_pic(2.6, 2.6)
     plate(p, 0, 0, 1.0)
@@ -946,7 +1008,8 @@ def gun_drawing(p, loaded=False):
         p.poly([(-0.4, 0.0), (-0.22, 0.0), (-0.3, -0.36), (-0.44, -0.36)], TEAL2, DARK, 4)  # grip
         p.path("M 44 58 q 6 14 14 6", None, DARK, 4)                       # trigger guard
         if loaded:
-            p.rect(0.5, 0.1, 0.1, 0.12, "#c8a06a", DARK, 3)
+            p.rect(0.5, 0.1, 0.12, 0.24, "#c8a06a", DARK, 3, r=0.02)   # the cork, standing out of the muzzle
+            p.ellipse(0.56, 0.1, 0.03, 0.12, "#d9b57f", DARK, 2)
         else:
             p.circle(0.48, 0.1, 0.045, DARK)
     p.group("rotate(-12 50 50)", parts)
@@ -1037,7 +1100,7 @@ def item_drawings():
 def main():
     bg_door(); bg_main(); bg_shelf(); bg_bench(); bg_desk()
     bg_cabinet_a(); bg_cabinet_a_inside(); bg_shelf_top(); bg_toolbox(); bg_floor()
-    bg_cabinet_b(); bg_box_b(); bg_box_a()
+    bg_cabinet_b(); bg_box_b(); bg_box_a(); bg_strip()
     bg_box_c(); bg_box_c_panel()
     door_pictures(); main_sprites(); cabinet_a_pictures(); shelf_sprites(); floor_sprites(); bench_sprites(); box_b_sprites()
     desk_sprites(); item_drawings()

@@ -5,6 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.art import TEXT_MIN
 from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
+from rooms.room10_art import ARROW_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -12,10 +13,35 @@ R = Room(d)
 R.walls(d.WALLS)
 R.backs({"door": "main", "cabinet_a_inside": "main", "shelf_top": "shelf", "toolbox": "shelf",
          "floor": "shelf", "cabinet_b": "bench",
-         "box_b": "cabinet_b", "box_a": "bench",
+         "box_b": "cabinet_b", "box_a": "bench", "strip": "bench",
          "box_c": "desk", "box_c_panel": "desk"})
 R.chrome()
 CAMERA = R.camera
+
+
+def refuse(target, empty, wrong):
+    """`target`, a place that wants an item, says why nothing happened: `empty` (if any) to an
+    empty hand, `wrong` to another item. The empty-handed line is judged before the place's own
+    rule, since that rule, taking the right item, leaves the hand empty again."""
+    if empty:
+        R.say(target, empty, when="nothing")
+        target.components.insert(0, target.components.pop())
+    R.say(target, wrong, when="item")
+
+
+def opened_at(pos, picture):
+    """Where an opened thing's picture stands, and its size, the shut thing standing at `pos`:
+    the picture is wider on the hinge side, for the door swung out."""
+    dx, size = OPEN_WIDER[picture]
+    return (pos[0] + dx, pos[1]), size
+
+
+def speaker(view, name, said):
+    """A line the room's own rules say at the moment they decide (a door that clicks, a lock
+    that holds): a Notice on an object with no tap area, for the rule to set off."""
+    holder = R.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre(view)))
+    R.say(holder, said)
+    return holder
 
 
 def contents(parent, view, name, pos, size, picture, pickup):
@@ -38,7 +64,7 @@ move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), 
 move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
 R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
-           ("The workshop clock stopped at twenty past seven.", "作業場の時計は七時二十分で止まっている。"))
+           ("The workshop clock. Nobody has wound it in years.", "作業場の時計。もう何年も誰もねじを巻いていない。"))
 R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
            ("A hardware shop's calendar. No day is marked.", "金物屋のカレンダー。印のついた日はない。"))
 R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
@@ -59,27 +85,36 @@ DOOR_Y, DOOR_SIZE = 1.55, (2.1, 1.75)
 closed, opened = {}, {}
 for n, name in enumerate(d.CABINET_DOORS, start=2):
     x = DOOR_X[name]
-    opened[name] = V.add(R.sprite("cabinet_a", "cabinet_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_open_" + name,
-                                  OVER, shown=False))
+    opened[name] = V.add(R.sprite("cabinet_a", "cabinet_a%d" % n, *opened_at((x, DOOR_Y), "small_door_open"),
+                                  "small_door_open_" + name, OVER, shown=False))
     closed[name] = V.add(R.hotspot("cabinet_a", "open_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_" + name, THING))
 DOORS = {"cabinet_a%d" % n: opened[name] for n, name in enumerate(d.CABINET_DOORS, start=2)}
 DOORS.update({"open_a%d" % n: closed[name] for n, name in enumerate(d.CABINET_DOORS, start=2)})
-move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", (0, -0.95), (6.6, 3.0), "big_door_open",
-                                      OVER, shown=False, extra=[R.move_to("cabinet_a", "cabinet_a_inside")]))
+move_cabinet_a_open = V.add(R.hotspot("cabinet_a", "move_cabinet_a_open", *opened_at((0, -0.95), "big_door_open"),
+                                      "big_door_open", OVER, shown=False,
+                                      extra=[R.move_to("cabinet_a", "cabinet_a_inside")]))
 big_door = V.add(R.hotspot("cabinet_a", "big_door", (0, -0.95), (6.6, 3.0), "big_door", THING))
-rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), (6.6, 3.0), "big_door_rattle", PRESSED,
+rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), RATTLE_SIZE, "big_door_rattle", PRESSED,
                                shown=False))
 # The last small door in the strip's order drops the big door's latch with a click: it shows.
 ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
                               shown=False))
+# The small doors each say something as they open, and the big door why it holds.
+clicks = speaker("cabinet_a", "door_clicks", ("It clicks softly as it opens. Empty inside.",
+                                              "開けるとカチッと小さな音がした。中は空だ。"))
+swings = speaker("cabinet_a", "door_swings", ("It swings open without a sound. Empty inside.",
+                                              "音もなく開いた。中は空だ。"))
+locked = speaker("cabinet_a", "big_door_locked", ("Locked fast. Something behind the small doors works its latch.",
+                                                  "しっかり閉まっている。掛け金は上の小さな扉の奥で動くようだ。"))
 big_door.components.append({
     "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, "maincamera": CAMERA,
+    "locked": locked,
     "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS, "se3": "unlock.wav"})
 for name in d.CABINET_DOORS:
     at = (d.positions(d.CABINET_A_ORDER, name) + [-1, -1])[:2]  # -1 pads a door that comes once
     closed[name].components.append({
         "type": "Panel_cabinet_a_r10", "oknumber1": at[0], "oknumber2": at[1], "Number": big_door,
-        "door": opened[name], **DOORS, "se": "switch.wav"})
+        "door": opened[name], **DOORS, "clicks": clicks, "swings": swings, "se": "switch.wav"})
 # Leaving the cabinet closes its doors and wipes a half-entered order.
 leave = R.arrows["cabinet_a"].add(R.arrow("cabinet_a", "back", "main"))
 leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, **DOORS})
@@ -95,19 +130,19 @@ contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.22), (0.9, 0.
 
 V = R.views["shelf"]
 main_floor = V.add(R.sprite("shelf", "main_floor", (3.1, -3.0), (3.0, 0.8), "main_floor", OVER, shown=False))
-main_toolbox = V.add(R.sprite("shelf", "main_toolbox", (-0.6, -2.55), (2.0, 1.2), "toolbox_fallen", OVER, shown=False))
-move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.55), (2.0, 1.2), shown=False,
+main_toolbox = V.add(R.sprite("shelf", "main_toolbox", (-0.6, -2.6), (2.2, 1.6), "toolbox_fallen", OVER, shown=False))
+move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.6), (2.2, 1.6), shown=False,
                                extra=[R.move_to("shelf", "toolbox")]))
 # Its padlock shows in the close view, so the way there says that no hand reaches it: the
 # small key does nothing up there, and this is why.
 out_of_reach = R.note("note_out_of_reach", "It's out of reach up there.", "高すぎて手が届かない。")
-move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 2.85), (2.4, 1.3), "toolbox_high", OVER,
+move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 4.2), (2.4, 1.3), "toolbox_high", OVER,
                                   extra=[R.move_to("shelf", "shelf_top"),
                                          {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
 move_floor = V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
-R.keepsake("shelf", "tall_shelf", (-3.9, -0.2), (3.6, 5.0), "shelf_tall",
-           ("Old manuals and jars of screws. Whatever matters sits on top.",
-            "古い説明書とネジの瓶。大事なものは棚の上にありそうだ。"))
+R.keepsake("shelf", "tall_shelf", (-3.9, 0.55), (3.6, 6.5), "shelf_tall",
+           ("Manuals and jars of screws. Something sits on top.",
+            "古い説明書とネジの瓶。棚の上に何か載っている。"))
 R.keepsake("shelf", "window", (3.6, 1.7), (3.9, 2.9), "shelf_window",
            ("The window is painted shut. The way out is the door.", "窓はペンキで固められて開かない。出口はドアだ。"))
 
@@ -129,6 +164,8 @@ move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (
                                     shown=False))
 get_driver = move_toolbox_open.add(R.pickup("toolbox", "driver", (0, 0.5), (2.4, 1.2), picture="driver_lying",
                                             order=OVER + 2))
+R.say(move_toolbox_open.add(R.hotspot("toolbox", "lid_note", *LID_NOTE, "lid_note", OVER + 2)),
+      ("A note taped inside the lid: three letters, r g o.", "ふたの裏に貼られたメモ。三つの文字、r g o。"))
 # Opened on the floor, it lies open in the shelf view too.
 R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
                                                              "toolbox_fallen_open", OVER + 1, shown=False)))
@@ -142,7 +179,9 @@ get_skey = V.add(R.pickup("floor", "skey", (4.4, -1.9), (1.3, 1.3)))
 get_skey.shown = False
 use_rope_magnet = V.add(R.hotspot("floor", "use_rope_magnet", (0, -0.3), (5.0, 2.2), shown=False, extra=[{
     "type": "Use_rope_magnet_r10", "rope_magnet": R.icon["rope_magnet"], "magnet": R.icon["magnet"],
-    "skey": get_skey, "effect": effect, "se": "step.wav"}]))
+    "skey": get_skey, "effect": effect, "se": "step.wav",
+    "told": speaker("floor", "rope_stays", ("Up comes the key. The rope stays snagged down there.",
+                                            "鍵が磁石にくっついてきた。ロープは引っかかって穴に残った。"))}]))
 board = V.add(R.hotspot("floor", "board", (0, -0.3), (7.0, 3.2), "floor_cracked", THING, extra=[{
     "type": "Use_hummer2_r10", "hummer": R.icon["hummer"], "effect": effect, "box_ab2": None, "floor2": floor2,
     "use_rope_magnet": use_rope_magnet, "main_floor": main_floor, "se": "place.wav"}]))
@@ -153,8 +192,9 @@ HAMMER_ON_FLOOR = board
 V = R.views["bench"]
 main_crate = V.add(R.sprite("bench", "main_box_a_open", (5.2, -2.35), (2.8, 1.9), "main_crate_open", OVER,
                             shown=False))
-main_cabinet_b = V.add(R.sprite("bench", "main_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), "main_cabinet_b_open",
-                                OVER, shown=False))
+MAIN_CABINET_B_OPEN = opened_at((-4.9, -1.1), "main_cabinet_b_open")
+main_cabinet_b = V.add(R.sprite("bench", "main_cabinet_b_open", *MAIN_CABINET_B_OPEN, "main_cabinet_b_open", OVER,
+                                shown=False))
 move_cabinet_b_open = V.add(R.hotspot("bench", "move_cabinet_b_open", (-4.9, -1.1), (4.4, 2.9), shown=False,
                                       extra=[R.move_to("bench", "cabinet_b")]))
 move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -1.1), (4.4, 2.9),
@@ -163,14 +203,16 @@ move_box_a = V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), ex
 R.show_with(move_cabinet_b_open, main_cabinet_b)
 R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
            ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
-R.keepsake("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip",
-           ("The cabinet by the door, four times: one small door open in each, counted by dots.",
-            "ドアのそばの戸棚の絵が四枚。開いた小さな扉を点で順に数えてある。"))
+# The strip is small from the wall: a tap shows it large, with what it shows said once.
+R.say(V.add(R.hotspot("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip", extra=[R.move_to("bench", "strip")])),
+      ("The cabinet by the door, four times: one small door open in each, counted by dots.",
+       "ドアのそばの戸棚の絵が四枚。開いた小さな扉を点で順に数えてある。"))
 
 V = R.views["cabinet_b"]
 # Opened, the cabinet shows box b and the memo on its shelf, each answering the first tap:
 # the memo is taken and the box looked at, with no view of the open cabinet between.
-move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open", (0, 0.0), (10.4, 6.6),
+move_cabinet_b_panel_open = V.add(R.hotspot("cabinet_b", "move_cabinet_b_panel_open",
+                                            *opened_at((0, 0), "cabinet_b_open"),
                                             "cabinet_b_open", OVER, shown=False))
 BOX_B_SMALL_AT, BOX_B_SMALL_SIZE = (-1.3, 0.12), (2.8, 1.65)
 move_box_b_panel = move_cabinet_b_panel_open.add(R.hotspot(
@@ -218,6 +260,9 @@ for shape, b in buttons.items():
 
 # The gun shows in the open box from the cabinet's view too, until it is taken.
 contents(move_box_b_open, "cabinet_b", "cabinet_b_gun", BOX_B_SMALL_AT, (0.66, 0.66), "icon_gun", get_gun)
+# Opened, box b stands open on its shelf from the workbench wall too.
+R.show_with(move_box_b_open, main_cabinet_b.add(R.sprite("bench", "main_cabinet_b_box_open", *MAIN_CABINET_B_OPEN,
+                                                         "main_cabinet_b_box_open", OVER + 1, shown=False)))
 
 # --- the crate ---------------------------------------------------------------------------------
 
@@ -226,6 +271,8 @@ box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broke
 # Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
 move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
 get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
+R.say(move_box_a_open.add(R.hotspot("box_a", "card", *ARROW_CARD, "arrow_card", OVER + 2)),
+      ("A card of three arrows in circles, like pointers set just so.", "円の中に矢印が三つ描かれたカード。針の向きのようだ。"))
 crate = V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
     "floor2": floor2, "se": "place.wav"}]))
@@ -240,8 +287,8 @@ V = R.views["desk"]
 BOX_C_AT, BOX_C_SIZE = (-2.6, -0.55), (3.4, 2.5)
 main_box_c1 = V.add(R.sprite("desk", "main_box_c1", BOX_C_AT, BOX_C_SIZE, "box_c_bare", OVER, shown=False))
 main_box_c2 = V.add(R.sprite("desk", "main_box_c2", BOX_C_AT, BOX_C_SIZE, "box_c_magnet", OVER, shown=False))
-main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", BOX_C_AT, BOX_C_SIZE, "box_c_open_small", OVER + 1,
-                                 shown=False))
+main_box_c_open = V.add(R.sprite("desk", "main_box_c_open", *opened_at(BOX_C_AT, "box_c_open_small"),
+                                 "box_c_open_small", OVER + 1, shown=False))
 move_box_c_open = V.add(R.hotspot("desk", "move_box_c_open", BOX_C_AT, BOX_C_SIZE, shown=False,
                                   extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_SIZE, shown=False,
@@ -249,8 +296,10 @@ move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_S
 move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
                                    extra=[R.move_to("desk", "box_c")]))
 V.add(R.pickup("desk", "cork", (5.2, -0.62), (0.8, 0.8)))
-R.keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp")
-R.keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting")
+R.keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp",
+           ("A desk lamp with a dusty shade. Light enough to work by.", "ほこりをかぶった電気スタンド。手元を照らすには十分だ。"))
+R.keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting",
+           ("A print of a harbour. The frame is screwed to the wall.", "港の絵。額は壁にしっかりねじ留めされている。"))
 R.keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
            ("An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
 R.show_with(move_box_c_open, main_box_c_open)
@@ -263,25 +312,26 @@ cover = V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", 
     "se": "dial.wav"}]))
 
 V = R.views["box_c_panel"]
-move_box_c_panel_open = V.add(R.hotspot("box_c_panel", "move_box_c_panel_open", (0, 0.0), (10.6, 6.6),
+move_box_c_panel_open = V.add(R.hotspot("box_c_panel", "move_box_c_panel_open", *opened_at((0, 0), "box_c_open"),
                                         "box_c_open", OVER + 5, shown=False))
 # Opened, the box holds the key where the first tap takes it.
 get_key = move_box_c_panel_open.add(R.pickup("box_c_panel", "key", (0, -0.4), (2.4, 2.4), order=OVER + 7))
-box_c_panel_magnet = V.add(R.sprite("box_c_panel", "box_c_panel_magnet", (-3.3, 0.1), (2.4, 2.4), "icon_magnet",
+box_c_panel_magnet = V.add(R.sprite("box_c_panel", "box_c_panel_magnet", (d.PANEL_PLATE_X, 0.1), (2.4, 2.4), "icon_magnet",
                                     OVER, shown=False))
-plate = V.add(R.hotspot("box_c_panel", "plate", (-3.3, 0.1), (2.6, 2.6), "magnet_plate", THING))
+plate = V.add(R.hotspot("box_c_panel", "plate", (d.PANEL_PLATE_X, 0.1), (2.6, 2.6), "magnet_plate", THING))
 # The wheels' letters are text, so they stand on a canvas drawn over this view alone, and go
 # with the panel when the box opens.
 letters_ui = R.view_ui("box_c_panel")
 letters = letters_ui.add(Obj("letters"))
 R.show_with(move_box_c_panel, letters)
 # The wheels alone do not open the box: the empty plate says it wants something too.
-wants = letters.add(Obj("plate_wants", R.ui_at((-2.55, -2.05)), (440, 96),
+# It stands under the plate, inside the panel's rim and clear of the wheels' buttons.
+wants = letters.add(Obj("plate_wants", R.ui_at((d.PANEL_PLATE_X, -1.85)), (230, 96),
                         [image(tint=[0.169, 0.133, 0.2, 0.85])]))
-R.languages.append((wants.add(label("text_en", "Something U-shaped fits here.", TEXT_MIN, (420, 90), LIGHT)),
-                    wants.add(label("text_ja", "U字形の何かがはまりそうだ。", TEXT_MIN, (420, 90), LIGHT))))
+R.languages.append((wants.add(label("text_en", "A magnet sits here.", TEXT_MIN, (216, 90), LIGHT)),
+                    wants.add(label("text_ja", "ここに磁石がはまる。", TEXT_MIN, (216, 90), LIGHT))))
 R.show_with(box_c_panel_magnet, wants, while_gone=True)
-WHEEL_X, WHEEL_Y = (0.0, 2.0, 4.0), 0.1
+WHEEL_X, WHEEL_Y = d.PANEL_WHEEL_X, 0.1
 forward = []
 texts = []
 for k, x in enumerate(WHEEL_X):
@@ -342,8 +392,8 @@ door.components.append({
 
 # --- what the locks and the places of use say ---------------------------------------------------
 
-# Each says, to an empty hand, what it wants, and to the wrong item why not; the rules above
-# take the right item first and leave nothing selected, so the refusal never follows them.
+# Each says, to an empty hand, what it wants, and to the wrong item why not; neither speaks
+# when the right item is used, nor once the thing is done.
 for target, empty, wrong in (
         (crate, ("Nailed shut. Something heavy would break it.", "釘で閉じられている。重いもので叩けば壊せそうだ。"),
          ("That won't get it open.", "それでは開けられない。")),
@@ -356,12 +406,12 @@ for target, empty, wrong in (
          ("That doesn't fit the padlock.", "それは南京錠に合わない。")),
         (cover, ("Four screws hold the cover on.", "四本のネジでふたが留めてある。"),
          ("That won't turn the screws.", "それではネジは回せない。")),
-        (plate, None, ("That doesn't fit the plate.", "それは板に合わない。")),
+        (plate, ("A horseshoe-shaped hollow: the lock wants a magnet seated here.",
+                 "U字形のくぼみ。この錠には磁石をはめる必要がありそうだ。"),
+         ("That doesn't fit the plate.", "それは板に合わない。")),
         (door, ("Locked. It wants its key.", "鍵がかかっている。鍵が要る。"),
          ("That doesn't open the door.", "それではドアは開かない。"))):
-    if empty:
-        R.say(target, empty, when="nothing")
-    R.say(target, wrong, when="item")
+    refuse(target, empty, wrong)
 
 # Where a thing is big enough to act on from its wall, the first tap with an item selected
 # goes close and uses it there.

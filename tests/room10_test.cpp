@@ -622,7 +622,9 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
     Tap(o.Path());
     test::Advance(*game, 0.05);
     EXPECT_NE(o.rotation, rest);
-    if (t.says) EXPECT_TRUE(Shown(std::string("Canvas/note_") + t.name));
+    if (t.says) {
+      EXPECT_TRUE(Shown(std::string("Canvas/note_") + t.name));
+    }
     test::Advance(*game, 0.3);
     EXPECT_EQ(o.rotation, rest);
   }

@@ -34,7 +34,9 @@ void ExpectClearStored(const std::string& file) {
   EXPECT_EQ(saved.GetInt("finished"), last ? 1 : 0);
   EXPECT_EQ(saved.GetInt("main10"), 1);
   for (int room : PlayOrder()) {
-    if (room != 10 && room != 12 && !ClearKeyOf(room).empty()) EXPECT_FALSE(saved.HasKey(ClearKeyOf(room))) << room;
+    if (room != 10 && room != 12 && !ClearKeyOf(room).empty()) {
+      EXPECT_FALSE(saved.HasKey(ClearKeyOf(room))) << room;
+    }
   }
 }
 
@@ -118,7 +120,9 @@ TEST_F(Room12, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
     Tap(c.target);
     for (const char* n : notes)
       EXPECT_EQ(Shown(std::string("Canvas/") + n), std::string(n) == c.note) << c.target << " with " << c.item << ": " << n;
-    if (!*c.note) EXPECT_TRUE(Spent(c.item)) << c.target;
+    if (!*c.note) {
+      EXPECT_TRUE(Spent(c.item)) << c.target;
+    }
     test::Advance(*game, 2.0);  // the line goes before the next case
   }
   // Once the machine is started the open bay takes the mug in front of the shut one.

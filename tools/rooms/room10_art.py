@@ -358,7 +358,8 @@ def padlock_drawing(p, cx, cy, s):
     p.rect(cx, cy - 0.35 * s, 0.08 * s, 0.3 * s, DARK)
 
 
-SHELF_TOP = 3.6  # the tall shelf's top in its wall view: well over head height, near the beam
+SHELF_TOP = 3.0  # the tall shelf's top in its wall view: over head height, the toolbox near the beam
+# (and clear of the strip a phone's banner may cover)
 
 
 def tall_shelf(p, cx, s):
@@ -369,7 +370,7 @@ def tall_shelf(p, cx, s):
         p.box(cx - 1.5, y + 0.12, cx + 1.5, y - 0.02, WOOD3)
     p.box(cx - 1.5, SHELF_TOP - 0.2, cx + 1.5, -2.45, None, WOOD, 4)
     for k, col in enumerate((METAL, GOLD2, METAL)):                   # jars on the top shelf
-        p.rect(cx - 0.9 + 0.9 * k, 2.75, 0.6, 0.75, col, DARK, 3, r=0.1)
+        p.rect(cx - 0.9 + 0.9 * k, 2.63, 0.6, 0.4, col, DARK, 3, r=0.1)
     # books and jars on the shelves
     for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
         p.rect(cx - 1.2 + 0.32 * k, 1.4, 0.26, 0.9, col, DARK, 3)
@@ -397,7 +398,7 @@ def bg_shelf():
     save("bg_shelf", p)
 
 
-SHELF_TALL, SHELF_WINDOW = ((-3.9, 0.55), (3.6, 6.5)), ((3.6, 1.7), (3.9, 2.9))
+SHELF_TALL, SHELF_WINDOW = ((-3.9, 0.2), (3.6, 5.8)), ((3.6, 1.7), (3.9, 2.9))
 
 
 def shelf_window(p):

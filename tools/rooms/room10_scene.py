@@ -136,11 +136,12 @@ move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.6), (2.2, 1.6)
 # Its padlock shows in the close view, so the way there says that no hand reaches it: the
 # small key does nothing up there, and this is why.
 out_of_reach = R.note("note_out_of_reach", "It's out of reach up there.", "高すぎて手が届かない。")
-move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 4.2), (2.4, 1.3), "toolbox_high", OVER,
-                                  extra=[R.move_to("shelf", "shelf_top"),
+# Its tap area keeps below the strip a phone's banner may cover, over the toolbox's body.
+move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 3.55), (2.4, 1.3), "toolbox_high", OVER,
+                                  tap=(2.4, 0.85, 0, -0.22), extra=[R.move_to("shelf", "shelf_top"),
                                          {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
 move_floor = V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
-R.keepsake("shelf", "tall_shelf", (-3.9, 0.55), (3.6, 6.5), "shelf_tall",
+R.keepsake("shelf", "tall_shelf", (-3.9, 0.2), (3.6, 5.8), "shelf_tall",
            ("Manuals and jars of screws. Something sits on top.",
             "古い説明書とネジの瓶。棚の上に何か載っている。"))
 R.keepsake("shelf", "window", (3.6, 1.7), (3.9, 2.9), "shelf_window",

@@ -260,7 +260,7 @@ for name, said in DESK_DRAWERS.items():
     # shows above its front (over the drawer above, or under the eraser); only the front
     # takes a tap, so the eraser and the other drawer still take theirs.
     desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
-                                     said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, h, 0, -DRAWER_TRAY / 2),
+                                     said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, max(h, 0.66), 0, -DRAWER_TRAY / 2),
                                      order=OVER - 1))
 # One drawer out at a time: the inside of one lies over the front of the other.
 for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):

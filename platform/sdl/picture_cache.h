@@ -28,8 +28,9 @@ namespace escape::sdl {
 
 // settings.json's "picture_budget_mib" in bytes. The default holds a full-screen view at
 // 1280 x 720 (3.5 MiB for its background) with its neighbours and what stands in them,
-// and keeps the busiest room under 60 MiB beside the frame's retained copy.
-inline constexpr double kDefaultPictureBudgetMiB = 18;
+// and keeps the busiest room under 60 MiB beside the frame's retained copy (at 18 MiB
+// Room 9's desk, its blended layers the largest, no longer stays between visits).
+inline constexpr double kDefaultPictureBudgetMiB = 20;
 size_t PictureBudgetBytes(const Settings& settings);
 
 class PictureCache {

@@ -647,12 +647,39 @@ def bg_left():
     for k in range(5):
         pts = [(-6.2 + 10 * j / 30, -1.2 - 0.3 * k * 0.5 + 0.18 * math.sin(j / 30 * 6 * math.pi)) for j in range(31)]
         pen.poly(pts, None, SEA2, 6, closed=False)
-    pen.ellipse(1.0, 1.2, 0.9, 0.35, LIGHT, DARK, 4)
-    pen.poly([(0.2, 1.2), (-1.2, 1.9), (-0.6, 1.2)], LIGHT, DARK, 3)
-    pen.poly([(1.8, 1.3), (2.5, 1.9), (2.6, 1.75)], None, DARK, 5, closed=False)
-    pen.circle(2.6, 1.85, 0.1, RED)
-    pen.line(0.8, 0.9, 0.6, 0.2, DARK, 4)
+    crane(pen)
     save("bg_left", p)
+
+
+def crane(pen):
+    """The screen's crane in flight, heading right: both wings raised with black tips, the
+    black neck stretched out to a red-capped head, the legs trailing behind."""
+    # the far wing, a shade darker, behind the body
+    pen.poly([(1.0, 1.45), (0.9, 1.9), (0.55, 2.3), (0.1, 2.45), (0.3, 2.2), (0.05, 2.15), (0.35, 1.95),
+              (0.15, 1.85), (0.5, 1.7), (0.7, 1.4)], PAPER, DARK, 3)
+    pen.poly([(0.55, 2.3), (0.1, 2.45), (0.3, 2.2), (0.05, 2.15), (0.35, 1.95), (0.15, 1.85), (0.45, 1.78),
+              (0.62, 2.1)], DARK)
+    # the legs, trailing
+    for dy in (0.0, -0.09):
+        pen.line(0.35, 1.05 + dy, -0.85, 0.86 + dy, DARK, 4)
+    # the body, the black tail feathers at its back
+    pen.poly([(0.1, 1.25), (0.25, 1.38), (-0.35, 1.2), (-0.15, 1.12), (-0.4, 1.0), (0.3, 1.05)], DARK)
+    pen.poly([(0.15, 1.25), (0.55, 1.45), (1.2, 1.5), (1.7, 1.38), (1.9, 1.22), (1.6, 1.03), (1.0, 0.96),
+              (0.4, 1.04)], LIGHT, DARK, 4)
+    # the neck, black, to the head with its red cap and its long grey bill
+    pen.poly([(1.62, 1.4), (2.1, 1.62), (2.52, 1.78), (2.6, 1.66), (2.17, 1.47), (1.86, 1.24)], DARK)
+    pen.poly([(2.72, 1.8), (3.12, 1.7), (2.74, 1.68)], METAL2, DARK, 2)
+    pen.circle(2.62, 1.74, 0.12, LIGHT, DARK, 3)
+    pen.circle(2.63, 1.83, 0.055, RED)
+    pen.circle(2.66, 1.75, 0.022, DARK)
+    # the near wing over the body, raised high, its flight feathers black at the tip
+    near = [(1.25, 1.42), (1.05, 1.95), (0.6, 2.3), (-0.1, 2.42), (-0.8, 2.34), (-0.45, 2.18), (-0.75, 2.08),
+            (-0.35, 1.95), (-0.6, 1.82), (-0.1, 1.72), (0.35, 1.5), (0.7, 1.38)]
+    pen.poly(near, LIGHT, DARK, 4)
+    pen.poly([(-0.1, 2.42), (-0.8, 2.34), (-0.45, 2.18), (-0.75, 2.08), (-0.35, 1.95), (-0.6, 1.82),
+              (-0.1, 1.72), (0.05, 2.05)], DARK)
+    for k in range(3):
+        pen.line(0.95 - 0.3 * k, 1.5 + 0.08 * k, 0.6 - 0.3 * k, 2.05 + 0.05 * k, "#e2d6bd", 3)
 
 
 # --- furniture that wiggles at a tap: each a sprite at its place ------------------------------

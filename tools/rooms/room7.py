@@ -55,7 +55,7 @@ ITEMS = [
     Item(1, "makimono1", 1, title=("Hand scroll", "巻物"),
          line=("Tied with a thin silk thread. Tap it to unroll it.", "細い絹糸で結ばれている。タップして広げてみよう。")),
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
-         line=("Four signs, as the arrows run. Its thread is too short to be of use.", "四つの印が矢印の順に並ぶ。糸は短くて役に立たない。")),
+         line=("Four signs, as the arrows run. Its short thread is no use.", "四つの印が矢印の順に並ぶ。糸は短くて役に立たない。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
          line=("A little iron key. It might fit a cupboard.", "小さな鉄の鍵。戸棚の鍵穴に合いそうだ。")),
     Item(4, "scissors", 3, title=("Scissors", "はさみ"),

@@ -542,5 +542,41 @@ TEST_F(Room7, TurningASpentHandScrollOverSelectsNothing) {
   EXPECT_EQ(O("Canvas/bar/bg1").Find<UIImage>()->tint, SlotRule::kDim);
 }
 
+// An open drawer shows what it holds in its own slot: a tap on that says what it is and
+// leaves it open; a tap on its pulled-out front slides it back.
+TEST_F(Room7, AnOpenDrawersContentsSpeakAndItsFrontClosesIt) {
+  Look("door");
+  for (const std::string n : {"1", "2", "3"}) {
+    SCOPED_TRACE("drawer" + n);
+    const std::string open = "view_door/drawer" + n + "_open";
+    Tap("view_door/drawer" + n);
+    ASSERT_TRUE(Shown(open));
+    Tap(open + "/drawer" + n + "_inside");
+    game->Frame();
+    EXPECT_TRUE(Shown("Canvas/note_drawer" + n + "_inside"));
+    EXPECT_TRUE(Shown(open));
+    Tap(open + "/drawer" + n + "_front");
+    EXPECT_FALSE(Shown(open));
+  }
+}
+
+// The open box shows the tops of the panels standing in it, from the buttons' view and the
+// room's, each until it is taken.
+TEST_F(Room7, TheOpenBoxShowsEachPanelOverItsRimUntilItIsTaken) {
+  Look("ubox");
+  for (const char* b : {"mountain", "wave", "sun", "moon"}) Press(b);
+  game->Frame();
+  for (const std::string item : {"flower5", "flower6"}) {
+    SCOPED_TRACE(item);
+    EXPECT_TRUE(Shown("view_ubox/move_ubox_open/ubox_peek_" + item));
+    EXPECT_TRUE(Shown("view_main/main_ubox_open/main_peek_" + item));
+    Look("ubox_open");
+    Tap("view_ubox_open/get_" + item);
+    game->Frame();
+    EXPECT_FALSE(Shown("view_ubox/move_ubox_open/ubox_peek_" + item));
+    EXPECT_FALSE(Shown("view_main/main_ubox_open/main_peek_" + item));
+  }
+}
+
 }  // namespace
 }  // namespace escape

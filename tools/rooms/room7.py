@@ -11,8 +11,8 @@ The story of the room, first tap to the door:
   3. On the display table in the alcove stands a box, its lid bound with a rope. The
      scissors cut the rope: the rope comes free, and the box's four sign buttons can be
      reached.
-  4. The upper cupboard beside the alcove sits too high to reach; the rope tied to its ring
-     pulls it open: two flower panels.
+  4. The upper cupboard beside the alcove is stuck fast; the rope tied to its ring gives a
+     grip to haul it open: two flower panels.
   5. The box's buttons, pressed in the hand scroll's order, open it (the scroll is done
      with): two more flower panels, and a card of four flowers top to bottom.
   6. The hanging scroll in the alcove is rolled up; a tap lets it down, and it has four
@@ -53,15 +53,15 @@ WALLS = ["main", "door", "window", "left"]  # clockwise
 SLOT_COUNT = 9
 ITEMS = [
     Item(1, "makimono1", 1, title=("Hand scroll", "巻物"),
-         line=("Tied with a cord. Tap it to unroll it.", "紐で結ばれている。タップして広げてみよう。")),
+         line=("Tied with a thin silk thread. Tap it to unroll it.", "細い絹糸で結ばれている。タップして広げてみよう。")),
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
-         line=("Four signs, one after another, as the arrows run.", "四つの印が、矢印の順に並んでいる。")),
+         line=("Four signs, as the arrows run. Its short thread is no use.", "四つの印が矢印の順に並ぶ。糸は短くて役に立たない。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
          line=("A little iron key. It might fit a cupboard.", "小さな鉄の鍵。戸棚の鍵穴に合いそうだ。")),
     Item(4, "scissors", 3, title=("Scissors", "はさみ"),
-         line=("Sharp enough to cut a cord.", "紐くらいなら切れそうだ。")),
+         line=("Sharp enough to cut a rope.", "縄くらいなら切れそうだ。")),
     Item(5, "rope", 4, title=("Rope", "縄"),
-         line=("A long, strong rope. It could reach something high.", "長くて丈夫な縄。高い所に届きそうだ。")),
+         line=("A long, strong rope: good for a hard pull.", "長くて丈夫な縄。力いっぱい引けそうだ。")),
     Item(6, "flower3", 5, title=("Flower panel", "花の札"),
          line=("A red flower with three petals. It fits a frame.", "花びら三枚の赤い花。額にはまりそうだ。")),
     Item(7, "flower4", 6, title=("Flower panel", "花の札"),
@@ -120,7 +120,7 @@ HINTS = [
          nudge=("Look closely at the shelves beside the alcove.", "床の間の横の棚をよく見てみよう。"),
          answer=("Take the hand scroll lying on the open shelf.", "棚に置かれた巻物を手に入れよう。")),
     Hint(done=Held("makimono2"),
-         nudge=("The hand scroll is tied shut. Look at it closely.", "巻物は紐で閉じられている。よく見てみよう。"),
+         nudge=("The hand scroll is tied shut. Look at it closely.", "巻物は糸で閉じられている。よく見てみよう。"),
          answer=("Select the hand scroll, tap the magnifier, then tap the scroll to unroll it.",
                  "巻物を選んで虫眼鏡をタップし、巻物をタップして広げよう。")),
     Hint(done=Gone("view_window/get_skey"),
@@ -136,7 +136,7 @@ HINTS = [
          nudge=("The box on the display table is bound with a rope.", "床の間の台の箱は縄で縛られている。"),
          answer=("Select the scissors and tap the rope round the box.", "はさみを選んで、箱の縄をタップしよう。")),
     Hint(done=Spent("rope"),
-         nudge=("The upper cupboard is out of reach, but its ring is not.", "上の戸棚は手が届かないが、輪がある。"),
+         nudge=("The upper cupboard is stuck fast, but its ring could take a rope.", "上の戸棚は固くて開かないが、輪に縄を結べそうだ。"),
          answer=("Select the rope and tap the ring of the upper cupboard.", "縄を選んで、上の戸棚の輪をタップしよう。")),
     Hint(done=Gone("view_shelf_c/get_flower3"),
          nudge=("The upper cupboard is open.", "上の戸棚が開いた。"),

@@ -76,11 +76,14 @@ def sprite(rect, pen_of=None):
 
 # --- the things of the room, each in its close view's coordinates -----------------------------
 
-def flower(pen, x, y, r, n, outline=True):
-    """A flower of n petals round a gold heart."""
+def flower(pen, x, y, r, n, outline=True, upper=False):
+    """A flower of n petals round a gold heart; `upper`: only the petals above its heart,
+    as it shows over a rim."""
     col, col2 = FLOWER_COLOUR[n]
     for k in range(n):
         a = 2 * math.pi * k / n + math.pi / 2
+        if upper and math.sin(a) < 0.1:
+            continue
         px, py = x + r * 0.52 * math.cos(a), y + r * 0.52 * math.sin(a)
         pts = []
         for m in range(16):
@@ -89,7 +92,17 @@ def flower(pen, x, y, r, n, outline=True):
             ex, ey = r * 0.5 * math.cos(t), r * 0.3 * math.sin(t)
             pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
         pen.poly(pts, col, DARK if outline else col2, 4 if outline else 2)
-    pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
+    if not upper:
+        pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
+
+
+def peek_top(pen, x, rim, scale, n, card=False):
+    """The top of a flower panel, or of the card, standing in the open box and showing over
+    its rim at `rim`."""
+    w, h = (1.6, 0.8) if card else L.PEEK_SIZE
+    w, h = w * scale, (h - 0.1) * scale
+    pen.box(x - w / 2, rim, x + w / 2, rim + h, PAPER if card else LIGHT, DARK, 4)
+    flower(pen, x, rim + 0.02 * scale, 0.4 * scale, n, upper=True)
 
 
 def empty_frame(pen, x, y, size):
@@ -241,6 +254,7 @@ def box_body(pen, lid_open=False):
                  "#3b2a22", DARK, 4)
         pen.poly([(-3.4, body_top + 0.5), (3.4, body_top + 0.5), (3.1, body_top + 1.55), (-3.1, body_top + 1.55)],
                  WOOD2, DARK, LINE)
+        peek_top(pen, 0, body_top, L.TABLE_PEEK_SCALE, d.FLOWER_ANSWER[0], card=True)
     else:
         pen.box(-3.5, body_top, 3.5, body_top + 0.55, WOOD2, DARK, LINE, r=0.1)
 
@@ -317,10 +331,15 @@ def open_cupboard(pen, pos, size, rope=True):
     for sx in (-1, 1):
         pen.rect(x + sx * (w / 2 - w / 8 - 0.1), y, w / 4, h - 0.25, PAPER, DARK, 3)
     if rope:
-        rx = x + w / 2 - w / 8 - 0.1 - w / 8 + 0.2
-        pen.circle(rx, y - 0.1 * h, 0.09 * h, None, METAL2, 4)
-        pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, ROPE, 9)
-        pen.line(rx, y - 0.18 * h, rx - 0.1, y - h / 2 - 0.5, DARK, 2, opacity=0.4)
+        # the knob went aside with the right-hand door, near its leading edge, the ring still
+        # on it and the rope tied to the ring
+        rx = x + w / 4 - 0.1 + 0.12 * h + 0.1
+        ry, rr = y - 0.236 * h, 0.139 * h   # as the shut cupboard's close view hangs it
+        pen.circle(rx, y, 0.12 * h, METAL2, DARK, 3)
+        pen.circle(rx, ry, rr, None, DARK, 4.4 * h)
+        pen.circle(rx, ry, rr, None, METAL, 2.8 * h)
+        pen.line(rx, ry - rr, rx - 0.1, y - h / 2 - 0.5, DARK, 4.4 * h)
+        pen.line(rx, ry - rr, rx - 0.1, y - h / 2 - 0.5, ROPE, 3.2 * h)
 
 
 def makimono_rolled(pen, x, y, length, thick, angle=0):
@@ -336,10 +355,10 @@ def makimono_rolled(pen, x, y, length, thick, angle=0):
     for u in (-hl - thick * 0.12, hl + thick * 0.12):
         X, Y = T(u, 0)
         pen.circle(X, Y, ht * 0.75, WOOD3, DARK, 3)
-    # the cord round its middle, and its loose end
-    pen.poly([T(-0.05 * length, -ht - 0.02), T(0.05 * length, -ht - 0.02), T(0.05 * length, ht + 0.02),
-              T(-0.05 * length, ht + 0.02)], RED, DARK, 3)
-    pen.poly([T(0.02 * length, -ht), T(0.1 * length, -ht - thick * 0.7)], None, RED, 5, closed=False)
+    # a thin silk thread round its middle, its ends short: nothing to tie anything with
+    pen.poly([T(-0.012 * length, -ht - 0.01), T(0.012 * length, -ht - 0.01), T(0.012 * length, ht + 0.01),
+              T(-0.012 * length, ht + 0.01)], RED, None)
+    pen.poly([T(0.0, -ht), T(0.04 * length, -ht - thick * 0.3)], None, RED, 2, closed=False)
 
 
 def unrolled_scroll(pen, x, y, w, h, signs=True):
@@ -628,12 +647,39 @@ def bg_left():
     for k in range(5):
         pts = [(-6.2 + 10 * j / 30, -1.2 - 0.3 * k * 0.5 + 0.18 * math.sin(j / 30 * 6 * math.pi)) for j in range(31)]
         pen.poly(pts, None, SEA2, 6, closed=False)
-    pen.ellipse(1.0, 1.2, 0.9, 0.35, LIGHT, DARK, 4)
-    pen.poly([(0.2, 1.2), (-1.2, 1.9), (-0.6, 1.2)], LIGHT, DARK, 3)
-    pen.poly([(1.8, 1.3), (2.5, 1.9), (2.6, 1.75)], None, DARK, 5, closed=False)
-    pen.circle(2.6, 1.85, 0.1, RED)
-    pen.line(0.8, 0.9, 0.6, 0.2, DARK, 4)
+    crane(pen)
     save("bg_left", p)
+
+
+def crane(pen):
+    """The screen's crane in flight, heading right: both wings raised with black tips, the
+    black neck stretched out to a red-capped head, the legs trailing behind."""
+    # the far wing, a shade darker, behind the body
+    pen.poly([(1.0, 1.45), (0.9, 1.9), (0.55, 2.3), (0.1, 2.45), (0.3, 2.2), (0.05, 2.15), (0.35, 1.95),
+              (0.15, 1.85), (0.5, 1.7), (0.7, 1.4)], PAPER, DARK, 3)
+    pen.poly([(0.55, 2.3), (0.1, 2.45), (0.3, 2.2), (0.05, 2.15), (0.35, 1.95), (0.15, 1.85), (0.45, 1.78),
+              (0.62, 2.1)], DARK)
+    # the legs, trailing
+    for dy in (0.0, -0.09):
+        pen.line(0.35, 1.05 + dy, -0.85, 0.86 + dy, DARK, 4)
+    # the body, the black tail feathers at its back
+    pen.poly([(0.1, 1.25), (0.25, 1.38), (-0.35, 1.2), (-0.15, 1.12), (-0.4, 1.0), (0.3, 1.05)], DARK)
+    pen.poly([(0.15, 1.25), (0.55, 1.45), (1.2, 1.5), (1.7, 1.38), (1.9, 1.22), (1.6, 1.03), (1.0, 0.96),
+              (0.4, 1.04)], LIGHT, DARK, 4)
+    # the neck, black, to the head with its red cap and its long grey bill
+    pen.poly([(1.62, 1.4), (2.1, 1.62), (2.52, 1.78), (2.6, 1.66), (2.17, 1.47), (1.86, 1.24)], DARK)
+    pen.poly([(2.72, 1.8), (3.12, 1.7), (2.74, 1.68)], METAL2, DARK, 2)
+    pen.circle(2.62, 1.74, 0.12, LIGHT, DARK, 3)
+    pen.circle(2.63, 1.83, 0.055, RED)
+    pen.circle(2.66, 1.75, 0.022, DARK)
+    # the near wing over the body, raised high, its flight feathers black at the tip
+    near = [(1.25, 1.42), (1.05, 1.95), (0.6, 2.3), (-0.1, 2.42), (-0.8, 2.34), (-0.45, 2.18), (-0.75, 2.08),
+            (-0.35, 1.95), (-0.6, 1.82), (-0.1, 1.72), (0.35, 1.5), (0.7, 1.38)]
+    pen.poly(near, LIGHT, DARK, 4)
+    pen.poly([(-0.1, 2.42), (-0.8, 2.34), (-0.45, 2.18), (-0.75, 2.08), (-0.35, 1.95), (-0.6, 1.82),
+              (-0.1, 1.72), (0.05, 2.05)], DARK)
+    for k in range(3):
+        pen.line(0.95 - 0.3 * k, 1.5 + 0.08 * k, 0.6 - 0.3 * k, 2.05 + 0.05 * k, "#e2d6bd", 3)
 
 
 # --- furniture that wiggles at a tap: each a sprite at its place ------------------------------
@@ -751,9 +797,14 @@ def ubox_sprites():
         pen.line(sx, 1.85, sx, 2.1, DARK, 6)
     pen.poly([(-5.5, 2.1), (5.5, 2.1), (4.9, 2.7), (-4.9, 2.7)], RED2, DARK, 5)   # the lining inside
     pen.poly([(-5.8, 2.6), (5.8, 2.6), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
+    peek_top(pen, 0, L.BOX_RIM, 1.0, d.FLOWER_ANSWER[0], card=True)
     for x, sign_name in zip(L.BUTTON_X, d.BOX_BUTTONS):
         button_face(pen, x, L.BUTTON_Y, sign_name)
     save("ubox_open", p)
+    for item in L.PEEK_X:
+        p = sprite_pic(*L.PEEK_SIZE)
+        peek_top(Pen(p), 0, -L.PEEK_SIZE[1] / 2 + 0.05, 1.0, int(item[-1]))
+        save("peek_" + item, p)
 
 
 def shelf_sprites():
@@ -797,40 +848,40 @@ def shelf_sprites():
     save("makimono_lying", p)
 
 
-def drawer_towels(pen, y):
+def drawer_towels(pen, x, y):
     """Folded hand towels, indigo and white, as the top drawer holds them."""
-    for x, col in ((-1.0, INDIGO), (0.0, PAPER), (1.0, INDIGO)):
-        pen.rect(x, y, 0.85, 0.42, col, DARK, 3, r=0.05)
-        pen.line(x - 0.35, y, x + 0.35, y, DARK, 2, opacity=0.4)
+    for dx, col in ((-1.0, INDIGO), (0.0, PAPER), (1.0, INDIGO)):
+        pen.rect(x + dx, y, 0.85, 0.28, col, DARK, 3, r=0.04)
+        pen.line(x + dx - 0.35, y, x + dx + 0.35, y, DARK, 2, opacity=0.4)
 
 
-def drawer_incense(pen, y):
+def drawer_incense(pen, x, y):
     """A bundle of incense sticks, tied in the middle."""
-    for k in range(7):
-        pen.line(-1.2, y - 0.18 + 0.06 * k, 1.2, y - 0.18 + 0.06 * k, "#6f8a4a", 5)
-    pen.rect(0, y, 0.2, 0.5, RED, DARK, 2)
+    for k in range(5):
+        pen.line(x - 1.2, y - 0.1 + 0.05 * k, x + 1.2, y - 0.1 + 0.05 * k, "#6f8a4a", 5)
+    pen.rect(x, y, 0.2, 0.32, RED, DARK, 2)
 
 
-def drawer_paper(pen, y):
+def drawer_paper(pen, x, y):
     """Spare paper for the shoji, in a roll and a few sheets."""
-    pen.rect(-0.5, y, 1.6, 0.42, PAPER, DARK, 3)
-    pen.rect(1.05, y, 0.9, 0.36, "#efe6d0", DARK, 3, r=0.17)
+    pen.rect(x - 0.5, y, 1.6, 0.28, PAPER, DARK, 3)
+    pen.rect(x + 1.05, y, 0.9, 0.26, "#efe6d0", DARK, 3, r=0.12)
 
 
 def door_sprites():
-    (x, y), (w, h) = L.DRAWERS[0]
     for k, inside in enumerate((drawer_towels, drawer_incense, drawer_paper)):
-        (_, (ow, oh)), lift = L.drawer_open(k), L.DRAWER_LIFT
-        p = sprite_pic(ow, oh)
-        pen = Pen(p)
-        # pulled out towards the viewer and seen from above: what it holds, over its front
-        # drawn a little larger and lower
-        front = -0.2 - lift
-        pen.box(-w / 2 + 0.1, oh / 2 - 0.1, w / 2 - 0.1, front, "#3a2c2a", DARK, 4)
-        inside(pen, (oh / 2 - 0.1 + front + h / 2) / 2)
-        pen.rect(0, front, w + 0.3, h, WOOD2, DARK, 4, r=0.05)
-        pen.rect(0, front, 0.55, 0.15, GOLD)
-        save("drawer%d_open" % (k + 1), p)
+        # pulled out towards the viewer and seen from above: what it holds in its own slot,
+        # the front lower and a little wider below it
+        p, pen = sprite(L.drawer_inside(k))
+        (ix, iy), (iw, ih) = L.drawer_inside(k)
+        pen.rect(ix, iy, iw, ih, "#3a2c2a", DARK, 4)
+        inside(pen, ix, iy)
+        save("drawer%d_inside" % (k + 1), p)
+        p, pen = sprite(L.drawer_front(k))
+        (fx, fy), (fw, fh) = L.drawer_front(k)
+        pen.rect(fx, fy, fw, fh, WOOD2, DARK, 4, r=0.05)
+        pen.rect(fx, fy, 0.55, 0.15, GOLD)
+        save("drawer%d_front" % (k + 1), p)
     p, pen = sprite(L.DOOR)
     (x, y), (w, h) = L.DOOR
     pen.rect(x, y, w, h, "#fff6d8")

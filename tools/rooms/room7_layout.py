@@ -34,7 +34,22 @@ BOX = ((0, 0.55), (7.0, 3.9))
 BOX_OPEN = ((0, 1.1), (7.4, 5.0))   # wide and high enough for the raised lid
 ROPE_CUT = ((0, -1.75), (9.0, 0.7))
 
-# The ubox view: the box's front with its buttons, and the box open.
+# The ubox view: the box's front with its buttons, and the box open; over its rim, the tops of
+# the panels standing in it (the card's top between them), and the same seen from the table.
+BOX_RIM = 2.1
+PEEK_X = {"flower5": -3.2, "flower6": 3.2}
+PEEK_SIZE = (1.4, 0.7)
+TABLE_RIM = round(BOX[0][1] + BOX[1][1] / 2 - 0.55, 3)
+TABLE_PEEK_SCALE = round(3.3 / 5.6, 3)
+
+
+def peek(item, rim, scale):
+    """Where the top of a panel in the open box shows over a rim at `rim`, at `scale`."""
+    w, h = PEEK_SIZE
+    return ((round(PEEK_X[item] * scale, 3), round(rim + scale * (h / 2 - 0.05), 3)),
+            (round(w * scale, 3), round(h * scale, 3)))
+
+
 BUTTON_X = (-3.6, -1.2, 1.2, 3.6)
 BUTTON_Y = -0.6
 BUTTON_SIZE = (2.0, 2.0)
@@ -83,10 +98,18 @@ BONSAI = ((-5.6, -0.9), (2.4, 3.4))
 LANTERN = ((6.1, -1.1), (1.6, 3.2))
 # The drawers of the chest on the door wall, top to bottom.
 DRAWERS = tuple(((4.5, round(0.05 - k * 1.0, 2)), (3.8, 0.8)) for k in range(3))
-DRAWER_LIFT = 0.3   # an open drawer's picture stands this much higher, to show what it holds
+DRAWER_DROP = 0.4   # an open drawer's front stands this much lower, its inside seen in its own slot
 
 
-def drawer_open(k):
-    """Where drawer k's open picture stands: its front where the drawer was, its inside above."""
+def drawer_inside(k):
+    """Where what drawer k holds is seen once it is open: its slot above the lowered front."""
     (x, y), (w, h) = DRAWERS[k]
-    return (x, round(y + DRAWER_LIFT, 2)), (w + 0.4, h + 0.45 + 2 * DRAWER_LIFT)
+    return (x, round(y + h / 2 - DRAWER_DROP / 2, 2)), (w - 0.2, DRAWER_DROP)
+
+
+def drawer_front(k):
+    """Where drawer k's front stands once it is pulled out: lower, a little wider, and seen
+    from above a little shorter, so that it hides no more than the top edge of the slot below."""
+    (x, y), (w, h) = DRAWERS[k]
+    top = y + h / 2 - DRAWER_DROP
+    return (x, round(top - (h - 0.1) / 2, 2)), (w + 0.3, round(h - 0.1, 2))

@@ -81,17 +81,20 @@ move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", 
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
 # A moment after it opens, the door swings wide and the light comes in over the mats.
 main_door_wide = main_door.add(R.sprite("door", "main_door_wide", *L.DOOR_WIDE, "door_wide", OVER + 1, shown=False))
-# The chest's drawers slide out at a tap and back at another, each on what it holds and a
-# line that says it is only that.
+# The chest's drawers slide out at a tap, each on what it holds and a line that says it is
+# only that; what it holds says so again, and its front slides it back. An upper drawer's
+# front, nearer the eye, stands over the slot of the one below.
 DRAWN = (("Hand towels, folded and pressed.", "きちんと畳まれた手ぬぐい。"),
          ("A bundle of incense sticks, nothing more.", "線香の束。ほかには何もない。"),
          ("Spare paper for the paper windows.", "障子の張り替え用の紙だ。"))
 for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
-    opened = V.add(R.sprite("door", "drawer%d_open" % (k + 1), *L.drawer_open(k), "drawer%d_open" % (k + 1),
-                            OVER + 1 + k, shown=False))
-    opened.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "step.wav"},
-                          {"type": "Set_active", "obje": opened, "state": False}]
-    R.say(V.add(R.hotspot("door", "drawer%d" % (k + 1), (x, y), (w, h), extra=[
+    n = k + 1
+    opened = V.add(R.group("door", "drawer%d_open" % n, shown=False))
+    R.say(opened.add(R.hotspot("door", "drawer%d_inside" % n, *L.drawer_inside(k), "drawer%d_inside" % n, OVER + 1)),
+          said)
+    opened.add(R.hotspot("door", "drawer%d_front" % n, *L.drawer_front(k), "drawer%d_front" % n, OVER + 4 - k, extra=[
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": False}]))
+    R.say(V.add(R.hotspot("door", "drawer%d" % n, (x, y), (w, h), extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}])), said)
 
 V = R.views["doorclose"]
@@ -206,15 +209,14 @@ ring.components.append(use_rope)
 # does on the cupboard as the shelves show it, the view stepped in to watch (the step first:
 # the rope's use retires the hotspot); the ring, tied from there, goes.
 high_doors.components.append(dict(use_rope))
-R.say(high_doors, ("Shut fast, and too high to pull open by hand.", "固く閉まっていて、手では引き開けられない高さだ。"))
+R.say(high_doors, ("Stuck fast: fingers slip on the smooth doors.", "固く閉まっていて、滑らかな戸に指がかからない。"))
 move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
-# Out of reach, the ring says so, and so points to something long that would reach it. Pulled
-# open, it takes no tap (it is gone), so the words only come while it hangs shut.
-refuse(ring, nothing=("The ring is set high in the cupboard: a hand can't pull it open. "
-                      "Something long tied to it could.",
-                      "輪は戸棚の高い所にあって、手では引き開けられない。長い物を結べば引けそうだ。"),
-       item=("That won't reach the ring.", "それでは輪に届かない。"))
+# The small ring gives no grip on doors stuck this fast, and so points to a rope to haul on.
+# Pulled open, it takes no tap, so the words only come while it hangs shut.
+refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
+                      "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"),
+       item=("That gives no grip to pull with.", "それでは引っぱれない。"))
 
 # --- the display table and the box on it ------------------------------------------------------------
 
@@ -236,8 +238,9 @@ R.keepsake("table", "display_table", (0, -2.05), (11.0, 1.3), said=(
     "A low lacquered table, for something worth showing.", "飾るための低い漆塗りの台。"))
 
 V = R.views["ubox"]
+# Open, a tap anywhere on the box, down to its foot, looks inside.
 move_ubox_open = V.add(R.hotspot("ubox", "move_ubox_open", *L.UBOX_OPEN, "ubox_open", OVER, shown=False,
-                                 extra=[R.move_to("ubox", "ubox_open")]))
+                                 extra=[R.move_to("ubox", "ubox_open")], tap=(L.UBOX_OPEN[1][0], 6.0, 0, -0.2)))
 # A row of marks lights one for each button pressed, so a press is seen to count.
 marks = [V.add(R.sprite("ubox", "mark%d" % (k + 1), (x, L.MARK_Y), L.MARK_SIZE, "box_mark_lit", OVER + 1, shown=False))
          for k, x in enumerate(L.MARK_X)]
@@ -256,6 +259,15 @@ for b, at in buttons:
         **{"mark%d" % (k + 1): m for k, m in enumerate(marks)}, "wrong": "locked.wav"})
 R.show_with(move_ubox_open, table_ubox_open)
 R.show_with(move_ubox_open, main_ubox_open)
+# The panels standing in the open box show their tops over its rim from every view of it,
+# until they are taken.
+for item in L.PEEK_X:
+    table_peek = L.peek(item, L.TABLE_RIM, L.TABLE_PEEK_SCALE)
+    until_held(item, move_ubox_open.add(R.sprite("ubox", "ubox_peek_" + item, *L.peek(item, L.BOX_RIM, 1.0),
+                                                 "peek_" + item, OVER + 1)),
+               table_ubox_open.add(R.sprite("table", "table_peek_" + item, *table_peek, "peek_" + item, OVER + 2)),
+               main_ubox_open.add(R.sprite("main", "main_peek_" + item, *placed(L.MAIN_TABLE, *table_peek),
+                                           "peek_" + item, OVER + 2)))
 R.show_with(move_table_open, main_to_ubox)
 
 V = R.views["ubox_open"]

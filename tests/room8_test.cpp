@@ -405,7 +405,7 @@ TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
   ASSERT_TRUE(Shown("canvas_itemabout"));
   Tap("canvas_itemabout/close");
   EXPECT_FALSE(Shown("move"));
-  test::Advance(*game, 0.7);
+  test::Advance(*game, 1.5);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_FALSE(Shown("move"));
 }

@@ -34,6 +34,9 @@ Sequence Use_plant2_r8::use_item() {
   if (!TakeSelectedItem(*this, kPlant2, plant2.get(), se)) co_return;
   Hide(main2);
   Show(main3);
+  // While it grows, the pot's words for an empty pot would be stale: the growing line says it.
+  for (const auto& c : object().components())
+    if (c->type() == "Notice") c->enabled = false;
   co_await Wait(kGrowSeconds);
   Show(get_plant3);
   object().Destroy();

@@ -51,8 +51,8 @@ R.canvas_itemabout.add(Obj("batteries", components=[
     {"type": "SideBySide", "left": closeup["battery1"], "right": closeup["battery2"], "gap": 240}]))
 # The remote's other faces say what they show: its back, and its batteries in.
 R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモコン"),
-                                              line=("Its back: tap it to open the battery cover.",
-                                                    "裏側。タップして電池のふたを開けよう。")))
+                                              line=("Its back, with a battery cover.",
+                                                    "裏側。電池のふたがある。")))
 R.caption(closeup["remocon4"], next(it for it in d.ITEMS if it.name == "remocon_battery"))
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
@@ -68,6 +68,8 @@ use_battery = remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(tap
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
     "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"},
     {"type": "JoinTakes", "item": R.number["battery1"]}, {"type": "JoinTakes", "item": R.number["battery2"]}]))
+# After the rule that takes both: one battery alone, or anything else, is told what it wants.
+R.say(use_battery, ("It takes two batteries: one will not do.", "電池は二本いる。一本では足りない。"), when="item")
 # A battery shown large takes the remote's selection the same way: both go in, cover or not.
 for name, other in (("battery1", "battery2"), ("battery2", "battery1")):
     R.join_either_way("remocon", name, use_battery, other=remocon3_b, beside=closeup[other])
@@ -92,12 +94,12 @@ move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6
 pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
-R.keepsake("main", "reader", (-1.75, 0.35), (0.8, 1.1),
-           said=("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))
+# The card opens the door from its reader as from the door itself.
+reader = V.add(R.hotspot("main", "reader", (-1.75, 0.35), (0.8, 1.1), tap=(1.2, 1.4)))
 R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
            said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
-           said=("The clock ticks on. No time to lose.", "時計が時を刻んでいる。急ごう。"))
+           said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
            said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
@@ -182,9 +184,9 @@ R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
            said=("A reading lamp, warm and bright.", "読書用のランプ。暖かい光がともっている。"))
 R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
            said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
-for x, side in ((-2.2, "left"), (2.2, "right")):
-    R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1),
-               said=("Cables and old manuals. Nothing useful.", "ケーブルと古い説明書。役に立つものはない。"))
+for x, side, said in ((-2.2, "left", ("A tangle of cables. Nothing useful.", "からまったケーブル。役に立つものはない。")),
+                      (2.2, "right", ("Old manuals for a television long gone.", "とうに無いテレビの古い説明書。"))):
+    R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1), said=said)
 V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
 
@@ -196,17 +198,19 @@ sprout_pot = V.add(R.group("window", "sprout_pot"))
 main3 = sprout_pot.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
 get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
 get_plant3.shown = False
-pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
-    "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
-    "main3": main3, "se": "place.wav"}]))
+pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8)))
+# Before the planting rule, which leaves nothing selected: planting is not answered as an empty pot.
 R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる土の鉢。何かが育つのを待っている。"),
       when="nothing")
+pot.components.append({
+    "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
+    "main3": main3, "se": "place.wav"})
 R.say(pot, ("Only a sprouting plant would take root here.", "芽が出たものでなければ、ここには根づかない。"),
       when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
-growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((5.0, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
-say(growing, "text", "Growing in the sun...", "日を浴びて育っている…", 44, R.ui_at((5.0, 0.8)))
+growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((7.4, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
+say(growing, "text", "Growing in the sun. It will take a moment.", "日を浴びて育っている。少し時間がかかる。", 40, R.ui_at((7.4, 0.8)))
 R.show_with(pot, growing)
 R.show_with(main3, ui_w)
 
@@ -302,12 +306,18 @@ R.keepsake("c_panel", "engraving", (0, 2.85), (1.3, 1.3),
            said=("A little flower is engraved above the dials.", "ダイヤルの上に小さな花が彫られている。"))
 
 V = R.views["shelf_c"]
-get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
-# Once open, the dials' digits go and the open door shows the battery while it is there.
+# The battery is taken at the first tap wherever it is seen large: in the door just opened, or
+# inside it. Either pick-up marks it taken, and both go.
+battery2_taken = V.add(R.group("shelf_c", "battery2_taken", shown=False))
+get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying",
+                              back=battery2_taken))
+get_battery2_seen = move_c_panel_open.add(R.pickup("c_panel", "battery2", (0.8, -0.72), (1.5, 0.75),
+                                                   picture="battery_lying", order=OVER + 6, back=battery2_taken))
+for pickup in (get_battery2, get_battery2_seen):
+    R.show_with(battery2_taken, pickup, while_gone=True)
+# Once open, the dials' digits go.
 for dial, digit in zip(digits, digit_texts):
     R.show_with(dial, digit)
-R.show_with(get_battery2, move_c_panel_open.add(
-    R.sprite("c_panel", "battery2_seen", (0.8, -0.72), (1.5, 0.75), "battery_lying", OVER + 6)))
 R.show_with(get_battery2, move_shelf_c_open.add(
     R.sprite("shelf", "battery2_seen", (0.4, -1.72), (0.9, 0.45), "battery_lying", OVER + 1)))
 
@@ -369,12 +379,19 @@ R.show_with(box_a_open2.children[0], lid_card)
 
 # --- the exit ------------------------------------------------------------------------------
 
-door.components.append({
-    "type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
-    "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
-# After the opening rule: the card key spent, nothing is selected to be refused.
-R.say(door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。"), when="nothing")
-R.say(door, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"), when="item")
+accepted = R.note("note_card_accepted", "Beep. The light turns green: the door is unlocked.",
+                  "ピッ。ランプが緑になった。ドアの鍵が開いた。")
+OPEN_DOOR = {"type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
+             "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2,
+             "maincamera": R.camera, "accepted": accepted}
+# The empty-handed line comes before the opening rule, which leaves nothing selected once it
+# takes the card; the refusal after it, so the card is never refused.
+for thing, idle in ((door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。")),
+                    (reader, ("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))):
+    R.say(thing, idle, when="nothing")
+    thing.components.append(dict(OPEN_DOOR))
+    R.say(thing, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"),
+          when="item")
 
 
 def main():

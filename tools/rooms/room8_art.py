@@ -321,12 +321,20 @@ def bg_pict():
 def bg_pict_open():
     p = Pic(17.78, 10, view=True)
     close_wall(p)
-    p.rect(0.6, 0.5, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
-    p.rect(0.6, 0.5, 5.8, 4.2, NIGHT, None, r=0.1)
-    # the picture swung aside on its hinge
-    p.poly([(-2.6, 3.3), (-5.4, 2.8), (-5.4, -1.8), (-2.6, -2.3)], GOLD, DARK, 6)
-    p.poly([(-3.0, 2.9), (-5.0, 2.5), (-5.0, -1.5), (-3.0, -1.9)], WOOD3, None)
+    recess(p)
     save("bg_pict_open", p)
+
+
+# Where the picture's close view draws the picture swung open: its centre height and size.
+SWUNG_Y, SWUNG_SIZE = 0.5, (11.2, 6.0)
+
+
+def recess(p, dy=0):
+    """The recess behind the picture, and the picture swung aside on its hinge."""
+    p.rect(0.6, 0.5 + dy, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
+    p.rect(0.6, 0.5 + dy, 5.8, 4.2, NIGHT, None, r=0.1)
+    p.poly([(-2.6, 3.3 + dy), (-5.4, 2.8 + dy), (-5.4, -1.8 + dy), (-2.6, -2.3 + dy)], GOLD, DARK, 6)
+    p.poly([(-3.0, 2.9 + dy), (-5.0, 2.5 + dy), (-5.0, -1.5 + dy), (-3.0, -1.9 + dy)], WOOD3, None)
 
 
 def bg_marks():
@@ -445,7 +453,7 @@ def door_sprites():
 def picture_sprites():
     p = sprite(3.6, 2.7)
     painting(p, 0, 0.1, 3.5, 2.4, 5)
-    padlock(p, 0, -0.82, 0.42, 3)  # as the close view hangs it, seen from across the room
+    padlock(p, 0, -0.995, 0.42, 3)  # its body on the frame's bottom edge, as the close view hangs it
     save("pict_small_locked", p)
     p = sprite(3.6, 2.7)
     p.rect(0.1, 0, 3.0, 2.4, NIGHT, DARK, 5)
@@ -457,16 +465,17 @@ def picture_sprites():
     save("pict_small_panel_open", p)
     p = sprite(8.4, 5.6)
     painting(p, 0, 0.1, 8.0, 5.2, 8)
-    # the hasp the padlock hangs on
-    p.rect(0, -2.4, 0.9, 0.5, METAL, DARK, 5, r=0.1)
+    # the hasp the padlock hangs on, at the frame's bottom edge
+    p.rect(0, -2.3, 0.9, 0.5, METAL, DARK, 5, r=0.1)
     save("pict_closed", p)
-    p = sprite(8.4, 5.6)
-    p.rect(0.6, 0.2, 5.8, 4.4, NIGHT, DARK, 6)
-    little_door(p, 0.6, 0.2, 4.0, 2.6, 6)
-    p.poly([(-2.2, 2.8), (-4.1, 2.4), (-4.1, -2.0), (-2.2, -2.4)], GOLD, DARK, 6)
+    # The picture swung open, drawn as the view behind it draws it (that view's picture less
+    # its centre height, SWUNG_Y), so the two views are one.
+    p = sprite(*SWUNG_SIZE)
+    recess(p, -SWUNG_Y)
+    little_door(p, 0.6, 0.5 - SWUNG_Y, 5.0, 3.6, 6)
     save("pict_swung", p)
-    p = sprite(8.4, 5.6)
-    little_door(p, 0.6, 0.2, 4.0, 2.6, 6, open_=True)
+    p = sprite(*SWUNG_SIZE)
+    little_door(p, 0.6, 0.5 - SWUNG_Y, 5.0, 3.6, 6, open_=True)
     save("pict_swung_open", p)
     p = sprite(1.3, 1.5)
     padlock(p, 0, 0, 1.0, 5)
@@ -574,12 +583,12 @@ def shelf_sprites():
     save("shelf_c_closed", p)
     p = sprite(6.0, 1.8)
     p.rect(0, 0, 5.9, 1.7, NIGHT, DARK, 5)
-    p.rect(0.8, -0.45, 0.9, 0.45, DARK, None)
     save("shelf_c_open", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
     for k in range(4):
         p.rect(-0.9 + 0.6 * k, -0.05, 0.42, 0.5, LIGHT, DARK, 3, r=0.05)
+        p.rect(-0.9 + 0.6 * k, -0.05, 0.18, 0.26, METAL2, None)  # a letter, too small to read from here
     save("box_a_closed", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM2, DARK, 5, r=0.1)
@@ -587,8 +596,9 @@ def shelf_sprites():
     save("box_a_open_small", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.45, 1.8, 0.38, WOOD2, DARK, 4, r=0.05)
-    p.rect(0.9, 0.2, 0.16, 0.6, METAL, DARK, 3)
-    p.circle(0.9, 0.48, 0.13, RED, DARK, 3)  # the lever's knob, as the box's own view shows it
+    # the lever in the socket, as the box's own view shows it (that view at 0.31 scale)
+    p.rect(0, 0.42, 0.1, 0.37, METAL, DARK, 3)
+    p.circle(0, 0.62, 0.1, RED, DARK, 3)
     save("box_a_drawer_small", p)
     p = sprite(1.9, 0.6)
     lever(p, 0, 0, 1.0, 5)
@@ -630,9 +640,9 @@ def digit_sprites():
     p.rect(0, 0, 1.9, 2.6, None, TEAL2, 18, r=0.2)
     p.rect(0, 0, 1.9, 2.6, DARK, None, r=0.2, opacity=0.12)
     save("digit_window_down", p)
-    p = sprite(9.4, 5.6)
-    p.rect(0, 0, 9.2, 5.4, NIGHT, DARK, 8, r=0.2)
-    p.poly([(-4.6, 2.7), (-5.4, 2.3), (-5.4, -2.3), (-4.6, -2.7)], METAL, DARK, 6)
+    p = sprite(9.4, 6.4)  # tall enough to hide the engraving above the dials
+    p.rect(0, 0, 9.2, 6.2, NIGHT, DARK, 8, r=0.2)
+    p.poly([(-4.6, 3.1), (-5.4, 2.7), (-5.4, -2.7), (-4.6, -3.1)], METAL, DARK, 6)
     p.rect(0, -1.3, 8.4, 0.2, WOOD3)
     save("shelf_c_door_open", p)
 
@@ -663,8 +673,8 @@ def box_a_sprites():
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
     p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
     p.circle(0, 0.8, 0.45, DARK)
-    p.rect(0.3, 1.3, 0.22, 1.2, METAL, DARK, 5)
-    p.circle(0.3, 2.0, 0.3, RED, DARK, 5)
+    p.rect(0, 1.3, 0.22, 1.2, METAL, DARK, 5)
+    p.circle(0, 2.0, 0.3, RED, DARK, 5)
     p.rect(0, -1.9, 6.6, 1.5, PLUM2, DARK, 6, r=0.1)
     p.rect(0, -1.75, 6.0, 1.0, WOOD3, None, r=0.05)
     save("box_a_drawer", p)
@@ -733,7 +743,7 @@ def item_drawings():
         draw(p)
         save(name, p)
 
-    icon("icon_battery", lambda p: battery(p, 0, 0, 0.92, 4), 0.46, 1.0)
+    icon("icon_battery", lambda p: battery(p, 0, 0, 0.8, 4), 0.46, 1.0)
     icon("battery_lying", lambda p: battery(p, 0, 0, 1.1, 5, lying=True), 1.1, 0.55)
     icon("closeup_battery", lambda p: battery(p, 0, 0, 0.9, 2.5), 0.5, 1.0)
 
@@ -767,8 +777,6 @@ def item_drawings():
     icon("icon_plant2", lambda p: bulb(p, True))
 
     def plant3_icon(p):
-        # on a light backing: the spent sprout shares the slot beneath it
-        p.rect(0, 0, 0.9, 0.9, LIGHT, None, r=0.1)
         flower(p, 0, -0.4, 0.8, 3)
     icon("icon_plant3", plant3_icon)
 

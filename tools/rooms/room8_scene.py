@@ -111,11 +111,13 @@ main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_ope
 V = R.views["pict"]
 pict_closed = V.add(R.hotspot("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
 R.say(pict_closed, ("The padlock below holds the frame shut.", "額は動かない。下の南京錠で留められている。"))
-move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
+move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.5), (11.2, 6.0), "pict_swung", OVER + 1,
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
-padlock = V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
+padlock = V.add(R.hotspot("pict", "use_skey", (0, -1.7), (1.3, 1.5), "padlock", OVER, extra=[{
     "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
     "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
+# Swung open, the picture is drawn only as it hangs open, not also shut behind.
+R.show_with(move_lock_open, pict_closed, while_gone=True)
 R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
 R.say(padlock, ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
 
@@ -127,7 +129,7 @@ move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_o
                                             shown=False, extra=[R.move_to("pict_open", "marks_open")]))
 
 # The picture's close view shows the little door open once the dials have opened it.
-pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.55), (8.4, 5.6), "pict_swung_open",
+pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.5), (11.2, 6.0), "pict_swung_open",
                                                OVER + 2, shown=False))
 R.show_with(pict_open2, pict_swung_open)
 
@@ -135,7 +137,7 @@ R.keepsake("pict_open", "picture_back", (-4.0, 0.5), (2.8, 5.2),
            said=("The picture, swung aside on its hinge.", "蝶番で横に開いた絵。"))
 
 V = R.views["marks_open"]
-get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -0.75), (2.0, 2.0)))
+get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -1.12), (2.0, 2.0)))  # its roots on the shelf
 get_plant1.shown = False
 
 V = R.views["marks"]
@@ -152,7 +154,7 @@ for k, x in enumerate(DIAL_X):
 # is (view, the picture they lie on, the door's centre and width as drawn, order).
 for view, parent, (cx, cy), w, order in (
         ("pict_open", move_pict_open_panel, (0.6, 0.5), 5.0, THING + 1),
-        ("pict", move_lock_open, (0.6, 0.75), 4.0, OVER + 1),
+        ("pict", move_lock_open, (0.6, 0.5), 5.0, OVER + 1),
         ("main", move_pict_open, (2.3, 1.25), 2.2, OVER)):
     for k, (dial, marks) in enumerate(dials):
         at, size = (cx + (k - 1.5) * w * 0.22, cy), (w * 0.15, w * 0.15)
@@ -221,7 +223,9 @@ slot6 = icon["plant3"].parent
 grown = Obj("grown", (0, 0), icon["plant3"].size)
 grown.parent = slot6
 slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
-cover = grown.add(Obj("cover", (0, 0), icon["plant3"].size, [image(tint=[0.984, 0.969, 0.941, 1])]))
+# The cover is the empty slot's own look, so the flower reads as neither selected nor backed.
+slot_look = slot6.components[0]
+cover = grown.add(Obj("cover", (0, 0), slot6.size, [image(slot_look["picture"], tint=slot_look["tint"])]))
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
 # Once the flower is taken the pot holds bare soil again: the sprout went with it.
@@ -292,7 +296,7 @@ for k, x in enumerate(DIGIT_X):
     digit_texts.append(ui_c.add(Obj("number%d" % (k + 1), R.ui_at((x, 0.35)), R.ui_at((2.0, 2.7)),
                                     [text(str(d.NUMBER_START[k]), 190, DARK)])))
     digits.append(b)
-move_c_panel_open = V.add(R.hotspot("c_panel", "move_c_panel_open", (0, 0.35), (9.4, 5.6), "shelf_c_door_open",
+move_c_panel_open = V.add(R.hotspot("c_panel", "move_c_panel_open", (0, 0.35), (9.4, 6.4), "shelf_c_door_open",
                                     OVER + 5, shown=False, extra=[R.move_to("c_panel", "shelf_c")]))
 for k, b in enumerate(digits):
     b.components.insert(2, {
@@ -309,7 +313,7 @@ V = R.views["shelf_c"]
 # The battery is taken at the first tap wherever it is seen large: in the door just opened, or
 # inside it. Either pick-up marks it taken, and both go.
 battery2_taken = V.add(R.group("shelf_c", "battery2_taken", shown=False))
-get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying",
+get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -1.78), (1.5, 0.75), picture="battery_lying",
                               back=battery2_taken))
 get_battery2_seen = move_c_panel_open.add(R.pickup("c_panel", "battery2", (0.8, -0.72), (1.5, 0.75),
                                                    picture="battery_lying", order=OVER + 6, back=battery2_taken))

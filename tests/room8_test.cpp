@@ -166,11 +166,11 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
 TEST_F(Room8, TheLittleDoorsWindowsShowTheDialsMarks) {
   const std::string windows = "view_pict_open/move_pict_open_panel/window";
   Look("marks");
-  Press("view_marks/dial2");  // from the heart on to the sun
-  EXPECT_TRUE(Shown(windows + "2_a"));
-  EXPECT_FALSE(Shown(windows + "2_d"));
+  Press("view_marks/dial2");  // from the star on to the heart
+  EXPECT_TRUE(Shown(windows + "2_d"));
+  EXPECT_FALSE(Shown(windows + "2_c"));
   EXPECT_TRUE(Shown(windows + "1_c"));  // the others as they started
-  EXPECT_TRUE(Shown(windows + "3_d"));
+  EXPECT_TRUE(Shown(windows + "3_c"));
 }
 
 TEST_F(Room8, TheBatteriesGoInOnlyTogetherAndEitherCarriesTheOther) {
@@ -182,7 +182,8 @@ TEST_F(Room8, TheBatteriesGoInOnlyTogetherAndEitherCarriesTheOther) {
   Tap("canvas_itemabout/remocon2_b/change_remocon2");
   ASSERT_TRUE(Shown("canvas_itemabout/remocon3_b"));
   Tap(IconOf("battery2"));
-  Tap("canvas_itemabout/remocon3_b/use_battery");  // one battery only: nothing
+  Tap("canvas_itemabout/remocon3_b/use_battery");  // one battery only: it says it wants two
+  EXPECT_TRUE(Shown("Canvas/note_use_battery_item"));
   EXPECT_TRUE(Shown("canvas_itemabout/remocon3_b"));
   EXPECT_TRUE(Selected(room8::kBattery2));
   EXPECT_FALSE(Spent("battery2"));
@@ -357,7 +358,7 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   O("view_main/door").Find<Open_door_r8>()->OnTap();
   game->Frame();
   EXPECT_EQ(e().runningSequences(), 1u);
-  test::Advance(*game, 0.6);
+  test::Advance(*game, 1.4);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_TRUE(Shown("view_exit/main_door"));
   EXPECT_EQ(e().prefs().GetInt("main8"), 1);
@@ -391,6 +392,29 @@ TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
   EXPECT_TRUE(e().ScreenPointOf(O("move/marks_open/back")));
+}
+
+// The reader answers the card as the door does: a green light and a line, then the door opens;
+// anything else it refuses, and empty-handed it says it is red.
+TEST_F(Room8, TheCardReaderTakesTheCardAndSaysSo) {
+  Hold("water");
+  Tap(IconOf("water"));
+  Tap("view_main/reader");
+  EXPECT_TRUE(Shown("Canvas/note_reader_item"));
+  EXPECT_FALSE(Shown("view_main/door2"));
+  Tap(IconOf("water"));
+  Tap("view_main/reader");
+  EXPECT_TRUE(Shown("Canvas/note_reader_nothing"));
+  Hold("cardkey");
+  Tap(IconOf("cardkey"));
+  Tap("view_main/reader");
+  EXPECT_TRUE(Shown("view_main/door2"));
+  EXPECT_TRUE(Shown("Canvas/note_card_accepted"));
+  EXPECT_FALSE(Shown("Canvas/note_reader_nothing"));
+  EXPECT_FALSE(Shown("Canvas/note_reader_item"));
+  test::Advance(*game, 1.5);
+  EXPECT_EQ(camera(), O("view_exit").position);
+  EXPECT_TRUE(Shown("view_exit/main_door"));
 }
 
 // The door's exit hides the arrows; a close-up opened and closed while it opens leaves them

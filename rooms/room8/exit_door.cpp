@@ -6,6 +6,7 @@
 #include "rooms/room8/description.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/notices.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -32,7 +33,10 @@ Sequence Open_door_r8::open() {
   PlaySE(doorkey);
   Show(door2);
   // Long enough to read the line before the view moves and takes it away.
-  ShowFor(accepted, 1.6);
+  if (accepted) {
+    HideNotesShownBefore(engine(), engine().time());  // one line at a time
+    ShowFor(accepted, 1.6);
+  }
   co_await Wait(accepted ? 1.4 : 0.6);
   camera.Move(0, -10);
   PlaySE(dooropen);

@@ -404,7 +404,6 @@ def bg_inside(name, draw=None):
 def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
     """Shelf b holds four toy blocks with the letter lock's answer, in a tray framed like the
     purple letter box under a small drawing of that box: the letters are to be copied as they stand."""
-    cols = (RED, TEAL, GOLD, LEAF)
     p.rect(cx, cy, 9.4 * s, 2.6 * s, PLUM, DARK, 6, r=0.25 * s)
     p.rect(cx, cy, 9.0 * s, 2.2 * s, None, PLUM2, 5, r=0.2 * s)
     p.rect(cx, cy + 2.5 * s, 2.6 * s, 1.1 * s, PLUM, DARK, 5, r=0.1 * s)
@@ -413,7 +412,7 @@ def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
     p.poly([(cx - 0.3 * s, cy + 1.77 * s), (cx + 0.3 * s, cy + 1.77 * s), (cx, cy + 1.45 * s)], GOLD, DARK, 3)
     for k, ch in enumerate(d.LETTER_ANSWER):
         x = cx + (-3.3 + 2.2 * k) * s
-        p.rect(x, cy, 1.9 * s, 1.9 * s, cols[k % 4], DARK, 6, r=0.15 * s)
+        p.rect(x, cy, 1.9 * s, 1.9 * s, GOLD, DARK, 6, r=0.15 * s)  # all alike: only the letters and their order count
         p.rect(x, cy, 1.5 * s, 1.5 * s, LIGHT, None, r=0.1 * s)
         glyph(p, ch, x, cy, 0.8 * s, 1.0 * s, DARK, 16 * s)
 
@@ -597,8 +596,8 @@ def shelf_sprites():
     p = sprite(2.8, 1.3)
     p.rect(0, -0.45, 1.8, 0.38, WOOD2, DARK, 4, r=0.05)
     # the lever in the socket, as the box's own view shows it (that view at 0.31 scale)
-    p.rect(0, 0.42, 0.1, 0.37, METAL, DARK, 3)
-    p.circle(0, 0.62, 0.1, RED, DARK, 3)
+    p.rect(0, 0.38, 0.1, 0.3, METAL, DARK, 3)
+    p.circle(0, 0.54, 0.09, RED, DARK, 3)
     save("box_a_drawer_small", p)
     p = sprite(1.9, 0.6)
     lever(p, 0, 0, 1.0, 5)

@@ -327,14 +327,20 @@ def bg_pict_open():
 
 # Where the picture's close view draws the picture swung open: its centre height and size.
 SWUNG_Y, SWUNG_SIZE = 0.5, (11.2, 6.0)
+# The door wall's picture is the close view's at SMALL scale: the frame 3.5 wide, not 8.0, its
+# centre SMALL_Y lower than the view behind the picture puts its origin.
+SMALL, SMALL_Y, SMALL_SIZE = 3.5 / 8.0, 0.1 - 0.65 * 3.5 / 8.0, (5.0, 2.7)
 
 
-def recess(p, dy=0):
-    """The recess behind the picture, and the picture swung aside on its hinge."""
-    p.rect(0.6, 0.5 + dy, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
-    p.rect(0.6, 0.5 + dy, 5.8, 4.2, NIGHT, None, r=0.1)
-    p.poly([(-2.6, 3.3 + dy), (-5.4, 2.8 + dy), (-5.4, -1.8 + dy), (-2.6, -2.3 + dy)], GOLD, DARK, 6)
-    p.poly([(-3.0, 2.9 + dy), (-5.0, 2.5 + dy), (-5.0, -1.5 + dy), (-3.0, -1.9 + dy)], WOOD3, None)
+def recess(p, dy=0, s=1.0):
+    """The recess behind the picture, and the picture swung aside on its hinge, as the view
+    behind the picture draws them: scaled by s about its origin, then moved dy up."""
+    def at(x, y):
+        return (x * s, y * s + dy)
+    p.rect(*at(0.6, 0.5), 6.4 * s, 4.8 * s, WALL2, DARK, 6 * s ** 0.5, r=0.2 * s)
+    p.rect(*at(0.6, 0.5), 5.8 * s, 4.2 * s, NIGHT, None, r=0.1 * s)
+    p.poly([at(-2.6, 3.3), at(-5.4, 2.8), at(-5.4, -1.8), at(-2.6, -2.3)], GOLD, DARK, 6 * s ** 0.5)
+    p.poly([at(-3.0, 2.9), at(-5.0, 2.5), at(-5.0, -1.5), at(-3.0, -1.9)], WOOD3, None)
 
 
 def bg_marks():
@@ -454,13 +460,12 @@ def picture_sprites():
     painting(p, 0, 0.1, 3.5, 2.4, 5)
     padlock(p, 0, -0.995, 0.42, 3)  # its body on the frame's bottom edge, as the close view hangs it
     save("pict_small_locked", p)
-    p = sprite(3.6, 2.7)
-    p.rect(0.1, 0, 3.0, 2.4, NIGHT, DARK, 5)
-    little_door(p, 0.1, 0, 2.2, 1.4, 4)
-    p.poly([(-1.5, 1.3), (-2.0, 1.1), (-2.0, -1.1), (-1.5, -1.3)], GOLD, DARK, 4)
+    p = sprite(*SMALL_SIZE)
+    recess(p, SMALL_Y, SMALL)
+    little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4)
     save("pict_small_open", p)
-    p = sprite(3.6, 2.7)
-    little_door(p, 0.1, 0, 2.2, 1.4, 4, open_=True)
+    p = sprite(*SMALL_SIZE)
+    little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4, open_=True)
     save("pict_small_panel_open", p)
     p = sprite(8.4, 5.6)
     painting(p, 0, 0.1, 8.0, 5.2, 8)

@@ -89,9 +89,9 @@ door2 = V.add(R.sprite("main", "door2", (-1.75, 0.35), (0.62, 0.95), "reader_gre
 door = V.add(R.hotspot("main", "door", (-4.3, 0.0), (3.3, 5.2), "door_closed"))
 move_pict_lock = move2.add(R.hotspot("main", "move_pict_lock", (2.2, 1.25), (3.6, 2.7), "pict_small_locked",
                                      extra=[R.move_to("main", "pict")]))
-move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6, 2.7), "pict_small_open", OVER,
+move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (5.0, 2.7), "pict_small_open", OVER,
                                      shown=False, extra=[R.move_to("main", "pict_open")]))
-pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
+pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (5.0, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
 # The card opens the door from its reader as from the door itself.
@@ -155,7 +155,7 @@ for k, x in enumerate(DIAL_X):
 for view, parent, (cx, cy), w, order in (
         ("pict_open", move_pict_open_panel, (0.6, 0.5), 5.0, THING + 1),
         ("pict", move_lock_open, (0.6, 0.5), 5.0, OVER + 1),
-        ("main", move_pict_open, (2.3, 1.25), 2.2, OVER)):
+        ("main", move_pict_open, (2.2 + 0.6 * 3.5 / 8, 1.25 + 0.1 - 0.15 * 3.5 / 8), 5.0 * 3.5 / 8, OVER)):
     for k, (dial, marks) in enumerate(dials):
         at, size = (cx + (k - 1.5) * w * 0.22, cy), (w * 0.15, w * 0.15)
         for m, picture in marks.items():

@@ -62,6 +62,8 @@ TEST_F(Room8, LetterDialsWrapBothWaysAndTheTextFollows) {
     EXPECT_FALSE(Shown(std::string("view_a_panel/") + c.button + "/pressed"));
     EXPECT_EQ(up.alp, c.to) << char(c.from) << " " << c.button;
     EXPECT_EQ(Letter(1), std::string(1, char(c.to)));
+    // The bookcase's view of the box shows the same letter.
+    EXPECT_EQ(O("ui_shelf/letter1_seen").Find<Text>()->text, std::string(1, char(c.to)));
   }
   // Codes off the alphabet come back onto it the way the dials step.
   up.alp = 100;

@@ -592,7 +592,6 @@ def shelf_sprites():
     p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
     for k in range(4):
         p.rect(-0.9 + 0.6 * k, -0.05, 0.42, 0.5, LIGHT, DARK, 3, r=0.05)
-        p.rect(-0.9 + 0.6 * k, -0.05, 0.18, 0.26, METAL2, None)  # a letter, too small to read from here
     save("box_a_closed", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM2, DARK, 5, r=0.1)

@@ -328,6 +328,10 @@ R.show_with(get_battery2, move_shelf_c_open.add(
 # Box a: four letter dials, an up button above each and a down button below.
 V = R.views["a_panel"]
 ui_a = R.view_ui("a_panel")
+# The bookcase shows the box's letters as they are set, on its small tiles.
+ui_shelf = R.view_ui("shelf")
+seen = [ui_shelf.add(Obj("letter%d_seen" % (k + 1), R.ui_at((-0.9 + 0.6 * k, 2.55)), R.ui_at((0.42, 0.5)),
+                         [text(d.LETTER_START[k], 40, DARK)])) for k in range(4)]
 LETTER_X = [-4.2, -1.4, 1.4, 4.2]
 buttons, letters, ups = {}, [], []
 for k, x in enumerate(LETTER_X):
@@ -348,13 +352,14 @@ for k in range(4):
     dial = "abcd"[k]
     up, down = buttons["panel_%s1" % dial], buttons["panel_%s2" % dial]
     up.components.append({"type": "Panel_alp_az_r8", "alp": ord(d.LETTER_START[k]), "alp_text": letters[k],
-                          "panel": up.children[0], **SHARED})
+                          "alp_seen": seen[k], "panel": up.children[0], **SHARED})
     down.components.append({"type": "Panel_alp_za_r8", "Alp": up, "alp_text": letters[k],
-                            "panel": down.children[0], **SHARED})
+                            "alp_seen": seen[k], "panel": down.children[0], **SHARED})
 
 # Once open, the letters go with their buttons.
 for k, up in enumerate(ups):
     R.show_with(up, letters[k])
+    R.show_with(up, seen[k])
 
 R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
            said=("Letter blocks in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))

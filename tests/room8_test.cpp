@@ -136,6 +136,27 @@ TEST_F(Room8, DigitDialsCountUpRoundNineToZeroAndOpenShelfCOn824) {
   EXPECT_TRUE(Spent("plant3"));
 }
 
+// The battery behind shelf c is taken at the first tap from either view of it, and is then
+// gone from both.
+TEST_F(Room8, TheShelfCBatteryIsTakenFromEitherViewOfIt) {
+  for (const char* taken : {"view_c_panel/move_c_panel_open/get_battery2", "view_shelf_c/get_battery2"}) {
+    SetUp();
+    SCOPED_TRACE(taken);
+    Look("c_panel");
+    Hold("plant3");
+    Press("view_c_panel/panel_num1", 8);
+    Press("view_c_panel/panel_num2", 2);
+    Press("view_c_panel/panel_num3", 4);
+    Look(std::string(taken).rfind("view_c_panel", 0) == 0 ? "c_panel" : "shelf_c");
+    Tap(taken);
+    game->Frame();
+    EXPECT_TRUE(Shown(IconOf("battery2")));
+    EXPECT_FALSE(Shown("view_c_panel/move_c_panel_open/get_battery2"));
+    EXPECT_FALSE(Shown("view_shelf_c/get_battery2"));
+    EXPECT_FALSE(Shown("view_shelf/move_shelf_c_open/battery2_seen"));
+  }
+}
+
 TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
   Look("marks");
   auto mark = [&](int dial) {

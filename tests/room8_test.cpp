@@ -342,14 +342,19 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   EXPECT_TRUE(Shown("view_window/sprout_pot/main3"));
   EXPECT_FALSE(Shown("view_window/main2"));
   EXPECT_TRUE(Spent("plant2"));
-  // A second tap while it grows, then away to another wall half-way.
+  // A second tap while it grows says nothing stale of an empty pot; then away to another wall
+  // half-way, where it has budded.
   Tap("view_window/pot");
+  EXPECT_FALSE(Shown("Canvas/note_pot_nothing"));
+  EXPECT_FALSE(Shown("view_window/budding"));
   test::Advance(*game, 5.0);
+  EXPECT_TRUE(Shown("view_window/budding"));
   Tap("move/window/right");
   test::Advance(*game, 5.0 - 4 * kFrameSeconds);
   EXPECT_FALSE(Shown("view_window/get_plant3"));
   test::Advance(*game, 0.1);
   EXPECT_TRUE(Shown("view_window/get_plant3"));
+  EXPECT_FALSE(Shown("view_window/budding"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
   // Taken, the flower leaves bare soil: the sprout went with it.

@@ -541,6 +541,12 @@ def window_sprites():
     p = sprite(1.9, 2.2)
     flower(p, 0, -1.1, 2.0, 4)
     save("flower_grown", p)
+    # halfway: the stem half as tall, the bloom still a closed bud
+    p = sprite(1.9, 2.2)
+    p.line(0, -1.1, 0, -0.3, LEAF2, 8.8)
+    leaf(p, 0, -0.6, -0.5, -0.4, 0.45, 4)
+    p.ellipse(0, -0.2, 0.16, 0.24, PLUM, DARK, 4)
+    save("flower_budding", p)
     p = sprite(1.3, 1.6)
     jug(p, 0, 0, 1.0, 5)
     save("jug", p)

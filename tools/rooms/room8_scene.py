@@ -200,13 +200,14 @@ sprout_pot = V.add(R.group("window", "sprout_pot"))
 main3 = sprout_pot.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
 get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
 get_plant3.shown = False
+budding = V.add(R.sprite("window", "budding", (0, 0.75), (1.9, 2.2), "flower_budding", shown=False))
 pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8)))
 # Before the planting rule, which leaves nothing selected: planting is not answered as an empty pot.
 R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる土の鉢。何かが育つのを待っている。"),
       when="nothing")
 pot.components.append({
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
-    "main3": main3, "se": "place.wav"})
+    "main3": main3, "budding": budding, "se": "place.wav"})
 R.say(pot, ("Only a sprouting plant would take root here.", "芽が出たものでなければ、ここには根づかない。"),
       when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.

@@ -62,6 +62,8 @@ TEST_F(Room8, LetterDialsWrapBothWaysAndTheTextFollows) {
     EXPECT_FALSE(Shown(std::string("view_a_panel/") + c.button + "/pressed"));
     EXPECT_EQ(up.alp, c.to) << char(c.from) << " " << c.button;
     EXPECT_EQ(Letter(1), std::string(1, char(c.to)));
+    // The bookcase's view of the box shows the same letter.
+    EXPECT_EQ(O("ui_shelf/letter1_seen").Find<Text>()->text, std::string(1, char(c.to)));
   }
   // Codes off the alphabet come back onto it the way the dials step.
   up.alp = 100;
@@ -134,6 +136,27 @@ TEST_F(Room8, DigitDialsCountUpRoundNineToZeroAndOpenShelfCOn824) {
   EXPECT_TRUE(Spent("plant3"));
 }
 
+// The battery behind shelf c is taken at the first tap from either view of it, and is then
+// gone from both.
+TEST_F(Room8, TheShelfCBatteryIsTakenFromEitherViewOfIt) {
+  for (const char* taken : {"view_c_panel/move_c_panel_open/get_battery2", "view_shelf_c/get_battery2"}) {
+    SetUp();
+    SCOPED_TRACE(taken);
+    Look("c_panel");
+    Hold("plant3");
+    Press("view_c_panel/panel_num1", 8);
+    Press("view_c_panel/panel_num2", 2);
+    Press("view_c_panel/panel_num3", 4);
+    Look(std::string(taken).rfind("view_c_panel", 0) == 0 ? "c_panel" : "shelf_c");
+    Tap(taken);
+    game->Frame();
+    EXPECT_TRUE(Shown(IconOf("battery2")));
+    EXPECT_FALSE(Shown("view_c_panel/move_c_panel_open/get_battery2"));
+    EXPECT_FALSE(Shown("view_shelf_c/get_battery2"));
+    EXPECT_FALSE(Shown("view_shelf/move_shelf_c_open/battery2_seen"));
+  }
+}
+
 TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
   Look("marks");
   auto mark = [&](int dial) {
@@ -166,11 +189,11 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
 TEST_F(Room8, TheLittleDoorsWindowsShowTheDialsMarks) {
   const std::string windows = "view_pict_open/move_pict_open_panel/window";
   Look("marks");
-  Press("view_marks/dial2");  // from the heart on to the sun
-  EXPECT_TRUE(Shown(windows + "2_a"));
-  EXPECT_FALSE(Shown(windows + "2_d"));
+  Press("view_marks/dial2");  // from the star on to the heart
+  EXPECT_TRUE(Shown(windows + "2_d"));
+  EXPECT_FALSE(Shown(windows + "2_c"));
   EXPECT_TRUE(Shown(windows + "1_c"));  // the others as they started
-  EXPECT_TRUE(Shown(windows + "3_d"));
+  EXPECT_TRUE(Shown(windows + "3_c"));
 }
 
 TEST_F(Room8, TheBatteriesGoInOnlyTogetherAndEitherCarriesTheOther) {
@@ -182,7 +205,8 @@ TEST_F(Room8, TheBatteriesGoInOnlyTogetherAndEitherCarriesTheOther) {
   Tap("canvas_itemabout/remocon2_b/change_remocon2");
   ASSERT_TRUE(Shown("canvas_itemabout/remocon3_b"));
   Tap(IconOf("battery2"));
-  Tap("canvas_itemabout/remocon3_b/use_battery");  // one battery only: nothing
+  Tap("canvas_itemabout/remocon3_b/use_battery");  // one battery only: it says it wants two
+  EXPECT_TRUE(Shown("Canvas/note_use_battery_item"));
   EXPECT_TRUE(Shown("canvas_itemabout/remocon3_b"));
   EXPECT_TRUE(Selected(room8::kBattery2));
   EXPECT_FALSE(Spent("battery2"));
@@ -318,14 +342,19 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   EXPECT_TRUE(Shown("view_window/sprout_pot/main3"));
   EXPECT_FALSE(Shown("view_window/main2"));
   EXPECT_TRUE(Spent("plant2"));
-  // A second tap while it grows, then away to another wall half-way.
+  // A second tap while it grows says nothing stale of an empty pot; then away to another wall
+  // half-way, where it has budded.
   Tap("view_window/pot");
+  EXPECT_FALSE(Shown("Canvas/note_pot_nothing"));
+  EXPECT_FALSE(Shown("view_window/budding"));
   test::Advance(*game, 5.0);
+  EXPECT_TRUE(Shown("view_window/budding"));
   Tap("move/window/right");
   test::Advance(*game, 5.0 - 4 * kFrameSeconds);
   EXPECT_FALSE(Shown("view_window/get_plant3"));
   test::Advance(*game, 0.1);
   EXPECT_TRUE(Shown("view_window/get_plant3"));
+  EXPECT_FALSE(Shown("view_window/budding"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
   // Taken, the flower leaves bare soil: the sprout went with it.
@@ -357,7 +386,7 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   O("view_main/door").Find<Open_door_r8>()->OnTap();
   game->Frame();
   EXPECT_EQ(e().runningSequences(), 1u);
-  test::Advance(*game, 0.6);
+  test::Advance(*game, 1.4);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_TRUE(Shown("view_exit/main_door"));
   EXPECT_EQ(e().prefs().GetInt("main8"), 1);
@@ -393,6 +422,29 @@ TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   EXPECT_TRUE(e().ScreenPointOf(O("move/marks_open/back")));
 }
 
+// The reader answers the card as the door does: a green light and a line, then the door opens;
+// anything else it refuses, and empty-handed it says it is red.
+TEST_F(Room8, TheCardReaderTakesTheCardAndSaysSo) {
+  Hold("water");
+  Tap(IconOf("water"));
+  Tap("view_main/reader");
+  EXPECT_TRUE(Shown("Canvas/note_reader_item"));
+  EXPECT_FALSE(Shown("view_main/door2"));
+  Tap(IconOf("water"));
+  Tap("view_main/reader");
+  EXPECT_TRUE(Shown("Canvas/note_reader_nothing"));
+  Hold("cardkey");
+  Tap(IconOf("cardkey"));
+  Tap("view_main/reader");
+  EXPECT_TRUE(Shown("view_main/door2"));
+  EXPECT_TRUE(Shown("Canvas/note_card_accepted"));
+  EXPECT_FALSE(Shown("Canvas/note_reader_nothing"));
+  EXPECT_FALSE(Shown("Canvas/note_reader_item"));
+  test::Advance(*game, 1.5);
+  EXPECT_EQ(camera(), O("view_exit").position);
+  EXPECT_TRUE(Shown("view_exit/main_door"));
+}
+
 // The door's exit hides the arrows; a close-up opened and closed while it opens leaves them
 // hidden, and the camera comes to rest on the exit.
 TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
@@ -405,7 +457,7 @@ TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
   ASSERT_TRUE(Shown("canvas_itemabout"));
   Tap("canvas_itemabout/close");
   EXPECT_FALSE(Shown("move"));
-  test::Advance(*game, 0.7);
+  test::Advance(*game, 1.5);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_FALSE(Shown("move"));
 }

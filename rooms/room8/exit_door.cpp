@@ -2,9 +2,11 @@
 
 #include "framework/inventory.h"
 #include "framework/views.h"
+#include "platform/engine.h"
 #include "rooms/room8/description.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/notices.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -18,6 +20,7 @@ void Open_door_r8::Fields(FieldVisitor& f) {
   f.Field("move", move);
   f.Field("move2", move2);
   f.Field("maincamera", maincamera);
+  f.Optional("accepted", accepted);
 }
 
 Sequence Open_door_r8::open() {
@@ -29,7 +32,12 @@ Sequence Open_door_r8::open() {
   Hide(move2);
   PlaySE(doorkey);
   Show(door2);
-  co_await Wait(0.6);
+  // Long enough to read the line before the view moves and takes it away.
+  if (accepted) {
+    HideNotesShownBefore(engine(), engine().time());  // one line at a time
+    ShowFor(accepted, 1.6);
+  }
+  co_await Wait(accepted ? 1.4 : 0.6);
   camera.Move(0, -10);
   PlaySE(dooropen);
   Show(main_door);

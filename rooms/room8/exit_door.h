@@ -1,7 +1,8 @@
 #pragma once
-// The exit. With the card key selected, a tap spends the card, lights the reader, and a
-// moment later the view drops onto the door swinging open and the room is cleared. From
-// the card's acceptance on the door takes no more taps.
+// The exit. With the card key selected, a tap on the door or its reader spends the card,
+// beeps, lights the reader green and says the lock gave; a moment later the view drops onto
+// the door swinging open and the room is cleared. From the card's acceptance on the door
+// takes no more taps.
 
 #include "platform/builtins.h"
 
@@ -18,6 +19,7 @@ class Open_door_r8 : public Component {
   SceneObject* move = nullptr;
   SceneObject* move2 = nullptr;
   SceneObject* maincamera = nullptr;
+  SceneObject* accepted = nullptr;  // the line said as the reader lights
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

@@ -34,7 +34,13 @@ Sequence Use_plant2_r8::use_item() {
   if (!TakeSelectedItem(*this, kPlant2, plant2.get(), se)) co_return;
   Hide(main2);
   Show(main3);
-  co_await Wait(kGrowSeconds);
+  // While it grows, the pot's words for an empty pot would be stale: the growing line says it.
+  for (const auto& c : object().components())
+    if (c->type() == "Notice") c->enabled = false;
+  co_await Wait(kGrowSeconds / 2);
+  Show(budding);
+  co_await Wait(kGrowSeconds / 2);
+  Hide(budding);
   Show(get_plant3);
   object().Destroy();
 }

@@ -59,6 +59,7 @@ class Use_plant2_r8 : public Component {
   SceneObject* get_plant3 = nullptr;
   SceneObject* main2 = nullptr;
   SceneObject* main3 = nullptr;
+  SceneObject* budding = nullptr;  // halfway: a stem with a closed bud, so the wait shows progress
   Sound se;
 
   void Fields(FieldVisitor& f) override {
@@ -66,6 +67,7 @@ class Use_plant2_r8 : public Component {
     f.Field("get_plant3", get_plant3);
     f.Field("main2", main2);
     f.Field("main3", main3);
+    f.Optional("budding", budding);
     f.Field("se", se);
   }
   void OnTap() override { StartSequence(use_item()); }

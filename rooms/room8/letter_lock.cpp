@@ -9,6 +9,7 @@ namespace escape {
 
 void LetterLockButton8::SharedFields(FieldVisitor& f) {
   f.Field("alp_text", alp_text);
+  f.Optional("alp_seen", alp_seen);
   f.Field("panel", panel);
   f.Field("se", se);
   f.Field("panel_a1", panel_a1);
@@ -49,6 +50,7 @@ Sequence LetterLockButton8::Press() {
   if (!dial) co_return;
   dial->alp = Step(dial->alp);
   if (alp_text) alp_text->SetCharacter(dial->alp);
+  if (alp_seen) alp_seen->SetCharacter(dial->alp);
   if (Solved()) Open();
 }
 

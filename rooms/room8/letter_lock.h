@@ -14,6 +14,7 @@ class Panel_alp_az_r8;
 class LetterLockButton8 : public Component {
  public:
   Ref<Text> alp_text;
+  Ref<Text> alp_seen;  // the same letter on the box as the bookcase shows it
   SceneObject* panel = nullptr;  // pressed picture
   Sound se;
   SceneObject* panel_a1 = nullptr;

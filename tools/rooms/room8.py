@@ -64,24 +64,24 @@ ITEMS = [
          line=("A single battery. The remote takes two.", "電池が一本。リモコンには二本いる。")),
     Item(3, "skey", 2,
          title=("Small key", "小さな鍵"),
-         line=("A tiny key, just the size for a padlock.", "南京錠に合いそうな小さな鍵。")),
+         line=("A tiny key, too small for any door.", "ドアには小さすぎる鍵。")),
     Item(4, "remocon", 3, closeup="closeup_remocon1", shown_as="remocon1",
          inner=("remocon2", "remocon3", "remocon4"),
          title=("Remote control", "リモコン"),
-         line=("Dead. Tap to turn it over: it takes two batteries.",
-               "反応がない。タップして裏返そう。電池が二本いる。")),
+         line=("Dead. Its back feels loose.",
+               "反応がない。裏側がゆるんでいる。")),
     Item(5, "remocon_battery", 3, closeup="closeup_remocon1", shown_as="remocon1",
          title=("Remote control", "リモコン"),
-         line=("Batteries in. Point it at the television.", "電池が入った。テレビに向けてみよう。")),
+         line=("Batteries in. Its buttons click with life.", "電池が入った。ボタンに手ごたえがある。")),
     Item(6, "water", 4,
          title=("Water jug", "水差し"),
          line=("Fresh water. Something dry could use it.", "きれいな水。乾いたものにあげられそうだ。")),
     Item(7, "lever", 5,
          title=("Lever", "レバー"),
-         line=("A loose lever handle. It must fit a socket somewhere.", "外れたレバー。どこかの差し込み口に合いそうだ。")),
+         line=("A loose lever handle, its end squared off.", "外れたレバー。根元が四角い。")),
     Item(8, "plant1", 6,
          title=("Dry bulb", "乾いた球根"),
-         line=("A dried-up bulb. Select the water, then tap the bulb.", "乾いた球根。水を選んで球根をタップしよう。")),
+         line=("A dry bulb. It looks thirsty.", "乾いた球根。のどが渇いていそうだ。")),
     Item(9, "plant2", 6,
          title=("Sprouting bulb", "芽の出た球根"),
          line=("It has sprouted. It wants soil and sunlight.", "芽が出た。土と日の光がほしそうだ。")),
@@ -90,7 +90,7 @@ ITEMS = [
          line=("A tag was hidden in the bud: 8, 2, 4.", "つぼみの中に札があった。8、2、4。")),
     Item(11, "cardkey", 7,
          title=("Card key", "カードキー"),
-         line=("A key card. The door has a card reader.", "カードキー。ドアにカードリーダーがある。")),
+         line=("A key card with a magnetic strip.", "磁気ストライプのついたカードキー。")),
 ]
 
 # --- the answers ---------------------------------------------------------------------------
@@ -101,7 +101,8 @@ PRESS_SECONDS = 0.1
 # letter of their field (mark_a ... mark_d); the sampler by the window shows the answer.
 MARKS = {"a": "sun", "b": "moon", "c": "star", "d": "heart"}
 MARK_ANSWER = ("a", "b", "a", "b")  # dials 1 to 4: mark_a1, mark_b2, mark_a3, mark_b4
-MARK_START = ("c", "d", "d", "c")
+# All four alike at the start, so that no pattern reads as a set answer.
+MARK_START = ("c", "c", "c", "c")
 
 # The three digit dials of shelf c, and the tag in the grown flower.
 NUMBER_ANSWER = (8, 2, 4)

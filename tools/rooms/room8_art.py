@@ -321,12 +321,26 @@ def bg_pict():
 def bg_pict_open():
     p = Pic(17.78, 10, view=True)
     close_wall(p)
-    p.rect(0.6, 0.5, 6.4, 4.8, WALL2, DARK, 6, r=0.2)
-    p.rect(0.6, 0.5, 5.8, 4.2, NIGHT, None, r=0.1)
-    # the picture swung aside on its hinge
-    p.poly([(-2.6, 3.3), (-5.4, 2.8), (-5.4, -1.8), (-2.6, -2.3)], GOLD, DARK, 6)
-    p.poly([(-3.0, 2.9), (-5.0, 2.5), (-5.0, -1.5), (-3.0, -1.9)], WOOD3, None)
+    recess(p)
     save("bg_pict_open", p)
+
+
+# Where the picture's close view draws the picture swung open: its centre height and size.
+SWUNG_Y, SWUNG_SIZE = 0.5, (11.2, 6.0)
+# The door wall's picture is the close view's at SMALL scale: the frame 3.5 wide, not 8.0, its
+# centre SMALL_Y lower than the view behind the picture puts its origin.
+SMALL, SMALL_Y, SMALL_SIZE = 3.5 / 8.0, 0.1 - 0.65 * 3.5 / 8.0, (5.0, 2.7)
+
+
+def recess(p, dy=0, s=1.0):
+    """The recess behind the picture, and the picture swung aside on its hinge, as the view
+    behind the picture draws them: scaled by s about its origin, then moved dy up."""
+    def at(x, y):
+        return (x * s, y * s + dy)
+    p.rect(*at(0.6, 0.5), 6.4 * s, 4.8 * s, WALL2, DARK, 6 * s ** 0.5, r=0.2 * s)
+    p.rect(*at(0.6, 0.5), 5.8 * s, 4.2 * s, NIGHT, None, r=0.1 * s)
+    p.poly([at(-2.6, 3.3), at(-5.4, 2.8), at(-5.4, -1.8), at(-2.6, -2.3)], GOLD, DARK, 6 * s ** 0.5)
+    p.poly([at(-3.0, 2.9), at(-5.0, 2.5), at(-5.0, -1.5), at(-3.0, -1.9)], WOOD3, None)
 
 
 def bg_marks():
@@ -396,7 +410,6 @@ def bg_inside(name, draw=None):
 def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
     """Shelf b holds four toy blocks with the letter lock's answer, in a tray framed like the
     purple letter box under a small drawing of that box: the letters are to be copied as they stand."""
-    cols = (RED, TEAL, GOLD, LEAF)
     p.rect(cx, cy, 9.4 * s, 2.6 * s, PLUM, DARK, 6, r=0.25 * s)
     p.rect(cx, cy, 9.0 * s, 2.2 * s, None, PLUM2, 5, r=0.2 * s)
     p.rect(cx, cy + 2.5 * s, 2.6 * s, 1.1 * s, PLUM, DARK, 5, r=0.1 * s)
@@ -405,7 +418,7 @@ def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
     p.poly([(cx - 0.3 * s, cy + 1.77 * s), (cx + 0.3 * s, cy + 1.77 * s), (cx, cy + 1.45 * s)], GOLD, DARK, 3)
     for k, ch in enumerate(d.LETTER_ANSWER):
         x = cx + (-3.3 + 2.2 * k) * s
-        p.rect(x, cy, 1.9 * s, 1.9 * s, cols[k % 4], DARK, 6, r=0.15 * s)
+        p.rect(x, cy, 1.9 * s, 1.9 * s, GOLD, DARK, 6, r=0.15 * s)  # all alike: only the letters and their order count
         p.rect(x, cy, 1.5 * s, 1.5 * s, LIGHT, None, r=0.1 * s)
         glyph(p, ch, x, cy, 0.8 * s, 1.0 * s, DARK, 16 * s)
 
@@ -445,28 +458,28 @@ def door_sprites():
 def picture_sprites():
     p = sprite(3.6, 2.7)
     painting(p, 0, 0.1, 3.5, 2.4, 5)
-    padlock(p, 0, -0.82, 0.42, 3)  # as the close view hangs it, seen from across the room
+    padlock(p, 0, -0.995, 0.42, 3)  # its body on the frame's bottom edge, as the close view hangs it
     save("pict_small_locked", p)
-    p = sprite(3.6, 2.7)
-    p.rect(0.1, 0, 3.0, 2.4, NIGHT, DARK, 5)
-    little_door(p, 0.1, 0, 2.2, 1.4, 4)
-    p.poly([(-1.5, 1.3), (-2.0, 1.1), (-2.0, -1.1), (-1.5, -1.3)], GOLD, DARK, 4)
+    p = sprite(*SMALL_SIZE)
+    recess(p, SMALL_Y, SMALL)
+    little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4)
     save("pict_small_open", p)
-    p = sprite(3.6, 2.7)
-    little_door(p, 0.1, 0, 2.2, 1.4, 4, open_=True)
+    p = sprite(*SMALL_SIZE)
+    little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4, open_=True)
     save("pict_small_panel_open", p)
     p = sprite(8.4, 5.6)
     painting(p, 0, 0.1, 8.0, 5.2, 8)
-    # the hasp the padlock hangs on
-    p.rect(0, -2.4, 0.9, 0.5, METAL, DARK, 5, r=0.1)
+    # the hasp the padlock hangs on, at the frame's bottom edge
+    p.rect(0, -2.3, 0.9, 0.5, METAL, DARK, 5, r=0.1)
     save("pict_closed", p)
-    p = sprite(8.4, 5.6)
-    p.rect(0.6, 0.2, 5.8, 4.4, NIGHT, DARK, 6)
-    little_door(p, 0.6, 0.2, 4.0, 2.6, 6)
-    p.poly([(-2.2, 2.8), (-4.1, 2.4), (-4.1, -2.0), (-2.2, -2.4)], GOLD, DARK, 6)
+    # The picture swung open, drawn as the view behind it draws it (that view's picture less
+    # its centre height, SWUNG_Y), so the two views are one.
+    p = sprite(*SWUNG_SIZE)
+    recess(p, -SWUNG_Y)
+    little_door(p, 0.6, 0.5 - SWUNG_Y, 5.0, 3.6, 6)
     save("pict_swung", p)
-    p = sprite(8.4, 5.6)
-    little_door(p, 0.6, 0.2, 4.0, 2.6, 6, open_=True)
+    p = sprite(*SWUNG_SIZE)
+    little_door(p, 0.6, 0.5 - SWUNG_Y, 5.0, 3.6, 6, open_=True)
     save("pict_swung_open", p)
     p = sprite(1.3, 1.5)
     padlock(p, 0, 0, 1.0, 5)
@@ -528,6 +541,12 @@ def window_sprites():
     p = sprite(1.9, 2.2)
     flower(p, 0, -1.1, 2.0, 4)
     save("flower_grown", p)
+    # halfway: the stem half as tall, the bloom still a closed bud
+    p = sprite(1.9, 2.2)
+    p.line(0, -1.1, 0, -0.3, LEAF2, 8.8)
+    leaf(p, 0, -0.6, -0.5, -0.4, 0.45, 4)
+    p.ellipse(0, -0.2, 0.16, 0.24, PLUM, DARK, 4)
+    save("flower_budding", p)
     p = sprite(1.3, 1.6)
     jug(p, 0, 0, 1.0, 5)
     save("jug", p)
@@ -574,7 +593,6 @@ def shelf_sprites():
     save("shelf_c_closed", p)
     p = sprite(6.0, 1.8)
     p.rect(0, 0, 5.9, 1.7, NIGHT, DARK, 5)
-    p.rect(0.8, -0.45, 0.9, 0.45, DARK, None)
     save("shelf_c_open", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
@@ -587,8 +605,9 @@ def shelf_sprites():
     save("box_a_open_small", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.45, 1.8, 0.38, WOOD2, DARK, 4, r=0.05)
-    p.rect(0.9, 0.2, 0.16, 0.6, METAL, DARK, 3)
-    p.circle(0.9, 0.48, 0.13, RED, DARK, 3)  # the lever's knob, as the box's own view shows it
+    # the lever in the socket, as the box's own view shows it (that view at 0.31 scale)
+    p.rect(0, 0.38, 0.1, 0.3, METAL, DARK, 3)
+    p.circle(0, 0.54, 0.09, RED, DARK, 3)
     save("box_a_drawer_small", p)
     p = sprite(1.9, 0.6)
     lever(p, 0, 0, 1.0, 5)
@@ -630,9 +649,9 @@ def digit_sprites():
     p.rect(0, 0, 1.9, 2.6, None, TEAL2, 18, r=0.2)
     p.rect(0, 0, 1.9, 2.6, DARK, None, r=0.2, opacity=0.12)
     save("digit_window_down", p)
-    p = sprite(9.4, 5.6)
-    p.rect(0, 0, 9.2, 5.4, NIGHT, DARK, 8, r=0.2)
-    p.poly([(-4.6, 2.7), (-5.4, 2.3), (-5.4, -2.3), (-4.6, -2.7)], METAL, DARK, 6)
+    p = sprite(9.4, 6.4)  # tall enough to hide the engraving above the dials
+    p.rect(0, 0, 9.2, 6.2, NIGHT, DARK, 8, r=0.2)
+    p.poly([(-4.6, 3.1), (-5.4, 2.7), (-5.4, -2.7), (-4.6, -3.1)], METAL, DARK, 6)
     p.rect(0, -1.3, 8.4, 0.2, WOOD3)
     save("shelf_c_door_open", p)
 
@@ -663,8 +682,8 @@ def box_a_sprites():
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
     p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
     p.circle(0, 0.8, 0.45, DARK)
-    p.rect(0.3, 1.3, 0.22, 1.2, METAL, DARK, 5)
-    p.circle(0.3, 2.0, 0.3, RED, DARK, 5)
+    p.rect(0, 1.3, 0.22, 1.2, METAL, DARK, 5)
+    p.circle(0, 2.0, 0.3, RED, DARK, 5)
     p.rect(0, -1.9, 6.6, 1.5, PLUM2, DARK, 6, r=0.1)
     p.rect(0, -1.75, 6.0, 1.0, WOOD3, None, r=0.05)
     save("box_a_drawer", p)
@@ -733,7 +752,7 @@ def item_drawings():
         draw(p)
         save(name, p)
 
-    icon("icon_battery", lambda p: battery(p, 0, 0, 0.92, 4), 0.46, 1.0)
+    icon("icon_battery", lambda p: battery(p, 0, 0, 0.8, 4), 0.46, 1.0)
     icon("battery_lying", lambda p: battery(p, 0, 0, 1.1, 5, lying=True), 1.1, 0.55)
     icon("closeup_battery", lambda p: battery(p, 0, 0, 0.9, 2.5), 0.5, 1.0)
 
@@ -767,8 +786,6 @@ def item_drawings():
     icon("icon_plant2", lambda p: bulb(p, True))
 
     def plant3_icon(p):
-        # on a light backing: the spent sprout shares the slot beneath it
-        p.rect(0, 0, 0.9, 0.9, LIGHT, None, r=0.1)
         flower(p, 0, -0.4, 0.8, 3)
     icon("icon_plant3", plant3_icon)
 

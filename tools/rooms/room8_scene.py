@@ -51,8 +51,8 @@ R.canvas_itemabout.add(Obj("batteries", components=[
     {"type": "SideBySide", "left": closeup["battery1"], "right": closeup["battery2"], "gap": 240}]))
 # The remote's other faces say what they show: its back, and its batteries in.
 R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモコン"),
-                                              line=("Its back: tap it to open the battery cover.",
-                                                    "裏側。タップして電池のふたを開けよう。")))
+                                              line=("Its back, with a battery cover.",
+                                                    "裏側。電池のふたがある。")))
 R.caption(closeup["remocon4"], next(it for it in d.ITEMS if it.name == "remocon_battery"))
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
@@ -68,6 +68,8 @@ use_battery = remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(tap
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
     "remocon_battery": icon["remocon_battery"], "change_remocon1": change_remocon1, "se": "place.wav"},
     {"type": "JoinTakes", "item": R.number["battery1"]}, {"type": "JoinTakes", "item": R.number["battery2"]}]))
+# After the rule that takes both: one battery alone, or anything else, is told what it wants.
+R.say(use_battery, ("It takes two batteries: one will not do.", "電池は二本いる。一本では足りない。"), when="item")
 # A battery shown large takes the remote's selection the same way: both go in, cover or not.
 for name, other in (("battery1", "battery2"), ("battery2", "battery1")):
     R.join_either_way("remocon", name, use_battery, other=remocon3_b, beside=closeup[other])
@@ -87,17 +89,17 @@ door2 = V.add(R.sprite("main", "door2", (-1.75, 0.35), (0.62, 0.95), "reader_gre
 door = V.add(R.hotspot("main", "door", (-4.3, 0.0), (3.3, 5.2), "door_closed"))
 move_pict_lock = move2.add(R.hotspot("main", "move_pict_lock", (2.2, 1.25), (3.6, 2.7), "pict_small_locked",
                                      extra=[R.move_to("main", "pict")]))
-move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (3.6, 2.7), "pict_small_open", OVER,
+move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (5.0, 2.7), "pict_small_open", OVER,
                                      shown=False, extra=[R.move_to("main", "pict_open")]))
-pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (3.6, 2.7), "pict_small_panel_open",
+pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (5.0, 2.7), "pict_small_panel_open",
                                   OVER + 1, shown=False))
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
-R.keepsake("main", "reader", (-1.75, 0.35), (0.8, 1.1),
-           said=("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))
+# The card opens the door from its reader as from the door itself.
+reader = V.add(R.hotspot("main", "reader", (-1.75, 0.35), (0.8, 1.1), tap=(1.2, 1.4)))
 R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
            said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
-           said=("The clock ticks on. No time to lose.", "時計が時を刻んでいる。急ごう。"))
+           said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
            said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
@@ -109,11 +111,13 @@ main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_ope
 V = R.views["pict"]
 pict_closed = V.add(R.hotspot("pict", "pict_closed", (0, 0.55), (8.4, 5.6), "pict_closed"))
 R.say(pict_closed, ("The padlock below holds the frame shut.", "額は動かない。下の南京錠で留められている。"))
-move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.55), (8.4, 5.6), "pict_swung", OVER + 1,
+move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.5), (11.2, 6.0), "pict_swung", OVER + 1,
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
-padlock = V.add(R.hotspot("pict", "use_skey", (0, -2.15), (1.3, 1.5), "padlock", OVER, extra=[{
+padlock = V.add(R.hotspot("pict", "use_skey", (0, -1.7), (1.3, 1.5), "padlock", OVER, extra=[{
     "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
     "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
+# Swung open, the picture is drawn only as it hangs open, not also shut behind.
+R.show_with(move_lock_open, pict_closed, while_gone=True)
 R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
 R.say(padlock, ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
 
@@ -125,7 +129,7 @@ move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_o
                                             shown=False, extra=[R.move_to("pict_open", "marks_open")]))
 
 # The picture's close view shows the little door open once the dials have opened it.
-pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.55), (8.4, 5.6), "pict_swung_open",
+pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.5), (11.2, 6.0), "pict_swung_open",
                                                OVER + 2, shown=False))
 R.show_with(pict_open2, pict_swung_open)
 
@@ -133,7 +137,7 @@ R.keepsake("pict_open", "picture_back", (-4.0, 0.5), (2.8, 5.2),
            said=("The picture, swung aside on its hinge.", "蝶番で横に開いた絵。"))
 
 V = R.views["marks_open"]
-get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -0.75), (2.0, 2.0)))
+get_plant1 = V.add(R.pickup("marks_open", "plant1", (0, -1.12), (2.0, 2.0)))  # its roots on the shelf
 get_plant1.shown = False
 
 V = R.views["marks"]
@@ -150,8 +154,8 @@ for k, x in enumerate(DIAL_X):
 # is (view, the picture they lie on, the door's centre and width as drawn, order).
 for view, parent, (cx, cy), w, order in (
         ("pict_open", move_pict_open_panel, (0.6, 0.5), 5.0, THING + 1),
-        ("pict", move_lock_open, (0.6, 0.75), 4.0, OVER + 1),
-        ("main", move_pict_open, (2.3, 1.25), 2.2, OVER)):
+        ("pict", move_lock_open, (0.6, 0.5), 5.0, OVER + 1),
+        ("main", move_pict_open, (2.2 + 0.6 * 3.5 / 8, 1.25 + 0.1 - 0.15 * 3.5 / 8), 5.0 * 3.5 / 8, OVER)):
     for k, (dial, marks) in enumerate(dials):
         at, size = (cx + (k - 1.5) * w * 0.22, cy), (w * 0.15, w * 0.15)
         for m, picture in marks.items():
@@ -182,9 +186,9 @@ R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
            said=("A reading lamp, warm and bright.", "読書用のランプ。暖かい光がともっている。"))
 R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
            said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
-for x, side in ((-2.2, "left"), (2.2, "right")):
-    R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1),
-               said=("Cables and old manuals. Nothing useful.", "ケーブルと古い説明書。役に立つものはない。"))
+for x, side, said in ((-2.2, "left", ("A tangle of cables. Nothing useful.", "からまったケーブル。役に立つものはない。")),
+                      (2.2, "right", ("Old manuals for a television long gone.", "とうに無いテレビの古い説明書。"))):
+    R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1), said=said)
 V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
 
@@ -196,17 +200,20 @@ sprout_pot = V.add(R.group("window", "sprout_pot"))
 main3 = sprout_pot.add(R.sprite("window", "main3", (0, -0.72), (1.8, 1.3), "pot_sprout", shown=False))
 get_plant3 = V.add(R.pickup("window", "plant3", (0, 0.75), (1.9, 2.2), picture="flower_grown"))
 get_plant3.shown = False
-pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8), extra=[{
-    "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
-    "main3": main3, "se": "place.wav"}]))
+budding = V.add(R.sprite("window", "budding", (0, 0.75), (1.9, 2.2), "flower_budding", shown=False))
+pot = V.add(R.hotspot("window", "pot", (0, -0.55), (2.2, 1.8)))
+# Before the planting rule, which leaves nothing selected: planting is not answered as an empty pot.
 R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる土の鉢。何かが育つのを待っている。"),
       when="nothing")
+pot.components.append({
+    "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
+    "main3": main3, "budding": budding, "se": "place.wav"})
 R.say(pot, ("Only a sprouting plant would take root here.", "芽が出たものでなければ、ここには根づかない。"),
       when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
-growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((5.0, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
-say(growing, "text", "Growing in the sun...", "日を浴びて育っている…", 44, R.ui_at((5.0, 0.8)))
+growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((7.4, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
+say(growing, "text", "Growing in the sun. It will take a moment.", "日を浴びて育っている。少し時間がかかる。", 40, R.ui_at((7.4, 0.8)))
 R.show_with(pot, growing)
 R.show_with(main3, ui_w)
 
@@ -217,7 +224,9 @@ slot6 = icon["plant3"].parent
 grown = Obj("grown", (0, 0), icon["plant3"].size)
 grown.parent = slot6
 slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
-cover = grown.add(Obj("cover", (0, 0), icon["plant3"].size, [image(tint=[0.984, 0.969, 0.941, 1])]))
+# The cover is the empty slot's own look, so the flower reads as neither selected nor backed.
+slot_look = slot6.components[0]
+cover = grown.add(Obj("cover", (0, 0), slot6.size, [image(slot_look["picture"], tint=slot_look["tint"])]))
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
 # Once the flower is taken the pot holds bare soil again: the sprout went with it.
@@ -288,7 +297,7 @@ for k, x in enumerate(DIGIT_X):
     digit_texts.append(ui_c.add(Obj("number%d" % (k + 1), R.ui_at((x, 0.35)), R.ui_at((2.0, 2.7)),
                                     [text(str(d.NUMBER_START[k]), 190, DARK)])))
     digits.append(b)
-move_c_panel_open = V.add(R.hotspot("c_panel", "move_c_panel_open", (0, 0.35), (9.4, 5.6), "shelf_c_door_open",
+move_c_panel_open = V.add(R.hotspot("c_panel", "move_c_panel_open", (0, 0.35), (9.4, 6.4), "shelf_c_door_open",
                                     OVER + 5, shown=False, extra=[R.move_to("c_panel", "shelf_c")]))
 for k, b in enumerate(digits):
     b.components.insert(2, {
@@ -302,18 +311,28 @@ R.keepsake("c_panel", "engraving", (0, 2.85), (1.3, 1.3),
            said=("A little flower is engraved above the dials.", "ダイヤルの上に小さな花が彫られている。"))
 
 V = R.views["shelf_c"]
-get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -0.9), (1.5, 0.75), picture="battery_lying"))
-# Once open, the dials' digits go and the open door shows the battery while it is there.
+# The battery is taken at the first tap wherever it is seen large: in the door just opened, or
+# inside it. Either pick-up marks it taken, and both go.
+battery2_taken = V.add(R.group("shelf_c", "battery2_taken", shown=False))
+get_battery2 = V.add(R.pickup("shelf_c", "battery2", (0.8, -1.78), (1.5, 0.75), picture="battery_lying",
+                              back=battery2_taken))
+get_battery2_seen = move_c_panel_open.add(R.pickup("c_panel", "battery2", (0.8, -0.72), (1.5, 0.75),
+                                                   picture="battery_lying", order=OVER + 6, back=battery2_taken))
+for pickup in (get_battery2, get_battery2_seen):
+    R.show_with(battery2_taken, pickup, while_gone=True)
+# Once open, the dials' digits go.
 for dial, digit in zip(digits, digit_texts):
     R.show_with(dial, digit)
-R.show_with(get_battery2, move_c_panel_open.add(
-    R.sprite("c_panel", "battery2_seen", (0.8, -0.72), (1.5, 0.75), "battery_lying", OVER + 6)))
 R.show_with(get_battery2, move_shelf_c_open.add(
     R.sprite("shelf", "battery2_seen", (0.4, -1.72), (0.9, 0.45), "battery_lying", OVER + 1)))
 
 # Box a: four letter dials, an up button above each and a down button below.
 V = R.views["a_panel"]
 ui_a = R.view_ui("a_panel")
+# The bookcase shows the box's letters as they are set, on its small tiles.
+ui_shelf = R.view_ui("shelf")
+seen = [ui_shelf.add(Obj("letter%d_seen" % (k + 1), R.ui_at((-0.9 + 0.6 * k, 2.55)), R.ui_at((0.42, 0.5)),
+                         [text(d.LETTER_START[k], 40, DARK)])) for k in range(4)]
 LETTER_X = [-4.2, -1.4, 1.4, 4.2]
 buttons, letters, ups = {}, [], []
 for k, x in enumerate(LETTER_X):
@@ -334,13 +353,14 @@ for k in range(4):
     dial = "abcd"[k]
     up, down = buttons["panel_%s1" % dial], buttons["panel_%s2" % dial]
     up.components.append({"type": "Panel_alp_az_r8", "alp": ord(d.LETTER_START[k]), "alp_text": letters[k],
-                          "panel": up.children[0], **SHARED})
+                          "alp_seen": seen[k], "panel": up.children[0], **SHARED})
     down.components.append({"type": "Panel_alp_za_r8", "Alp": up, "alp_text": letters[k],
-                            "panel": down.children[0], **SHARED})
+                            "alp_seen": seen[k], "panel": down.children[0], **SHARED})
 
 # Once open, the letters go with their buttons.
 for k, up in enumerate(ups):
     R.show_with(up, letters[k])
+    R.show_with(up, seen[k])
 
 R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
            said=("Letter blocks in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
@@ -369,12 +389,19 @@ R.show_with(box_a_open2.children[0], lid_card)
 
 # --- the exit ------------------------------------------------------------------------------
 
-door.components.append({
-    "type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
-    "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera})
-# After the opening rule: the card key spent, nothing is selected to be refused.
-R.say(door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。"), when="nothing")
-R.say(door, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"), when="item")
+accepted = R.note("note_card_accepted", "Beep. The light turns green: the door is unlocked.",
+                  "ピッ。ランプが緑になった。ドアの鍵が開いた。")
+OPEN_DOOR = {"type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
+             "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2,
+             "maincamera": R.camera, "accepted": accepted}
+# The empty-handed line comes before the opening rule, which leaves nothing selected once it
+# takes the card; the refusal after it, so the card is never refused.
+for thing, idle in ((door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。")),
+                    (reader, ("A card reader. Its light is red.", "カードの読み取り機。ランプは赤い。"))):
+    R.say(thing, idle, when="nothing")
+    thing.components.append(dict(OPEN_DOOR))
+    R.say(thing, ("That is no card: the reader wants a card key.", "カードではない。読み取り機にはカードキーがいる。"),
+          when="item")
 
 
 def main():

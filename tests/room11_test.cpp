@@ -334,6 +334,10 @@ TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
   Tap("view_behind/get_knob");
   game->Frame();
   for (const char* s : seen) EXPECT_FALSE(Shown(s)) << s;
+  // The way back leads past the picture, whose close-up has nothing more to do, to its wall.
+  Tap("move/behind/back");
+  game->Frame();
+  EXPECT_EQ(camera(), O("view_picture").position);
 }
 
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

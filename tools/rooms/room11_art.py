@@ -153,7 +153,7 @@ def bg_main():
     p.rect(-0.4, 0.9, 1.32, 0.86, None, METAL2, 2, r=0.03)
     for dx, dy in ((-0.66, 0.43), (0.66, 0.43), (-0.66, -0.43), (0.66, -0.43)):
         p.circle(-0.4 + dx, 0.9 + dy, 0.05, LIGHT, DARK, 1.5)
-    p.poly([(-0.36, 1.14), (-0.52, 0.88), (-0.4, 0.88), (-0.46, 0.66), (-0.28, 0.94), (-0.4, 0.94)], GOLD, DARK, 1.5)
+    wiring_plate(p, -0.4, 0.9, 0.2)
     # the wall clock and the small frame are keepsakes, pictures of their own
     # cabinet a: body with an open shelf on the left and drawers on the right
     p.box(1.5, -0.37, 6.9, -2.6, WOOD2, DARK, 4)
@@ -436,29 +436,40 @@ def bg_painting():
 def bg_behind():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, SEAFOAM)
-    picture_hole(p, *BEHIND_HOLE)
+    picture_opened(p, *BEHIND_OPEN)
     save("bg_behind", p)
 
 
-# The hole behind the picture in its own view (centre and size); the picture's close-up and
-# the picture wall draw the same hole, smaller, and the knob at the same place in it.
-BEHIND_HOLE = (0, 0.3, 11, 6.4)
+# The picture swung open, as each view draws it: its frame (centre and size) and the gem
+# plate's height and scale below it. The view behind the picture is the picture's close-up
+# drawn larger, so the three show one drawing.
+PAINTING_OPEN = ((0, 1.0, 9.2, 5.4), -1.8, 1.0)
+PICTURE_OPEN = ((0, 1.1, 5.0, 3.6), -0.55, 0.42)
+BEHIND_SCALE, BEHIND_Y = 1.2, 1.2
+BEHIND_OPEN = ((0, BEHIND_Y, 9.2 * BEHIND_SCALE, 5.4 * BEHIND_SCALE), BEHIND_Y - 2.8 * BEHIND_SCALE, BEHIND_SCALE)
 
 
-def picture_hole(p, cx, cy, w, h):
-    """The hole in the wall behind the picture, w x h: a light lip round a dark hollow with
-    its floor."""
+def opened_hollow(frame, plate_y, plate_s):
+    """The dark hollow the picture hid, (cx, cy, w, h): inside the frame's lip, its floor
+    above the gem plate, so the plate never covers it."""
+    cx, cy, w, h = frame
+    lip = h / 16
+    top, bottom = cy + h / 2 - lip, plate_y + 0.65 * plate_s + lip
+    return cx, (top + bottom) / 2, w * 10 / 11, top - bottom
+
+
+def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
+    """The picture swung open on its hinges at the left, drawn `dy` lower than its view
+    places it: the recess it hid, the hollow in it, the back of the picture (bare canvas on
+    its stretcher) seen edge-on beside it, and the gem plate below."""
+    cx, cy, w, h = frame
+    cy -= dy
     p.rect(cx, cy, w, h, SEAFOAM2, DARK, max(2.0, 0.55 * w), r=0.02 * w)
-    iw, ih = w * 10 / 11, h * 5.6 / 6.4
-    p.rect(cx, cy, iw, ih, "#3b3040")
-    bottom, top = cy - ih / 2, cy - ih / 2 + ih * 0.18
-    p.poly([(cx - iw / 2, bottom), (cx + iw / 2, bottom), (cx + iw * 0.42, top), (cx - iw * 0.42, top)], "#4a4152")
-
-
-def picture_swung_open(p, cx, cy, w, h):
-    """The picture, w x h, swung open on its hinges at the left: the hole it hid, and the
-    back of the picture, bare canvas on its stretcher, seen edge-on beside it."""
-    picture_hole(p, cx, cy, w, h)
+    hx, hy, iw, ih = opened_hollow(frame, plate_y, plate_s)
+    hy -= dy
+    p.rect(hx, hy, iw, ih, "#3b3040")
+    bottom, top = hy - ih / 2, hy - ih / 2 + ih * 0.18
+    p.poly([(hx - iw / 2, bottom), (hx + iw / 2, bottom), (hx + iw * 0.42, top), (hx - iw * 0.42, top)], "#4a4152")
     x0, top, bottom = cx - w / 2, cy + h / 2, cy - h / 2
     lw = max(2.0, 0.55 * w)
     hinge, edge = x0 - 0.043 * w, x0 + 0.152 * w
@@ -469,6 +480,7 @@ def picture_swung_open(p, cx, cy, w, h):
            "#dccca6", WOOD2, max(1.5, 0.3 * w))
     p.line(ih, cy, ie, cy, WOOD2, max(1.5, 0.3 * w))
     p.line((ih + ie) / 2, top - 0.074 * h, (ih + ie) / 2, bottom + 0.074 * h, WOOD2, max(1.5, 0.3 * w))
+    gem_plate(p, cx, plate_y - dy, plate_s)
 
 
 # --- world sprites -------------------------------------------------------------------------
@@ -543,9 +555,9 @@ def keepsake_sprites():
     def frame(p):  # the island on a sunny day
         p.rect(0, 0, 1.6, 1.2, SKY, WOOD, 6)
         p.box(-0.74, -0.15, 0.74, -0.54, SEA)
-        p.ellipse(0.15, -0.15, 0.45, 0.1, LEAF2)
+        p.ellipse(0.0, -0.15, 0.66, 0.12, LEAF2)
         for k in range(5):
-            p.rect(-0.1 + 0.12 * k, -0.02, 0.05, 0.12, DARK, opacity=0.6)
+            p.rect(-0.44 + 0.22 * k, 0.03, 0.1, 0.24, DARK, r=0.03)
     keep("frame_small", 1.7, 1.3, frame)
 
     def globe(p):  # small enough to keep below the banner's strip
@@ -717,6 +729,18 @@ def switch_box_small(p, cx, cy, on):
     hatch(p, cx + 2.0 * s, cy - 0.05 * s, s, on)
 
 
+def wiring_plate(p, cx, cy, s):
+    """The plate on the switch box's cover: what the box holds, a switch wired to the little
+    hatch beside it (nothing that powers the rest of the room)."""
+    w = max(1.0, 5 * s)
+    p.rect(cx, cy, 3.4 * s, 1.6 * s, GOLD2, DARK, w, r=0.15 * s)
+    p.line(cx - 0.6 * s, cy, cx + 0.6 * s, cy, DARK, w)
+    p.circle(cx - 0.9 * s, cy, 0.45 * s, LIGHT, DARK, w)
+    p.line(cx - 0.9 * s, cy, cx - 0.9 * s, cy + 0.32 * s, DARK, w)
+    p.rect(cx + 0.95 * s, cy, 0.6 * s, 0.9 * s, LIGHT, DARK, w, r=0.05 * s)
+    p.circle(cx + 0.78 * s, cy, 0.06 * s, DARK)
+
+
 def switch_sprites():
     # cover with four screws
     p = sprite_pic(7.6, 5.3)
@@ -725,8 +749,7 @@ def switch_sprites():
     for dx, dy in ((-3.3, 2.15), (3.3, 2.15), (-3.3, -2.15), (3.3, -2.15)):
         p.circle(dx, dy, 0.25, LIGHT, DARK, 4)
         p.line(dx - 0.16, dy - 0.16, dx + 0.16, dy + 0.16, DARK, 6)
-    # a warning bolt
-    p.poly([(0.2, 1.2), (-0.6, -0.1), (0.0, -0.1), (-0.3, -1.2), (0.6, 0.2), (0.0, 0.2)], GOLD, DARK, 5)
+    wiring_plate(p, 0, 0, 1.0)
     save("switch_cover", p)
     for name, on in (("switch_bare", False), ("switch_on", True)):
         p = sprite_pic(2.4, 2.4)
@@ -820,8 +843,7 @@ def gem_sprites():
             save("gem_%s%s" % (s, "_down" if pressed else ""), p)
     p = sprite_pic(10.4, 6.4)
     # the picture hinged open to the left, the hole behind it in the wall
-    picture_swung_open(p, 0, 0.4, 9.2, 5.4)
-    gem_plate(p, 0, -2.4, 1.0)
+    picture_opened(p, *PAINTING_OPEN, dy=0.6)
     save("painting_open", p)
 
 
@@ -843,13 +865,15 @@ def scope_drawing(p, cx, cy, s, turn=0):
 
 
 def shelf_things_drawing(p, cx, cy, s):
-    """Cabinet b's top shelf: a box of spare fuses and a tin of matches, 1.9 x 1.2 at s = 1,
-    standing on a shelf 0.6 s below (cx, cy)."""
+    """Cabinet b's top shelf: a box of spare fuses and a tin of matches pushed to the back,
+    1.9 x 1.2 at s = 1, in the shelf's shade and half behind its front lip 0.6 s below
+    (cx, cy): part of the shelf, not things lying out to take."""
     w = max(1.0, 3 * s)
-    p.box(cx - 0.95 * s, cy - 0.6 * s, cx + 0.25 * s, cy + 0.6 * s, LIGHT, DARK, w)
-    p.poly([(cx - 0.7 * s, cy + 0.2 * s), (cx - 0.35 * s, cy - 0.15 * s), (cx - 0.5 * s, cy - 0.15 * s),
-            (cx - 0.25 * s, cy - 0.4 * s)], None, GOLD, max(1.0, 4 * s))
-    p.box(cx + 0.35 * s, cy - 0.6 * s, cx + 0.95 * s, cy + 0.3 * s, RED, DARK, w)
+    p.box(cx - 0.8 * s, cy - 0.5 * s, cx + 0.1 * s, cy + 0.25 * s, "#9c8f78", DARK, w)
+    p.poly([(cx - 0.55 * s, cy + 0.1 * s), (cx - 0.3 * s, cy - 0.12 * s), (cx - 0.42 * s, cy - 0.12 * s),
+            (cx - 0.22 * s, cy - 0.32 * s)], None, "#8a6a2a", max(1.0, 3 * s))
+    p.box(cx + 0.25 * s, cy - 0.5 * s, cx + 0.75 * s, cy + 0.05 * s, "#7a3a32", DARK, w)
+    p.box(cx - 0.95 * s, cy - 0.6 * s, cx + 0.95 * s, cy - 0.3 * s, WOOD2, DARK, w)
 
 
 def item_drawings():
@@ -948,8 +972,7 @@ def solved_states():
     save("radio_lamp_on", p)
     # the picture swung open, from across the room, the plate still below it
     p = sprite_pic(5.6, 4.3)
-    picture_swung_open(p, 0, 0.15, 5.0, 3.6)
-    gem_plate(p, 0, -1.5, 0.42)
+    picture_opened(p, *PICTURE_OPEN, dy=0.95)
     save("picture_open_small", p)
     # box b open, small, in the cabinet seen from the wall
     p = sprite_pic(2.4, 1.1)

@@ -24,7 +24,7 @@ def refuse(target, empty, wrong=None):
 R.walls(d.WALLS)
 R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",
          "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture",
-         "behind": "painting"})
+         "behind": "picture"})
 R.chrome()
 
 # With one driver part shown large, selecting the other and tapping the shown part joins them.
@@ -60,7 +60,7 @@ main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y)
 R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
            ("The clock ticks on, in no hurry at all.", "時計はのんびりと時を刻んでいる。"))
 R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
-           ("A little picture of an island with a row of dots on it.", "小さな島の絵。島の上に点が並んでいる。"))
+           ("A little picture of the island, a row of small figures standing on it.", "小さな島の絵。島の上に小さな像が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
 move2.add(R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")]),
           R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")]),
@@ -240,7 +240,8 @@ R.show_with(door3, main_switch_on)
 cover = V.add(R.hotspot("switch", "cover", (0, 0.45), (7.6, 5.3), "switch_cover", OVER, extra=[{
     "type": "Use_driver_r11", "driver": R.icon["driver"], "switch2": switch2, "door2": door2,
     "main_switch": main_switch, "se": "unlock.wav"}]))
-refuse(cover, ("The cover is held shut by four screws.", "ふたは四本のネジで留められている。"),
+refuse(cover, ("The switch box's cover, held shut by four screws. Its plate shows a switch wired to a little hatch.",
+               "スイッチ箱のふた。四本のネジで留められている。板にはスイッチと小扉をつなぐ図がある。"),
        ("That will not turn the screws.", "それではネジは回せない。"))
 
 # --- the left wall and cabinet b ----------------------------------------------------------------
@@ -363,16 +364,23 @@ picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.6, 4.3), 
 R.show_with(move_pict_open, picture_open)
 
 V = R.views["behind"]
-KNOB_Y, KNOB_SIZE = -1.3, 1.8
-get_knob = V.add(R.pickup("behind", "knob", (0, KNOB_Y), (KNOB_SIZE, KNOB_SIZE)))
-# The picture's close-up and the picture wall show the same hole, the knob in it until it is
-# taken: the behind view's hole drawn at the picture's size.
-_, hole_y, hole_w, hole_h = art.BEHIND_HOLE
-for view, opened, (cx, cy, w, h) in (("painting", move_pict_open, (0, 1.0, 9.2, 5.4)),
-                                     ("picture", picture_open, (0, 1.1, 5.0, 3.6))):
-    sx, sy = w / hole_w, h / hole_h
-    knob = opened.add(R.sprite(view, view + "_knob", (cx, cy + (KNOB_Y - hole_y) * sy),
-                               (KNOB_SIZE * sx, KNOB_SIZE * sx), "icon_knob", OVER + 2))
+# The knob lies on the hollow's floor, in the view behind the picture, in the picture's
+# close-up and on the picture wall alike, until it is taken.
+KNOB_SIZE = 1.8
+behind_w = art.opened_hollow(*art.BEHIND_OPEN)[2]
+
+
+def knob_at(opened):
+    """Where the knob lies in the hollow of the picture opened as `opened`, and its size."""
+    x, y, w, h = art.opened_hollow(*opened)
+    size = KNOB_SIZE * w / behind_w
+    return (x, y - h / 2 + 0.5 * size), (size, size)
+
+
+get_knob = V.add(R.pickup("behind", "knob", *knob_at(art.BEHIND_OPEN)))
+for view, opened, drawn in (("painting", move_pict_open, art.PAINTING_OPEN),
+                            ("picture", picture_open, art.PICTURE_OPEN)):
+    knob = opened.add(R.sprite(view, view + "_knob", *knob_at(drawn), "icon_knob", OVER + 2))
     R.show_with(get_knob, knob)
 
 # --- the exit ------------------------------------------------------------------------------

@@ -19,11 +19,6 @@ namespace {
 
 const std::string kWalkthrough = AssetRoot() + "/walkthroughs/Room11.txt";
 
-bool Shown(Engine& e, const std::string& path) {
-  SceneObject* o = e.FindObject(path);
-  return o && o->IsShown();
-}
-
 TEST(Room11Walkthrough, PlaysFromTheRoomSelectScreenToSlotTwoOpen) {
   test::TempDir dir;
   auto game = test::StartGame("RoomSelect", dir.File("progress.json"), AssetRoot());

@@ -90,7 +90,11 @@ DRAWN = (("Hand towels, folded and pressed.", "きちんと畳まれた手ぬぐ
 for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
     n = k + 1
     opened = V.add(R.group("door", "drawer%d_open" % n, shown=False))
-    R.say(opened.add(R.hotspot("door", "drawer%d_inside" % n, *L.drawer_inside(k), "drawer%d_inside" % n, OVER + 1)),
+    # The inside shows as a strip too thin for a finger: its tap reaches up into the gap
+    # over it and a little down over its own front.
+    (iw, _) = L.drawer_inside(k)[1]
+    R.say(opened.add(R.hotspot("door", "drawer%d_inside" % n, *L.drawer_inside(k), "drawer%d_inside" % n, OVER + 1,
+                               tap=(iw, 0.66, 0, 0.05))),
           said)
     opened.add(R.hotspot("door", "drawer%d_front" % n, *L.drawer_front(k), "drawer%d_front" % n, OVER + 4 - k, extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": False}]))

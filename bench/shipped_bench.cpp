@@ -31,9 +31,7 @@ void LoadShippedScene(benchmark::State& state, const std::string& scene) {
 // Plays a walkthrough from the room-select screen to the room's exit, with every clear key
 // stored so that each room's slot is open whatever its place in the play order.
 void PlayWalkthrough(benchmark::State& state, const std::string& file) {
-  int room = std::atoi(fs::path(file).stem().string().substr(4).c_str());
   long frames = 0;
-  const std::string own = "main" + fs::path(file).stem().string().substr(4);  // "Room10" -> "main10"
   for (auto _ : state) {
     NoWindowGame game(1280, 720, "en", "");
     for (int room : PlayOrder())

@@ -596,12 +596,10 @@ TEST_F(Room10, OpenedThingsShowWhatTheyHoldUntilItIsTaken) {
 
 // Taps the room's rules answer with nothing get a word or a wiggle, and change nothing else.
 TEST_F(Room10, TapsThatOpenNothingSaySo) {
-  // The way up to the toolbox says no hand reaches it there.
+  // The way up to the toolbox only goes there; the toolbox itself says no hand lifts it down.
   Look("shelf");
   Tap("view_shelf/move_toolbox_up");
   EXPECT_EQ(camera(), O("view_shelf_top").position);
-  EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
-  test::Advance(*game, 2.3);
   EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
   Tap("view_shelf_top/toolbox");
   EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
@@ -712,12 +710,11 @@ TEST_F(Room10, LeavingBoxCDuringTheScrewsStillEndsOnItsPanel) {
   EXPECT_TRUE(e().ScreenPointOf(O("move/box_c_panel/back")));
 }
 
-// "It's out of reach up there." is shown for 2.2 s by the way up to the toolbox; shooting the
-// toolbox down inside that time hides the way, and the note still goes on time.
+// The toolbox's "too high" word, up while the toolbox is shot down, still goes on time though
+// the way up to it is hidden.
 TEST_F(Room10, TheOutOfReachNoteGoesOnTimeWhenTheToolboxIsShotDownDuringIt) {
-  Look("shelf");
-  Tap("view_shelf/move_toolbox_up");
-  EXPECT_EQ(camera(), O("view_shelf_top").position);
+  Look("shelf_top");
+  Tap("view_shelf_top/toolbox");
   EXPECT_TRUE(Shown("Canvas/note_out_of_reach"));
   Select("gun_cork1");
   Tap("view_shelf_top/toolbox");

@@ -133,13 +133,9 @@ main_floor = V.add(R.sprite("shelf", "main_floor", (3.1, -3.0), (3.0, 0.8), "mai
 main_toolbox = V.add(R.sprite("shelf", "main_toolbox", (-0.6, -2.6), (2.2, 1.6), "toolbox_fallen", OVER, shown=False))
 move_toolbox = V.add(R.hotspot("shelf", "move_toolbox", (-0.6, -2.6), (2.2, 1.6), shown=False,
                                extra=[R.move_to("shelf", "toolbox")]))
-# Its padlock shows in the close view, so the way there says that no hand reaches it: the
-# small key does nothing up there, and this is why.
-out_of_reach = R.note("note_out_of_reach", "It's out of reach up there.", "高すぎて手が届かない。")
 # Its tap area keeps below the strip a phone's banner may cover, over the toolbox's body.
 move_toolbox_up = V.add(R.hotspot("shelf", "move_toolbox_up", (-3.9, 3.55), (2.4, 1.3), "toolbox_high", OVER,
-                                  tap=(2.4, 0.85, 0, -0.22), extra=[R.move_to("shelf", "shelf_top"),
-                                         {"type": "Notice", "note": out_of_reach, "seconds": 2.2}]))
+                                  tap=(2.4, 0.85, 0, -0.22), extra=[R.move_to("shelf", "shelf_top")]))
 move_floor = V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), extra=[R.move_to("shelf", "floor")]))
 R.keepsake("shelf", "tall_shelf", (-3.9, 0.2), (3.6, 5.8), "shelf_tall",
            ("Manuals and jars of screws. Something sits on top.",
@@ -151,8 +147,9 @@ V = R.views["shelf_top"]
 shot = V.add(R.hotspot("shelf_top", "toolbox", (0, -0.2), (6.0, 3.6), "toolbox_top", THING))
 toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.5, -0.1), (8.0, 5.0), "toolbox_tipping", OVER,
                                   shown=False))
-# An empty hand tapping it hears the same; the word comes before the shot's own rule, which
-# leaves nothing selected once it has fired.
+# Its padlock shows close up, so an empty hand reaching for it hears why the small key is no
+# use yet; the word comes before the shot's own rule, which leaves nothing selected once it has fired.
+out_of_reach = R.note("note_out_of_reach", "Too high to lift down by hand.", "高すぎて手では下ろせない。")
 shot.components.append({"type": "Notice", "note": out_of_reach, "whenNothingSelected": True})
 shot.components.append({
     "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,
@@ -300,7 +297,8 @@ V.add(R.pickup("desk", "cork", (5.2, -0.62), (0.8, 0.8)))
 R.keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp",
            ("A desk lamp with a dusty shade. Light enough to work by.", "ほこりをかぶった電気スタンド。手元を照らすには十分だ。"))
 R.keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting",
-           ("A print of a harbour. The frame is screwed to the wall.", "港の絵。額は壁にしっかりねじ留めされている。"))
+           ("A print of green hills under a blue sky. The frame is screwed to the wall.",
+            "青空の下に緑の丘が広がる絵。額は壁にしっかりねじ留めされている。"))
 R.keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
            ("An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
 R.show_with(move_box_c_open, main_box_c_open)
@@ -401,7 +399,7 @@ for target, empty, wrong in (
         (board, ("This board is cracked. A good blow would break it.", "この床板はひび割れている。強く叩けば割れそうだ。"),
          ("That's no use on the board.", "それは床板には使えない。")),
         (use_rope_magnet, ("Something glints far down. A hand can't reach it.", "奥で何かが光っている。手は届かない。"),
-         ("That won't reach down the hole.", "それでは穴の底まで届かない。")),
+         ("That goes down, but nothing on it can grab hold.", "下ろせても、それでは底の物をつかめない。")),
         (shot, None, ("That won't reach it up there.", "それでは上まで届かない。")),
         (padlock, ("A padlock. It takes a small key.", "南京錠だ。小さな鍵が要る。"),
          ("That doesn't fit the padlock.", "それは南京錠に合わない。")),

@@ -696,12 +696,14 @@ BENCH_VICE, BENCH_STRIP = ((0.2, -0.6), (1.2, 1.3)), ((1.0, 1.8), (11.0, 2.4))
 
 
 def vice(p):
-    """A vice bolted over the bench's front edge, its handle hanging."""
-    p.rect(0.2, -0.5, 1.0, 0.12, METAL2, DARK, 3)
-    p.rect(-0.05, -0.3, 0.3, 0.4, METAL, DARK, 3)
-    p.rect(0.45, -0.3, 0.3, 0.4, METAL, DARK, 3)
-    p.line(0.2, -0.2, 0.2, -1.15, DARK, 4)
-    p.line(0.0, -1.15, 0.4, -1.15, DARK, 6)
+    """A vice bolted on top of the bench, its screw out of the moving jaw's side and the
+    T-handle through the screw's end, all clear of the tabletop."""
+    p.rect(0.1, -0.5, 0.9, 0.1, METAL2, DARK, 3)                  # the base, on the tabletop
+    p.rect(0.1, -0.34, 0.5, 0.22, METAL2, DARK, 3)                # the body
+    p.rect(-0.12, -0.11, 0.3, 0.24, METAL, DARK, 3)               # the fixed jaw
+    p.rect(0.32, -0.11, 0.3, 0.24, METAL, DARK, 3)                # the moving jaw
+    p.line(0.47, -0.18, 0.7, -0.18, DARK, 5)                      # the screw
+    p.line(0.7, -0.4, 0.7, 0.02, DARK, 6)                         # the T-handle
 
 
 def bench_sprites():
@@ -993,13 +995,25 @@ def bg_box_c_panel():
 
 # --- items: icons (also their close-ups and pick-ups) ----------------------------------------
 
+CORK, CORK_FACE, CORK_PORE = "#b5834f", "#d2a571", "#7c5533"
+
+
 def cork_drawing(p, cx, cy, s):
+    """A wine cork lying on its side, tapering from its wide end (its face to the left, pitted)
+    to the narrow end that goes into the bottle; its underside rests on y = cy - 0.3 s."""
     lw = w_(s, 4)
-    p.poly([(cx - 0.28 * s, cy + 0.32 * s), (cx + 0.28 * s, cy + 0.32 * s), (cx + 0.22 * s, cy - 0.32 * s),
-            (cx - 0.22 * s, cy - 0.32 * s)], "#c8a06a", DARK, lw)
-    p.ellipse(cx, cy + 0.32 * s, 0.28 * s, 0.08 * s, "#d9b57f", DARK, lw * 0.8)
-    for dx, dy in ((-0.1, 0.05), (0.08, -0.12), (0.05, 0.15)):
-        p.circle(cx + dx * s, cy + dy * s, 0.03 * s, "#a47e5b")
+    ay = cy - 0.06 * s                        # its axis
+    wide, narrow, x0, x1 = 0.24 * s, 0.19 * s, cx - 0.3 * s, cx + 0.3 * s
+    p.ellipse(x1, ay, 0.06 * s, narrow, CORK, DARK, lw)
+    p.poly([(x0, ay + wide), (x1, ay + narrow), (x1, ay - narrow), (x0, ay - wide)], CORK, None)
+    p.line(x0, ay + wide, x1, ay + narrow, DARK, lw)
+    p.line(x0, ay - wide, x1, ay - narrow, DARK, lw)
+    for dx, dy, r in ((-0.1, 0.1, 0.03), (0.05, -0.08, 0.025), (0.18, 0.06, 0.02), (-0.02, 0.0, 0.018),
+                      (0.12, -0.16, 0.02), (-0.14, -0.12, 0.022)):
+        p.circle(cx + dx * s, ay + dy * s, r * s, CORK_PORE)
+    p.ellipse(x0, ay, 0.09 * s, wide, CORK_FACE, DARK, lw)
+    for dx, dy in ((0.0, 0.1), (-0.02, -0.08), (0.03, -0.01)):
+        p.circle(x0 + dx * s, ay + dy * s, 0.017 * s, CORK_PORE)
 
 
 def gun_drawing(p, loaded=False):
@@ -1109,13 +1123,18 @@ def main():
 
 def card():
     """The inside of this room's card on the room-select screen: the workshop's mustard planks and grey
-    floor, a pegboard with a hammer and the red toolbox."""
+    floor, the tall shelf with the red toolbox on top, and the pegboard over the workbench."""
     return art.card_room(WALL, FLOOR, (
         "".join(f'<line x1="{x}" y1="24" x2="{x}" y2="194" stroke="{WALL2}" stroke-width="3"/>' for x in range(44, 388, 40))
-        + f'<rect x="60" y="60" width="300" height="110" fill="{PEG}" stroke="{WOOD}" stroke-width="5"/>'
-        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD3}"/>' for x in range(90, 360, 40) for y in (85, 125)) +
-        f'<rect x="110" y="80" width="16" height="70" rx="4" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="92" y="72" width="52" height="22" rx="4" fill="{METAL}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="200" y="180" width="130" height="60" rx="6" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<path d="M 236 180 L 236 162 L 294 162 L 294 180" fill="none" stroke="{DARK}" stroke-width="6"/>'
-        f'<rect x="200" y="200" width="130" height="8" fill="#b8403c"/>'))
+        + f'<rect x="206" y="64" width="156" height="96" fill="{PEG}" stroke="{WOOD}" stroke-width="5"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD3}"/>' for x in range(226, 350, 24) for y in (86, 112, 138))
+        + f'<rect x="196" y="172" width="176" height="12" fill="{WOOD3}" stroke="{DARK}" stroke-width="4"/>'
+        + "".join(f'<rect x="{x}" y="184" width="10" height="48" fill="{WOOD3}" stroke="{DARK}" stroke-width="3"/>'
+                  for x in (206, 352))
+        + f'<rect x="52" y="82" width="108" height="144" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
+        + "".join(f'<line x1="56" y1="{y}" x2="156" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (118, 154, 190))
+        + "".join(f'<rect x="{x}" y="{y - 22}" width="14" height="22" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
+                  for x, y, c in ((66, 118, RED), (82, 118, TEAL), (98, 118, GOLD), (70, 154, METAL), (120, 190, TEAL)))
+        + f'<rect x="72" y="52" width="68" height="30" rx="5" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 92 52 L 92 40 L 120 40 L 120 52" fill="none" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="74" y="63" width="64" height="6" fill="#b8403c"/>'))

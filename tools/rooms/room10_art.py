@@ -1131,10 +1131,10 @@ def card():
         + f'<rect x="196" y="172" width="176" height="12" fill="{WOOD3}" stroke="{DARK}" stroke-width="4"/>'
         + "".join(f'<rect x="{x}" y="184" width="10" height="48" fill="{WOOD3}" stroke="{DARK}" stroke-width="3"/>'
                   for x in (206, 352))
-        + f'<rect x="52" y="82" width="108" height="144" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
-        + "".join(f'<line x1="56" y1="{y}" x2="156" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (118, 154, 190))
+        + f'<rect x="66" y="82" width="108" height="144" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
+        + "".join(f'<line x1="70" y1="{y}" x2="170" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (118, 154, 190))
         + "".join(f'<rect x="{x}" y="{y - 22}" width="14" height="22" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
-                  for x, y, c in ((66, 118, RED), (82, 118, TEAL), (98, 118, GOLD), (70, 154, METAL), (120, 190, TEAL)))
-        + f'<rect x="72" y="52" width="68" height="30" rx="5" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<path d="M 92 52 L 92 40 L 120 40 L 120 52" fill="none" stroke="{DARK}" stroke-width="5"/>'
-        f'<rect x="74" y="63" width="64" height="6" fill="#b8403c"/>'))
+                  for x, y, c in ((80, 118, RED), (96, 118, TEAL), (112, 118, GOLD), (84, 154, METAL), (134, 190, TEAL)))
+        + f'<rect x="86" y="52" width="68" height="30" rx="5" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
+        f'<path d="M 106 52 L 106 40 L 134 40 L 134 52" fill="none" stroke="{DARK}" stroke-width="5"/>'
+        f'<rect x="88" y="63" width="64" height="6" fill="#b8403c"/>'))

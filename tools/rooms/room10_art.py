@@ -1000,9 +1000,9 @@ CORK, CORK_FACE, CORK_PORE = "#b5834f", "#d2a571", "#7c5533"
 
 def cork_drawing(p, cx, cy, s):
     """A wine cork lying on its side, tapering from its wide end (its face to the left, pitted)
-    to the narrow end that goes into the bottle; its underside rests on y = cy - 0.3 s."""
+    to the narrow end that goes into the bottle, centred on (cx, cy)."""
     lw = w_(s, 4)
-    ay = cy - 0.06 * s                        # its axis
+    ay = cy                                   # its axis
     wide, narrow, x0, x1 = 0.24 * s, 0.19 * s, cx - 0.3 * s, cx + 0.3 * s
     p.ellipse(x1, ay, 0.06 * s, narrow, CORK, DARK, lw)
     p.poly([(x0, ay + wide), (x1, ay + narrow), (x1, ay - narrow), (x0, ay - wide)], CORK, None)

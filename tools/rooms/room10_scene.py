@@ -293,7 +293,7 @@ move_box_c_panel = V.add(R.hotspot("desk", "move_box_c_panel", BOX_C_AT, BOX_C_S
                                    extra=[R.move_to("desk", "box_c_panel")]))
 move_box_c_screw = V.add(R.hotspot("desk", "move_box_c_screw", BOX_C_AT, BOX_C_SIZE,
                                    extra=[R.move_to("desk", "box_c")]))
-V.add(R.pickup("desk", "cork", (5.2, -0.62), (0.8, 0.8)))
+V.add(R.pickup("desk", "cork", (5.2, -0.67), (0.8, 0.8)))  # lying on the tabletop
 R.keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp",
            ("A desk lamp with a dusty shade. Light enough to work by.", "ほこりをかぶった電気スタンド。手元を照らすには十分だ。"))
 R.keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting",

@@ -388,6 +388,7 @@ TEST_F(Room12, OfficeDrawersAndDoorsOpenSayingWhatTheyKeepAndShutOnTheNextTap) {
     EXPECT_TRUE(Shown(std::string("Canvas/note_") + place)) << place;
     Tap(path + "_open");
     EXPECT_FALSE(Shown(path + "_open")) << place;
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + place + "_open")) << place;  // shut, it still answers
     test::Advance(*game, 2.0);  // the line goes before the next place
   }
   // One desk drawer out at a time: the inside of one lies over the other's front, and the

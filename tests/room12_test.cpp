@@ -108,11 +108,13 @@ TEST_F(Room12, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
       {"pc", "view_pc/printer1/tray", "", "note_tray_nothing"},
       {"pc", "view_pc/printer1/tray", "cup1", "note_tray_item"},
       {"pc", "view_pc/printer1/tray", "paper_a", ""},
-      {"coffee", "view_coffee/closed_bay", "cup1", "note_closed_bay"},
+      {"coffee", "view_coffee/closed_bay", "", "note_closed_bay_nothing"},
+      {"coffee", "view_coffee/closed_bay", "cup1", "note_closed_bay_item"},
       {"main", "view_main/move2/door", "", "note_door"},
   };
   const char* notes[] = {"note_aircon_nothing", "note_aircon_item", "note_use_skey_a_nothing", "note_use_skey_a_item",
-                         "note_use_skey_b_item", "note_tray_nothing", "note_tray_item", "note_closed_bay", "note_door"};
+                         "note_use_skey_b_item", "note_tray_nothing", "note_tray_item", "note_closed_bay_nothing",
+                         "note_closed_bay_item", "note_door"};
   for (const Case& c : cases) {
     Look(c.view);
     FlagManager::Instance(e()).ResetFlags();
@@ -134,7 +136,7 @@ TEST_F(Room12, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
   Select("cup1");
   Tap("view_coffee/use_cup1");
   EXPECT_TRUE(Spent("cup1"));
-  EXPECT_FALSE(Shown("Canvas/note_closed_bay"));
+  EXPECT_FALSE(Shown("Canvas/note_closed_bay_item"));
 }
 
 TEST_F(Room12, TheEraserTurnsTheMemoOnTheOpenPanelAndLeavesItUnselected) {
@@ -315,11 +317,14 @@ TEST_F(Room12, TerminalLettersWrapBothWaysAndOnlyTheNoteUnlocksIt) {
   test::Advance(*game, room12::kPressSeconds);
   EXPECT_FALSE(Shown("view_pc/pc1/za2/pressed"));
   EXPECT_EQ(O("view_pc/pc1/za2").Find<Sprite>()->tint.a, 1.0f);
-  // A wrong word: only the blink.
+  // A wrong word: the screen refuses it for a moment and stays locked.
   Hold("memo_b2");
   Press("canvas_pc/keys/ok");
   EXPECT_TRUE(Shown("view_pc/pc1"));
+  EXPECT_TRUE(Shown("canvas_pc/keys/denied"));
   EXPECT_FALSE(Spent("memo_b2"));
+  test::Advance(*game, room12::kDeniedSeconds + 0.1);
+  EXPECT_FALSE(Shown("canvas_pc/keys/denied"));
   const char* pos[] = {"az1", "az2", "az3"};
   for (int k = 0; k < 3; ++k) {
     O(std::string("view_pc/pc1/") + pos[k]).Find<Panel_pc_az_r12>()->alp = room12::kTerminalCode[k] - 1;
@@ -383,6 +388,7 @@ TEST_F(Room12, OfficeDrawersAndDoorsOpenSayingWhatTheyKeepAndShutOnTheNextTap) {
     EXPECT_TRUE(Shown(std::string("Canvas/note_") + place)) << place;
     Tap(path + "_open");
     EXPECT_FALSE(Shown(path + "_open")) << place;
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + place + "_open")) << place;  // shut, it still answers
     test::Advance(*game, 2.0);  // the line goes before the next place
   }
   // One desk drawer out at a time: the inside of one lies over the other's front, and the

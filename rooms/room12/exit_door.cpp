@@ -41,12 +41,14 @@ Sequence Panel_door_r12::open() {
   Hide(move2);
   co_await Wait(0.2);
   PlaySE(se2);
-  co_await Wait(0.6);
+  // The view goes down to the door as it unlocks, and the door stands open in full light a
+  // while before the fade: the way out is seen, not only heard.
   camera.Move(0, -10);
   co_await Wait(0.6);
   PlaySE(se3);
   Hide(main);
   Show(main_door);
+  co_await Wait(0.6);
   // The last room has no clear key: the tail stores and saves nothing.
   RoomClearTail(engine(), 12);
 }

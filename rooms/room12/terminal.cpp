@@ -51,12 +51,18 @@ void Panel_pc_ok_r12::Fields(FieldVisitor& f) {
   f.Field("pc2", pc2);
   f.Field("memo_b2", memo_b2);
   f.Field("pressed", pressed);
+  f.Field("denied", denied);
   f.Field("se1", se1);
+  f.Field("se2", se2);
 }
 
 Sequence Panel_pc_ok_r12::open() {
   co_await PressFlash(se1, pressed, room12::kPressSeconds);
-  if (!Accepted()) co_return;
+  if (!Accepted()) {
+    PlaySE(se2);
+    ShowFor(denied, room12::kDeniedSeconds);
+    co_return;
+  }
   SpendItem(memo_b2.get(), room12::kMemoB2);
   Show(pc2);
   Hide(pc1);

@@ -34,7 +34,7 @@ class Panel_pc_za_r12 : public Component {
 };
 
 // With the note's letters set, OK unlocks the terminal once its press has shown; any other
-// letters only press it.
+// letters buzz and show the screen's refusal for a moment, so a near miss is plainly a miss.
 class Panel_pc_ok_r12 : public Component {
  public:
   static constexpr std::string_view kType = "Panel_pc_ok_r12";
@@ -45,7 +45,9 @@ class Panel_pc_ok_r12 : public Component {
   SceneObject* pc2 = nullptr;
   Ref<UIImage> memo_b2;
   SceneObject* pressed = nullptr;
+  SceneObject* denied = nullptr;
   Sound se1;
+  Sound se2;  // the refusal's buzz
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

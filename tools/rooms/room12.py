@@ -88,6 +88,7 @@ ITEMS = [
 PRESS_SECONDS = 0.1
 # How long a lock that opens a store is seen open before the view steps in to its contents.
 OPENED_LOOK_SECONDS = 0.7
+DENIED_SECONDS = 1.2  # how long the terminal shows a wrong code refused
 
 # The memo under the scribble, and cabinet c's keypad.
 CABINET_C_CODE = (4, 1, 7, 3)
@@ -127,6 +128,7 @@ def positions(order, key):
 ANSWERS = {
     "kPressSeconds": PRESS_SECONDS,
     "kOpenedLookSeconds": OPENED_LOOK_SECONDS,
+    "kDeniedSeconds": DENIED_SECONDS,
     "kCabinetCCode": CABINET_C_CODE,
     "kCoffeeOrderLength": len(COFFEE_ORDER),
     "kCoffeeSeconds": COFFEE_SECONDS,

@@ -638,6 +638,10 @@ def sprites():
     p.rect(cx, 140, 150, 110, LIGHT, GLOW, 6, r=8)           # a printer icon over the message
     p.rect(cx, 110, 110, 60, LIGHT, GLOW, 6)
     save("pc_printing", p)
+    # a wrong code's answer: a red bar over the letters for a moment, its words drawn over it
+    p = Pic(round(6.8 * 108), round(1.3 * 108))
+    p.rect(p.w / 2, p.h / 2, p.w - 8, p.h - 8, "#3a1518", "#e0504a", 8, r=14)
+    save("pc_denied", p)
     p = sprite_pic(3.4, 1.3)
     print_button(p, 0, 0, 1.0)
     save("print_button", p)

@@ -120,15 +120,17 @@ def pinned(name, view, order=2):
 
 def office_store(view, name, pos, size, closed_at, said, tap=None, open_tap=None, order=OVER + 2):
     """A drawer or door that holds only the office's own things, none for the way out: a tap
-    opens it on what it keeps and says what that is, a tap on the open one shuts it, so a
-    tap is answered and the place is plainly done with. `open_tap` gives the open picture a
-    tap area of its own, (width, height, dx, dy), where it is wider than what shuts it."""
+    opens it on what it keeps and says what that is, a tap on the open one says it again and
+    shuts it, so a tap is answered and the place is plainly done with. `open_tap` gives the
+    open picture a tap area of its own, (width, height, dx, dy), where it is wider than what
+    shuts it."""
     collider = {"type": "BoxCollider2D"}
     if open_tap:
         collider.update(size=list(open_tap[:2]), offset=list(open_tap[2:]))
     opened = R.views[view].add(R.sprite(view, name + "_open", pos, size, name + "_open", order, shown=False))
-    opened.components += [collider, {"type": "Sound_SE", "SE": "step.wav"},
-                          {"type": "Set_active", "obje": opened, "state": False}]
+    opened.components += [collider, {"type": "Sound_SE", "SE": "step.wav"}]
+    R.say(opened, said)  # what is inside answers too, as it shuts
+    opened.components.append({"type": "Set_active", "obje": opened, "state": False})
     closed = R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
     R.say(closed, said)
@@ -285,10 +287,13 @@ for k, x in enumerate(LETTER_X):
     za.components.append({"type": "Panel_pc_za_r12", "Alp": az, "alp_text": letter, "pressed": za.children[0],
                           "se1": "beep.wav"})
     forward.append(az)
+# A wrong code is answered with a buzz and this bar over the letters, for a moment.
+denied = keys.add(Obj("denied", px(-3.2, LETTER_Y), (734, 140), [image("room12/pc_denied.svg")], shown=False))
+denied.add(Obj("message", (0, -4), (700, 110), [text("ACCESS DENIED", 78, [1.0, 0.62, 0.58, 1])]))
 ok = keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg", True)]))
 ok.components.append({
     "type": "Panel_pc_ok_r12", "Alp1": forward[0], "Alp2": forward[1], "Alp3": forward[2], "pc1": pc1, "pc2": pc2,
-    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav",
+    "memo_b2": R.icon["memo_b2"], "se1": "beep.wav", "denied": denied, "se2": "wrong.wav",
     "pressed": ok.add(Obj("pressed", (0, 0), (300, 110), [image("room12/key_ok_pressed.svg")], shown=False))})
 R.show_with(pc1, keys)
 R.show_with(pc2, desk_screen)
@@ -364,7 +369,10 @@ coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4
                               extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 # Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
 closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
-R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"))
+R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"),
+      when="nothing")
+R.say(closed_bay, ("Choose a drink first: the machine is cold and its bay is shut.",
+                   "先に飲み物を選ぼう。マシンは冷えていて、カップ置き場も閉まっている。"), when="item")
 R.show_with(door2, closed_bay, while_gone=True)
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
     "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,
@@ -459,7 +467,8 @@ for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawe
 R.keepsake("cabinets", "letter_tray", *at("letter_tray"), said=(
     "Letters waiting to be signed. None of them is yours.", "署名待ちの書類。あなた宛てのものはない。"))
 R.keepsake("cabinets", "phone", *at("phone"), said=(
-    "The office phone. No tone: the line is off for the night.", "事務所の電話。夜は回線が切れていて、音もしない。"))
+    "The phone is dead: no tone, no line tonight. No number will get through.",
+    "電話は死んでいる。発信音もなく、夜は回線が切れている。どの番号もつながらない。"))
 R.keepsake("cabinets", "whiteboard", *at("whiteboard"), said=(
     "Mr Ota's last week. Underlined: lock everything up.", "太田さん最後の週。下線つき「すべてに鍵をかける」。"))
 move_door_cabinet_c_panel = V.add(R.hotspot("cabinets", "move_door_cabinet_c_panel", *at("cabinet_c"),

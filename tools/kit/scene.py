@@ -431,6 +431,19 @@ class Room:
         target.components.append(c)
         return n
 
+    def refuse(self, target, nothing=None, item=None, before=None):
+        """`target`, a place that wants an item, says why nothing happened: `nothing` to empty
+        hands, `item` to another item (each (English, Japanese)). The empty-handed line is
+        judged before the place's own rule, since that rule, taking the right item, leaves
+        the hands empty again: it goes first, or before the first component `before` picks."""
+        if nothing:
+            self.say(target, nothing, when="nothing")
+            note = target.components.pop()
+            at = next((k for k, c in enumerate(target.components) if before(c)), 0) if before else 0
+            target.components.insert(at, note)
+        if item:
+            self.say(target, item, when="item")
+
     def keepsake(self, view, name, pos, size, picture=None, said=None, tap=None):
         """Furniture that is only that: a tap wiggles it with a sound and, given `said`
         ((English, Japanese)), says what it is, so a player learns it holds nothing instead of

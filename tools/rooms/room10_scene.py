@@ -19,16 +19,6 @@ R.chrome()
 CAMERA = R.camera
 
 
-def refuse(target, empty, wrong):
-    """`target`, a place that wants an item, says why nothing happened: `empty` (if any) to an
-    empty hand, `wrong` to another item. The empty-handed line is judged before the place's own
-    rule, since that rule, taking the right item, leaves the hand empty again."""
-    if empty:
-        R.say(target, empty, when="nothing")
-        target.components.insert(0, target.components.pop())
-    R.say(target, wrong, when="item")
-
-
 def opened_at(pos, picture):
     """Where an opened thing's picture stands, and its size, the shut thing standing at `pos`:
     the picture is wider on the hinge side, for the door swung out."""
@@ -410,7 +400,7 @@ for target, empty, wrong in (
          ("That doesn't fit the plate.", "それは板に合わない。")),
         (door, ("Locked. It wants its key.", "鍵がかかっている。鍵が要る。"),
          ("That doesn't open the door.", "それではドアは開かない。"))):
-    refuse(target, empty, wrong)
+    R.refuse(target, empty, wrong)
 
 # Where a thing is big enough to act on from its wall, the first tap with an item selected
 # goes close and uses it there.

@@ -12,14 +12,9 @@ R = Room(d)
 
 
 def refuse(target, empty, wrong=None):
-    """`target`, a lock that wants an item, says why nothing happened: `empty` when tapped
-    with empty hands, `wrong` with another item selected. The empty-handed line is checked
-    before the lock's rule: once that rule takes the right item, the hands are empty again."""
-    R.say(target, empty, when="nothing")
-    rule = next(k for k, c in enumerate(target.components) if c["type"].endswith(("_r11", "_scope")))
-    target.components.insert(rule, target.components.pop())
-    if wrong:
-        R.say(target, wrong, when="item")
+    """The kit's refusal, its empty-handed line judged just before the lock's own rule."""
+    R.refuse(target, empty, wrong, before=lambda c: c["type"].endswith(("_r11", "_scope")))
+
 
 R.walls(d.WALLS)
 R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",

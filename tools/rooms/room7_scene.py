@@ -61,17 +61,6 @@ R.keepsake("main", "vase", *L.VASE, "vase", said=(
     "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
 
 
-def refuse(target, nothing=None, item=None):
-    """`target`'s reasons for taking no tap: `nothing` said with empty hands, `item` with the
-    wrong thing selected. The empty-handed line goes first, so that it judges the hand as it
-    was before the tap (the right item, once used, leaves the hand empty)."""
-    if nothing:
-        R.say(target, nothing, when="nothing")
-        target.components.insert(0, target.components.pop())
-    if item:
-        R.say(target, item, when="item")
-
-
 # --- the door wall and the door -------------------------------------------------------------
 
 V = R.views["door"]
@@ -111,7 +100,7 @@ door.components.append({
     "type": "Open_door_r7", "main_door": main_door, "key": R.icon["key"], "doorkey": "unlock.wav",
     "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera,
     "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS})
-refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
+R.refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
        item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
 # The key, once turned, stays in the lock.
 R.show_with(R.icon["key"], V.add(R.sprite("doorclose", "door_key", *L.DOOR_KEY, "door_key", OVER)), tint=SPENT)
@@ -155,7 +144,7 @@ use_skey = {"type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": mov
 shelf_b = V.add(R.hotspot("shelf", "shelf_b", *L.SHELF_B, "shelf_b_closed", THING, extra=[use_skey]))
 LOCKED_LOW = (("Locked. A small keyhole.", "鍵がかかっている。小さな鍵穴だ。"),
               ("That doesn't fit the little keyhole.", "この小さな鍵穴には合わない。"))
-refuse(shelf_b, *LOCKED_LOW)
+R.refuse(shelf_b, *LOCKED_LOW)
 # The low cupboard as the room shows it takes the key too: the view steps in to watch it
 # turn (or the doors rattle), so a key tried on the keyhole seen first is not a tap lost.
 # The step comes first, as the key's turn retires the hotspot and the tap with it.
@@ -218,7 +207,7 @@ move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
 # The small ring gives no grip on doors stuck this fast, and so points to a rope to haul on.
 # Pulled open, it takes no tap, so the words only come while it hangs shut.
-refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
+R.refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
                       "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"),
        item=("That gives no grip to pull with.", "それでは引っぱれない。"))
 
@@ -234,7 +223,7 @@ rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
     "type": "Use_scissors_r7", "scissors": R.icon["scissors"], "rope": R.icon["rope"], "table2": table2,
     "main_ubox": main_ubox, "move_table_open": move_table_open, "cut": "switch.wav", "itemget": PICKUP,
     "maincamera": R.camera, "buttons": R.views["ubox"]}]))
-refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
+R.refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
        item=("That won't cut the rope.", "それでは縄は切れない。"))
 R.show_with(rope, main_rope_bound)
 
@@ -307,7 +296,7 @@ for place in d.PLACES:
         **{"tokonoma_kakeziku%d" % n: pictures[n, place] for n in d.FLOWERS}, **answer,
         "tokonoma_kakeziku_open": tokonoma_kakeziku_open, "get_key": get_key, "maincamera": R.camera,
         "kachi": PLACE, "gata": SUCCESS})
-    refuse(places[place], nothing=("An empty frame. A square panel would fit it.", "空の額だ。四角い札がはまりそうだ。"),
+    R.refuse(places[place], nothing=("An empty frame. A square panel would fit it.", "空の額だ。四角い札がはまりそうだ。"),
            item=("Only a flower panel fits the frame.", "額にはまるのは花の札だけだ。"))
     for n in d.FLOWERS:
         pictures[n, place].components.append({"type": "Get_flowerpanel", "flower": FLOWER_ICON[n],

@@ -349,12 +349,7 @@ for target, nothing, item in (
          ("That won't light the desk.", "それでは机は明るくならない。")),
         (sockets, ("Three sockets, each rimmed in its own metal.", "三つのくぼみ。ふちの金属がそれぞれ違う。"),
          ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
-    # The empty-handed line comes before the use, so a tap that takes the right item, which
-    # leaves nothing selected, does not then say it.
-    R.say(target, nothing, when="nothing")
-    use = next(k for k, c in enumerate(target.components) if c["type"].startswith("Use_"))
-    target.components.insert(use, target.components.pop())
-    R.say(target, item, when="item")
+    R.refuse(target, nothing, item, before=lambda c: c["type"].startswith("Use_"))
 
 
 def main():

@@ -386,8 +386,16 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   O("view_main/door").Find<Open_door_r8>()->OnTap();
   game->Frame();
   EXPECT_EQ(e().runningSequences(), 1u);
-  test::Advance(*game, 1.4);
+  // The door swings open on daylight where the player stands, in full light before the fade.
+  EXPECT_FALSE(Shown("view_main/door_open_near"));
+  test::Advance(*game, 0.9);
+  EXPECT_TRUE(Shown("view_main/door_open_near"));
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_EQ(e().prefs().GetInt("main8"), 0);
+  test::Advance(*game, 0.5);
   EXPECT_EQ(camera(), O("view_exit").position);
+  EXPECT_TRUE(e().fader().fading());
   EXPECT_TRUE(Shown("view_exit/main_door"));
   EXPECT_EQ(e().prefs().GetInt("main8"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main8\""), std::string::npos);

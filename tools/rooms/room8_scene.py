@@ -87,6 +87,9 @@ V = R.views["main"]
 move2 = V.add(R.group("main", "move2"))
 door2 = V.add(R.sprite("main", "door2", (-1.75, 0.35), (0.62, 0.95), "reader_green", OVER, shown=False))
 door = V.add(R.hotspot("main", "door", (-4.3, 0.0), (3.3, 5.2), "door_closed"))
+# The door swung open on daylight, seen from the door wall before the view goes to it.
+door_open_near = V.add(R.sprite("main", "door_open_near", (-4.3, 0.0), (3.3, 5.2), "door_open_near", OVER,
+                                shown=False))
 move_pict_lock = move2.add(R.hotspot("main", "move_pict_lock", (2.2, 1.25), (3.6, 2.7), "pict_small_locked",
                                      extra=[R.move_to("main", "pict")]))
 move_pict_open = move2.add(R.hotspot("main", "move_pict_open", (2.2, 1.25), (5.0, 2.7), "pict_small_open", OVER,
@@ -393,7 +396,7 @@ accepted = R.note("note_card_accepted", "Beep. The light turns green: the door i
                   "ピッ。ランプが緑になった。ドアの鍵が開いた。")
 OPEN_DOOR = {"type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
              "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2,
-             "maincamera": R.camera, "accepted": accepted}
+             "maincamera": R.camera, "accepted": accepted, "opened_near": door_open_near, "chime": "success.wav"}
 # The empty-handed line comes before the opening rule, which leaves nothing selected once it
 # takes the card; the refusal after it, so the card is never refused.
 for thing, idle in ((door, ("Locked. The reader beside it wants a card.", "鍵がかかっている。横の読み取り機にはカードがいる。")),

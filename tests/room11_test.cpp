@@ -359,6 +359,9 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::Advance(*game, 0.1 - kFrameSeconds);
   EXPECT_TRUE(Shown("view_main/main_door1"));
   EXPECT_FALSE(Shown("view_main/main"));
+  // The door already stands wide on the daylight, in full light, before the fade begins.
+  EXPECT_TRUE(Shown("view_main/main_door2"));
+  EXPECT_FALSE(e().fader().fading());
   // The tail runs 1.0 s after the tap: the selection is cleared and the clear is saved.
   test::Advance(*game, 0.4 - kFrameSeconds);
   EXPECT_FALSE(e().fader().fading());

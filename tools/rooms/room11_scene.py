@@ -383,7 +383,7 @@ for view, opened, drawn in (("painting", move_pict_open, art.PAINTING_OPEN),
 door.components.append({
     "type": "Open_door_r11", "maincamera": R.camera, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": door_main, "main_door1": main_door1, "main_door2": main_door2,
-    "se1": "unlock.wav", "se2": "door.wav"})
+    "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS})
 refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
 

@@ -1,8 +1,8 @@
 #pragma once
 // The exit. With the key selected, a tap unlocks the door, pulls the view back to the
 // room, lets the door swing open on the seaside with a chime, holds it there in full light
-// and clears the room. The door keeps taking taps; a
-// second tap finds the key spent and does nothing.
+// and clears the room. The door keeps taking taps; a second tap finds the key spent and
+// does nothing.
 
 #include "platform/builtins.h"
 

@@ -34,6 +34,13 @@ class Room11 : public test::RoomTest {
  protected:
   Room11() : RoomTest("Room11", room11::kItems) {}
 
+  // The room started afresh with its progress in `dir`, the gold key held and selected.
+  void StartWithTheKeySelected(test::TempDir& dir) {
+    game = test::StartGame("Room11", dir.File("progress.json"), AssetRoot());
+    Hold("key");
+    Tap(IconOf("key"));
+  }
+
   // A button press, and the pressed picture's time to pass.
   void Press(const std::string& path) {
     Tap(path);
@@ -337,9 +344,7 @@ TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
 
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::TempDir dir;
-  game = test::StartGame("Room11", dir.File("progress.json"), AssetRoot());
-  Hold("key");
-  Tap(IconOf("key"));
+  StartWithTheKeySelected(dir);
   Look("door");
   auto at = e().ScreenPointOf(O("view_door/door"));
   ASSERT_TRUE(at);
@@ -359,6 +364,9 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::Advance(*game, 0.1 - kFrameSeconds);
   EXPECT_TRUE(Shown("view_main/main_door1"));
   EXPECT_FALSE(Shown("view_main/main"));
+  // The door already stands wide on the daylight, in full light, before the fade begins.
+  EXPECT_TRUE(Shown("view_main/main_door2"));
+  EXPECT_FALSE(e().fader().fading());
   // The tail runs 1.0 s after the tap: the selection is cleared and the clear is saved.
   test::Advance(*game, 0.4 - kFrameSeconds);
   EXPECT_FALSE(e().fader().fading());
@@ -373,6 +381,20 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_EQ(e().sceneName(), "RoomSelect");
   test::Advance(*game, 2.0);
   EXPECT_FALSE(e().fader().fading());
+}
+
+TEST_F(Room11, TheKeySelectedATapOnTheDoorFromTheRoomOpensIt) {
+  test::TempDir dir;
+  StartWithTheKeySelected(dir);
+  Look("main");
+  Tap("view_main/move2/move_door");
+  game->Frame();
+  EXPECT_FALSE(Shown("move"));
+  EXPECT_EQ(camera(), O("view_main").position);
+  test::Advance(*game, 1.0);
+  EXPECT_TRUE(Shown("view_main/main_door2"));
+  EXPECT_TRUE(e().fader().fading());
+  EXPECT_EQ(e().prefs().GetInt("main11"), 1);
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 
 namespace escape {
 
+// From the tap, the door's moments in the room view: it comes ajar on the seaside, then
+// stands wide open in full light until the fade begins at the key's full wait.
+constexpr double kAjarSeconds = 0.2;
+constexpr double kWideSeconds = 0.4;
+constexpr double kKeyWaitSeconds = 1.0;
+
 void Open_door_r11::Fields(FieldVisitor& f) {
   f.Field("maincamera", maincamera);
   f.Field("move", move);
@@ -19,6 +25,7 @@ void Open_door_r11::Fields(FieldVisitor& f) {
   f.Field("main_door2", main_door2);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Optional("chime", chime);
 }
 
 Sequence Open_door_r11::open() {
@@ -27,12 +34,14 @@ Sequence Open_door_r11::open() {
   Hide(move);
   Hide(move2);
   MoveCamera(maincamera, -60, 0);
-  co_await Wait(0.6);
+  co_await Wait(kAjarSeconds);
   Hide(main);
   Show(main_door1);
   PlaySE(se2);
-  co_await Wait(0.4);
+  co_await Wait(kWideSeconds - kAjarSeconds);
   Show(main_door2);
+  if (!chime.empty()) PlaySE(chime);
+  co_await Wait(kKeyWaitSeconds - kWideSeconds);
   RoomClearTail(engine(), 11);
 }
 

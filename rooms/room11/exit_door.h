@@ -1,7 +1,8 @@
 #pragma once
 // The exit. With the key selected, a tap unlocks the door, pulls the view back to the
-// room, lets the door swing open and clears the room. The door keeps taking taps; a
-// second tap finds the key spent and does nothing.
+// room, lets the door swing open on the seaside with a chime, holds it there in full light
+// and clears the room. The door keeps taking taps; a second tap finds the key spent and
+// does nothing.
 
 #include "platform/builtins.h"
 
@@ -19,6 +20,7 @@ class Open_door_r11 : public Component {
   SceneObject* main_door2 = nullptr;
   Sound se1;
   Sound se2;
+  Sound chime;  // optional: played as the door stands wide on the daylight
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

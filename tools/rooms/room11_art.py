@@ -409,12 +409,14 @@ def gem_plate(p, cx, cy, s):
         shape(p, sh, cx + x * s, cy - 0.02 * s, 0.72 * s, width=max(1.5, LINE * s))
 
 
-def painting_canvas(p, cx, cy, s):
-    """The picture inside its frame: 9.2 x 5.4 at scale 1, centred (cx, cy)."""
+def painting_canvas(p, cx, cy, s, to=None):
+    """The picture inside its frame: 9.2 x 5.4 at scale 1, centred (cx, cy); `to` maps its
+    points elsewhere instead (the picture swung open, seen aslant)."""
     def T(x, y):
-        return cx + s * x, cy + s * y
-    p.rect(cx, cy, 8.4 * s, 4.6 * s, SKY)
-    p.circle(*T(2.4, 1.0), 0.8 * s, GOLD)
+        return to(x, y) if to else (cx + s * x, cy + s * y)
+    p.poly([T(-4.2, -2.3), T(4.2, -2.3), T(4.2, 2.3), T(-4.2, 2.3)], SKY)
+    p.poly([T(2.4 + 0.8 * math.cos(a * math.pi / 12), 1.0 + 0.8 * math.sin(a * math.pi / 12)) for a in range(24)],
+           GOLD)
     p.poly([T(-4.2, -2.3), T(-4.2, -0.6), T(-2.0, 0.6), T(0.4, -0.6), T(0.4, -2.3)], LEAF)
     p.poly([T(-1.5, -2.3), T(1.2, 0.1), T(4.2, -1.0), T(4.2, -2.3)], LEAF2)
     p.poly([T(-4.2, -2.3), T(4.2, -2.3), T(4.2, -1.9), T(-4.2, -1.7)], TEAL)
@@ -460,8 +462,8 @@ def opened_hollow(frame, plate_y, plate_s):
 
 def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
     """The picture swung open on its hinges at the left, drawn `dy` lower than its view
-    places it: the recess it hid, the hollow in it, the back of the picture (bare canvas on
-    its stretcher) seen edge-on beside it, and the gem plate below."""
+    places it: the recess it hid, the hollow in it, the picture turned out over the hollow's
+    left side, and the gem plate below."""
     cx, cy, w, h = frame
     cy -= dy
     p.rect(cx, cy, w, h, SEAFOAM2, DARK, max(2.0, 0.55 * w), r=0.02 * w)
@@ -470,20 +472,34 @@ def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
     p.rect(hx, hy, iw, ih, "#3b3040")
     bottom, top = hy - ih / 2, hy - ih / 2 + ih * 0.18
     p.poly([(hx - iw / 2, bottom), (hx + iw / 2, bottom), (hx + iw * 0.42, top), (hx - iw * 0.42, top)], "#4a4152")
-    x0, top, bottom = cx - w / 2, cy + h / 2, cy - h / 2
+    # The picture turned out on its hinges at the left, its free edge nearer and so a little
+    # taller, the sunny hill still on it: the same picture, opened, not a cupboard door.
+    hinge, reach, grow = cx - w / 2, 0.38 * w, 1.03
+
+    def leaf(u, v):  # u from the hinge (0) to the free edge (1), v from the bottom (-1) to the top
+        return hinge + u * reach, cy + v * h / 2 * (1 + u * (grow - 1))
+
     lw = max(2.0, 0.55 * w)
-    hinge, edge = x0 - 0.043 * w, x0 + 0.152 * w
-    p.poly([(hinge, top + 0.037 * h), (edge, top - 0.074 * h), (edge, bottom + 0.074 * h),
-            (hinge, bottom - 0.037 * h)], GOLD, DARK, lw)
-    ih, ie = hinge + 0.033 * w, edge - 0.033 * w
-    p.poly([(ih, top - 0.037 * h), (ie, top - 0.11 * h), (ie, bottom + 0.11 * h), (ih, bottom + 0.037 * h)],
-           "#dccca6", WOOD2, max(1.5, 0.3 * w))
-    p.line(ih, cy, ie, cy, WOOD2, max(1.5, 0.3 * w))
-    p.line((ih + ie) / 2, top - 0.074 * h, (ih + ie) / 2, bottom + 0.074 * h, WOOD2, max(1.5, 0.3 * w))
+    p.poly([leaf(1, 1), leaf(1.06, 0.97), leaf(1.06, -0.97), leaf(1, -1)], GOLD2, DARK, lw)
+    p.poly([leaf(0, 1), leaf(1, 1), leaf(1, -1), leaf(0, -1)], GOLD, DARK, lw)
+    painting_canvas(p, 0, 0, 0, to=lambda x, y: leaf(0.06 + (x + 4.2) / 8.4 * 0.88, y / 2.3 * 0.84))
     gem_plate(p, cx, plate_y - dy, plate_s)
 
 
 # --- world sprites -------------------------------------------------------------------------
+
+def seaside_beyond(p, w, h):
+    """What the open door shows, w x h centred: the sunny day outside, the sky, the sea with
+    the island on it and the sand of the beach under the step."""
+    x0, x1, top, bottom = -w / 2, w / 2, h / 2, -h / 2
+    p.rect(0, 0, w, h, SKY)
+    p.circle(x1 - 0.28 * w, top - 0.2 * h, 0.09 * w, GOLD)
+    horizon = bottom + 0.42 * h
+    p.box(x0, horizon, x1, bottom + 0.2 * h, SEA)
+    p.box(x0, bottom + 0.28 * h, x1, bottom + 0.2 * h, SEA2)
+    p.poly([(x0 + 0.25 * w, horizon), (x0 + 0.4 * w, horizon + 0.07 * h), (x0 + 0.58 * w, horizon)], LEAF2)
+    p.poly([(x0, bottom + 0.2 * h), (x1, bottom + 0.24 * h), (x1, bottom), (x0, bottom)], "#eedcae")
+
 
 def door_pictures():
     for name, state in (("door_closed", "closed"), ("door_opening", "opening"), ("door_open", "open")):
@@ -491,13 +507,15 @@ def door_pictures():
         if state == "closed":
             door_leaf(p, 0, 0, 3.3, 5.2, small=True)
         else:
-            p.rect(0, 0, 3.3, 5.2, "#fff6d8")
-            p.poly([(-1.65, -2.65), (1.65, -2.65), (1.65, -1.6), (-1.65, -2.0)], "#d6e8c0")
+            seaside_beyond(p, 3.3, 5.2)
             if state == "opening":
+                # ajar: the leaf turning on its hinges at the left, the light round its edge
                 p.poly([(-1.65, 2.65), (0.4, 2.2), (0.4, -2.2), (-1.65, -2.65)], WOOD2, DARK, 4)
                 p.circle(0.1, -0.1, 0.12, GOLD, DARK, 3)
             else:
-                p.poly([(-1.65, 2.65), (-0.9, 2.4), (-0.9, -2.4), (-1.65, -2.65)], WOOD2, DARK, 4)
+                # swung wide against the wall inside: only its edge-on leaf shows at the hinge
+                p.poly([(-1.65, 2.65), (-1.15, 2.45), (-1.15, -2.45), (-1.65, -2.65)], WOOD2, DARK, 4)
+                p.circle(-1.35, -0.1, 0.08, GOLD, DARK, 2)
         save(name, p)
     p = sprite_pic(6.2, 7.4)
     door_leaf(p, 0, 0, 6.2, 7.4)

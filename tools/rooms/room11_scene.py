@@ -57,7 +57,8 @@ R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
 R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of the island, a row of small figures standing on it.", "小さな島の絵。島の上に小さな像が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
-move2.add(R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")]),
+move_door = R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")])
+move2.add(move_door,
           R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")]),
           R.hotspot("main", "move_cabinet_a", (4.2, -0.65), (5.6, 3.9), extra=[R.move_to("main", "cabinet_a")]))
 
@@ -383,9 +384,12 @@ for view, opened, drawn in (("painting", move_pict_open, art.PAINTING_OPEN),
 door.components.append({
     "type": "Open_door_r11", "maincamera": R.camera, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": door_main, "main_door1": main_door1, "main_door2": main_door2,
-    "se1": "unlock.wav", "se2": "door.wav"})
+    "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS})
 refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
+# The door is big enough to act on from the room: with an item selected, the first tap on
+# it goes close and tries the item in the lock there, as Room 10's ways do.
+move_door.components.append({"type": "Use_there_r10", "target": door, "target2": None})
 
 
 def main():

@@ -16,6 +16,7 @@ void RegisterFramework(ComponentRegistry& r) {
   r.Register<Change_item>();
   r.Register<JoinOtherWay>();
   r.Register<Move>();
+  r.Register<UseThere>();
   r.Register<Close_itemabout>();
   r.Register<JoinTakes>();
   r.Register<SideBySide>();

@@ -1,5 +1,6 @@
 #include "framework/views.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -132,6 +133,21 @@ void CloseUpRule::OnTap() {
     ApplyRow(selected, picture(row.picture));
   }
   for (auto& name : alwaysHidden_) Hide(picture(name));
+}
+
+void UseThere::OnTap() {
+  const std::vector<bool>& flags = Flags(engine());
+  if (std::find(flags.begin(), flags.end(), true) == flags.end()) return;
+  SceneObject* there = IsShown(target) ? target : IsShown(target2) ? target2 : nullptr;
+  if (!there) return;
+  // The thing's own reactions, as a tap on it would run them; not a second press, so a
+  // room replayed from its record meets this tap once.
+  std::vector<Component*> reactions;
+  for (auto& c : there->components()) reactions.push_back(c.get());
+  for (Component* c : reactions) {
+    if (!there->IsShown()) break;
+    if (c->enabled) c->OnTap();
+  }
 }
 
 }  // namespace escape

@@ -129,4 +129,20 @@ class CloseUpRule : public Component {
   std::map<std::string, SceneObject*> pictures_;
 };
 
+// A way into a close view (its Move goes first) whose thing is big enough to act on from
+// here: with an item selected, the same tap also uses it on the thing there, `target`, or
+// `target2` once that has taken its place; the thing takes the right item or says why not.
+class UseThere : public Component {
+ public:
+  static constexpr std::string_view kType = "UseThere";
+  SceneObject* target = nullptr;
+  SceneObject* target2 = nullptr;
+
+  void Fields(FieldVisitor& f) override {
+    f.Field("target", target);
+    f.Field("target2", target2);
+  }
+  void OnTap() override;
+};
+
 }  // namespace escape

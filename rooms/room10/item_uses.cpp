@@ -1,8 +1,5 @@
 #include "rooms/room10/item_uses.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
 #include "framework/views.h"
@@ -88,21 +85,6 @@ Sequence Use_magnet_r10::open() {
   Show(main_box_c2);
   co_await Wait(0.1);
   box.TryOpen(*this, se2);
-}
-
-void Use_there_r10::OnTap() {
-  const std::vector<bool>& flags = Flags(engine());
-  if (std::find(flags.begin(), flags.end(), true) == flags.end()) return;
-  SceneObject* there = IsShown(target) ? target : IsShown(target2) ? target2 : nullptr;
-  if (!there) return;
-  // The thing's own reactions, as a tap on it would run them; not a second press, so a
-  // room replayed from its record meets this tap once.
-  std::vector<Component*> reactions;
-  for (auto& c : there->components()) reactions.push_back(c.get());
-  for (Component* c : reactions) {
-    if (!there->IsShown()) break;
-    if (c->enabled) c->OnTap();
-  }
 }
 
 }  // namespace escape

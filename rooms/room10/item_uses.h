@@ -5,8 +5,6 @@
 //   Use_driver_r10    the screwdriver on box c's four screws;
 //   Use_magnet_r10    the magnet set on box c's plate. It opens the box when the wheels
 //                     already read the letters; else it stays, and a wheel opens the box.
-// And Use_there_r10, on a way into a close view, that hands the selected item on to what
-// takes it there.
 
 #include "platform/builtins.h"
 #include "rooms/room10/box_c.h"
@@ -78,22 +76,6 @@ class Use_magnet_r10 : public Component {
 
  private:
   Sequence open();
-};
-
-// A way into a close view (its Move goes first) whose thing is big enough to act on from
-// here: with an item selected, the same tap also uses it on the thing there, `target`, or
-// `target2` once that has taken its place; the thing takes the right item or says why not.
-class Use_there_r10 : public Component {
- public:
-  static constexpr std::string_view kType = "Use_there_r10";
-  SceneObject* target = nullptr;
-  SceneObject* target2 = nullptr;
-
-  void Fields(FieldVisitor& f) override {
-    f.Field("target", target);
-    f.Field("target2", target2);
-  }
-  void OnTap() override;
 };
 
 }  // namespace escape

@@ -33,7 +33,6 @@ void RegisterRoom10(ComponentRegistry& r) {
   r.Register<Use_skey_r10>();
   r.Register<Use_driver_r10>();
   r.Register<Open_door_r10>();
-  r.Register<Use_there_r10>();
 }
 
 }  // namespace escape

@@ -406,7 +406,7 @@ for target, empty, wrong in (
 # goes close and uses it there.
 for way, target, then in ((move_box_a, crate, None), (move_floor, board, use_rope_magnet), (move_toolbox, padlock, None),
                           (move_box_c_screw, cover, None), (move_door, door, None)):
-    way.components.append({"type": "Use_there_r10", "target": target, "target2": then})
+    way.components.append({"type": "UseThere", "target": target, "target2": then})
 
 
 def main():

@@ -389,7 +389,7 @@ refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大き�
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
 # The door is big enough to act on from the room: with an item selected, the first tap on
 # it goes close and tries the item in the lock there, as Room 10's ways do.
-move_door.components.append({"type": "Use_there_r10", "target": door, "target2": None})
+move_door.components.append({"type": "UseThere", "target": door, "target2": None})
 
 
 def main():

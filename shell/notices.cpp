@@ -1,6 +1,7 @@
 #include "shell/notices.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine.h"
 #include "shell/flag_manager.h"
@@ -16,16 +17,26 @@ void Notice::OnTap() {
   // One line at a time: a word still up from an earlier tap would lie under this one and be
   // read as part of it.
   HideNotesShownBefore(engine(), engine().time());
+  if (shownAt_ < 0) SpokenNotices().emplace_back(this);
   shownAt_ = engine().time();
   ShowFor(note, seconds);
 }
 
+std::vector<WeakRef<Notice>>& Notice::SpokenNotices() {
+  static std::vector<WeakRef<Notice>> spoken;
+  return spoken;
+}
+
+// Kept apart from the scene's objects because the thing tapped may be gone while its line
+// is still up (a drawer that said "locked" and then opened): its object no longer shows in
+// a walk of the scene, yet its line must go when the view moves.
 void HideNotesShownBefore(Engine& engine, double time) {
-  engine.ForEachObject([&](SceneObject& o) {
-    for (const auto& c : o.components())
-      if (auto* n = dynamic_cast<Notice*>(c.get()); n && n->note && n->shownAt_ < time && n->note->IsShown())
-        n->note->Hide();
-  });
+  auto& spoken = Notice::SpokenNotices();
+  std::erase_if(spoken, [](const WeakRef<Notice>& n) { return !n; });
+  for (const auto& ref : spoken) {
+    Notice* n = ref.get();
+    if (&n->engine() == &engine && n->note && n->shownAt_ < time && n->note->IsShown()) n->note->Hide();
+  }
 }
 
 void ProgressNotice::Update() {

@@ -2,6 +2,8 @@
 // Words and movements for taps that the game's own rules answer with nothing, so that a
 // player learns why: scene data puts them beside the tapped thing's own components.
 
+#include <vector>
+
 #include "platform/builtins.h"
 #include "platform/prefs.h"
 
@@ -29,6 +31,8 @@ class Notice : public Component {
 
  private:
   friend void HideNotesShownBefore(Engine& engine, double time);
+  // Every Notice that has spoken, for as long as it exists.
+  static std::vector<WeakRef<Notice>>& SpokenNotices();
   double shownAt_ = -1;  // the game time of this note's latest showing by this tap target
 };
 

@@ -36,6 +36,14 @@ TEST(Notices, ANewWordTakesThePlaceOfTheOneStillUp) {
   // A step to another view takes it down: it spoke of the place left behind.
   g.Run("tap move/window/right");
   EXPECT_FALSE(g.Shown("Canvas/note_desk"));
+
+  // The same when the thing that spoke is gone by then (a locked drawer opened at once).
+  Game again("Room7");
+  again.Run("tap move/main/right\ntap move/door/right\nwait 1\ntap view_window/desk");
+  ASSERT_TRUE(again.Shown("Canvas/note_desk"));
+  again.engine().FindObject("view_window/desk")->Destroy();
+  again.Run("tap move/window/right");
+  EXPECT_FALSE(again.Shown("Canvas/note_desk"));
 }
 
 TEST(Notices, ALockedCardWigglesAndSaysWhichRoomOpensIt) {

@@ -41,6 +41,17 @@ class Notice : public Component {
 // that moves (empty hands at a door that also steps closer) stays.
 void HideNotesShownBefore(Engine& engine, double time);
 
+// The room's first words: as the player arrives, the Notice beside this is said once, as a tap
+// on it would say it, so the room opens on a line of its story and the line goes as any does
+// (on its own time, when the view moves, or when the next line takes its place).
+class SayOnArrival : public Component {
+ public:
+  static constexpr std::string_view kType = "SayOnArrival";
+  void Start() override {
+    if (Notice* line = object().Find<Notice>()) line->OnTap();
+  }
+};
+
 // Tells the player what became of saved progress when it is not what they would expect:
 // it could not be read and play starts afresh, or it cannot be saved. Each is told once,
 // for its whole time, by the scenes carrying this (the title, the room select): a scene

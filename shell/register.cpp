@@ -42,6 +42,7 @@ void RegisterShell(ComponentRegistry& r) {
   // Words and movements for taps the rules answer with nothing
   r.Register<Notice>();
   r.Register<ProgressNotice>();
+  r.Register<SayOnArrival>();
   r.Register<Shake>();
 }
 

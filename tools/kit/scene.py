@@ -431,6 +431,13 @@ class Room:
         target.components.append(c)
         return n
 
+    def arrival(self, said, seconds=4.0):
+        """The room's first line ((English, Japanese)), said as the player arrives: where they
+        are and what they are after. It goes on its own time or when the view moves."""
+        first = self.canvas.add(Obj("arrival", (0, 0), (0, 0), [{"type": "SayOnArrival"}]))
+        self.say(first, said, seconds=seconds)
+        return first
+
     def refuse(self, target, nothing=None, item=None, before=None):
         """`target`, a place that wants an item, says why nothing happened: `nothing` to empty
         hands, `item` to another item (each (English, Japanese)). The empty-handed line is

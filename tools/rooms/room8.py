@@ -12,9 +12,10 @@ The story of the room, first tap to the door:
   3. The sampler beside the window shows the marks sun, moon, sun, moon. Set so, the little
      door opens: a dry bulb lies inside.
   4. Shown large in the close-up panel, the bulb takes the water and sprouts. Planted in
-     the empty pot on the window sill, it grows for ten seconds in the sun and flowers; in
-     the open flower a tag shows 8, 2, 4.
-  5. Those digits open shelf c of the bookcase: the second battery.
+     the empty pot on the window sill, it grows for ten seconds in the sun and flowers: 8
+     petals, 2 leaves, 4 buds.
+  5. Above shelf c's three dials are a petal, a leaf and a bud: the flower's counts of each,
+     in that order, open it. Inside lies the second battery.
   6. Turned over in the close-up panel, the remote's cover opens; with both batteries held
      it takes them. The remote then switches the television on: it shows a grid of nine
      squares with four of them lit.
@@ -87,7 +88,7 @@ ITEMS = [
          line=("It has sprouted. It wants soil and sunlight.", "芽が出た。土と日の光がほしそうだ。")),
     Item(10, "plant3", 6, closeup="closeup_plant3",
          title=("Flower", "花"),
-         line=("A tag was hidden in the bud: 8, 2, 4.", "つぼみの中に札があった。8、2、4。")),
+         line=("In full flower: petals, leaves and buds.", "花が咲いた。花びらに葉、つぼみもある。")),
     Item(11, "cardkey", 7,
          title=("Card key", "カードキー"),
          line=("A key card with a magnetic strip.", "磁気ストライプのついたカードキー。")),
@@ -104,9 +105,12 @@ MARK_ANSWER = ("a", "b", "a", "b")  # dials 1 to 4: mark_a1, mark_b2, mark_a3, m
 # All four alike at the start, so that no pattern reads as a set answer.
 MARK_START = ("c", "c", "c", "c")
 
-# The three digit dials of shelf c, and the tag in the grown flower.
+# The three digit dials of shelf c. Each counts a part of the grown flower, whose picture is
+# engraved above it: the flower is drawn with as many of each as its dial's digit.
 NUMBER_ANSWER = (8, 2, 4)
 NUMBER_START = (0, 0, 0)
+FLOWER_PARTS = ("petal", "leaf", "bud")
+FLOWER_COUNTS = dict(zip(FLOWER_PARTS, NUMBER_ANSWER))
 
 # Shelf b's switches, numbered 1 to 9 in reading order (3 by 3); those on open it, and the
 # television shows the same grid lit.
@@ -160,9 +164,12 @@ HINTS = [
          ("Plants take a little time to grow.", "植物が育つには少し時間がかかる。"),
          ("Wait ten seconds, then tap the flower in the pot.", "十秒待ってから鉢の花をタップしよう。")),
     Hint(Shown("view_shelf/move_shelf_c_open"),
-         ("Look closely at the flower.", "花をよく見てみよう。"),
-         ("The tag in the flower says 8, 2, 4: set the three dials of the bookcase's lower door to it.",
-          "花の札は8、2、4。本棚の下の扉の三つのダイヤルを合わせよう。")),
+         ("Above the lower door's dials are a petal, a leaf and a bud. Look closely at the flower.",
+          "本棚の下の扉のダイヤルの上に、花びら・葉・つぼみの絵がある。花をよく見てみよう。"),
+         ("The flower has {} petals, {} leaves and {} buds: set the lower door's dials to {}, {}, {}.".format(
+             *NUMBER_ANSWER * 2),
+          "花びらが{}枚、葉が{}枚、つぼみが{}個。本棚の下の扉のダイヤルを{}、{}、{}に合わせよう。".format(
+             *NUMBER_ANSWER * 2))),
     Hint(Held("battery2"),
          ("The bookcase's lower door is open.", "本棚の下の扉が開いた。"),
          ("Take the battery inside the bookcase's lower door.", "本棚の下の扉の中の電池を取ろう。")),

@@ -205,8 +205,6 @@ def bg_main():
     p.rect(-1.75, 0.35, 0.6, 0.92, METAL, DARK, 4, r=0.08)
     p.rect(-1.75, 0.2, 0.36, 0.08, DARK)
     p.circle(-1.75, 0.6, 0.1, RED, DARK, 3)
-    # the picture's shadow
-    p.rect(2.3, 1.15, 3.6, 2.7, DARK, None, opacity=0.16)
     # side table
     p.rect(5.6, -0.95, 2.6, 0.22, WOOD, DARK, 4)
     p.box(4.55, -1.05, 4.8, -2.6, WOOD3)
@@ -231,8 +229,15 @@ def bg_main():
 
 def bg_exit():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -3.6, WALL)
+    # the door wall seen close: the diamond paper, the dado and its rail, the boards
+    paper(p, -1.4)
+    p.box(-9, -1.4, 9, -3.6, WALL2)
+    for x in (-7.4, -5.2, 5.2, 7.4):
+        p.rect(x, -2.5, 1.8, 1.6, None, RAIL, 3, r=0.06)
+    p.box(-9, -1.3, 9, -1.5, RAIL)
     p.box(-9, -3.6, 9, -5.1, FLOOR)
+    for x in (-7.75, -4.65, 4.65, 7.75):
+        p.line(x, -3.8, x, -5.1, FLOOR2, 4)
     p.box(-3.3, 3.6, 3.3, -3.6, WOOD3)
     p.box(-3.0, 3.4, 3.0, -3.6, "#fff4d6")
     p.ellipse(0, -1.8, 2.6, 0.6, "#ffe9a8")
@@ -330,6 +335,8 @@ SWUNG_Y, SWUNG_SIZE = 0.5, (11.2, 6.0)
 # The door wall's picture is the close view's at SMALL scale: the frame 3.5 wide, not 8.0, its
 # centre SMALL_Y lower than the view behind the picture puts its origin.
 SMALL, SMALL_Y, SMALL_SIZE = 3.5 / 8.0, 0.1 - 0.65 * 3.5 / 8.0, (5.0, 2.7)
+# The little door open, its flap swung out to the left of the door.
+LITTLE_DOOR_OPEN_SIZE = (8.4, 3.8)
 
 
 def recess(p, dy=0, s=1.0):
@@ -375,15 +382,23 @@ def bg_b_panel():
     save("bg_b_panel", p)
 
 
+# Shelf c's dials across, and the height of the flower's parts engraved above them.
+C_DIAL_X, C_PART_Y = (-2.5, 0, 2.5), 2.85
+
+
 def bg_c_panel():
     p = Pic(17.78, 10, view=True)
     panel_wall(p)
     p.rect(0, 0.35, 8.6, 3.6, METAL, DARK, 6, r=0.25)
-    # a little flower engraved above the dials: the flower has the digits
-    p.circle(0, 2.85, 0.22, GOLD, DARK, 3)
-    for dx, dy in ((-0.35, 0), (0.35, 0), (0, 0.35), (0, -0.35)):
-        p.circle(dx, 2.85 + dy, 0.18, RED, DARK, 3)
-    p.circle(0, 2.85, 0.18, GOLD, DARK, 3)
+    # above each dial, on a brass plate, the part of the flower it counts
+    for x, part in zip(C_DIAL_X, d.FLOWER_PARTS):
+        p.rect(x, C_PART_Y, 1.3, 1.1, GOLD, DARK, 4, r=0.12)
+        if part == "petal":
+            petal(p, x, C_PART_Y - 0.65, 90, 0.3, 1.0, 4)  # as the flower draws one
+        elif part == "leaf":
+            leaf(p, x - 0.3, C_PART_Y - 0.3, x + 0.32, C_PART_Y + 0.32, 0.5, 4)
+        else:
+            bud(p, x, C_PART_Y, 0.8, 4)
     save("bg_c_panel", p)
 
 
@@ -467,6 +482,8 @@ def door_sprites():
 
 def picture_sprites():
     p = sprite(3.6, 2.7)
+    # its shadow hangs with it, so the wall is bare once it swings open
+    p.rect(0.05, 0.02, 3.5, 2.4, DARK, None, opacity=0.16)
     painting(p, 0, 0.1, 3.5, 2.4, 5)
     padlock(p, 0, -0.995, 0.42, 3)  # its body on the frame's bottom edge, as the close view hangs it
     save("pict_small_locked", p)
@@ -497,7 +514,8 @@ def picture_sprites():
     p = sprite(5.2, 3.8)
     little_door(p, 0, 0, 5.0, 3.6, 6)
     save("little_door", p)
-    p = sprite(5.2, 3.8)
+    # Wide enough for the door swung out on its hinge, as the door wall draws it.
+    p = sprite(*LITTLE_DOOR_OPEN_SIZE)
     little_door(p, 0, 0, 5.0, 3.6, 6, open_=True)
     save("little_door_open", p)
 
@@ -562,16 +580,40 @@ def window_sprites():
     save("jug", p)
 
 
-def flower(p, cx, base, h, width, tag=False):
-    """The grown plant: a stem with two leaves and an open bloom, from `base` up h."""
-    top = base + h * 0.78
+def petal(p, cx, cy, angle, r0, r1, width, spread=18.0):
+    """One petal, a kite from r0 out to r1 from (cx, cy) along `angle` (degrees), `spread`
+    degrees to either side at its root."""
+    def at(r, da):
+        a = math.radians(angle + da)
+        return (cx + r * math.cos(a), cy + r * math.sin(a))
+    p.poly([at(r0, -spread), at((r0 + r1) * 0.55, -spread * 0.75), at(r1, 0), at((r0 + r1) * 0.55, spread * 0.75),
+            at(r0, spread)], PLUM, DARK, width)
+
+
+def bud(p, x, y, h, width):
+    """A closed bud, h tall, its green cup at the bottom."""
+    p.ellipse(x, y + h * 0.08, h * 0.34, h * 0.46, PLUM, DARK, width)
+    p.poly([(x - h * 0.3, y - h * 0.12), (x, y - h * 0.5), (x + h * 0.3, y - h * 0.12)], LEAF, DARK, width)
+
+
+def flower(p, cx, base, h, width):
+    """The grown plant from `base` up h, drawn with as many petals, leaves and buds as shelf
+    c's dials want: each part set apart from the next, so that they can be counted."""
+    n = d.FLOWER_COUNTS
+    top = base + h * 0.8
     p.line(cx, base, cx, top, LEAF2, width * 2.2)
-    leaf(p, cx, base + h * 0.3, cx - h * 0.34, base + h * 0.46, 0.45, width)
-    leaf(p, cx, base + h * 0.42, cx + h * 0.34, base + h * 0.58, 0.45, width)
-    for k in range(6):
-        a = math.radians(60 * k + 90)
-        p.circle(cx + h * 0.15 * math.cos(a), top + h * 0.15 * math.sin(a), h * 0.11, PLUM, DARK, width)
-    p.circle(cx, top, h * 0.1, GOLD, DARK, width)
+    # leaves low on the stem, then buds on stalks, each pair to either side
+    for k in range(n["leaf"]):
+        side, y = (-1 if k % 2 == 0 else 1), base + h * (0.1 + 0.09 * k)
+        leaf(p, cx, y, cx + side * h * 0.32, y + h * 0.12, 0.45, width)
+    for k in range(n["bud"]):
+        side, y = (-1 if k % 2 == 0 else 1), base + h * (0.26 + 0.04 * (k % 2) + 0.2 * (k // 2))
+        end = (cx + side * h * 0.3, y + h * 0.14)
+        p.line(cx, y, *end, LEAF2, width * 1.2)
+        bud(p, end[0], end[1] + h * 0.04, h * 0.12, width)
+    for k in range(n["petal"]):
+        petal(p, cx, top, 90 + 360.0 * k / n["petal"], h * 0.07, h * 0.23, width)
+    p.circle(cx, top, h * 0.08, GOLD, DARK, width)
 
 
 def jug(p, cx, cy, s, width):
@@ -799,14 +841,7 @@ def item_drawings():
         flower(p, 0, -0.4, 0.8, 3)
     icon("icon_plant3", plant3_icon)
 
-    def plant3_closeup(p):
-        flower(p, -0.12, -0.44, 0.86, 2)
-        # the tag that was tucked in the bud: the digits of shelf c
-        p.line(-0.02, 0.2, 0.12, 0.06, DARK, 1.5)
-        p.rect(0.25, -0.02, 0.4, 0.2, LIGHT, DARK, 1.5, r=0.02)
-        for k, n in enumerate(d.NUMBER_ANSWER):
-            glyph(p, n, 0.14 + 0.11 * k, -0.02, 0.06, 0.12, DARK, 2)
-    icon("closeup_plant3", plant3_closeup)
+    icon("closeup_plant3", lambda p: flower(p, 0, -0.44, 0.86, 2))
     icon("icon_cardkey", lambda p: cardkey(p, 0, 0, 0.6, 4))
 
 

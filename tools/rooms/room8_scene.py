@@ -6,6 +6,7 @@ from types import SimpleNamespace
 
 from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
 from rooms import room8 as d
+from rooms import room8_art as art
 
 PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlock.wav"
 
@@ -123,11 +124,15 @@ padlock = V.add(R.hotspot("pict", "use_skey", (0, -1.7), (1.3, 1.5), "padlock", 
 R.show_with(move_lock_open, pict_closed, while_gone=True)
 R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
 R.say(padlock, ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
+# The padlock is big enough to try a key on from the door wall: with an item selected, the
+# first tap on the picture goes close and tries it there.
+move_pict_lock.components.append({"type": "UseThere", "target": padlock, "target2": None})
 
 V = R.views["pict_open"]
 move_pict_open_panel = V.add(R.hotspot("pict_open", "move_pict_open_panel", (0.6, 0.5), (5.2, 3.8), "little_door",
                                        extra=[R.move_to("pict_open", "marks")]))
-pict_open2 = V.add(R.sprite("pict_open", "pict_open2", (0.6, 0.5), (5.2, 3.8), "little_door_open", OVER, shown=False))
+pict_open2 = V.add(R.sprite("pict_open", "pict_open2", (0.6, 0.5), art.LITTLE_DOOR_OPEN_SIZE, "little_door_open", OVER,
+                            shown=False))
 move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_open", (0.6, 0.5), (5.2, 3.8),
                                             shown=False, extra=[R.move_to("pict_open", "marks_open")]))
 
@@ -135,6 +140,10 @@ move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_o
 pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.5), (11.2, 6.0), "pict_swung_open",
                                                OVER + 2, shown=False))
 R.show_with(pict_open2, pict_swung_open)
+
+# Nothing is used on the little door: an item tried on it is told so as the view goes close.
+R.say(move_pict_open_panel, ("No keyhole here: its four dials turn by hand.", "鍵穴はない。四つのダイヤルを手で回す。"),
+      when="item")
 
 R.keepsake("pict_open", "picture_back", (-4.0, 0.5), (2.8, 5.2),
            said=("The picture, swung aside on its hinge.", "蝶番で横に開いた絵。"))
@@ -292,7 +301,7 @@ for k, s in enumerate(switches):
 # Shelf c: three digit dials; their digits are text on the view's own canvas.
 V = R.views["c_panel"]
 ui_c = R.view_ui("c_panel")
-DIGIT_X = [-2.5, 0, 2.5]
+DIGIT_X = art.C_DIAL_X
 digits, digit_texts = [], []
 for k, x in enumerate(DIGIT_X):
     b = V.add(R.hotspot("c_panel", "panel_num%d" % (k + 1), (x, 0.35), (2.0, 2.7), "digit_window"))
@@ -310,8 +319,9 @@ for k, b in enumerate(digits):
         "move_shelf_c_panel": move_shelf_c_panel, "move_shelf_c_open": move_shelf_c_open,
         "move_c_panel_open": move_c_panel_open, "panel": "dial.wav", "boxkey": UNLOCK, "plant3": icon["plant3"]})
 
-R.keepsake("c_panel", "engraving", (0, 2.85), (1.3, 1.3),
-           said=("A little flower is engraved above the dials.", "ダイヤルの上に小さな花が彫られている。"))
+R.keepsake("c_panel", "engraving", (0, art.C_PART_Y), (6.4, 1.3),
+           said=("A petal, a leaf and a bud, one above each dial. How many of each?",
+                 "ダイヤルの上に花びら・葉・つぼみ。それぞれいくつ？"))
 
 V = R.views["shelf_c"]
 # The battery is taken at the first tap wherever it is seen large: in the door just opened, or
@@ -389,6 +399,10 @@ lid_card = lid_drawer.add(R.sprite("a_panel", "cardkey_seen", (0, -1.55), (1.7, 
 R.show_with(box_a_open1, lid_socket)
 R.show_with(box_a_open2, lid_drawer)
 R.show_with(box_a_open2.children[0], lid_card)
+# The socket shows from the bookcase and from the open lid: with an item selected, the first
+# tap on either goes into the box and tries the item in the socket.
+for way in (move_a_open, move_a_panel_open):
+    way.components.append({"type": "UseThere", "target": socket, "target2": None})
 
 # --- the exit ------------------------------------------------------------------------------
 

@@ -19,9 +19,10 @@ The story of the room, first tap to the door:
   6. Turned over in the close-up panel, the remote's cover opens; with both batteries held
      it takes them. The remote then switches the television on: it shows a grid of nine
      squares with four of them lit.
-  7. The nine switches of shelf b, set like the screen, open it: four letter blocks,
-     N, L, V, I.
-  8. The letters open box a on top of the bookcase. The lever fits the socket inside;
+  7. The nine switches of shelf b, set like the screen, open it: four letter blocks lying
+     out of order, each with one to four dots.
+  8. The dials of box a on top of the bookcase have one to four dots above them too: the
+     blocks put in the dials' order, N, L, V, I, open it. The lever fits the socket inside;
      pulled, it pushes out a drawer with the card key.
   9. The card key opens the door.
 """
@@ -192,10 +193,12 @@ HINTS = [
          ("On the bookcase's upper door, switch on the switches where the screen is lit: top left, middle, bottom left, bottom right.",
           "本棚の上の扉で、テレビで光っているマスと同じ、左上・真ん中・左下・右下のスイッチを入れよう。")),
     Hint(Shown("view_shelf/move_a_open"),
-         ("The four letter blocks in the bookcase's upper door sit in a tray drawn like the purple box on top.",
-          "本棚の上の扉の四つの文字ブロックは、上の紫の箱と同じ形の台に並んでいる。"),
-         ("Set the purple letter box's dials to the blocks' letters, left to right: N, L, V, I.",
-          "紫の文字の箱のダイヤルを、ブロックの文字どおり左から N、L、V、I に合わせよう。")),
+         ("The letter blocks in the bookcase's upper door carry dots, and so do the purple box's dials.",
+          "本棚の上の扉の文字ブロックには点がある。紫の箱のダイヤルの上にも点がある。"),
+         ("Put the blocks in order of their dots, one to four: set the purple box's dials to {}.".format(
+             ", ".join(LETTER_ANSWER)),
+          "ブロックを点の数の順、一つから四つに並べよう。紫の箱のダイヤルを {} に合わせよう。".format(
+             "、".join(LETTER_ANSWER)))),
     Hint(Held("lever"),
          ("Something lies on the floor by the bookcase.", "本棚の前の床に何か落ちている。"),
          ("Tap the lever on the floor by the bookcase.", "本棚の前の床のレバーをタップしよう。")),

@@ -407,8 +407,9 @@ def bg_a_panel():
     p.box(-9, 5.1, 9, -5.1, WOOD3)
     p.rect(0, 0.45, 12.4, 6.8, PLUM, DARK, 8, r=0.4)
     p.rect(0, 0.45, 11.6, 6.0, None, PLUM2, 6, r=0.3)
-    for x in (-4.2, -1.4, 1.4, 4.2):
+    for k, x in enumerate((-4.2, -1.4, 1.4, 4.2)):
         p.rect(x, 0.45, 2.0, 2.0, LIGHT, DARK, 6, r=0.2)
+        pips(p, x, 3.28, k + 1, 0.11, 0)  # the dial's place, as the blocks in shelf b carry it
     save("bg_a_panel", p)
 
 
@@ -422,9 +423,21 @@ def bg_inside(name, draw=None):
     save(name, p)
 
 
+def pips(p, cx, cy, n, r, width):
+    """n dots in a row about (cx, cy): which of the letter box's dials a thing belongs to."""
+    for k in range(n):
+        p.circle(cx + (k - (n - 1) / 2) * r * 3.2, cy, r, DARK, None, width)
+
+
+# Where each of the letter lock's letters lies in shelf b's tray, by its place in the answer:
+# out of order, so that the dots on the blocks, not the row, give the dials' order.
+BLOCK_PLACES = (1, 3, 0, 2)
+
+
 def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
-    """Shelf b holds four toy blocks with the letter lock's answer, in a tray framed like the
-    purple letter box under a small drawing of that box: the letters are to be copied as they stand."""
+    """Shelf b holds four toy blocks with the letter lock's letters, in a tray framed like the
+    purple letter box under a small drawing of that box. They lie out of order; each carries
+    as many dots as the dial it belongs to has above it."""
     p.rect(cx, cy, 9.4 * s, 2.6 * s, PLUM, DARK, 6, r=0.25 * s)
     p.rect(cx, cy, 9.0 * s, 2.2 * s, None, PLUM2, 5, r=0.2 * s)
     p.rect(cx, cy + 2.5 * s, 2.6 * s, 1.1 * s, PLUM, DARK, 5, r=0.1 * s)
@@ -432,10 +445,11 @@ def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
         p.rect(cx + (-0.84 + 0.56 * k) * s, cy + 2.5 * s, 0.4 * s, 0.48 * s, LIGHT, DARK, 3, r=0.05 * s)
     p.poly([(cx - 0.3 * s, cy + 1.77 * s), (cx + 0.3 * s, cy + 1.77 * s), (cx, cy + 1.45 * s)], GOLD, DARK, 3)
     for k, ch in enumerate(d.LETTER_ANSWER):
-        x = cx + (-3.3 + 2.2 * k) * s
-        p.rect(x, cy, 1.9 * s, 1.9 * s, GOLD, DARK, 6, r=0.15 * s)  # all alike: only the letters and their order count
+        x = cx + (-3.3 + 2.2 * BLOCK_PLACES[k]) * s
+        p.rect(x, cy, 1.9 * s, 1.9 * s, GOLD, DARK, 6, r=0.15 * s)  # all alike: only the letters and dots count
         p.rect(x, cy, 1.5 * s, 1.5 * s, LIGHT, None, r=0.1 * s)
-        glyph(p, ch, x, cy, 0.8 * s, 1.0 * s, DARK, 16 * s)
+        glyph(p, ch, x, cy + 0.14 * s, 0.7 * s, 0.84 * s, DARK, 14 * s)
+        pips(p, x, cy - 0.55 * s, k + 1, 0.08 * s, 0)
 
 
 def bg_box_a():

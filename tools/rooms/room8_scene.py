@@ -376,7 +376,8 @@ for k, up in enumerate(ups):
     R.show_with(up, seen[k])
 
 R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
-           said=("Letter blocks in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
+           said=("Four letter blocks, out of order, each marked with dots.",
+                 "文字ブロックが四つ。順番はばらばらで、それぞれに点がついている。"))
 
 V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))

@@ -498,5 +498,20 @@ TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
   EXPECT_FALSE(Shown("move"));
 }
 
+// The room opens on a line of its story, which goes of itself, or as soon as the player
+// steps to another wall.
+TEST_F(Room8, TheArrivalLineIsSaidOnceAndGoes) {
+  test::Advance(*game, 0.1);
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  test::Advance(*game, 4.5);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+  SetUp();
+  test::Advance(*game, 0.1);
+  ASSERT_TRUE(Shown("Canvas/note_arrival"));
+  Tap("move/main/right");
+  test::Advance(*game, 0.1);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+}
+
 }  // namespace
 }  // namespace escape

@@ -392,14 +392,20 @@ def bg_c_panel():
     p.rect(0, 0.35, 8.6, 3.6, METAL, DARK, 6, r=0.25)
     # above each dial, on a brass plate, the part of the flower it counts
     for x, part in zip(C_DIAL_X, d.FLOWER_PARTS):
-        p.rect(x, C_PART_Y, 1.3, 1.1, GOLD, DARK, 4, r=0.12)
-        if part == "petal":
-            petal(p, x, C_PART_Y - 0.65, 90, 0.3, 1.0, 4)  # as the flower draws one
-        elif part == "leaf":
-            leaf(p, x - 0.3, C_PART_Y - 0.3, x + 0.32, C_PART_Y + 0.32, 0.5, 4)
-        else:
-            bud(p, x, C_PART_Y, 0.8, 4)
+        flower_part(p, part, x, C_PART_Y, 1.0, 4)
     save("bg_c_panel", p)
+
+
+def flower_part(p, part, x, y, s, width):
+    """The brass plate above one of shelf c's dials, 1.3 x 1.1 at s = 1, with the part of the
+    flower that the dial counts."""
+    p.rect(x, y, 1.3 * s, 1.1 * s, GOLD, DARK, width, r=0.12 * s)
+    if part == "petal":
+        petal(p, x, y - 0.65 * s, 90, 0.3 * s, 1.0 * s, width)  # as the flower draws one
+    elif part == "leaf":
+        leaf(p, x - 0.3 * s, y - 0.3 * s, x + 0.32 * s, y + 0.32 * s, 0.5, width)
+    else:
+        bud(p, x, y, 0.8 * s, width)
 
 
 def bg_a_panel():
@@ -443,6 +449,7 @@ def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
     p.rect(cx, cy + 2.5 * s, 2.6 * s, 1.1 * s, PLUM, DARK, 5, r=0.1 * s)
     for k in range(4):
         p.rect(cx + (-0.84 + 0.56 * k) * s, cy + 2.5 * s, 0.4 * s, 0.48 * s, LIGHT, DARK, 3, r=0.05 * s)
+        pips(p, cx + (-0.84 + 0.56 * k) * s, cy + 2.9 * s, k + 1, 0.032 * s, 0)
     p.poly([(cx - 0.3 * s, cy + 1.77 * s), (cx + 0.3 * s, cy + 1.77 * s), (cx, cy + 1.45 * s)], GOLD, DARK, 3)
     for k, ch in enumerate(d.LETTER_ANSWER):
         x = cx + (-3.3 + 2.2 * BLOCK_PLACES[k]) * s
@@ -653,8 +660,9 @@ def shelf_sprites():
     p = sprite(6.0, 1.8)
     p.rect(0, 0, 5.9, 1.7, WOOD2, DARK, 5, r=0.08)
     p.rect(-1.4, 0, 2.6, 1.1, METAL, DARK, 4, r=0.1)
-    for x in (-2.1, -1.4, -0.7):
-        p.rect(x, 0, 0.5, 0.75, LIGHT, DARK, 3, r=0.05)
+    for x, part in zip((-2.1, -1.4, -0.7), d.FLOWER_PARTS):
+        p.rect(x, -0.05, 0.5, 0.7, LIGHT, DARK, 3, r=0.05)
+        flower_part(p, part, x, 0.66, 0.22, 2)  # as the dials' close view has them
     p.rect(2.3, 0, 0.18, 0.6, GOLD, DARK, 3)
     save("shelf_c_closed", p)
     p = sprite(6.0, 1.8)
@@ -664,6 +672,7 @@ def shelf_sprites():
     p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
     for k in range(4):
         p.rect(-0.9 + 0.6 * k, -0.05, 0.42, 0.5, LIGHT, DARK, 3, r=0.05)
+        pips(p, -0.9 + 0.6 * k, 0.34, k + 1, 0.035, 0)  # as the box's close view marks its dials
     save("box_a_closed", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM2, DARK, 5, r=0.1)

@@ -621,6 +621,8 @@ def flower(p, cx, base, h, width):
     """The grown plant from `base` up h, drawn with as many petals, leaves and buds as shelf
     c's dials want: each part set apart from the next, so that they can be counted."""
     n = d.FLOWER_COUNTS
+    # beyond these the parts would crowd into one another and miscount
+    assert n["petal"] <= 12 and n["leaf"] <= 2 and n["bud"] <= 4, "the flower draws these counts apart"
     top = base + h * 0.8
     p.line(cx, base, cx, top, LEAF2, width * 2.2)
     # leaves low on the stem, then buds on stalks, each pair to either side

@@ -9,8 +9,9 @@ The story of the room, first tap to the door:
      floor in front of the bookcase.
   2. The small key opens the padlock of the picture beside the door. Behind the picture is
      a little door with four mark dials.
-  3. The sampler beside the window shows the marks sun, moon, sun, moon. Set so, the little
-     door opens: a dry bulb lies inside.
+  3. Each wall has a painted plate with a mark; the sampler beside the window shows the way
+     round the room, from the door to the right. The plates so read, sun, moon, sun, moon,
+     open the little door: a dry bulb lies inside.
   4. Shown large in the close-up panel, the bulb takes the water and sprouts. Planted in
      the empty pot on the window sill, it grows for ten seconds in the sun and flowers: 8
      petals, 2 leaves, 4 buds.
@@ -100,8 +101,10 @@ ITEMS = [
 PRESS_SECONDS = 0.1
 
 # The four marks of each dial of the little door, in the order a press steps them, by the
-# letter of their field (mark_a ... mark_d); the sampler by the window shows the answer.
+# letter of their field (mark_a ... mark_d). Dial k's mark is painted on the plate of the
+# kth wall clockwise from the door (WALLS), the way round the sampler by the window shows.
 MARKS = {"a": "sun", "b": "moon", "c": "star", "d": "heart"}
+MARK_WORDS = {"sun": ("sun", "太陽"), "moon": ("moon", "月"), "star": ("star", "星"), "heart": ("heart", "ハート")}
 MARK_ANSWER = ("a", "b", "a", "b")  # dials 1 to 4: mark_a1, mark_b2, mark_a3, mark_b4
 # All four alike at the start, so that no pattern reads as a set answer.
 MARK_START = ("c", "c", "c", "c")
@@ -144,9 +147,12 @@ HINTS = [
          ("The picture beside the door is padlocked.", "ドアの横の絵には南京錠がかかっている。"),
          ("Tap the picture, select the small key and tap the padlock.", "絵をタップし、小さな鍵を選んで南京錠をタップしよう。")),
     Hint(Shown("view_pict_open/pict_open2"),
-         ("The sampler by the window shows four marks.", "窓の横の刺しゅうに四つの印がある。"),
-         ("Behind the picture, set the four dials to sun, moon, sun, moon.",
-          "絵の裏の四つのダイヤルを太陽・月・太陽・月にしよう。")),
+         ("The sampler by the window shows a way round the room, from the door. Every wall has a plate.",
+          "窓の横の刺しゅうは、ドアから部屋を回る順を示している。どの壁にも飾り皿がある。"),
+         ("From the door wall, going right, the plates show {}: set the four dials behind the picture so.".format(
+             ", ".join(MARK_WORDS[MARKS[m]][0] for m in MARK_ANSWER)),
+          "ドアの壁から右回りに、飾り皿は{}。絵の裏の四つのダイヤルをそう合わせよう。".format(
+             "・".join(MARK_WORDS[MARKS[m]][1] for m in MARK_ANSWER)))),
     # The bulb's icon goes when it sprouts, so any of its forms in the bar counts.
     Hint(HeldAny("plant1", "plant2", "plant3"),
          ("The little door is open.", "小さな扉が開いた。"),

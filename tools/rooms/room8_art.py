@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws Room 8's pictures into assets/art/room8/ with the art kit. The clues are drawn from
-the room's description (rooms/room8.py): the sampler's marks, the flower's tag, the
+the room's description (rooms/room8.py): the walls' plates, the flower's parts, the
 television's lit squares and the letter blocks are the answers the locks test."""
 import math
 
@@ -31,6 +31,21 @@ def sprite(w, h):
 
 
 # --- pieces drawn in several places ----------------------------------------------------------
+
+PLATE_RIM = "#3f6f9a"
+# Where each wall hangs its painted plate; wall k of the room's walls, clockwise from the door,
+# shows the mark dial k wants, so the sampler's way round the room reads the answer.
+PLATES = {"main": (-1.75, 2.4), "tv": (5.4, 2.6), "window": (6.3, 2.3), "shelf": (-5.6, 1.9)}
+PLATE_SIZE = (1.1, 1.1)
+
+
+def wall_plate(p, wall, width):
+    """The painted plate of `wall`, with its mark."""
+    x, y = PLATES[wall]
+    p.circle(x, y, 0.5, LIGHT, PLATE_RIM, width * 2)
+    p.circle(x, y, 0.4, None, PLATE_RIM, width * 0.6)
+    mark(p, d.MARKS[d.MARK_ANSWER[d.WALLS.index(wall)]], x, y, 0.3, width)
+
 
 def mark(p, kind, cx, cy, r, width=LINE, back=LIGHT):
     """One of the dials' marks, about 2 r across: sun, moon, star, heart."""
@@ -224,6 +239,7 @@ def bg_main():
     # a plum rug in front of the door
     p.ellipse(-0.5, -3.9, 5.2, 0.7, PLUM2, None, opacity=0.7)
     p.ellipse(-0.5, -3.9, 4.6, 0.5, None, GOLD2, 3, opacity=0.6)
+    wall_plate(p, "main", 3)
     save("bg_main", p)
 
 
@@ -270,6 +286,7 @@ def bg_tv():
     p.poly([(-7.3, 1.2), (-5.9, 1.2), (-6.3, -0.6), (-6.9, -0.6)], GOLD, DARK, 4)
     p.rect(6.5, -2.0, 1.1, 1.1, RED, DARK, 4, r=0.1)
     p.poly([(6.5, -1.45), (5.8, 0.4), (6.3, -0.2), (6.5, 0.9), (6.7, -0.2), (7.2, 0.4)], LEAF, DARK, 4)
+    wall_plate(p, "tv", 3)
     save("bg_tv", p)
 
 
@@ -290,11 +307,16 @@ def bg_window():
     p.poly([(-4.2, 3.6), (-3.0, 3.6), (-3.4, -1.0), (-4.4, -1.0)], RED, DARK, 4)
     p.poly([(4.2, 3.6), (3.0, 3.6), (3.4, -1.0), (4.4, -1.0)], RED, DARK, 4)
     p.box(-4.6, 3.7, 4.6, 3.5, WOOD3)
-    # the sampler: the mark dials' answer
+    # the sampler: the way round the room that the mark dials read, from the door to the
+    # right, a plate from each wall; the plates themselves hang on the walls
     p.rect(-6.3, 2.1, 3.0, 1.5, LIGHT, WOOD, 10)
-    for k, m in enumerate(d.MARK_ANSWER):
-        mark(p, d.MARKS[m], -7.32 + 0.68 * k, 2.15, 0.28, 3)
-    p.line(-7.5, 1.6, -5.1, 1.6, RED2, 3)
+    p.rect(-7.4, 2.2, 0.34, 0.62, WOOD2, DARK, 3)
+    p.circle(-7.3, 2.2, 0.035, GOLD)
+    for k in range(len(d.WALLS)):
+        p.circle(-6.75 + 0.52 * k, 2.25, 0.19, LIGHT, PLATE_RIM, 4)
+    p.line(-7.5, 1.7, -5.2, 1.7, RED2, 3)
+    p.poly([(-5.2, 1.79), (-5.02, 1.7), (-5.2, 1.61)], RED2)
+    wall_plate(p, "window", 3)
     # the jug's little stand
     p.rect(5.9, -1.45, 2.0, 0.2, WOOD, DARK, 4)
     p.box(5.1, -1.55, 5.3, -2.6, WOOD3)
@@ -314,6 +336,7 @@ def bg_shelf():
         p.rect(x, -2.6 + h / 2, 0.36, h, col, DARK, 4)
     p.rect(6.2, 0.8, 2.0, 2.6, LIGHT, WOOD, 8)
     p.poly([(5.4, -0.2), (6.0, 0.8), (6.5, 0.2), (7.0, 1.2), (7.0, -0.2)], LEAF)
+    wall_plate(p, "shelf", 3)
     save("bg_shelf", p)
 
 

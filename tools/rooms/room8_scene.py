@@ -249,7 +249,12 @@ R.show_with(get_plant3, pot_emptied, while_gone=True)
 R.show_with(pot_emptied, sprout_pot, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
 R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),
-           said=("A stitched sampler: four marks in a row.", "刺しゅうの額。印が四つ並んでいる。"))
+           said=("A stitched sampler: from the door, round to the right, four plates.",
+                 "刺しゅうの額。ドアから右回りに、飾り皿が四枚。"))
+# Each wall's painted plate, one of the set the sampler counts round the room.
+for wall in d.WALLS:
+    R.keepsake(wall, "plate_" + wall, art.PLATES[wall], art.PLATE_SIZE,
+               said=("A painted plate, one of a set.", "絵付けの飾り皿。そろいの一枚だ。"))
 R.keepsake("window", "glass", (0, 1.95), (5.8, 2.6),
            said=("Bright sun outside. A good spot for a plant.", "外は日差しが明るい。植物にいい場所だ。"))
 for x, side in ((-3.7, "left"), (3.7, "right")):

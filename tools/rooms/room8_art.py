@@ -905,7 +905,8 @@ def main():
 
 def card():
     """The inside of this room's card on the room-select screen: the television on its cabinet
-    against the rose diamond paper, the lamp and the spiky plant beside it, the honey oak floor."""
+    against the rose diamond paper, the lamp and the spiky plant beside it, the wall's plate,
+    the honey oak floor."""
     motif = "".join(f'<path d="M{x} {y - 6}l4 6-4 6-4-6z" fill="{MOTIF}"/>'
                     for j, y in enumerate(range(36, 146, 20)) for x in range(40 + 12 * (j % 2), 388, 24))
     return art.card_room(WALL, FLOOR, motif + (
@@ -921,4 +922,8 @@ def card():
         f'<polygon points="52,80 88,80 80,120 60,120" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="67" y="120" width="6" height="74" fill="{METAL2}"/>'
         f'<polygon points="340,160 318,96 334,130 340,84 346,130 362,96" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'))
+        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
+        # the television wall's painted plate and its moon
+        f'<circle cx="304" cy="98" r="15" fill="{LIGHT}" stroke="{PLATE_RIM}" stroke-width="4"/>'
+        f'<circle cx="304" cy="98" r="9" fill="{TEAL}" stroke="{DARK}" stroke-width="2"/>'
+        f'<circle cx="308" cy="94" r="7" fill="{LIGHT}"/>'))

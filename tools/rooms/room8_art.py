@@ -39,12 +39,13 @@ PLATES = {"main": (-1.75, 2.4), "tv": (5.4, 2.6), "window": (6.3, 2.3), "shelf":
 PLATE_SIZE = (1.1, 1.1)
 
 
-def wall_plate(p, wall, width):
-    """The painted plate of `wall`, with its mark."""
-    x, y = PLATES[wall]
-    p.circle(x, y, 0.5, LIGHT, PLATE_RIM, width * 2)
-    p.circle(x, y, 0.4, None, PLATE_RIM, width * 0.6)
-    mark(p, d.MARKS[d.MARK_ANSWER[d.WALLS.index(wall)]], x, y, 0.3, width)
+def wall_plate(p, wall, width, at=None, s=1.0):
+    """The painted plate of `wall`, with its mark: where the wall hangs it, or `at` in a view
+    that shows it s times as large."""
+    x, y = at or PLATES[wall]
+    p.circle(x, y, 0.5 * s, LIGHT, PLATE_RIM, width * 2)
+    p.circle(x, y, 0.4 * s, None, PLATE_RIM, width * 0.6)
+    mark(p, d.MARKS[d.MARK_ANSWER[d.WALLS.index(wall)]], x, y, 0.3 * s, width)
 
 
 def mark(p, kind, cx, cy, r, width=LINE, back=LIGHT):
@@ -263,6 +264,7 @@ def bg_exit():
     p.rect(4.4, 0.2, 0.36, 0.08, DARK)
     p.circle(4.4, 0.6, 0.2, GREEN, None, opacity=0.35)
     p.circle(4.4, 0.6, 0.11, GREEN, DARK, 3)
+    wall_plate(p, "main", 5, at=(4.4, 3.6), s=1.7)  # above the reader, as the door wall hangs it
     save("bg_exit", p)
 
 

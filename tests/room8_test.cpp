@@ -277,6 +277,34 @@ TEST_F(Room8, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
   }
 }
 
+// A lock big enough to see from further out takes an item at the first tap there: the view
+// goes close and the item is tried, taken if right, refused with the lock's reason if not.
+TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
+  struct Case {
+    std::string from, way, opened, close, target, right, done;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"main", "view_main/move2/move_pict_lock", "", "pict", "use_skey", "skey", "view_pict/move_lock_open"},
+           {"shelf", "view_shelf/move_a_open", "view_shelf/move_a_open", "box_a", "socket", "lever",
+            "view_box_a/box_a_open2"},
+           {"a_panel", "view_a_panel/move_a_panel_open", "view_a_panel/move_a_panel_open", "box_a", "socket", "lever",
+            "view_box_a/box_a_open2"}}) {
+    SCOPED_TRACE(c.way);
+    SetUp();
+    if (!c.opened.empty()) O(c.opened).Show();  // the box's letters already set
+    for (const std::string& item : {std::string("water"), c.right}) {
+      Look(c.from);
+      test::Advance(*game, 2.0);
+      Hold(item);
+      Tap(IconOf(item));
+      Tap(c.way);
+      EXPECT_EQ(camera(), O("view_" + c.close).position) << item;
+      EXPECT_EQ(Shown("Canvas/note_" + c.target + "_item"), item == "water") << item;
+      EXPECT_EQ(Shown(c.done), item == c.right) << item;
+    }
+  }
+}
+
 TEST_F(Room8, TheCloseUpShowsTheBatteriesHeldAndTheSlotsLightByTheirRows) {
   Hold("battery1");
   Tap(IconOf("battery1"));
@@ -468,6 +496,21 @@ TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
   test::Advance(*game, 1.5);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_FALSE(Shown("move"));
+}
+
+// The room opens on a line of its story, which goes of itself, or as soon as the player
+// steps to another wall.
+TEST_F(Room8, TheArrivalLineIsSaidOnceAndGoes) {
+  test::Advance(*game, 0.1);
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  test::Advance(*game, 4.5);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+  SetUp();
+  test::Advance(*game, 0.1);
+  ASSERT_TRUE(Shown("Canvas/note_arrival"));
+  Tap("move/main/right");
+  test::Advance(*game, 0.1);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
 }
 
 }  // namespace

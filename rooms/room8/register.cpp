@@ -1,5 +1,6 @@
 #include "rooms/register.h"
 
+#include "rooms/room8/arrival.h"
 #include "rooms/room8/bg_manager.h"
 #include "rooms/room8/exit_door.h"
 #include "rooms/room8/item_about.h"
@@ -12,6 +13,7 @@
 namespace escape {
 
 void RegisterRoom8(ComponentRegistry& r) {
+  r.Register<Arrival_r8>();
   r.Register<BgManager8>();
   r.Register<ItemAbout8>();
   r.Register<Panel_alp_az_r8>();

@@ -9,18 +9,21 @@ The story of the room, first tap to the door:
      floor in front of the bookcase.
   2. The small key opens the padlock of the picture beside the door. Behind the picture is
      a little door with four mark dials.
-  3. The sampler beside the window shows the marks sun, moon, sun, moon. Set so, the little
-     door opens: a dry bulb lies inside.
+  3. Each wall has a painted plate with a mark; the sampler beside the window shows the way
+     round the room, from the door to the right. The plates so read, sun, moon, sun, moon,
+     open the little door: a dry bulb lies inside.
   4. Shown large in the close-up panel, the bulb takes the water and sprouts. Planted in
-     the empty pot on the window sill, it grows for ten seconds in the sun and flowers; in
-     the open flower a tag shows 8, 2, 4.
-  5. Those digits open shelf c of the bookcase: the second battery.
+     the empty pot on the window sill, it grows for ten seconds in the sun and flowers: 8
+     petals, 2 leaves, 4 buds.
+  5. Above shelf c's three dials are a petal, a leaf and a bud: the flower's counts of each,
+     in that order, open it. Inside lies the second battery.
   6. Turned over in the close-up panel, the remote's cover opens; with both batteries held
      it takes them. The remote then switches the television on: it shows a grid of nine
      squares with four of them lit.
-  7. The nine switches of shelf b, set like the screen, open it: four letter blocks,
-     N, L, V, I.
-  8. The letters open box a on top of the bookcase. The lever fits the socket inside;
+  7. The nine switches of shelf b, set like the screen, open it: four letter blocks lying
+     out of order, each with one to four dots.
+  8. The dials of box a on top of the bookcase have one to four dots above them too: the
+     blocks put in the dials' order, N, L, V, I, open it. The lever fits the socket inside;
      pulled, it pushes out a drawer with the card key.
   9. The card key opens the door.
 """
@@ -87,7 +90,7 @@ ITEMS = [
          line=("It has sprouted. It wants soil and sunlight.", "芽が出た。土と日の光がほしそうだ。")),
     Item(10, "plant3", 6, closeup="closeup_plant3",
          title=("Flower", "花"),
-         line=("A tag was hidden in the bud: 8, 2, 4.", "つぼみの中に札があった。8、2、4。")),
+         line=("In full flower: petals, leaves and buds.", "花が咲いた。花びらに葉、つぼみもある。")),
     Item(11, "cardkey", 7,
          title=("Card key", "カードキー"),
          line=("A key card with a magnetic strip.", "磁気ストライプのついたカードキー。")),
@@ -98,15 +101,20 @@ ITEMS = [
 PRESS_SECONDS = 0.1
 
 # The four marks of each dial of the little door, in the order a press steps them, by the
-# letter of their field (mark_a ... mark_d); the sampler by the window shows the answer.
+# letter of their field (mark_a ... mark_d). Dial k's mark is painted on the plate of the
+# kth wall clockwise from the door (WALLS), the way round the sampler by the window shows.
 MARKS = {"a": "sun", "b": "moon", "c": "star", "d": "heart"}
+MARK_WORDS = {"sun": ("sun", "太陽"), "moon": ("moon", "月"), "star": ("star", "星"), "heart": ("heart", "ハート")}
 MARK_ANSWER = ("a", "b", "a", "b")  # dials 1 to 4: mark_a1, mark_b2, mark_a3, mark_b4
 # All four alike at the start, so that no pattern reads as a set answer.
 MARK_START = ("c", "c", "c", "c")
 
-# The three digit dials of shelf c, and the tag in the grown flower.
+# The three digit dials of shelf c. Each counts a part of the grown flower, whose picture is
+# engraved above it: the flower is drawn with as many of each as its dial's digit.
 NUMBER_ANSWER = (8, 2, 4)
 NUMBER_START = (0, 0, 0)
+FLOWER_PARTS = ("petal", "leaf", "bud")
+FLOWER_COUNTS = dict(zip(FLOWER_PARTS, NUMBER_ANSWER))
 
 # Shelf b's switches, numbered 1 to 9 in reading order (3 by 3); those on open it, and the
 # television shows the same grid lit.
@@ -139,9 +147,12 @@ HINTS = [
          ("The picture beside the door is padlocked.", "ドアの横の絵には南京錠がかかっている。"),
          ("Tap the picture, select the small key and tap the padlock.", "絵をタップし、小さな鍵を選んで南京錠をタップしよう。")),
     Hint(Shown("view_pict_open/pict_open2"),
-         ("The sampler by the window shows four marks.", "窓の横の刺しゅうに四つの印がある。"),
-         ("Behind the picture, set the four dials to sun, moon, sun, moon.",
-          "絵の裏の四つのダイヤルを太陽・月・太陽・月にしよう。")),
+         ("The sampler by the window shows a way round the room, from the door. Every wall has a plate.",
+          "窓の横の刺しゅうは、ドアから部屋を回る順を示している。どの壁にも飾り皿がある。"),
+         ("From the door wall, going right, the plates show {}: set the four dials behind the picture so.".format(
+             ", ".join(MARK_WORDS[MARKS[m]][0] for m in MARK_ANSWER)),
+          "ドアの壁から右回りに、飾り皿は{}。絵の裏の四つのダイヤルをそう合わせよう。".format(
+             "・".join(MARK_WORDS[MARKS[m]][1] for m in MARK_ANSWER)))),
     # The bulb's icon goes when it sprouts, so any of its forms in the bar counts.
     Hint(HeldAny("plant1", "plant2", "plant3"),
          ("The little door is open.", "小さな扉が開いた。"),
@@ -160,9 +171,12 @@ HINTS = [
          ("Plants take a little time to grow.", "植物が育つには少し時間がかかる。"),
          ("Wait ten seconds, then tap the flower in the pot.", "十秒待ってから鉢の花をタップしよう。")),
     Hint(Shown("view_shelf/move_shelf_c_open"),
-         ("Look closely at the flower.", "花をよく見てみよう。"),
-         ("The tag in the flower says 8, 2, 4: set the three dials of the bookcase's lower door to it.",
-          "花の札は8、2、4。本棚の下の扉の三つのダイヤルを合わせよう。")),
+         ("Above the lower door's dials are a petal, a leaf and a bud. Look closely at the flower.",
+          "本棚の下の扉のダイヤルの上に、花びら・葉・つぼみの絵がある。花をよく見てみよう。"),
+         ("The flower has {} petals, {} leaves and {} buds: set the lower door's dials to {}, {}, {}.".format(
+             *NUMBER_ANSWER * 2),
+          "花びらが{}枚、葉が{}枚、つぼみが{}個。本棚の下の扉のダイヤルを{}、{}、{}に合わせよう。".format(
+             *NUMBER_ANSWER * 2))),
     Hint(Held("battery2"),
          ("The bookcase's lower door is open.", "本棚の下の扉が開いた。"),
          ("Take the battery inside the bookcase's lower door.", "本棚の下の扉の中の電池を取ろう。")),
@@ -185,10 +199,12 @@ HINTS = [
          ("On the bookcase's upper door, switch on the switches where the screen is lit: top left, middle, bottom left, bottom right.",
           "本棚の上の扉で、テレビで光っているマスと同じ、左上・真ん中・左下・右下のスイッチを入れよう。")),
     Hint(Shown("view_shelf/move_a_open"),
-         ("The four letter blocks in the bookcase's upper door sit in a tray drawn like the purple box on top.",
-          "本棚の上の扉の四つの文字ブロックは、上の紫の箱と同じ形の台に並んでいる。"),
-         ("Set the purple letter box's dials to the blocks' letters, left to right: N, L, V, I.",
-          "紫の文字の箱のダイヤルを、ブロックの文字どおり左から N、L、V、I に合わせよう。")),
+         ("The letter blocks in the bookcase's upper door carry dots, and so do the purple box's dials.",
+          "本棚の上の扉の文字ブロックには点がある。紫の箱のダイヤルの上にも点がある。"),
+         ("Put the blocks in order of their dots, one to four: set the purple box's dials to {}.".format(
+             ", ".join(LETTER_ANSWER)),
+          "ブロックを点の数の順、一つから四つに並べよう。紫の箱のダイヤルを {} に合わせよう。".format(
+             "、".join(LETTER_ANSWER)))),
     Hint(Held("lever"),
          ("Something lies on the floor by the bookcase.", "本棚の前の床に何か落ちている。"),
          ("Tap the lever on the floor by the bookcase.", "本棚の前の床のレバーをタップしよう。")),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws Room 8's pictures into assets/art/room8/ with the art kit. The clues are drawn from
-the room's description (rooms/room8.py): the sampler's marks, the flower's tag, the
+the room's description (rooms/room8.py): the walls' plates, the flower's parts, the
 television's lit squares and the letter blocks are the answers the locks test."""
 import math
 
@@ -31,6 +31,22 @@ def sprite(w, h):
 
 
 # --- pieces drawn in several places ----------------------------------------------------------
+
+PLATE_RIM = "#3f6f9a"
+# Where each wall hangs its painted plate; wall k of the room's walls, clockwise from the door,
+# shows the mark dial k wants, so the sampler's way round the room reads the answer.
+PLATES = {"main": (-1.75, 2.4), "tv": (5.4, 2.6), "window": (6.3, 2.3), "shelf": (-5.6, 1.9)}
+PLATE_SIZE = (1.1, 1.1)
+
+
+def wall_plate(p, wall, width, at=None, s=1.0):
+    """The painted plate of `wall`, with its mark: where the wall hangs it, or `at` in a view
+    that shows it s times as large."""
+    x, y = at or PLATES[wall]
+    p.circle(x, y, 0.5 * s, LIGHT, PLATE_RIM, width * 2)
+    p.circle(x, y, 0.4 * s, None, PLATE_RIM, width * 0.6)
+    mark(p, d.MARKS[d.MARK_ANSWER[d.WALLS.index(wall)]], x, y, 0.3 * s, width)
+
 
 def mark(p, kind, cx, cy, r, width=LINE, back=LIGHT):
     """One of the dials' marks, about 2 r across: sun, moon, star, heart."""
@@ -205,8 +221,6 @@ def bg_main():
     p.rect(-1.75, 0.35, 0.6, 0.92, METAL, DARK, 4, r=0.08)
     p.rect(-1.75, 0.2, 0.36, 0.08, DARK)
     p.circle(-1.75, 0.6, 0.1, RED, DARK, 3)
-    # the picture's shadow
-    p.rect(2.3, 1.15, 3.6, 2.7, DARK, None, opacity=0.16)
     # side table
     p.rect(5.6, -0.95, 2.6, 0.22, WOOD, DARK, 4)
     p.box(4.55, -1.05, 4.8, -2.6, WOOD3)
@@ -226,13 +240,21 @@ def bg_main():
     # a plum rug in front of the door
     p.ellipse(-0.5, -3.9, 5.2, 0.7, PLUM2, None, opacity=0.7)
     p.ellipse(-0.5, -3.9, 4.6, 0.5, None, GOLD2, 3, opacity=0.6)
+    wall_plate(p, "main", 3)
     save("bg_main", p)
 
 
 def bg_exit():
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -3.6, WALL)
+    # the door wall seen close: the diamond paper, the dado and its rail, the boards
+    paper(p, -1.4)
+    p.box(-9, -1.4, 9, -3.6, WALL2)
+    for x in (-7.4, -5.2, 5.2, 7.4):
+        p.rect(x, -2.5, 1.8, 1.6, None, RAIL, 3, r=0.06)
+    p.box(-9, -1.3, 9, -1.5, RAIL)
     p.box(-9, -3.6, 9, -5.1, FLOOR)
+    for x in (-7.75, -4.65, 4.65, 7.75):
+        p.line(x, -3.8, x, -5.1, FLOOR2, 4)
     p.box(-3.3, 3.6, 3.3, -3.6, WOOD3)
     p.box(-3.0, 3.4, 3.0, -3.6, "#fff4d6")
     p.ellipse(0, -1.8, 2.6, 0.6, "#ffe9a8")
@@ -242,6 +264,7 @@ def bg_exit():
     p.rect(4.4, 0.2, 0.36, 0.08, DARK)
     p.circle(4.4, 0.6, 0.2, GREEN, None, opacity=0.35)
     p.circle(4.4, 0.6, 0.11, GREEN, DARK, 3)
+    wall_plate(p, "main", 5, at=(4.4, 3.6), s=1.7)  # above the reader, as the door wall hangs it
     save("bg_exit", p)
 
 
@@ -265,6 +288,7 @@ def bg_tv():
     p.poly([(-7.3, 1.2), (-5.9, 1.2), (-6.3, -0.6), (-6.9, -0.6)], GOLD, DARK, 4)
     p.rect(6.5, -2.0, 1.1, 1.1, RED, DARK, 4, r=0.1)
     p.poly([(6.5, -1.45), (5.8, 0.4), (6.3, -0.2), (6.5, 0.9), (6.7, -0.2), (7.2, 0.4)], LEAF, DARK, 4)
+    wall_plate(p, "tv", 3)
     save("bg_tv", p)
 
 
@@ -285,11 +309,16 @@ def bg_window():
     p.poly([(-4.2, 3.6), (-3.0, 3.6), (-3.4, -1.0), (-4.4, -1.0)], RED, DARK, 4)
     p.poly([(4.2, 3.6), (3.0, 3.6), (3.4, -1.0), (4.4, -1.0)], RED, DARK, 4)
     p.box(-4.6, 3.7, 4.6, 3.5, WOOD3)
-    # the sampler: the mark dials' answer
+    # the sampler: the way round the room that the mark dials read, from the door to the
+    # right, a plate from each wall; the plates themselves hang on the walls
     p.rect(-6.3, 2.1, 3.0, 1.5, LIGHT, WOOD, 10)
-    for k, m in enumerate(d.MARK_ANSWER):
-        mark(p, d.MARKS[m], -7.32 + 0.68 * k, 2.15, 0.28, 3)
-    p.line(-7.5, 1.6, -5.1, 1.6, RED2, 3)
+    p.rect(-7.4, 2.2, 0.34, 0.62, WOOD2, DARK, 3)
+    p.circle(-7.3, 2.2, 0.035, GOLD)
+    for k in range(len(d.WALLS)):
+        p.circle(-6.75 + 0.52 * k, 2.25, 0.19, LIGHT, PLATE_RIM, 4)
+    p.line(-7.5, 1.7, -5.2, 1.7, RED2, 3)
+    p.poly([(-5.2, 1.79), (-5.02, 1.7), (-5.2, 1.61)], RED2)
+    wall_plate(p, "window", 3)
     # the jug's little stand
     p.rect(5.9, -1.45, 2.0, 0.2, WOOD, DARK, 4)
     p.box(5.1, -1.55, 5.3, -2.6, WOOD3)
@@ -309,6 +338,7 @@ def bg_shelf():
         p.rect(x, -2.6 + h / 2, 0.36, h, col, DARK, 4)
     p.rect(6.2, 0.8, 2.0, 2.6, LIGHT, WOOD, 8)
     p.poly([(5.4, -0.2), (6.0, 0.8), (6.5, 0.2), (7.0, 1.2), (7.0, -0.2)], LEAF)
+    wall_plate(p, "shelf", 3)
     save("bg_shelf", p)
 
 
@@ -330,6 +360,8 @@ SWUNG_Y, SWUNG_SIZE = 0.5, (11.2, 6.0)
 # The door wall's picture is the close view's at SMALL scale: the frame 3.5 wide, not 8.0, its
 # centre SMALL_Y lower than the view behind the picture puts its origin.
 SMALL, SMALL_Y, SMALL_SIZE = 3.5 / 8.0, 0.1 - 0.65 * 3.5 / 8.0, (5.0, 2.7)
+# The little door open, its flap swung out to the left of the door.
+LITTLE_DOOR_OPEN_SIZE = (8.4, 3.8)
 
 
 def recess(p, dy=0, s=1.0):
@@ -375,16 +407,30 @@ def bg_b_panel():
     save("bg_b_panel", p)
 
 
+# Shelf c's dials across, and the height of the flower's parts engraved above them.
+C_DIAL_X, C_PART_Y = (-2.5, 0, 2.5), 2.85
+
+
 def bg_c_panel():
     p = Pic(17.78, 10, view=True)
     panel_wall(p)
     p.rect(0, 0.35, 8.6, 3.6, METAL, DARK, 6, r=0.25)
-    # a little flower engraved above the dials: the flower has the digits
-    p.circle(0, 2.85, 0.22, GOLD, DARK, 3)
-    for dx, dy in ((-0.35, 0), (0.35, 0), (0, 0.35), (0, -0.35)):
-        p.circle(dx, 2.85 + dy, 0.18, RED, DARK, 3)
-    p.circle(0, 2.85, 0.18, GOLD, DARK, 3)
+    # above each dial, on a brass plate, the part of the flower it counts
+    for x, part in zip(C_DIAL_X, d.FLOWER_PARTS):
+        flower_part(p, part, x, C_PART_Y, 1.0, 4)
     save("bg_c_panel", p)
+
+
+def flower_part(p, part, x, y, s, width):
+    """The brass plate above one of shelf c's dials, 1.3 x 1.1 at s = 1, with the part of the
+    flower that the dial counts."""
+    p.rect(x, y, 1.3 * s, 1.1 * s, GOLD, DARK, width, r=0.12 * s)
+    if part == "petal":
+        petal(p, x, y - 0.65 * s, 90, 0.3 * s, 1.0 * s, width)  # as the flower draws one
+    elif part == "leaf":
+        leaf(p, x - 0.3 * s, y - 0.3 * s, x + 0.32 * s, y + 0.32 * s, 0.5, width)
+    else:
+        bud(p, x, y, 0.8 * s, width)
 
 
 def bg_a_panel():
@@ -392,8 +438,9 @@ def bg_a_panel():
     p.box(-9, 5.1, 9, -5.1, WOOD3)
     p.rect(0, 0.45, 12.4, 6.8, PLUM, DARK, 8, r=0.4)
     p.rect(0, 0.45, 11.6, 6.0, None, PLUM2, 6, r=0.3)
-    for x in (-4.2, -1.4, 1.4, 4.2):
+    for k, x in enumerate((-4.2, -1.4, 1.4, 4.2)):
         p.rect(x, 0.45, 2.0, 2.0, LIGHT, DARK, 6, r=0.2)
+        pips(p, x, 3.28, k + 1, 0.11, 0)  # the dial's place, as the blocks in shelf b carry it
     save("bg_a_panel", p)
 
 
@@ -407,20 +454,34 @@ def bg_inside(name, draw=None):
     save(name, p)
 
 
+def pips(p, cx, cy, n, r, width):
+    """n dots in a row about (cx, cy): which of the letter box's dials a thing belongs to."""
+    for k in range(n):
+        p.circle(cx + (k - (n - 1) / 2) * r * 3.2, cy, r, DARK, None, width)
+
+
+# Where each of the letter lock's letters lies in shelf b's tray, by its place in the answer:
+# out of order, so that the dots on the blocks, not the row, give the dials' order.
+BLOCK_PLACES = (1, 3, 0, 2)
+
+
 def letter_blocks(p, cx=0, cy=-0.95, s=1.0):
-    """Shelf b holds four toy blocks with the letter lock's answer, in a tray framed like the
-    purple letter box under a small drawing of that box: the letters are to be copied as they stand."""
+    """Shelf b holds four toy blocks with the letter lock's letters, in a tray framed like the
+    purple letter box under a small drawing of that box. They lie out of order; each carries
+    as many dots as the dial it belongs to has above it."""
     p.rect(cx, cy, 9.4 * s, 2.6 * s, PLUM, DARK, 6, r=0.25 * s)
     p.rect(cx, cy, 9.0 * s, 2.2 * s, None, PLUM2, 5, r=0.2 * s)
     p.rect(cx, cy + 2.5 * s, 2.6 * s, 1.1 * s, PLUM, DARK, 5, r=0.1 * s)
     for k in range(4):
         p.rect(cx + (-0.84 + 0.56 * k) * s, cy + 2.5 * s, 0.4 * s, 0.48 * s, LIGHT, DARK, 3, r=0.05 * s)
+        pips(p, cx + (-0.84 + 0.56 * k) * s, cy + 2.9 * s, k + 1, 0.032 * s, 0)
     p.poly([(cx - 0.3 * s, cy + 1.77 * s), (cx + 0.3 * s, cy + 1.77 * s), (cx, cy + 1.45 * s)], GOLD, DARK, 3)
     for k, ch in enumerate(d.LETTER_ANSWER):
-        x = cx + (-3.3 + 2.2 * k) * s
-        p.rect(x, cy, 1.9 * s, 1.9 * s, GOLD, DARK, 6, r=0.15 * s)  # all alike: only the letters and their order count
+        x = cx + (-3.3 + 2.2 * BLOCK_PLACES[k]) * s
+        p.rect(x, cy, 1.9 * s, 1.9 * s, GOLD, DARK, 6, r=0.15 * s)  # all alike: only the letters and dots count
         p.rect(x, cy, 1.5 * s, 1.5 * s, LIGHT, None, r=0.1 * s)
-        glyph(p, ch, x, cy, 0.8 * s, 1.0 * s, DARK, 16 * s)
+        glyph(p, ch, x, cy + 0.14 * s, 0.7 * s, 0.84 * s, DARK, 14 * s)
+        pips(p, x, cy - 0.55 * s, k + 1, 0.08 * s, 0)
 
 
 def bg_box_a():
@@ -467,6 +528,8 @@ def door_sprites():
 
 def picture_sprites():
     p = sprite(3.6, 2.7)
+    # its shadow hangs with it, so the wall is bare once it swings open
+    p.rect(0.05, 0.02, 3.5, 2.4, DARK, None, opacity=0.16)
     painting(p, 0, 0.1, 3.5, 2.4, 5)
     padlock(p, 0, -0.995, 0.42, 3)  # its body on the frame's bottom edge, as the close view hangs it
     save("pict_small_locked", p)
@@ -497,7 +560,8 @@ def picture_sprites():
     p = sprite(5.2, 3.8)
     little_door(p, 0, 0, 5.0, 3.6, 6)
     save("little_door", p)
-    p = sprite(5.2, 3.8)
+    # Wide enough for the door swung out on its hinge, as the door wall draws it.
+    p = sprite(*LITTLE_DOOR_OPEN_SIZE)
     little_door(p, 0, 0, 5.0, 3.6, 6, open_=True)
     save("little_door_open", p)
 
@@ -562,16 +626,42 @@ def window_sprites():
     save("jug", p)
 
 
-def flower(p, cx, base, h, width, tag=False):
-    """The grown plant: a stem with two leaves and an open bloom, from `base` up h."""
-    top = base + h * 0.78
+def petal(p, cx, cy, angle, r0, r1, width, spread=18.0):
+    """One petal, a kite from r0 out to r1 from (cx, cy) along `angle` (degrees), `spread`
+    degrees to either side at its root."""
+    def at(r, da):
+        a = math.radians(angle + da)
+        return (cx + r * math.cos(a), cy + r * math.sin(a))
+    p.poly([at(r0, -spread), at((r0 + r1) * 0.55, -spread * 0.75), at(r1, 0), at((r0 + r1) * 0.55, spread * 0.75),
+            at(r0, spread)], PLUM, DARK, width)
+
+
+def bud(p, x, y, h, width):
+    """A closed bud, h tall, its green cup at the bottom."""
+    p.ellipse(x, y + h * 0.08, h * 0.34, h * 0.46, PLUM, DARK, width)
+    p.poly([(x - h * 0.3, y - h * 0.12), (x, y - h * 0.5), (x + h * 0.3, y - h * 0.12)], LEAF, DARK, width)
+
+
+def flower(p, cx, base, h, width):
+    """The grown plant from `base` up h, drawn with as many petals, leaves and buds as shelf
+    c's dials want: each part set apart from the next, so that they can be counted."""
+    n = d.FLOWER_COUNTS
+    # beyond these the parts would crowd into one another and miscount
+    assert n["petal"] <= 12 and n["leaf"] <= 2 and n["bud"] <= 4, "the flower draws these counts apart"
+    top = base + h * 0.8
     p.line(cx, base, cx, top, LEAF2, width * 2.2)
-    leaf(p, cx, base + h * 0.3, cx - h * 0.34, base + h * 0.46, 0.45, width)
-    leaf(p, cx, base + h * 0.42, cx + h * 0.34, base + h * 0.58, 0.45, width)
-    for k in range(6):
-        a = math.radians(60 * k + 90)
-        p.circle(cx + h * 0.15 * math.cos(a), top + h * 0.15 * math.sin(a), h * 0.11, PLUM, DARK, width)
-    p.circle(cx, top, h * 0.1, GOLD, DARK, width)
+    # leaves low on the stem, then buds on stalks, each pair to either side
+    for k in range(n["leaf"]):
+        side, y = (-1 if k % 2 == 0 else 1), base + h * (0.1 + 0.09 * k)
+        leaf(p, cx, y, cx + side * h * 0.32, y + h * 0.12, 0.45, width)
+    for k in range(n["bud"]):
+        side, y = (-1 if k % 2 == 0 else 1), base + h * (0.26 + 0.04 * (k % 2) + 0.2 * (k // 2))
+        end = (cx + side * h * 0.3, y + h * 0.14)
+        p.line(cx, y, *end, LEAF2, width * 1.2)
+        bud(p, end[0], end[1] + h * 0.04, h * 0.12, width)
+    for k in range(n["petal"]):
+        petal(p, cx, top, 90 + 360.0 * k / n["petal"], h * 0.07, h * 0.23, width)
+    p.circle(cx, top, h * 0.08, GOLD, DARK, width)
 
 
 def jug(p, cx, cy, s, width):
@@ -597,8 +687,9 @@ def shelf_sprites():
     p = sprite(6.0, 1.8)
     p.rect(0, 0, 5.9, 1.7, WOOD2, DARK, 5, r=0.08)
     p.rect(-1.4, 0, 2.6, 1.1, METAL, DARK, 4, r=0.1)
-    for x in (-2.1, -1.4, -0.7):
-        p.rect(x, 0, 0.5, 0.75, LIGHT, DARK, 3, r=0.05)
+    for x, part in zip((-2.1, -1.4, -0.7), d.FLOWER_PARTS):
+        p.rect(x, -0.05, 0.5, 0.7, LIGHT, DARK, 3, r=0.05)
+        flower_part(p, part, x, 0.66, 0.22, 2)  # as the dials' close view has them
     p.rect(2.3, 0, 0.18, 0.6, GOLD, DARK, 3)
     save("shelf_c_closed", p)
     p = sprite(6.0, 1.8)
@@ -608,6 +699,7 @@ def shelf_sprites():
     p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
     for k in range(4):
         p.rect(-0.9 + 0.6 * k, -0.05, 0.42, 0.5, LIGHT, DARK, 3, r=0.05)
+        pips(p, -0.9 + 0.6 * k, 0.34, k + 1, 0.035, 0)  # as the box's close view marks its dials
     save("box_a_closed", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM2, DARK, 5, r=0.1)
@@ -799,14 +891,7 @@ def item_drawings():
         flower(p, 0, -0.4, 0.8, 3)
     icon("icon_plant3", plant3_icon)
 
-    def plant3_closeup(p):
-        flower(p, -0.12, -0.44, 0.86, 2)
-        # the tag that was tucked in the bud: the digits of shelf c
-        p.line(-0.02, 0.2, 0.12, 0.06, DARK, 1.5)
-        p.rect(0.25, -0.02, 0.4, 0.2, LIGHT, DARK, 1.5, r=0.02)
-        for k, n in enumerate(d.NUMBER_ANSWER):
-            glyph(p, n, 0.14 + 0.11 * k, -0.02, 0.06, 0.12, DARK, 2)
-    icon("closeup_plant3", plant3_closeup)
+    icon("closeup_plant3", lambda p: flower(p, 0, -0.44, 0.86, 2))
     icon("icon_cardkey", lambda p: cardkey(p, 0, 0, 0.6, 4))
 
 
@@ -822,7 +907,8 @@ def main():
 
 def card():
     """The inside of this room's card on the room-select screen: the television on its cabinet
-    against the rose diamond paper, the lamp and the spiky plant beside it, the honey oak floor."""
+    against the rose diamond paper, the lamp and the spiky plant beside it, the wall's plate,
+    the honey oak floor."""
     motif = "".join(f'<path d="M{x} {y - 6}l4 6-4 6-4-6z" fill="{MOTIF}"/>'
                     for j, y in enumerate(range(36, 146, 20)) for x in range(40 + 12 * (j % 2), 388, 24))
     return art.card_room(WALL, FLOOR, motif + (
@@ -838,4 +924,8 @@ def card():
         f'<polygon points="52,80 88,80 80,120 60,120" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="67" y="120" width="6" height="74" fill="{METAL2}"/>'
         f'<polygon points="340,160 318,96 334,130 340,84 346,130 362,96" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'))
+        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
+        # the television wall's painted plate and its moon
+        f'<circle cx="304" cy="98" r="15" fill="{LIGHT}" stroke="{PLATE_RIM}" stroke-width="4"/>'
+        f'<circle cx="304" cy="98" r="9" fill="{TEAL}" stroke="{DARK}" stroke-width="2"/>'
+        f'<circle cx="308" cy="94" r="7" fill="{LIGHT}"/>'))

@@ -6,6 +6,7 @@ from types import SimpleNamespace
 
 from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
 from rooms import room8 as d
+from rooms import room8_art as art
 
 PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlock.wav"
 
@@ -123,11 +124,15 @@ padlock = V.add(R.hotspot("pict", "use_skey", (0, -1.7), (1.3, 1.5), "padlock", 
 R.show_with(move_lock_open, pict_closed, while_gone=True)
 R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
 R.say(padlock, ("That doesn't fit the padlock.", "それは南京錠に合わない。"), when="item")
+# The padlock is big enough to try a key on from the door wall: with an item selected, the
+# first tap on the picture goes close and tries it there.
+move_pict_lock.components.append({"type": "UseThere", "target": padlock, "target2": None})
 
 V = R.views["pict_open"]
 move_pict_open_panel = V.add(R.hotspot("pict_open", "move_pict_open_panel", (0.6, 0.5), (5.2, 3.8), "little_door",
                                        extra=[R.move_to("pict_open", "marks")]))
-pict_open2 = V.add(R.sprite("pict_open", "pict_open2", (0.6, 0.5), (5.2, 3.8), "little_door_open", OVER, shown=False))
+pict_open2 = V.add(R.sprite("pict_open", "pict_open2", (0.6, 0.5), art.LITTLE_DOOR_OPEN_SIZE, "little_door_open", OVER,
+                            shown=False))
 move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_open", (0.6, 0.5), (5.2, 3.8),
                                             shown=False, extra=[R.move_to("pict_open", "marks_open")]))
 
@@ -135,6 +140,10 @@ move_pict_open_panel_open = V.add(R.hotspot("pict_open", "move_pict_open_panel_o
 pict_swung_open = R.views["pict"].add(R.sprite("pict", "pict_swung_open", (0, 0.5), (11.2, 6.0), "pict_swung_open",
                                                OVER + 2, shown=False))
 R.show_with(pict_open2, pict_swung_open)
+
+# Nothing is used on the little door: an item tried on it is told so as the view goes close.
+R.say(move_pict_open_panel, ("No keyhole here: its four dials turn by hand.", "鍵穴はない。四つのダイヤルを手で回す。"),
+      when="item")
 
 R.keepsake("pict_open", "picture_back", (-4.0, 0.5), (2.8, 5.2),
            said=("The picture, swung aside on its hinge.", "蝶番で横に開いた絵。"))
@@ -240,7 +249,12 @@ R.show_with(get_plant3, pot_emptied, while_gone=True)
 R.show_with(pot_emptied, sprout_pot, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
 R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),
-           said=("A stitched sampler: four marks in a row.", "刺しゅうの額。印が四つ並んでいる。"))
+           said=("A stitched sampler: from the door, round to the right, four plates.",
+                 "刺しゅうの額。ドアから右回りに、飾り皿が四枚。"))
+# Each wall's painted plate, one of the set the sampler counts round the room.
+for wall in d.WALLS:
+    R.keepsake(wall, "plate_" + wall, art.PLATES[wall], art.PLATE_SIZE,
+               said=("A painted plate, one of a set.", "絵付けの飾り皿。そろいの一枚だ。"))
 R.keepsake("window", "glass", (0, 1.95), (5.8, 2.6),
            said=("Bright sun outside. A good spot for a plant.", "外は日差しが明るい。植物にいい場所だ。"))
 for x, side in ((-3.7, "left"), (3.7, "right")):
@@ -292,7 +306,7 @@ for k, s in enumerate(switches):
 # Shelf c: three digit dials; their digits are text on the view's own canvas.
 V = R.views["c_panel"]
 ui_c = R.view_ui("c_panel")
-DIGIT_X = [-2.5, 0, 2.5]
+DIGIT_X = art.C_DIAL_X
 digits, digit_texts = [], []
 for k, x in enumerate(DIGIT_X):
     b = V.add(R.hotspot("c_panel", "panel_num%d" % (k + 1), (x, 0.35), (2.0, 2.7), "digit_window"))
@@ -310,8 +324,9 @@ for k, b in enumerate(digits):
         "move_shelf_c_panel": move_shelf_c_panel, "move_shelf_c_open": move_shelf_c_open,
         "move_c_panel_open": move_c_panel_open, "panel": "dial.wav", "boxkey": UNLOCK, "plant3": icon["plant3"]})
 
-R.keepsake("c_panel", "engraving", (0, 2.85), (1.3, 1.3),
-           said=("A little flower is engraved above the dials.", "ダイヤルの上に小さな花が彫られている。"))
+R.keepsake("c_panel", "engraving", (0, art.C_PART_Y), (6.4, 1.3),
+           said=("A petal, a leaf and a bud, one above each dial. How many of each?",
+                 "ダイヤルの上に花びら・葉・つぼみ。それぞれいくつ？"))
 
 V = R.views["shelf_c"]
 # The battery is taken at the first tap wherever it is seen large: in the door just opened, or
@@ -366,7 +381,8 @@ for k, up in enumerate(ups):
     R.show_with(up, seen[k])
 
 R.keepsake("shelf_b", "letter_blocks", (0, -0.95), (9.4, 2.6),
-           said=("Letter blocks in a tray shaped like the purple box.", "紫の箱と同じ形の台に、文字ブロックが四つ。"))
+           said=("Four letter blocks, out of order, each marked with dots.",
+                 "文字ブロックが四つ。順番はばらばらで、それぞれに点がついている。"))
 
 V = R.views["box_a"]
 box_a_open1 = V.add(R.sprite("box_a", "box_a_open1", (0, 0.2), (9.0, 5.6), "box_a_socket"))
@@ -389,8 +405,16 @@ lid_card = lid_drawer.add(R.sprite("a_panel", "cardkey_seen", (0, -1.55), (1.7, 
 R.show_with(box_a_open1, lid_socket)
 R.show_with(box_a_open2, lid_drawer)
 R.show_with(box_a_open2.children[0], lid_card)
+# The socket shows from the bookcase and from the open lid: with an item selected, the first
+# tap on either goes into the box and tries the item in the socket.
+for way in (move_a_open, move_a_panel_open):
+    way.components.append({"type": "UseThere", "target": socket, "target2": None})
 
-# --- the exit ------------------------------------------------------------------------------
+# --- the arrival and the exit -------------------------------------------------------------
+
+arrival = R.canvas.add(Obj("arrival", (0, 0), (0, 0), [{"type": "Arrival_r8"}]))
+R.say(arrival, ("The door clicks shut behind you. Its reader wants a card.",
+                "背後でドアがカチリと閉まった。読み取り機はカードを待っている。"), seconds=4.0)
 
 accepted = R.note("note_card_accepted", "Beep. The light turns green: the door is unlocked.",
                   "ピッ。ランプが緑になった。ドアの鍵が開いた。")

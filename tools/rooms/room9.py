@@ -6,9 +6,11 @@ The story of the room, first tap to the door:
   1. A small key lies on the window sill. It opens the desk's drawer: a rod and the first
      memo, which shows the first three books of an order.
   2. The desk is too dark to read. The lamp stands on the stool by the left wall; set on
-     the desk, it lights the note pinned above it: three digits.
-  3. The digits open the wheel box on the desk: a second small key, and a card with three
-     colours.
+     the desk, it lights the note pinned above it: three questions, one for each wheel of the
+     wheel box. How many pens are in the cup, what hour the stopped clock shows, how many
+     panes the window has: the room draws each answer.
+  3. The three answers open the wheel box on the desk: a second small key, and a card with
+     three colours.
   4. Something glints under the sofa; the rod fishes out a ring.
   5. The card's colours, set on the three panels of cabinet b, open it: a locked book and
      a second ring. Inside the cabinet door a plate shows three rings, each with its bar
@@ -91,8 +93,13 @@ BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
 
 # --- the answers ---------------------------------------------------------------------------
 
-# The note above the desk, readable only in the lamp's light; the wheel box opens at it.
+# The answers to the note above the desk, readable only in the lamp's light; the wheel box
+# opens at them. The room draws them: the pens in the desk's cup, the hour the wall clock
+# stopped at, the panes of the window.
 DESK_CODE = (2, 5, 8)
+# What the lit note says when tapped: its three questions, left to right as the wheels.
+NOTE_READS = ("In the lamp's light the note asks: how many pens? What hour? How many panes?",
+              "明かりの下でメモが読める。「ペンは何本？ 時計は何時？ 窓ガラスは何枚？」")
 
 # A colour panel steps through its four pictures in this order, and round again.
 PANEL_CYCLE = ("b", "g", "o", "r")
@@ -179,8 +186,10 @@ HINTS = [
          ("The desk is too dark to read the note above it.", "机が暗くて、上のメモが読めない。"),
          ("Select the lamp and tap the empty place on the desk.", "電気スタンドを選んで、机の空いた場所をタップ。")),
     Hint(Shown("view_desk/move_desk_panel_open"),
-         ("In the lamp's light the note shows three digits.", "明かりの下で、メモに三つの数字が見える。"),
-         ("Set the wheel box's wheels to %s." % DESK_SAID, "箱のダイヤルを %s に合わせよう。" % DESK_SAID.replace(", ", "、"))),
+         ("The lit note asks three questions, one for each wheel. Look at the pen cup, the wall clock and the window.",
+          "明るくなったメモには、ダイヤルごとに一つずつ問いがある。ペン立て、掛け時計、窓を見てみよう。"),
+         ("%d pens, %d o'clock, %d panes: set the wheel box's wheels to %s." % (*DESK_CODE, DESK_SAID),
+          "ペン%d本、%d時、窓ガラス%d枚。箱のダイヤルを %s に合わせよう。" % (*DESK_CODE, DESK_SAID.replace(", ", "、")))),
     Hint(Held("skey2"),
          ("Look inside the wheel box.", "ダイヤルの箱の中を見てみよう。"),
          ("Take the tiny key from the box.", "箱の中のとても小さな鍵を拾おう。")),

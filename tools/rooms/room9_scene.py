@@ -118,8 +118,18 @@ V = R.views["cabinet_a"]
 # The button books stand where the bookshelf's drawing puts them, at its close view's zoom.
 BOOK_X = {colour: round(x * art.SHELF_ZOOM, 2) for colour, x in zip(d.BOOKS, art.BUTTON_X)}
 BOOK_AT, BOOK_SIZE = art.BOOK_AT, (1.5, 3.3)
+STUD_AT = round(BOOK_AT + (art.STUD_Y - art.BUTTON_Y) * art.SHELF_ZOOM, 2)
 # Each book, once pushed, stays set in until the books spring back together.
 books_in = V.add(R.group("cabinet_a", "books_in"))
+# The studs under them light one by one as the order goes right.
+studs = V.add(R.group("cabinet_a", "studs"))
+for k, x in enumerate(art.stud_x()):
+    stud = studs.add(R.sprite("cabinet_a", "stud%d" % (k + 1), (round(x * art.SHELF_ZOOM, 2), STUD_AT), art.STUD_SIZE,
+                              "stud_lit", OVER, shown=False))
+    # lit on the shelf as the room shows it too, until the shelf swings aside
+    R.show_with(stud, move2.add(R.sprite("main", "stud%d" % (k + 1), (round(art.SHELF_AT[0] + x, 2), art.STUD_Y),
+                                         [round(v / art.SHELF_ZOOM, 2) for v in art.STUD_SIZE], "stud_lit", OVER,
+                                         shown=False)))
 books = {}
 for colour in d.BOOKS:
     x = BOOK_X[colour]
@@ -128,6 +138,10 @@ for colour in d.BOOKS:
                             PRESSED, shown=False))
     book_in = books_in.add(R.sprite("cabinet_a", "book_%s_in" % colour, (x, BOOK_AT), BOOK_SIZE,
                                     "book_%s_in" % colour, OVER, shown=False))
+    R.show_with(book_in, move2.add(R.sprite("main", "book_%s_in" % colour,
+                                            (round(art.SHELF_AT[0] + x / art.SHELF_ZOOM, 2), art.BUTTON_Y),
+                                            [round(v / art.SHELF_ZOOM, 2) for v in BOOK_SIZE], "book_%s_in" % colour,
+                                            OVER, shown=False)))
     books[colour] = (b, pushed, book_in, (d.positions(d.BOOK_ORDER, colour) + [-1, -1])[:2])
 # The count lives on a book that never completes the order: the last one destroys itself.
 COUNTER = books["red"][0]
@@ -137,7 +151,7 @@ for colour, (b, pushed, book_in, at) in books.items():
         "cabinet_a_book": pushed, "main_move": main_move, "main_lamp": main_lamp, "main": main,
         "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
         "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav",
-        "book_in": book_in, "books_in": books_in, "se3": "wrong.wav"})
+        "book_in": book_in, "books_in": books_in, "studs": studs, "se3": "wrong.wav"})
     # Each push says so, so a book pressed before the order is known still answers as a button.
     en, ja = d.NAMES[colour]
     R.say(b, ("The %s book gives with a click." % en, "%sの本がカチッと動いた。" % ja))
@@ -286,7 +300,7 @@ open_book1.add(Obj("ring", (108, -5), (170, 170), [
 keepsakes = {}
 for view, name, pos, size, picture, said in (
         ("main", "clock", (-0.65, 1.9), (1.0, 1.9), "clock",
-         ("A wall clock, ticking softly. Just a clock.", "静かに時を刻む掛け時計。ただの時計だ。")),
+         ("Stopped at %d o'clock, long ago." % d.DESK_CODE[1], "%d時で止まったままの掛け時計。" % d.DESK_CODE[1])),
         ("main", "painting", (7.6, 1.85), (1.5, 1.9), "painting_main",
          ("Hills at dusk in a gilt frame.", "金の額に、夕暮れの丘。")),
         ("window", "curtain_left", (-6.3, 0.78), (1.3, 5.4), "curtain_l",
@@ -336,7 +350,7 @@ R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),
 R.say(desk_a1.add(R.hotspot("desk", "note_dark", (-1.2, 2.2), (3.0, 1.8))),
       ("Too dark here to read the note.", "暗くてメモが読めない。"))
 R.say(desk_b1.add(R.hotspot("desk", "note_lit", (-1.2, 2.2), (3.0, 1.8))),
-      ("In the lamp's light the note reads clearly.", "明かりの下でメモがはっきり読める。"))
+      d.NOTE_READS)
 
 # --- refusals: a tap with the wrong thing, or with nothing, says why ---------------------------
 

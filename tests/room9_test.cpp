@@ -366,27 +366,38 @@ TEST_F(Room9, UseHotspotsIgnoreTheWrongItemAndTheLockedDrawerRattlesEveryTime) {
 }
 
 // Each use place says why a tap changed nothing: one line with empty hands, another with the
-// wrong item, and neither once the right item is taken.
+// wrong item, and neither once the right item is taken. From the wall too, where the way in
+// covers it, the first tap with an item selected goes close and does the same there.
 TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
   struct Case {
     const char* view;
     const char* target;
     const char* right;
+    const char* wall;  // the wall whose way in uses the item there, or none
+    const char* way;
   };
-  const Case cases[] = {{"desk", "shelf", "skey1"}, {"window", "sofa_gap", "rod"},
-                        {"desk", "lamp_place", "lamp"}, {"box", "sockets", "ring1"}};
+  const Case cases[] = {{"desk", "shelf", "skey1", "main", "move2/move_drawer"},
+                        {"window", "sofa_gap", "rod", nullptr, nullptr},
+                        {"desk", "lamp_place", "lamp", "main", "move2/move_desk"},
+                        {"box", "sockets", "ring1", "left", "move_box"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    const std::string path = std::string("view_") + c.view + "/" + c.target;
-    const std::string note = std::string("Canvas/note_") + c.target;
-    for (const char* held : {"", "memo1", c.right}) {
-      SetUp();
-      Look(c.view);
-      if (*held) Select(held);
-      Tap(path);
-      const bool wrong = *held && std::string(held) != c.right;
-      EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
-      EXPECT_EQ(Shown(note + "_item"), wrong) << held;
+    for (const bool fromWall : {false, true}) {
+      if (fromWall && !c.way) continue;
+      SCOPED_TRACE(std::string(c.target) + (fromWall ? " from the wall" : ""));
+      const std::string path = fromWall ? std::string("view_") + c.wall + "/" + c.way
+                                        : std::string("view_") + c.view + "/" + c.target;
+      const std::string note = std::string("Canvas/note_") + c.target;
+      for (const char* held : {"", "memo1", c.right}) {
+        if (fromWall && !*held) continue;  // with empty hands the way in only goes close
+        SetUp();
+        Look(fromWall ? c.wall : c.view);
+        if (*held) Select(held);
+        Tap(path);
+        const bool right = std::string(held) == c.right, wrong = *held && !right;
+        EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
+        EXPECT_EQ(Shown(note + "_item"), wrong) << held;
+        if (right) EXPECT_TRUE(Spent(held));
+      }
     }
   }
 }

@@ -43,8 +43,10 @@ open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, 
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
 move2 = V.add(R.group("main", "move2"))
-move2.add(R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
-          R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
+move_desk, move_drawer, _ = move2.add(
+    R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
+    R.hotspot("main", "move_drawer", (-4.7, -1.05), (2.4, 1.0), extra=[R.move_to("main", "desk")]),
+    R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the window wall: the sill and the sofa --------------------------------------------------
 
@@ -225,7 +227,7 @@ V = R.views["left"]
 V.add(R.pickup("left", "lamp", (-4.6, -0.55), (1.9, 1.9)))
 move_box_open = V.add(R.hotspot("left", "move_box_open", (3.2, -0.6), (3.4, 2.2), "box_open_small", OVER + 2,
                                 shown=False, extra=[R.move_to("left", "box_inside")]))
-V.add(R.hotspot("left", "move_box", (3.2, -0.75), (3.4, 1.8), extra=[R.move_to("left", "box")]))
+move_box = V.add(R.hotspot("left", "move_box", (3.2, -0.75), (3.4, 1.8), extra=[R.move_to("left", "box")]))
 
 V = R.views["box"]
 SOCKET_X, SOCKET_AT, RING_SIZE = (-3.3, 0, 3.3), 0.45, (2.6, 2.6)
@@ -364,6 +366,11 @@ for target, nothing, item in (
         (sockets, ("Three sockets, each rimmed in its own metal.", "三つのくぼみ。ふちの金属がそれぞれ違う。"),
          ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
     R.refuse(target, nothing, item, before=lambda c: c["type"].startswith("Use_"))
+
+# Where a thing is big enough to act on from its wall, the first tap with an item selected
+# goes close and uses it there: the drawer, the lamp's place on the desk, the box's sockets.
+for way, target in ((move_drawer, shelf_drawer), (move_desk, lamp_place), (move_box, sockets)):
+    way.components.append({"type": "UseThere", "target": target, "target2": None})
 
 
 def main():

@@ -39,6 +39,9 @@ DOOR_AT, DOOR_SIZE = (2.3, -0.25), (2.8, 5.7)
 open_door_r9 = V.add(R.hotspot("main", "open_door_r9", DOOR_AT, DOOR_SIZE, "exit_door", OVER + 2, shown=False))
 main_door = V.add(R.sprite("main", "main_door", DOOR_AT, DOOR_SIZE, "exit_door_open", OVER + 3, shown=False))
 open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, "se": "door.wav"})
+# The study lets the player go with a line, as the door swings open.
+R.say(open_door_r9, ("Cool night air beyond the door. The study is behind you.",
+                     "扉の向こうから夜の涼しい空気。書斎を後にした。"), seconds=2.2)
 # What the desk's close views open, as the room shows it.
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))

@@ -13,12 +13,13 @@ The story of the room, first tap to the door:
      three colours.
   4. Something glints under the sofa; the rod fishes out a ring.
   5. The card's colours, set on the three panels of cabinet b, open it: a locked book and
-     a second ring. Inside the cabinet door a plate shows three rings, each with its bar
-     turned its own way.
+     a second ring. Inside the cabinet a brass plate engraves three bars, each turned its
+     own way and marked with one ring's sign, in another order than the box's sockets.
   6. Shown large, the book's clasp takes the second small key; the book is hollow and holds
      the third ring.
   7. The three rings go into the sockets of the box on the side table; turned like the
-     plate's drawing, they open it: the second memo, the last two books of the order.
+     plate's bar under each ring's own sign, they open it: the second memo, the last two
+     books of the order.
   8. The five books of the bookshelf, pushed in the memos' order, swing it aside: the door
      behind it. It needs no key.
 """
@@ -121,6 +122,10 @@ RING_STEP = -45.0
 RING_LAST = -315.0
 RING_ANSWER = ((-135.0, -315.0), (-45.0, -225.0), (0.0, -180.0))
 RING_START = (0.0, -90.0, -45.0)
+# The plate engraves the three bars in plain brass, each with its ring's mark, in this order
+# of the rings (0-based), not the sockets': the player matches the marks, not the places.
+PLATE_ORDER = (2, 0, 1)
+assert sorted(PLATE_ORDER) == [0, 1, 2]
 
 # The bookshelf's five button books, by spine colour, in the order the two memos give:
 # the first memo holds the first three, the second the last two.
@@ -221,8 +226,8 @@ HINTS = [
          ("Select each ring in turn and tap the box's lid: each has the socket rimmed in its colour.",
           "リングを一つずつ選んで箱のふたをタップ。それぞれ同じ色のふちのくぼみに入る。")),
     Hint(Shown("view_left/move_box_open"),
-         ("A plate inside the tall cabinet shows how each ring's bar should lie.",
-          "戸棚の中の板に、リングの棒の向きが描かれている。"),
+         ("The plate inside the tall cabinet marks each bar with a ring's sign, in its own order: match the signs, not the places.",
+          "戸棚の中の板の棒には、それぞれリングの印がついている。並び順ではなく印で合わせよう。"),
          ("Tap the rings until their bars lie like the plate's: %s."
           % said([a[0] for a in RING_ANSWER], 0, BAR),
           "リングをタップして、棒を板と同じ向き（%s）にしよう。" % said([a[0] for a in RING_ANSWER], 1, BAR))),

@@ -80,6 +80,17 @@ def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
     art.cue(p, d.RING_CUES[k], cx + mx, cy + my, r * 0.15, cue_ink(col))
 
 
+def plate_bar(p, cx, cy, r, k, width):
+    """Ring k's bar as the plate engraves it: a plain brass disc, the bar at the ring's answer
+    and the ring's mark on the rim beside it, where the ring itself carries it."""
+    a = math.radians(d.RING_ANSWER[k][0])
+    p.circle(cx, cy, r, GOLD2, DARK, width)
+    dx, dy = math.cos(a) * r * 0.9, math.sin(a) * r * 0.9
+    p.line(cx - dx, cy - dy, cx + dx, cy + dy, DARK, width * 2.6)
+    p.circle(cx, cy, r * 0.16, GOLD, DARK, width * 0.6)
+    art.cue(p, d.RING_CUES[k], cx - math.sin(a) * r * 0.62, cy + math.cos(a) * r * 0.62, r * 0.2, DARK)
+
+
 def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
     col, col2 = BOOK_COLOURS[colour]
     if pushed:
@@ -633,8 +644,8 @@ def cabinet_b_inside(p, cx, cy, s):
     px, py = T(*PLATE_AT)
     p.rect(px, py, PLATE_SIZE[0] * s, PLATE_SIZE[1] * s, GOLD, DARK, w * 1.2, r=0.04 * s)
     p.rect(px, py, PLATE_SIZE[0] * s * 0.92, PLATE_SIZE[1] * s * 0.8, GOLD2, None, r=0.03 * s)
-    for k, angles in enumerate(d.RING_ANSWER):
-        ring_drawing(p, px + (k - 1) * 0.417 * s, py, 0.172 * s, k, angles[0], width=max(1.0, 1.4 * s))
+    for place, k in enumerate(d.PLATE_ORDER):
+        plate_bar(p, px + (place - 1) * 0.417 * s, py, 0.172 * s, k, max(1.0, 1.4 * s))
     for sx in (-1, 1):
         for sy in (-1, 1):
             p.circle(px + sx * 0.66 * s, py + sy * 0.25 * s, 0.022 * s, DARK)

@@ -338,7 +338,7 @@ for view, name, pos, size, picture, said in (
         ("box", "name_plate", (0, -2.35), (1.8, 0.8), None,
          ("A brass plate, engraved: \"Each ring to its own rim.\"", "真鍮の板に「リングはそれぞれ自分のふちへ」と刻まれている。")),
         ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
-         ("A brass plate: three rings, each bar its own way.", "真鍮の板。三つのリングの棒がそれぞれの向き。")),
+         ("A brass plate: three bars, each under a ring's sign.", "真鍮の板。三本の棒に、それぞれリングの印。")),
         *(("cabinet_a", "books_" + where, pos, size, None,
            ("Old books, stuck fast. Only the labelled four give.", "動かない古い本。動くのはラベルの四冊だけ。"))
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),

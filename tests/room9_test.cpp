@@ -309,6 +309,15 @@ TEST_F(Room9, TheFifthRightPushSlidesTheShelfUsesBothMemosAndShowsTheDoorLater) 
   EXPECT_EQ(camera(), O("view_main").position) << "the camera moved once";
 }
 
+// The study's first line greets the player and goes with the first step to another wall.
+TEST_F(Room9, TheFirstLineIsSaidOnArrivalAndGoesWithTheFirstMove) {
+  test::Advance(*game, 0.1);
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  Tap("move/main/right");
+  test::Advance(*game, 0.1);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+}
+
 TEST_F(Room9, TheDoorTappedTwiceClearsTheRoomOnce) {
   test::TempDir dir;
   Start(dir.File("progress.json"));

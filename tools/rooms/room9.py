@@ -27,6 +27,9 @@ from kit.description import Gone, Held, Hint, Item, Shown, Spent
 
 NUMBER = 9
 MUSIC = "bgm_room2.wav"
+# Said as the player steps in: the way they came is shut, and the study hides another.
+ARRIVAL = ("The study door clicks shut behind you. There must be another way out of here.",
+           "背後で書斎の扉がカチリと閉まった。どこかに別の出口があるはずだ。")
 
 # Grid cell (i, j) of each view: its centre is (20 i, -10 j). The bookshelf's close view
 # sits one across and one up from the main view, so that the shelf's success (a camera move

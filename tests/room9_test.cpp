@@ -387,7 +387,7 @@ TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
   };
   const Case cases[] = {{"desk", "shelf", "skey1", "main", "move2/move_drawer"},
                         {"window", "sofa_gap", "rod", nullptr, nullptr},
-                        {"desk", "lamp_place", "lamp", "main", "move2/move_desk"},
+                        {"desk", "lamp_place", "lamp", "main", "move2/move_lamp_place"},
                         {"box", "sockets", "ring1", "left", "move_box"}};
   for (const Case& c : cases) {
     for (const bool fromWall : {false, true}) {
@@ -409,6 +409,11 @@ TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
       }
     }
   }
+  // The rest of the desk only goes close, whatever is held.
+  SetUp();
+  Select("memo1");
+  Tap("view_main/move2/move_desk");
+  for (const char* target : {"shelf", "lamp_place"}) EXPECT_FALSE(Shown(std::string("Canvas/note_") + target + "_item"));
 }
 
 TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {

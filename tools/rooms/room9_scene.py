@@ -47,9 +47,12 @@ R.say(open_door_r9, ("Cool night air beyond the door. The study is behind you.",
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
 move2 = V.add(R.group("main", "move2"))
-move_desk, move_drawer, _ = move2.add(
+# Over the desk, its drawer and the lamp's place at its left end go close too, and take an
+# item there (below); the rest of the desk only goes close, whatever is held.
+_, move_drawer, move_lamp_place, _ = move2.add(
     R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
     R.hotspot("main", "move_drawer", (-4.7, -1.05), (2.4, 1.0), extra=[R.move_to("main", "desk")]),
+    R.hotspot("main", "move_lamp_place", (-6.4, 0.45), (1.6, 1.5), extra=[R.move_to("main", "desk")]),
     R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the window wall: the sill and the sofa --------------------------------------------------
@@ -373,7 +376,7 @@ for target, nothing, item in (
 
 # Where a thing is big enough to act on from its wall, the first tap with an item selected
 # goes close and uses it there: the drawer, the lamp's place on the desk, the box's sockets.
-for way, target in ((move_drawer, shelf_drawer), (move_desk, lamp_place), (move_box, sockets)):
+for way, target in ((move_drawer, shelf_drawer), (move_lamp_place, lamp_place), (move_box, sockets)):
     way.components.append({"type": "UseThere", "target": target, "target2": None})
 
 

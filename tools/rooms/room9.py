@@ -229,8 +229,8 @@ HINTS = [
          ("Select each ring in turn and tap the box's lid: each has the socket rimmed in its colour.",
           "リングを一つずつ選んで箱のふたをタップ。それぞれ同じ色のふちのくぼみに入る。")),
     Hint(Shown("view_left/move_box_open"),
-         ("The plate inside the tall cabinet marks each bar with a ring's sign, in its own order: match the signs, not the places.",
-          "戸棚の中の板の棒には、それぞれリングの印がついている。並び順ではなく印で合わせよう。"),
+         ("The plate in the tall cabinet puts a ring's sign by each bar: match the signs, not the places.",
+          "戸棚の中の板の棒には、それぞれリングの印がある。並び順ではなく印で合わせよう。"),
          ("Tap the rings until their bars lie like the plate's: %s."
           % said([a[0] for a in RING_ANSWER], 0, BAR),
           "リングをタップして、棒を板と同じ向き（%s）にしよう。" % said([a[0] for a in RING_ANSWER], 1, BAR))),

@@ -127,27 +127,34 @@ def question_mark(p, cx, cy, h, width):
     p.circle(cx, cy - 0.82 * u, width / p.S(1) * 0.75, DARK)
 
 
+def question_picture(p, k, x, top, s, width):
+    """The picture of the note's question k, centred on (x, top): a pen (how many in the
+    cup?), the wall clock (what hour?), a window (how many panes?)."""
+    if k == 0:
+        p.line(x - 0.18 * s, top - 0.28 * s, x + 0.16 * s, top + 0.3 * s, DARK, width * 1.6)
+        p.poly([(x - 0.18 * s, top - 0.28 * s), (x - 0.2 * s, top - 0.4 * s), (x - 0.1 * s, top - 0.33 * s)],
+               DARK, DARK, width)
+    elif k == 1:   # its face over its pendulum's case, no hands to give the hour
+        p.rect(x, top - 0.2 * s, 0.26 * s, 0.3 * s, None, DARK, width * 0.8)
+        p.line(x, top - 0.08 * s, x, top - 0.28 * s, DARK, width * 0.6)
+        p.circle(x, top + 0.1 * s, 0.21 * s, LIGHT, DARK, width)
+        p.circle(x, top + 0.1 * s, 0.03 * s, DARK)
+    else:          # between drawn-back curtains, its sill under it
+        p.rect(x, top, 0.42 * s, 0.52 * s, None, DARK, width)
+        for sx in (-1, 1):
+            p.poly([(x + sx * 0.3 * s, top + 0.3 * s), (x + sx * 0.12 * s, top + 0.3 * s),
+                    (x + sx * 0.3 * s, top - 0.1 * s)], DARK, DARK, width * 0.5)
+        p.line(x - 0.3 * s, top - 0.3 * s, x + 0.3 * s, top - 0.3 * s, DARK, width * 1.3)
+
+
 def note_riddle(p, cx, cy, s, width):
-    """The lit note's three questions, one for each wheel, left to right: a pen (how many in
-    the cup?), a clock (what hour?), a window (how many panes?), each over a question mark.
-    The answers are drawn in the room: the pen cup, the clock's hands, the window's panes."""
+    """The lit note's three questions, one for each wheel, left to right, each a picture over
+    a question mark. The answers are drawn in the room: the pen cup, the clock's hands, the
+    window's panes."""
     gap, top, low = 0.95 * s, cy + 0.3 * s, cy - 0.42 * s
-    x = cx - gap
-    p.line(x - 0.18 * s, top - 0.28 * s, x + 0.16 * s, top + 0.3 * s, DARK, width * 1.6)
-    p.poly([(x - 0.18 * s, top - 0.28 * s), (x - 0.2 * s, top - 0.4 * s), (x - 0.1 * s, top - 0.33 * s)], DARK, DARK, width)
-    x = cx   # the wall clock: its face over its pendulum's case, no hands to give the hour
-    p.rect(x, top - 0.2 * s, 0.26 * s, 0.3 * s, None, DARK, width * 0.8)
-    p.line(x, top - 0.08 * s, x, top - 0.28 * s, DARK, width * 0.6)
-    p.circle(x, top + 0.1 * s, 0.21 * s, LIGHT, DARK, width)
-    p.circle(x, top + 0.1 * s, 0.03 * s, DARK)
-    x = cx + gap   # a window between drawn-back curtains, its sill under it
-    p.rect(x, top, 0.42 * s, 0.52 * s, None, DARK, width)
-    for sx in (-1, 1):
-        p.poly([(x + sx * 0.3 * s, top + 0.3 * s), (x + sx * 0.12 * s, top + 0.3 * s), (x + sx * 0.3 * s, top - 0.1 * s)],
-               DARK, DARK, width * 0.5)
-    p.line(x - 0.3 * s, top - 0.3 * s, x + 0.3 * s, top - 0.3 * s, DARK, width * 1.3)
-    for k in (-1, 0, 1):
-        question_mark(p, cx + k * gap, low, 0.42 * s, width)
+    for k in range(len(d.DESK_CODE)):
+        question_picture(p, k, cx + (k - 1) * gap, top, s, width)
+        question_mark(p, cx + (k - 1) * gap, low, 0.42 * s, width)
 
 
 def pen_cup(p, cx, base, s):
@@ -495,9 +502,12 @@ def bg_desk_panel():
     p.rect(0, 2.9, 12.0, 0.8, WOOD, DARK, 6, r=0.15)
     for sx in (-1, 1):
         p.rect(sx * 5.5, -0.1, 0.6, 6.6, GOLD, DARK, 5)
-    for x in (-3.1, 0, 3.1):
+    for k, x in enumerate((-3.1, 0, 3.1)):
         p.rect(x, 0.1, 2.6, 3.4, NIGHT, DARK, 6, r=0.2)
         p.poly([(x - 0.3, -2.0), (x + 0.3, -2.0), (x, -1.65)], DARK)  # tap marks under each wheel
+        # each wheel's question, as the note draws it, engraved over it
+        p.rect(x, 2.22, 0.95, 0.62, "#d9ccb5", DARK, 4, r=0.06)
+        question_picture(p, k, x, 2.22, 0.72, 4)
     save("bg_desk_panel", p)
 
 

@@ -21,7 +21,8 @@ The story of the room, first tap to the door:
      plate's bar under each ring's own sign, they open it: the second memo, the last two
      books of the order.
   8. The five books of the bookshelf, pushed in the memos' order, swing it aside: the door
-     behind it. It needs no key.
+     behind it. It needs no key. While the order goes right the pushed books stay in and a
+     stud lights for each; a wrong push springs them all back.
 """
 from kit.description import Gone, Held, Hint, Item, Shown, Spent
 

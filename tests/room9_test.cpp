@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "framework/slot_rule.h"
@@ -249,22 +251,38 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
   }
 }
 
-// A pushed book stays set in; five pushes that do not open the shelf spring every book back
-// out together, whatever the count stands at, so the books never tell which push was right.
-TEST_F(Room9, PushedBooksStaySetInAndSpringBackTogetherAfterFivePushesThatDoNotOpen) {
-  Look("cabinet_a");
-  auto in = [&](const char* b) { return Shown(std::string("view_cabinet_a/books_in/book_") + b + "_in"); };
-  const char* presses[] = {"teal", "gold", "red", "teal", "gold"};  // right but for the last
-  for (int k = 0; k < 4; ++k) {
-    Press(std::string("view_cabinet_a/book_") + presses[k]);
-    EXPECT_TRUE(in(presses[k])) << k;
+// The shelf shows the run so far, close up and in the room's view alike: the books of a
+// right run stay set in and one stud lights for each right push. A push that breaks the run
+// springs every book back with the wrong sound; a teal push, the order's first, begins anew.
+TEST_F(Room9, TheShelfShowsTheRightRunSoFarInItsBooksAndStuds) {
+  struct Case {
+    std::vector<const char*> presses;
+    std::set<std::string> in;
+    int studs;
+    bool broken;
+  };
+  const Case cases[] = {
+      {{"teal", "gold"}, {"teal", "gold"}, 2, false},
+      {{"teal", "gold", "red", "teal"}, {"teal", "gold", "red"}, 4, false},
+      {{"teal", "gold", "plum"}, {}, 0, true},
+      {{"teal", "gold", "red", "teal", "teal"}, {"teal"}, 1, true},
+      {{"gold"}, {}, 0, true},
+  };
+  for (const Case& c : cases) {
+    Start("");
+    Look("cabinet_a");
+    for (const char* b : c.presses) Press(std::string("view_cabinet_a/book_") + b);
+    const std::string label = std::to_string(c.presses.size()) + " presses ending " + c.presses.back();
+    for (const char* b : {"red", "teal", "gold", "plum"})
+      for (const std::string where : {"view_cabinet_a/books_in/", "view_main/move2/"})
+        EXPECT_EQ(Shown(where + "book_" + b + "_in"), c.in.count(b) == 1) << label << ": " << where << b;
+    for (int k = 1; k <= room9::kBookOrderLength; ++k)
+      for (const std::string where : {"view_cabinet_a/studs/", "view_main/move2/"})
+        EXPECT_EQ(Shown(where + "stud" + std::to_string(k)), k <= c.studs) << label << ": " << where << k;
+    EXPECT_EQ(LastSound() == "wrong.wav", c.broken) << label;
+    EXPECT_FALSE(Shown("view_main/main_move")) << label;
   }
-  EXPECT_FALSE(in("plum"));
-  Press("view_cabinet_a/book_gold");
-  for (const char* b : {"red", "teal", "gold", "plum"}) EXPECT_FALSE(in(b)) << b << " sprang back";
-  EXPECT_EQ(LastSound(), "wrong.wav");
-  EXPECT_FALSE(Shown("view_main/main_move"));
-  // The right five after a spring open it as ever.
+  // The right five after a broken run open it as ever.
   for (const char* b : {"teal", "gold", "red", "teal", "plum"}) Press(std::string("view_cabinet_a/book_") + b);
   EXPECT_TRUE(Shown("view_main/main_move"));
 }
@@ -289,6 +307,15 @@ TEST_F(Room9, TheFifthRightPushSlidesTheShelfUsesBothMemosAndShowsTheDoorLater) 
   EXPECT_TRUE(Shown("view_main/open_door_r9"));
   EXPECT_TRUE(Gone("view_cabinet_a/book_plum"));
   EXPECT_EQ(camera(), O("view_main").position) << "the camera moved once";
+}
+
+// The study's first line greets the player and goes with the first step to another wall.
+TEST_F(Room9, TheFirstLineIsSaidOnArrivalAndGoesWithTheFirstMove) {
+  test::Advance(*game, 0.1);
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  Tap("move/main/right");
+  test::Advance(*game, 0.1);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
 }
 
 TEST_F(Room9, TheDoorTappedTwiceClearsTheRoomOnce) {
@@ -348,29 +375,45 @@ TEST_F(Room9, UseHotspotsIgnoreTheWrongItemAndTheLockedDrawerRattlesEveryTime) {
 }
 
 // Each use place says why a tap changed nothing: one line with empty hands, another with the
-// wrong item, and neither once the right item is taken.
+// wrong item, and neither once the right item is taken. From the wall too, where the way in
+// covers it, the first tap with an item selected goes close and does the same there.
 TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
   struct Case {
     const char* view;
     const char* target;
     const char* right;
+    const char* wall;  // the wall whose way in uses the item there, or none
+    const char* way;
   };
-  const Case cases[] = {{"desk", "shelf", "skey1"}, {"window", "sofa_gap", "rod"},
-                        {"desk", "lamp_place", "lamp"}, {"box", "sockets", "ring1"}};
+  const Case cases[] = {{"desk", "shelf", "skey1", "main", "move2/move_drawer"},
+                        {"window", "sofa_gap", "rod", nullptr, nullptr},
+                        {"desk", "lamp_place", "lamp", "main", "move2/move_lamp_place"},
+                        {"box", "sockets", "ring1", "left", "move_box"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
-    const std::string path = std::string("view_") + c.view + "/" + c.target;
-    const std::string note = std::string("Canvas/note_") + c.target;
-    for (const char* held : {"", "memo1", c.right}) {
-      SetUp();
-      Look(c.view);
-      if (*held) Select(held);
-      Tap(path);
-      const bool wrong = *held && std::string(held) != c.right;
-      EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
-      EXPECT_EQ(Shown(note + "_item"), wrong) << held;
+    for (const bool fromWall : {false, true}) {
+      if (fromWall && !c.way) continue;
+      SCOPED_TRACE(std::string(c.target) + (fromWall ? " from the wall" : ""));
+      const std::string path = fromWall ? std::string("view_") + c.wall + "/" + c.way
+                                        : std::string("view_") + c.view + "/" + c.target;
+      const std::string note = std::string("Canvas/note_") + c.target;
+      for (const char* held : {"", "memo1", c.right}) {
+        if (fromWall && !*held) continue;  // with empty hands the way in only goes close
+        SetUp();
+        Look(fromWall ? c.wall : c.view);
+        if (*held) Select(held);
+        Tap(path);
+        const bool right = std::string(held) == c.right, wrong = *held && !right;
+        EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
+        EXPECT_EQ(Shown(note + "_item"), wrong) << held;
+        if (right) EXPECT_TRUE(Spent(held));
+      }
     }
   }
+  // The rest of the desk only goes close, whatever is held.
+  SetUp();
+  Select("memo1");
+  Tap("view_main/move2/move_desk");
+  for (const char* target : {"shelf", "lamp_place"}) EXPECT_FALSE(Shown(std::string("Canvas/note_") + target + "_item"));
 }
 
 TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {

@@ -31,23 +31,25 @@ void Panel_a_r9::Fields(FieldVisitor& f) {
   f.Field("se2", se2);
   f.Field("book_in", book_in);
   f.Field("books_in", books_in);
-  f.Optional("pushes", pushes);
+  f.Field("studs", studs);
   f.Field("se3", se3);
 }
 
 Sequence Panel_a_r9::open() {
   CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, cabinet_a_book, kPushSeconds);
-  Show(book_in);
-  if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength)) {
-    if (Number && ++Number->pushes >= room9::kBookOrderLength) {
-      Number->pushes = 0;
-      PlaySE(se3);
-      if (books_in)
-        for (auto& b : books_in->children()) Hide(b.get());
-    }
-    co_return;
+  const int before = Number ? Number->number : 0;
+  const bool opened = AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength);
+  const int count = Number ? Number->number : 0;
+  if (!opened && count <= before) {
+    // The run is broken: the books spring back, and only a new first book stays in.
+    PlaySE(se3);
+    if (books_in)
+      for (auto& b : books_in->children()) Hide(b.get());
   }
+  if (count > 0) Show(book_in);
+  ShowRun(count);
+  if (!opened) co_return;
   // The memos have told all they can: both go, held or not.
   SpendItem(memo1.get(), room9::kMemo1);
   SpendItem(memo2.get(), room9::kMemo2);
@@ -60,6 +62,12 @@ Sequence Panel_a_r9::open() {
   co_await Wait(kDoorDelay);
   Show(open_door_r9);
   object().Destroy();
+}
+
+void Panel_a_r9::ShowRun(int count) {
+  if (!studs) return;
+  int k = 0;
+  for (auto& stud : studs->children()) SetShown(stud.get(), k++ < count);
 }
 
 }  // namespace escape

@@ -26,12 +26,12 @@ class Panel_a_r9 : public Component {
   SceneObject* open_door_r9 = nullptr;
   Sound se1;
   Sound se2;
-  // A book stays set in once pushed, until the shelf takes a whole order's worth of pushes
-  // without opening: then every book springs back out, with `se3`. Seen in the books, not
-  // in the count, so the shelf tells how many were pushed but never which were right.
+  // The shelf shows the order so far: the books of a right run stay set in, and a row of
+  // studs under them lights one stud per right push. A push that breaks the run springs
+  // every book back out, with `se3`; the book that begins the order then stays set in.
   SceneObject* book_in = nullptr;   // this book, set in
   SceneObject* books_in = nullptr;  // the group of every book's `book_in`
-  int pushes = 0;                   // pushes since the books last sprang back, on Number's book
+  SceneObject* studs = nullptr;     // the group of the lit studs, one per place in the order
   Sound se3;
 
   void Fields(FieldVisitor& f) override;
@@ -39,6 +39,7 @@ class Panel_a_r9 : public Component {
 
  private:
   Sequence open();
+  void ShowRun(int count);
 };
 
 }  // namespace escape

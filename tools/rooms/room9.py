@@ -6,24 +6,31 @@ The story of the room, first tap to the door:
   1. A small key lies on the window sill. It opens the desk's drawer: a rod and the first
      memo, which shows the first three books of an order.
   2. The desk is too dark to read. The lamp stands on the stool by the left wall; set on
-     the desk, it lights the note pinned above it: three digits.
-  3. The digits open the wheel box on the desk: a second small key, and a card with three
-     colours.
+     the desk, it lights the note pinned above it: three questions, one for each wheel of the
+     wheel box. How many pens are in the cup, what hour the stopped clock shows, how many
+     panes the window has: the room draws each answer.
+  3. The three answers open the wheel box on the desk: a second small key, and a card with
+     three colours.
   4. Something glints under the sofa; the rod fishes out a ring.
   5. The card's colours, set on the three panels of cabinet b, open it: a locked book and
-     a second ring. Inside the cabinet door a plate shows three rings, each with its bar
-     turned its own way.
+     a second ring. Inside the cabinet a brass plate engraves three bars, each turned its
+     own way and marked with one ring's sign, in another order than the box's sockets.
   6. Shown large, the book's clasp takes the second small key; the book is hollow and holds
      the third ring.
   7. The three rings go into the sockets of the box on the side table; turned like the
-     plate's drawing, they open it: the second memo, the last two books of the order.
+     plate's bar under each ring's own sign, they open it: the second memo, the last two
+     books of the order.
   8. The five books of the bookshelf, pushed in the memos' order, swing it aside: the door
-     behind it. It needs no key.
+     behind it. It needs no key. While the order goes right the pushed books stay in and a
+     stud lights for each; a wrong push springs them all back.
 """
 from kit.description import Gone, Held, Hint, Item, Shown, Spent
 
 NUMBER = 9
 MUSIC = "bgm_room2.wav"
+# Said as the player steps in: the way they came is shut, and the study hides another.
+ARRIVAL = ("The study door clicks shut behind you. There must be another way out of here.",
+           "背後で書斎の扉がカチリと閉まった。どこかに別の出口があるはずだ。")
 
 # Grid cell (i, j) of each view: its centre is (20 i, -10 j). The bookshelf's close view
 # sits one across and one up from the main view, so that the shelf's success (a camera move
@@ -91,8 +98,13 @@ BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
 
 # --- the answers ---------------------------------------------------------------------------
 
-# The note above the desk, readable only in the lamp's light; the wheel box opens at it.
+# The answers to the note above the desk, readable only in the lamp's light; the wheel box
+# opens at them. The room draws them: the pens in the desk's cup, the hour the wall clock
+# stopped at, the panes of the window.
 DESK_CODE = (2, 5, 8)
+# What the lit note says when tapped: its three questions, left to right as the wheels.
+NOTE_READS = ("In the lamp's light the note asks: how many pens? What hour? How many panes?",
+              "明かりの下でメモが読める。「ペンは何本？ 時計は何時？ 窓ガラスは何枚？」")
 
 # A colour panel steps through its four pictures in this order, and round again.
 PANEL_CYCLE = ("b", "g", "o", "r")
@@ -114,6 +126,10 @@ RING_STEP = -45.0
 RING_LAST = -315.0
 RING_ANSWER = ((-135.0, -315.0), (-45.0, -225.0), (0.0, -180.0))
 RING_START = (0.0, -90.0, -45.0)
+# The plate engraves the three bars in plain brass, each with its ring's mark, in this order
+# of the rings (0-based), not the sockets': the player matches the marks, not the places.
+PLATE_ORDER = (2, 0, 1)
+assert sorted(PLATE_ORDER) == [0, 1, 2]
 
 # The bookshelf's five button books, by spine colour, in the order the two memos give:
 # the first memo holds the first three, the second the last two.
@@ -179,8 +195,10 @@ HINTS = [
          ("The desk is too dark to read the note above it.", "机が暗くて、上のメモが読めない。"),
          ("Select the lamp and tap the empty place on the desk.", "電気スタンドを選んで、机の空いた場所をタップ。")),
     Hint(Shown("view_desk/move_desk_panel_open"),
-         ("In the lamp's light the note shows three digits.", "明かりの下で、メモに三つの数字が見える。"),
-         ("Set the wheel box's wheels to %s." % DESK_SAID, "箱のダイヤルを %s に合わせよう。" % DESK_SAID.replace(", ", "、"))),
+         ("The lit note asks three questions, one for each wheel. Look at the pen cup, the wall clock and the window.",
+          "明るくなったメモには、ダイヤルごとに一つずつ問いがある。ペン立て、掛け時計、窓を見てみよう。"),
+         ("%d pens, %d o'clock, %d panes: set the wheel box's wheels to %s." % (*DESK_CODE, DESK_SAID),
+          "ペン%d本、%d時、窓ガラス%d枚。箱のダイヤルを %s に合わせよう。" % (*DESK_CODE, DESK_SAID.replace(", ", "、")))),
     Hint(Held("skey2"),
          ("Look inside the wheel box.", "ダイヤルの箱の中を見てみよう。"),
          ("Take the tiny key from the box.", "箱の中のとても小さな鍵を拾おう。")),
@@ -212,8 +230,8 @@ HINTS = [
          ("Select each ring in turn and tap the box's lid: each has the socket rimmed in its colour.",
           "リングを一つずつ選んで箱のふたをタップ。それぞれ同じ色のふちのくぼみに入る。")),
     Hint(Shown("view_left/move_box_open"),
-         ("A plate inside the tall cabinet shows how each ring's bar should lie.",
-          "戸棚の中の板に、リングの棒の向きが描かれている。"),
+         ("The plate in the tall cabinet puts a ring's sign by each bar: match the signs, not the places.",
+          "戸棚の中の板の棒には、それぞれリングの印がある。並び順ではなく印で合わせよう。"),
          ("Tap the rings until their bars lie like the plate's: %s."
           % said([a[0] for a in RING_ANSWER], 0, BAR),
           "リングをタップして、棒を板と同じ向き（%s）にしよう。" % said([a[0] for a in RING_ANSWER], 1, BAR))),

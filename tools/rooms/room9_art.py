@@ -80,6 +80,17 @@ def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
     art.cue(p, d.RING_CUES[k], cx + mx, cy + my, r * 0.15, cue_ink(col))
 
 
+def plate_bar(p, cx, cy, r, k, width):
+    """Ring k's bar as the plate engraves it: a plain brass disc, the bar at the ring's answer
+    and the ring's mark on the rim beside it, where the ring itself carries it."""
+    a = math.radians(d.RING_ANSWER[k][0])
+    p.circle(cx, cy, r, GOLD2, DARK, width)
+    dx, dy = math.cos(a) * r * 0.9, math.sin(a) * r * 0.9
+    p.line(cx - dx, cy - dy, cx + dx, cy + dy, DARK, width * 2.6)
+    p.circle(cx, cy, r * 0.16, GOLD, DARK, width * 0.6)
+    art.cue(p, d.RING_CUES[k], cx - math.sin(a) * r * 0.62, cy + math.cos(a) * r * 0.62, r * 0.2, DARK)
+
+
 def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
     col, col2 = BOOK_COLOURS[colour]
     if pushed:
@@ -105,6 +116,73 @@ def memo_books(p, cx, cy, size, first, colours):
         n = first + k + 1
         for m in range(n):
             p.circle(x + (m - (n - 1) / 2) * size * 0.15, cy + size * 0.62, size * 0.055, DARK)
+
+
+def question_mark(p, cx, cy, h, width):
+    """A question mark h high, centred on (cx, cy)."""
+    u = h / 2
+    p.poly([(cx - 0.55 * u, cy + 0.45 * u), (cx - 0.4 * u, cy + 0.85 * u), (cx, cy + u), (cx + 0.45 * u, cy + 0.85 * u),
+            (cx + 0.55 * u, cy + 0.45 * u), (cx + 0.3 * u, cy + 0.1 * u), (cx, cy - 0.1 * u), (cx, cy - 0.4 * u)],
+           None, DARK, width, closed=False)
+    p.circle(cx, cy - 0.82 * u, width / p.S(1) * 0.75, DARK)
+
+
+def question_picture(p, k, x, top, s, width):
+    """The picture of the note's question k, centred on (x, top): a pen (how many in the
+    cup?), the wall clock (what hour?), a window (how many panes?)."""
+    if k == 0:
+        p.line(x - 0.18 * s, top - 0.28 * s, x + 0.16 * s, top + 0.3 * s, DARK, width * 1.6)
+        p.poly([(x - 0.18 * s, top - 0.28 * s), (x - 0.2 * s, top - 0.4 * s), (x - 0.1 * s, top - 0.33 * s)],
+               DARK, DARK, width)
+    elif k == 1:   # its face over its pendulum's case, no hands to give the hour
+        p.rect(x, top - 0.2 * s, 0.26 * s, 0.3 * s, None, DARK, width * 0.8)
+        p.line(x, top - 0.08 * s, x, top - 0.28 * s, DARK, width * 0.6)
+        p.circle(x, top + 0.1 * s, 0.21 * s, LIGHT, DARK, width)
+        p.circle(x, top + 0.1 * s, 0.03 * s, DARK)
+    else:          # between drawn-back curtains, its sill under it
+        p.rect(x, top, 0.42 * s, 0.52 * s, None, DARK, width)
+        for sx in (-1, 1):
+            p.poly([(x + sx * 0.3 * s, top + 0.3 * s), (x + sx * 0.12 * s, top + 0.3 * s),
+                    (x + sx * 0.3 * s, top - 0.1 * s)], DARK, DARK, width * 0.5)
+        p.line(x - 0.3 * s, top - 0.3 * s, x + 0.3 * s, top - 0.3 * s, DARK, width * 1.3)
+
+
+def note_riddle(p, cx, cy, s, width):
+    """The lit note's three questions, one for each wheel, left to right, each a picture over
+    a question mark. The answers are drawn in the room: the pen cup, the clock's hands, the
+    window's panes."""
+    gap, top, low = 0.95 * s, cy + 0.3 * s, cy - 0.42 * s
+    for k in range(len(d.DESK_CODE)):
+        question_picture(p, k, cx + (k - 1) * gap, top, s, width)
+        question_mark(p, cx + (k - 1) * gap, low, 0.42 * s, width)
+
+
+def pen_cup(p, cx, base, s):
+    """The desk's cup of pens, standing on `base`: as many pens as the note's first wheel."""
+    n = d.DESK_CODE[0]
+    for k in range(n):
+        t = (k - (n - 1) / 2) / max(1, n - 1)
+        p.line(cx + t * 0.3 * s, base + 0.95 * s, cx + t * 0.7 * s, base + 1.95 * s, PEN_INKS[k % len(PEN_INKS)],
+               max(2.0, 8 * s))
+    p.rect(cx, base + 0.55 * s, 0.9 * s, 1.1 * s, TEAL, DARK, max(1.5, 4 * s), r=0.1 * s)
+
+
+PEN_INKS = (RED, GOLD, SKY, LIGHT)
+
+
+def clock_hands(p, cx, cy, r):
+    """The stopped clock's face: its hour marks and its hands on the hour of the note's second
+    wheel, the minute hand straight up."""
+    w = max(2.0, p.S(r) * 0.12)
+    for k in range(12):
+        a = math.radians(90 - 30 * k)
+        inner = 0.72 if k % 3 == 0 else 0.84
+        p.line(cx + math.cos(a) * r * inner, cy + math.sin(a) * r * inner, cx + math.cos(a) * r * 0.95,
+               cy + math.sin(a) * r * 0.95, DARK, w * (0.8 if k % 3 == 0 else 0.45))
+    a = math.radians(90 - 30 * d.DESK_CODE[1])
+    p.line(cx, cy, cx, cy + r * 0.8, DARK, w * 0.7)
+    p.line(cx, cy, cx + math.cos(a) * r * 0.52, cy + math.sin(a) * r * 0.52, DARK, w * 1.1)
+    p.circle(cx, cy, r * 0.08, DARK)
 
 
 def lamp_drawing(p, cx, base, h, lit=True, facing=-1):
@@ -143,9 +221,17 @@ def wheelbox_small(p, cx, cy, s, open_=False):
 # The bookshelf, one drawing for the room and its close view: shelf units, its centre at 0, 0,
 # scaled by k. The close view draws it 2.2 times larger, centred on the button books.
 SHELF_ZOOM = 2.2
+SHELF_AT = (3.6, 0.0)                    # in the room's view
 SHELF_BOARDS = (1.7, 0.1, -1.5)          # the tops of the three boards
 BUTTON_X, BUTTON_Y, BUTTON_SIZE = (-1.5, -0.5, 0.5, 1.5), 0.75, (0.6, 1.3)
 PLAIN = [RED, TEAL, GOLD, LIGHT, PLUM, TEAL2, GOLD2, METAL]
+STUD_Y, STUD_GAP, STUD_R = SHELF_BOARDS[1] - 0.08, 0.28, 0.05   # on the board under the button books
+
+
+def stud_x():
+    """The studs' places along the board, in shelf units: one for each book of the order."""
+    n = len(d.BOOK_ORDER)
+    return [(k - (n - 1) / 2) * STUD_GAP for k in range(n)]
 
 
 def shelf_row(p, T, k, x0, x1, base, seed):
@@ -176,6 +262,12 @@ def bookshelf(p, ox, oy, k, buttons=True):
     shelf_row(p, T, k, 1.86, 2.6, SHELF_BOARDS[1], 2)
     shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[2], 1)
     shelf_row(p, T, k, -2.6, 2.6, -3.05, 2)
+    # the run so far: a brass strip on the board under the button books, a stud for each
+    # place in the order; the close view lights them (room9_scene.py)
+    half = STUD_GAP * (len(d.BOOK_ORDER) / 2)
+    p.box(*T(-half, STUD_Y + 0.06), *T(half, STUD_Y - 0.06), GOLD2, DARK, 2 * k)
+    for x in stud_x():
+        p.circle(*T(x, STUD_Y), STUD_R * k, NIGHT, DARK, 1.5 * k)
     if buttons:
         for x, colour in zip(BUTTON_X, d.BOOKS):
             book_spine(p, *T(x, BUTTON_Y), BUTTON_SIZE[0] * k, BUTTON_SIZE[1] * k, colour, stroke=3 * k)
@@ -199,8 +291,7 @@ def main_picture(name, lamp=False, moved=False):
     p.circle(-4.6, 2.1, 0.08, RED)
     if lamp:
         p.ellipse(-5.5, 1.2, 2.4, 1.7, WARM, None, opacity=0.45)
-        for k, n in enumerate(d.DESK_CODE):
-            art.digit(p, n, -5.0 + 0.4 * k, 1.6, 0.45, DARK, 4)
+        note_riddle(p, -4.6, 1.62, 0.42, 3)
     p.box(-7.7, -0.3, -1.7, -0.55, WOOD, DARK, 4)
     p.box(-7.4, -0.55, -7.1, -2.8, WOOD3)
     p.box(-2.3, -0.55, -2.0, -2.8, WOOD3)
@@ -217,6 +308,7 @@ def main_picture(name, lamp=False, moved=False):
     p.rect(-4.7, -1.12, 2.0, 0.55, WOOD2, WOOD3, 3)
     p.circle(-4.7, -1.12, 0.07, GOLD)
     wheelbox_small(p, -2.75, 0.05, 0.4)
+    pen_cup(p, -3.75, -0.3, 0.34)   # between the note and the box, as the desk's close view has it
     if lamp:
         lamp_drawing(p, -6.4, -0.3, 1.6, facing=1)
         lamp_cord(p, [(-6.75, -0.27), (-7.05, -0.24), (-7.3, -0.1), (-7.3, 0.1)], 4)
@@ -225,7 +317,7 @@ def main_picture(name, lamp=False, moved=False):
         p.box(0.95, 2.55, 3.65, -2.6, NIGHT)
         swung_shelf(p)
     else:
-        bookshelf(p, 3.6, 0.0, 1.0)
+        bookshelf(p, *SHELF_AT, 1.0)
         # the hidden door gives itself away: light along its edge past the shelf, under the
         # shelf, and a draught curling out across the floor
         door_edge(p, 3.6, 0.0, 1.0)
@@ -291,6 +383,11 @@ def main_sprites():
 
 # --- the window wall -----------------------------------------------------------------------
 
+# The window's panes stand in rows of this many; the note's third digit counts them all.
+WINDOW_ROWS = 2
+assert d.DESK_CODE[2] % WINDOW_ROWS == 0, "the window's panes must fill whole rows"
+
+
 def bg_window():
     p = view()
     room_walls(p, rug=(1.0, 7.0))
@@ -300,8 +397,13 @@ def bg_window():
     p.circle(-2.0, 0.6, 0.7, "#ffe29a")
     p.box(-5.6, -0.2, -0.4, -1.3, "#8f6b4b")
     p.rect(-3.0, 1.0, 5.2, 4.6, None, LIGHT, 24)
-    p.line(-3.0, 3.3, -3.0, -1.3, LIGHT, 14)
-    p.line(-5.6, 1.0, -0.4, 1.0, LIGHT, 14)
+    columns = d.DESK_CODE[2] // WINDOW_ROWS
+    for k in range(1, columns):
+        x = -5.6 + 5.2 * k / columns
+        p.line(x, 3.3, x, -1.3, LIGHT, 14)
+    for k in range(1, WINDOW_ROWS):
+        y = 3.3 - 4.6 * k / WINDOW_ROWS
+        p.line(-5.6, y, -0.4, y, LIGHT, 14)
     p.box(-6.0, -1.3, 0.0, -1.65, LIGHT, DARK, 4)       # the sill
     # the dark gap under the sofa, which is a picture of its own
     p.box(0.9, -2.35, 6.9, -3.25, "#231c29")
@@ -347,8 +449,7 @@ def desk_sprites():
     p.ellipse(0, -0.3, 2.9, 1.9, WARM, None, opacity=0.5)
     p.rect(0, 0.65, 3.0, 1.8, LIGHT, DARK, 4, r=0.05)
     p.circle(0, 1.4, 0.12, RED, DARK, 3)
-    for k, n in enumerate(d.DESK_CODE):
-        art.digit(p, n, -0.8 + 0.8 * k, 0.55, 0.95, DARK, 9)
+    note_riddle(p, 0, 0.55, 1.0, 7)
     save("desk_lit", p)
     p = sprite_pic(2.4, 3.0)
     lamp_drawing(p, 0.0, -1.45, 2.9, facing=1)   # its base on the mat, the shade towards the note
@@ -401,9 +502,12 @@ def bg_desk_panel():
     p.rect(0, 2.9, 12.0, 0.8, WOOD, DARK, 6, r=0.15)
     for sx in (-1, 1):
         p.rect(sx * 5.5, -0.1, 0.6, 6.6, GOLD, DARK, 5)
-    for x in (-3.1, 0, 3.1):
+    for k, x in enumerate((-3.1, 0, 3.1)):
         p.rect(x, 0.1, 2.6, 3.4, NIGHT, DARK, 6, r=0.2)
         p.poly([(x - 0.3, -2.0), (x + 0.3, -2.0), (x, -1.65)], DARK)  # tap marks under each wheel
+        # each wheel's question, as the note draws it, engraved over it
+        p.rect(x, 2.22, 0.95, 0.62, "#d9ccb5", DARK, 4, r=0.06)
+        question_picture(p, k, x, 2.22, 0.72, 4)
     save("bg_desk_panel", p)
 
 
@@ -466,6 +570,9 @@ def bg_cabinet_a():
     save("bg_cabinet_a", p)
 
 
+STUD_SIZE = (0.4, 0.4)
+
+
 def book_sprites():
     w, h = BUTTON_SIZE[0] * SHELF_ZOOM, BUTTON_SIZE[1] * SHELF_ZOOM
     for colour in d.BOOKS:
@@ -483,6 +590,10 @@ def book_sprites():
         book_spine(p, 0, 0.02, w * 0.9, h * 0.93, colour, stroke=3 * SHELF_ZOOM)
         p.rect(0, 0.02, w * 0.9, h * 0.93, "#231c29", None, r=min(w, h) * 0.11, opacity=0.3)
         save("book_%s_in" % colour, p)
+    p = sprite_pic(*STUD_SIZE)
+    p.circle(0, 0, STUD_SIZE[0] * 0.48, WARM, None, opacity=0.45)
+    p.circle(0, 0, STUD_R * SHELF_ZOOM * 1.15, WARM, GOLD, 3)
+    save("stud_lit", p)
     colour_cues.group("Room9", "the button books", "a mark on each spine's label, as in the memos", [
         colour_cues.state(c, colour_cues.layer("room9/book_%s.svg" % c, (150, 330))) for c in d.BOOKS])
 
@@ -543,8 +654,8 @@ def cabinet_b_inside(p, cx, cy, s):
     px, py = T(*PLATE_AT)
     p.rect(px, py, PLATE_SIZE[0] * s, PLATE_SIZE[1] * s, GOLD, DARK, w * 1.2, r=0.04 * s)
     p.rect(px, py, PLATE_SIZE[0] * s * 0.92, PLATE_SIZE[1] * s * 0.8, GOLD2, None, r=0.03 * s)
-    for k, angles in enumerate(d.RING_ANSWER):
-        ring_drawing(p, px + (k - 1) * 0.417 * s, py, 0.172 * s, k, angles[0], width=max(1.0, 1.4 * s))
+    for place, k in enumerate(d.PLATE_ORDER):
+        plate_bar(p, px + (place - 1) * 0.417 * s, py, 0.172 * s, k, max(1.0, 1.4 * s))
     for sx in (-1, 1):
         for sy in (-1, 1):
             p.circle(px + sx * 0.66 * s, py + sy * 0.25 * s, 0.022 * s, DARK)
@@ -800,8 +911,7 @@ def keepsake_pictures():
     p.circle(0, -0.6, 0.09, GOLD, DARK, 2)
     p.circle(0, 0.52, 0.4, WOOD, DARK, LINE)
     p.circle(0, 0.52, 0.31, LIGHT, DARK, 3)
-    p.line(0, 0.52, 0.0, 0.74, DARK, 4)
-    p.line(0, 0.52, 0.16, 0.46, DARK, 4)
+    clock_hands(p, 0, 0.52, 0.31)
     save("clock", p)
     # hills at dusk in a gilt frame
     p = sprite_pic(1.5, 1.9)
@@ -853,9 +963,7 @@ def keepsake_pictures():
     save("plant", p)
     # a cup of pens on the desk
     p = sprite_pic(1.1, 2.0)
-    p.line(-0.2, -0.05, -0.4, 0.95, RED, 8)
-    p.line(0.1, -0.05, 0.3, 1.0, GOLD, 8)
-    p.rect(0, -0.45, 0.9, 1.1, TEAL, DARK, 4, r=0.1)
+    pen_cup(p, 0, -1.0, 1.0)
     save("pens", p)
 
 
@@ -886,6 +994,9 @@ def card():
         f'<ellipse cx="74" cy="158" rx="14" ry="4" fill="{WOOD3}"/>'
         f'<rect x="220" y="60" width="22" height="50" rx="3" fill="{WOOD}" stroke="{DARK}" stroke-width="3"/>'
         f'<circle cx="231" cy="72" r="8" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<line x1="231" y1="72" x2="231" y2="66" stroke="{DARK}" stroke-width="1.5"/>'
+        f'<line x1="231" y1="72" x2="{231 + 4 * math.sin(math.radians(30 * d.DESK_CODE[1])):.1f}" '
+        f'y2="{72 - 4 * math.cos(math.radians(30 * d.DESK_CODE[1])):.1f}" stroke="{DARK}" stroke-width="2"/>'
         f'<rect x="252" y="50" width="116" height="200" fill="{WOOD}" stroke="{DARK}" stroke-width="4"/>'
         f'<rect x="258" y="56" width="104" height="188" fill="{WOOD3}"/>'
         f'<rect x="258" y="144" width="104" height="6" fill="{WOOD2}"/>'

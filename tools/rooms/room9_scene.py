@@ -39,12 +39,21 @@ DOOR_AT, DOOR_SIZE = (2.3, -0.25), (2.8, 5.7)
 open_door_r9 = V.add(R.hotspot("main", "open_door_r9", DOOR_AT, DOOR_SIZE, "exit_door", OVER + 2, shown=False))
 main_door = V.add(R.sprite("main", "main_door", DOOR_AT, DOOR_SIZE, "exit_door_open", OVER + 3, shown=False))
 open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, "se": "door.wav"})
+# The study greets the player with a line, and lets them go with another as the door opens.
+R.say(V.add(Obj("arrival", (0, 0), (0.1, 0.1), [{"type": "Arrival_r9"}])), d.ARRIVAL, seconds=3.5)
+R.say(open_door_r9, ("Cool night air beyond the door. The study is behind you.",
+                     "扉の向こうから夜の涼しい空気。書斎を後にした。"), seconds=2.2)
 # What the desk's close views open, as the room shows it.
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
 move2 = V.add(R.group("main", "move2"))
-move2.add(R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
-          R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
+# Over the desk, its drawer and the lamp's place at its left end go close too, and take an
+# item there (below); the rest of the desk only goes close, whatever is held.
+_, move_drawer, move_lamp_place, _ = move2.add(
+    R.hotspot("main", "move_desk", (-4.5, -0.4), (5.8, 4.2), extra=[R.move_to("main", "desk")]),
+    R.hotspot("main", "move_drawer", (-4.7, -1.05), (2.4, 1.0), extra=[R.move_to("main", "desk")]),
+    R.hotspot("main", "move_lamp_place", (-6.4, 0.45), (1.6, 1.5), extra=[R.move_to("main", "desk")]),
+    R.hotspot("main", "move_cabinet_a", (3.6, 0.0), (6.0, 6.6), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the window wall: the sill and the sofa --------------------------------------------------
 
@@ -118,8 +127,18 @@ V = R.views["cabinet_a"]
 # The button books stand where the bookshelf's drawing puts them, at its close view's zoom.
 BOOK_X = {colour: round(x * art.SHELF_ZOOM, 2) for colour, x in zip(d.BOOKS, art.BUTTON_X)}
 BOOK_AT, BOOK_SIZE = art.BOOK_AT, (1.5, 3.3)
+STUD_AT = round(BOOK_AT + (art.STUD_Y - art.BUTTON_Y) * art.SHELF_ZOOM, 2)
 # Each book, once pushed, stays set in until the books spring back together.
 books_in = V.add(R.group("cabinet_a", "books_in"))
+# The studs under them light one by one as the order goes right.
+studs = V.add(R.group("cabinet_a", "studs"))
+for k, x in enumerate(art.stud_x()):
+    stud = studs.add(R.sprite("cabinet_a", "stud%d" % (k + 1), (round(x * art.SHELF_ZOOM, 2), STUD_AT), art.STUD_SIZE,
+                              "stud_lit", OVER, shown=False))
+    # lit on the shelf as the room shows it too, until the shelf swings aside
+    R.show_with(stud, move2.add(R.sprite("main", "stud%d" % (k + 1), (round(art.SHELF_AT[0] + x, 2), art.STUD_Y),
+                                         [round(v / art.SHELF_ZOOM, 2) for v in art.STUD_SIZE], "stud_lit", OVER,
+                                         shown=False)))
 books = {}
 for colour in d.BOOKS:
     x = BOOK_X[colour]
@@ -128,6 +147,10 @@ for colour in d.BOOKS:
                             PRESSED, shown=False))
     book_in = books_in.add(R.sprite("cabinet_a", "book_%s_in" % colour, (x, BOOK_AT), BOOK_SIZE,
                                     "book_%s_in" % colour, OVER, shown=False))
+    R.show_with(book_in, move2.add(R.sprite("main", "book_%s_in" % colour,
+                                            (round(art.SHELF_AT[0] + x / art.SHELF_ZOOM, 2), art.BUTTON_Y),
+                                            [round(v / art.SHELF_ZOOM, 2) for v in BOOK_SIZE], "book_%s_in" % colour,
+                                            OVER, shown=False)))
     books[colour] = (b, pushed, book_in, (d.positions(d.BOOK_ORDER, colour) + [-1, -1])[:2])
 # The count lives on a book that never completes the order: the last one destroys itself.
 COUNTER = books["red"][0]
@@ -137,7 +160,7 @@ for colour, (b, pushed, book_in, at) in books.items():
         "cabinet_a_book": pushed, "main_move": main_move, "main_lamp": main_lamp, "main": main,
         "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
         "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav",
-        "book_in": book_in, "books_in": books_in, "se3": "wrong.wav"})
+        "book_in": book_in, "books_in": books_in, "studs": studs, "se3": "wrong.wav"})
     # Each push says so, so a book pressed before the order is known still answers as a button.
     en, ja = d.NAMES[colour]
     R.say(b, ("The %s book gives with a click." % en, "%sの本がカチッと動いた。" % ja))
@@ -211,7 +234,7 @@ V = R.views["left"]
 V.add(R.pickup("left", "lamp", (-4.6, -0.55), (1.9, 1.9)))
 move_box_open = V.add(R.hotspot("left", "move_box_open", (3.2, -0.6), (3.4, 2.2), "box_open_small", OVER + 2,
                                 shown=False, extra=[R.move_to("left", "box_inside")]))
-V.add(R.hotspot("left", "move_box", (3.2, -0.75), (3.4, 1.8), extra=[R.move_to("left", "box")]))
+move_box = V.add(R.hotspot("left", "move_box", (3.2, -0.75), (3.4, 1.8), extra=[R.move_to("left", "box")]))
 
 V = R.views["box"]
 SOCKET_X, SOCKET_AT, RING_SIZE = (-3.3, 0, 3.3), 0.45, (2.6, 2.6)
@@ -286,7 +309,7 @@ open_book1.add(Obj("ring", (108, -5), (170, 170), [
 keepsakes = {}
 for view, name, pos, size, picture, said in (
         ("main", "clock", (-0.65, 1.9), (1.0, 1.9), "clock",
-         ("A wall clock, ticking softly. Just a clock.", "静かに時を刻む掛け時計。ただの時計だ。")),
+         ("Stopped at %d o'clock, long ago." % d.DESK_CODE[1], "%d時で止まったままの掛け時計。" % d.DESK_CODE[1])),
         ("main", "painting", (7.6, 1.85), (1.5, 1.9), "painting_main",
          ("Hills at dusk in a gilt frame.", "金の額に、夕暮れの丘。")),
         ("window", "curtain_left", (-6.3, 0.78), (1.3, 5.4), "curtain_l",
@@ -319,7 +342,7 @@ for view, name, pos, size, picture, said in (
         ("box", "name_plate", (0, -2.35), (1.8, 0.8), None,
          ("A brass plate, engraved: \"Each ring to its own rim.\"", "真鍮の板に「リングはそれぞれ自分のふちへ」と刻まれている。")),
         ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
-         ("A brass plate: three rings, each bar its own way.", "真鍮の板。三つのリングの棒がそれぞれの向き。")),
+         ("A brass plate: three bars, each under a ring's sign.", "真鍮の板。三本の棒に、それぞれリングの印。")),
         *(("cabinet_a", "books_" + where, pos, size, None,
            ("Old books, stuck fast. Only the labelled four give.", "動かない古い本。動くのはラベルの四冊だけ。"))
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
@@ -336,7 +359,7 @@ R.say(desk_lamp2.add(R.hotspot("desk", "lamp_lit", (-5.4, 0.9), (2.4, 3.0))),
 R.say(desk_a1.add(R.hotspot("desk", "note_dark", (-1.2, 2.2), (3.0, 1.8))),
       ("Too dark here to read the note.", "暗くてメモが読めない。"))
 R.say(desk_b1.add(R.hotspot("desk", "note_lit", (-1.2, 2.2), (3.0, 1.8))),
-      ("In the lamp's light the note reads clearly.", "明かりの下でメモがはっきり読める。"))
+      d.NOTE_READS)
 
 # --- refusals: a tap with the wrong thing, or with nothing, says why ---------------------------
 
@@ -350,6 +373,11 @@ for target, nothing, item in (
         (sockets, ("Three sockets, each rimmed in its own metal.", "三つのくぼみ。ふちの金属がそれぞれ違う。"),
          ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
     R.refuse(target, nothing, item, before=lambda c: c["type"].startswith("Use_"))
+
+# Where a thing is big enough to act on from its wall, the first tap with an item selected
+# goes close and uses it there: the drawer, the lamp's place on the desk, the box's sockets.
+for way, target in ((move_drawer, shelf_drawer), (move_lamp_place, lamp_place), (move_box, sockets)):
+    way.components.append({"type": "UseThere", "target": target, "target2": None})
 
 
 def main():

@@ -452,10 +452,14 @@ def shelf_sprites():
     # the toolbox tipping off the edge, the cork bouncing away; it covers the place where the
     # toolbox stood (8 x 5 over the view's (0.5, -0.1)), wall and shelf board drawn again
     p = sprite_pic(8.0, 5.0)
-    p.box(-4.0, 2.5, 4.0, -2.2, WALL)
-    p.box(-4.0, -2.2, 4.0, -2.5, WOOD3)
-    p.line(-4.0, -2.2, 4.0, -2.2, DARK, 6)
-    p.group("rotate(28 500 250)", lambda: toolbox(p, 0.9, -0.3, 1.1))
+    b = SHELF_TOP_BOARD + 0.1  # the sprite stands 0.1 below the view's centre
+    p.box(-4.0, 2.5, 4.0, b, WALL)
+    p.box(-4.0, b, 4.0, b - 0.3, WOOD3)
+    p.box(-4.0, b - 0.3, 4.0, -2.5, WOOD2)
+    p.box(-4.0, b - 0.7, 4.0, -2.5, WOOD)
+    p.line(-4.0, b, 4.0, b, DARK, 6)
+    p.line(-4.0, b - 0.3, 4.0, b - 0.3, DARK, 6)
+    p.group("rotate(24 500 250)", lambda: toolbox(p, 0.9, 0.3, 1.1))
     for k in range(3):
         p.line(-2.9 + 0.4 * k, 1.6 - 0.3 * k, -2.2 + 0.4 * k, 1.2 - 0.3 * k, DARK, 6)
     cork_drawing(p, -2.6, 1.9, 0.5)
@@ -496,7 +500,7 @@ def bg_shelf_top():
     below the board, so the toolbox reads as standing well out of reach."""
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WALL2)
-    p.box(-9, 3.0, 9, -2.2, WALL)
+    p.box(-9, 3.0, 9, SHELF_TOP_BOARD, WALL)
     p.poly([(-9, 5.1), (9, 5.1), (9, 3.2), (-9, 3.2)], WALL2, None)  # the ceiling, seen from below
     for x in (-7.5, -2.5, 2.5, 7.5):                                   # its beams running away
         p.poly([(x - 0.4, 5.1), (x + 0.4, 5.1), (x * 0.8 + 0.3, 3.2), (x * 0.8 - 0.3, 3.2)], WOOD2, DARK, 4)
@@ -510,10 +514,14 @@ def bg_shelf_top():
                p.X(6.0), p.Y(3.05 - r * 0.9)), None, "#b9ad9c", 3)
     # the shelf's top board and its face running down out of sight behind the bar: plain
     # wood, nothing on it that the bar would cut in half
-    p.box(-6.5, -2.2, 6.5, -2.5, WOOD3, DARK, 6)
-    p.poly([(-6.2, -2.5), (6.2, -2.5), (5.2, -5.1), (-5.2, -5.1)], WOOD2, DARK, 6)
-    p.poly([(-5.6, -2.9), (5.6, -2.9), (5.1, -5.1), (-5.1, -5.1)], WOOD, None)
+    b = SHELF_TOP_BOARD
+    p.box(-6.5, b, 6.5, b - 0.3, WOOD3, DARK, 6)
+    p.poly([(-6.2, b - 0.3), (6.2, b - 0.3), (5.2, -5.1), (-5.2, -5.1)], WOOD2, DARK, 6)
+    p.poly([(-5.6, b - 0.7), (5.6, b - 0.7), (5.1, -5.1), (-5.1, -5.1)], WOOD, None)
     save("bg_shelf_top", p)
+
+
+SHELF_TOP_BOARD = -1.72  # the top of the shelf's board close up: the toolbox's base stands on it
 
 
 def bg_toolbox():
@@ -797,6 +805,7 @@ def hour_card(p, cx, cy, s):
 BOX_B_BUTTON_X, BOX_B_BUTTON_Y = (-3.6, -1.2, 1.2, 3.6), -0.1  # at scale 1, from the box's centre
 BOX_B_BUTTON_R = 0.95 * 0.9  # a button's face, at scale 1
 BOX_B_SMALL_S, BOX_B_SMALL_PIC = 0.44, (4.4, 2.6)  # box b as drawn in the cabinet's picture of it
+BUTTON_PIC = 2.1  # a button's own picture, pressed or not, at scale 1
 
 
 def box_b(p, cx, cy, s, opened=False, buttons=True):
@@ -872,7 +881,7 @@ def box_b_sprites():
     save("box_b_small", p)
     for shape in d.BOX_B_BUTTONS:
         for pressed in (False, True):
-            p = sprite_pic(2.1, 2.1)
+            p = sprite_pic(BUTTON_PIC, BUTTON_PIC)
             shape_button(p, 0, 0, 1.0, shape, pressed)
             save("button_%s%s" % (shape, "_down" if pressed else ""), p)
 

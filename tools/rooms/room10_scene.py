@@ -6,7 +6,7 @@ from kit.art import TEXT_MIN
 from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
 from rooms.room10_art import (BOX_B_BUTTON_R, BOX_B_BUTTON_X, BOX_B_BUTTON_Y, BOX_B_SMALL_PIC, BOX_B_SMALL_S,
-                              HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE)
+                              BUTTON_PIC, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE)
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -113,10 +113,10 @@ leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, 
 R.show_with(move_cabinet_a_open, main_cabinet_a)
 
 V = R.views["cabinet_a_inside"]
-get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
-contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -0.85), (1.8, 1.8), "icon_hummer", get_hummer)
+get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -1.0), (2.6, 2.6)))
+contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -1.1), (1.8, 1.8), "icon_hummer", get_hummer)
 # The main view keeps showing it in the open cabinet until it is taken.
-contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.22), (0.9, 0.9), "icon_hummer", get_hummer)
+contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.36), (0.9, 0.9), "icon_hummer", get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 
@@ -242,8 +242,8 @@ get_gun = move_box_b_panel_open.add(R.pickup("box_b", "gun1", (0, 0.0), (2.6, 2.
 BUTTON_X = (-4.05, -1.35, 1.35, 4.05)
 buttons = {}
 for shape, x in zip(d.BOX_B_BUTTONS, BUTTON_X):
-    b = V.add(R.hotspot("box_b", "button_" + shape, (x, -0.1), (2.1, 2.1), "button_" + shape, THING))
-    b.add(R.sprite("box_b", "pressed", (x, -0.1), (2.1, 2.1), "button_%s_down" % shape, PRESSED, shown=False))
+    b = V.add(R.hotspot("box_b", "button_" + shape, (x, -0.1), (BUTTON_PIC,) * 2, "button_" + shape, THING))
+    b.add(R.sprite("box_b", "pressed", (x, -0.1), (BUTTON_PIC,) * 2, "button_%s_down" % shape, PRESSED, shown=False))
     buttons[shape] = b
 for shape, b in buttons.items():
     b.components.append({
@@ -253,12 +253,13 @@ for shape, b in buttons.items():
         "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
 
 # Seen small on the cabinet's shelf, a tap on one of box b's buttons goes close and presses
-# it there; a tap on the rest of the box only goes close.
+# it there; a tap on the rest of the box only goes close. Each is the button's own picture,
+# over the box's drawing of it, so that its tap stands over the box's.
 small = BOX_B_SMALL_SIZE[0] / BOX_B_SMALL_PIC[0] * BOX_B_SMALL_S  # the box's scale in the cabinet view
 for shape, x in zip(d.BOX_B_BUTTONS, BOX_B_BUTTON_X):
     move_box_b_panel.add(R.hotspot(
         "cabinet_b", "press_" + shape, (BOX_B_SMALL_AT[0] + x * small, BOX_B_SMALL_AT[1] + BOX_B_BUTTON_Y * small),
-        (2.6 * BOX_B_BUTTON_R * small,) * 2, order=OVER + 3,
+        (BUTTON_PIC * 0.9 * small,) * 2, "button_" + shape, OVER + 3, tap=(2.6 * BOX_B_BUTTON_R * small,) * 2,
         extra=[R.move_to("cabinet_b", "box_b"), {"type": "UseThere", "target": buttons[shape], "target2": None,
                                                      "emptyHanded": True}]))
 

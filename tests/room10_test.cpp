@@ -681,6 +681,20 @@ TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   EXPECT_TRUE(Drawn("ui_box_c_panel/letters"));
 }
 
+// A line on the way in, gone in its own time, and one as the door swings open.
+TEST_F(Room10, TheRoomSaysAWordOnTheWayInAndOnTheWayOut) {
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  test::Advance(*game, 4.2);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+  Select("key");
+  Look("door");
+  Tap("view_door/door");
+  EXPECT_FALSE(Shown("Canvas/note_door_opens"));  // not before the door has swung
+  test::Advance(*game, 1.1);
+  EXPECT_TRUE(Shown("view_main/main_door"));
+  EXPECT_TRUE(Shown("Canvas/note_door_opens"));
+}
+
 TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::TempDir dir;
   game = test::StartGame("Room10", dir.File("progress.json"), AssetRoot());

@@ -396,7 +396,17 @@ R.caption_once(R.closeup["magnet"], R.icon["skey"], ("Magnet", "磁石"),
 
 door.components.append({
     "type": "Open_door_r10", "maincamera": CAMERA, "move": R.move, "move2": move2, "key": R.icon["key"],
-    "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav"})
+    "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav",
+    "told": speaker("main", "door_opens", ("Daylight and fresh air: out of the workshop at last.",
+                                           "外の光と空気。ついに作業場から抜け出した。"))})
+
+# --- the way in ----------------------------------------------------------------------------
+
+# The first line, long enough to read: where the player is and what they are after.
+arrival = R.views["main"].add(Obj("arrival", (0, 0), (0.1, 0.1), origin=R.centre("main")))
+R.say(arrival, ("The workshop door has locked behind you. Its key must be in here somewhere.",
+                "作業場のドアが背後で閉まり、鍵がかかった。鍵はこの部屋のどこかにあるはずだ。"), seconds=4.0)
+arrival.components.append({"type": "Arrival_r10", "told": arrival})
 
 # --- what the locks and the places of use say ---------------------------------------------------
 

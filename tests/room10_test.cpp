@@ -312,6 +312,8 @@ TEST_F(Room10, TheFirstTapWithAnItemOnAThingSeenFromItsWallUsesItThere) {
       {"rope_magnet", "shelf", "view_shelf/move_floor", "floor", "view_floor/get_skey"},  // then the hole
       {"skey", "shelf", "view_shelf/move_toolbox", "toolbox", "view_toolbox/move_toolbox_open"},
       {"driver", "desk", "view_desk/move_box_c_screw", "box_c", "view_desk/move_box_c_panel"},
+      {"magnet", "desk", "view_desk/move_box_c_panel", "box_c_panel", "view_box_c_panel/box_c_panel_magnet"},
+      {"gun_cork1", "shelf", "view_shelf/move_toolbox_up", "shelf_top", "view_shelf/main_toolbox"},
   };
   O("view_shelf/move_toolbox").Show();  // the toolbox shot down
   for (const Case& c : cases) {

@@ -434,7 +434,8 @@ for target, empty, wrong in (
 # Where a thing is big enough to act on from its wall, the first tap with an item selected
 # goes close and uses it there.
 for way, target, then in ((move_box_a, crate, None), (move_floor, board, use_rope_magnet), (move_toolbox, padlock, None),
-                          (move_box_c_screw, cover, None), (move_door, door, None)):
+                          (move_toolbox_up, shot, None), (move_box_c_screw, cover, None),
+                          (move_box_c_panel, plate, None), (move_door, door, None)):
     way.components.append({"type": "UseThere", "target": target, "target2": then})
 
 

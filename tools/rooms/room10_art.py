@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws Room 10's pictures into assets/art/room10/ with the art kit. The clues are drawn from
-the room's description (rooms/room10.py): the picture strip's doors, the card's arrows, the
-memo's shapes and the note's letters are the answers the locks test.
+the room's description (rooms/room10.py): the picture strip's doors, the card's hours, the
+memo's counts of points and the note's letters are the answers the locks test.
 
 Each piece of furniture is drawn by one function at a scale, so the room views and the close
 views show the same thing, and a sprite shown over a background lands on the place drawn
@@ -143,8 +143,8 @@ OPEN_WIDER = {
     "big_door_open": (-0.4, (7.4, 3.0)),
     "cabinet_b_open": (0.55, (11.5, 6.6)),
     "main_cabinet_b_open": (0.25, (4.9, 2.9)),
-    "box_c_open": (-0.6, (11.8, 6.6)),
-    "box_c_open_small": (-0.3, (4.0, 2.5)),
+    "box_c_open": (0.6, (11.8, 6.6)),
+    "box_c_open_small": (0.3, (4.0, 2.5)),
 }
 
 
@@ -895,8 +895,9 @@ def box_c(p, cx, cy, s, state="cover"):
     if state == "open":
         p.rect(cx, cy, w, h, METAL, DARK, lw, r=0.2 * s)
         p.rect(cx, cy, w * 0.86, h * 0.8, SHADE, DARK, lw * 0.8, r=0.1 * s)
-        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.62, cy + h * 0.42), (cx - w * 0.62, cy - h * 0.42),
-                (cx - w / 2, cy - h / 2)], METAL2, DARK, lw)
+        # its door swung out to the right, clear of the lamp beside it on the desk
+        p.poly([(cx + w / 2, cy + h / 2), (cx + w * 0.62, cy + h * 0.42), (cx + w * 0.62, cy - h * 0.42),
+                (cx + w / 2, cy - h / 2)], METAL2, DARK, lw)
         return
     p.rect(cx, cy, w, h, METAL, DARK, lw, r=0.2 * s)
     if state == "cover":

@@ -188,7 +188,7 @@ HINTS = [
          ("The card from the crate gives three hours. The workshop clock by the door has a face like the cabinet's dials.",
           "木箱のカードには三つの時刻。ドアのそばの時計の文字盤は、戸棚のダイヤルとそっくりだ。"),
          ("Set each pointer like a clock's hour hand at 3, 12 and 6 o'clock: right, up, down.",
-          "針を時計の短針に見立てて 3時・12時・6時 に合わせよう。右・上・下 だ。")),
+          "針は時計の短針だ。3時・12時・6時、つまり 右・上・下 に合わせよう。")),
     Hint(Held("memo"),
          ("The cabinet with dials stands open.", "針のある戸棚が開いている。"),
          ("Take the memo from inside the cabinet with dials.", "針のある戸棚の中のメモを取ろう。")),

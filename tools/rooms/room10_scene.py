@@ -55,7 +55,7 @@ move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), 
 move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
 R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
-           ("Stopped at twenty past seven. Its short red hand is the very shape of the cabinet's pointers.",
+           ("Stopped at 7:20. Its short red hand is shaped just like the cabinet's pointers.",
             "七時二十分で止まった時計。赤い短針は、ダイヤルの戸棚の針とそっくりな形だ。"))
 R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
            ("A hardware shop's calendar. No day is marked.", "金物屋のカレンダー。印のついた日はない。"))

@@ -27,11 +27,11 @@ def opened_at(pos, picture):
     return (pos[0] + dx, pos[1]), size
 
 
-def speaker(view, name, said):
+def speaker(view, name, said, seconds=None):
     """A line the room's own rules say at the moment they decide (a door that clicks, a lock
     that holds): a Notice on an object with no tap area, for the rule to set off."""
     holder = R.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre(view)))
-    R.say(holder, said)
+    R.say(holder, said, seconds=seconds)
     return holder
 
 
@@ -273,13 +273,13 @@ R.show_with(move_box_b_open, main_cabinet_b.add(R.sprite("bench", "main_cabinet_
 
 V = R.views["box_a"]
 box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broken", OVER, shown=False))
-# Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
+# Broken open, the crate shows the card of hours and the magnet, taken with the first tap.
 move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
 get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
-HOURS = "・".join(str(h) for h in d.DIAL_HOURS)
+HOURS = [str(h) for h in d.DIAL_HOURS]
 R.say(move_box_a_open.add(R.hotspot("box_a", "card", *HOUR_CARD, "hour_card", OVER + 2)),
-      ("A clock's bare face, then three hours: %s." % ", ".join(str(h) for h in d.DIAL_HOURS),
-       "針のない時計の文字盤と、三つの時刻：%s。" % HOURS))
+      ("A clock's bare face, then three hours: %s." % ", ".join(HOURS),
+       "針のない時計の文字盤と、三つの時刻：%s。" % "・".join(HOURS)))
 crate = V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
     "floor2": floor2, "se": "place.wav"}]))
@@ -403,9 +403,9 @@ door.components.append({
 # --- the way in ----------------------------------------------------------------------------
 
 # The first line, long enough to read: where the player is and what they are after.
-arrival = R.views["main"].add(Obj("arrival", (0, 0), (0.1, 0.1), origin=R.centre("main")))
-R.say(arrival, ("The workshop door has locked behind you. Its key must be in here somewhere.",
-                "作業場のドアが背後で閉まり、鍵がかかった。鍵はこの部屋のどこかにあるはずだ。"), seconds=4.0)
+arrival = speaker("main", "arrival", ("The workshop door has locked behind you. Its key must be in here somewhere.",
+                                      "作業場のドアが背後で閉まり、鍵がかかった。鍵はこの部屋のどこかにあるはずだ。"),
+                  seconds=4.0)
 arrival.components.append({"type": "Arrival_r10", "told": arrival})
 
 # --- what the locks and the places of use say ---------------------------------------------------

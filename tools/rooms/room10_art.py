@@ -496,8 +496,8 @@ def toolbox_open_sprite():
 
 def bg_shelf_top():
     """Looking up at the top of the tall shelf: the ceiling close over the toolbox, its beam
-    and a cobweb, the shelf's sides running down out of sight, and the window's top far
-    below the board, so the toolbox reads as standing well out of reach."""
+    and a cobweb, and the shelf's sides running down out of sight, so the toolbox reads as
+    standing well out of reach."""
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WALL2)
     p.box(-9, 3.0, 9, SHELF_TOP_BOARD, WALL)
@@ -780,9 +780,10 @@ def bg_box_a():
 
 
 def hour_card(p, cx, cy, s):
-    """The card in the crate: a clock's bare face, then three hours. It gives the pointers'
-    right angles only to a player who reads the dials as clock faces and the pointers as
-    hour hands, as the workshop clock's face, the same as the dials', suggests."""
+    """The card in the crate: a clock's bare face, then three hours. The hours give the
+    pointers' right angles to a player who reads the dials as clock faces and the pointers
+    as hour hands, as the workshop clock, with the dials' marks and a pointer for its short
+    hand, suggests."""
     lw = w_(s)
     p.rect(cx, cy, 7.6 * s, 2.9 * s, LIGHT, DARK, lw, r=0.1 * s)
     clock_face(p, cx - 2.75 * s, cy, 1.9 * s)

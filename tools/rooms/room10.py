@@ -71,7 +71,7 @@ ITEMS = [
          line=("A strong horseshoe magnet. Something could tie to it.",
                "強力なU字磁石。何かを結びつけられそうだ。")),
     Item(6, "memo", 5, closeup="closeup_memo", title=("Memo", "メモ"),
-         line=("\"Count the points.\" Then four numbers, one after another.",
+         line=("\"Count the points,\" then four numbers in a row.",
                "「とがった角を数えよ」。その下に四つの数字が順に並ぶ。")),
     # The panel keeps this caption under the loaded gun's picture too, so it holds either way.
     Item(7, "gun1", 6, icon="icon_gun", inner=[("gun2", "icon_gun")], title=("Cork gun", "コルク銃"),

@@ -137,7 +137,7 @@ void CloseUpRule::OnTap() {
 
 void UseThere::OnTap() {
   const std::vector<bool>& flags = Flags(engine());
-  if (std::find(flags.begin(), flags.end(), true) == flags.end()) return;
+  if (!emptyHanded && std::find(flags.begin(), flags.end(), true) == flags.end()) return;
   SceneObject* there = IsShown(target) ? target : IsShown(target2) ? target2 : nullptr;
   if (!there) return;
   // The thing's own reactions, as a tap on it would run them; not a second press, so a

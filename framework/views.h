@@ -132,15 +132,19 @@ class CloseUpRule : public Component {
 // A way into a close view (its Move goes first) whose thing is big enough to act on from
 // here: with an item selected, the same tap also uses it on the thing there, `target`, or
 // `target2` once that has taken its place; the thing takes the right item or says why not.
+// With `emptyHanded` it acts with nothing selected too: a button seen small, pressed by the
+// tap that goes close to it.
 class UseThere : public Component {
  public:
   static constexpr std::string_view kType = "UseThere";
   SceneObject* target = nullptr;
   SceneObject* target2 = nullptr;
+  bool emptyHanded = false;
 
   void Fields(FieldVisitor& f) override {
     f.Field("target", target);
     f.Field("target2", target2);
+    f.Optional("emptyHanded", emptyHanded);
   }
   void OnTap() override;
 };

@@ -312,6 +312,8 @@ TEST_F(Room10, TheFirstTapWithAnItemOnAThingSeenFromItsWallUsesItThere) {
       {"rope_magnet", "shelf", "view_shelf/move_floor", "floor", "view_floor/get_skey"},  // then the hole
       {"skey", "shelf", "view_shelf/move_toolbox", "toolbox", "view_toolbox/move_toolbox_open"},
       {"driver", "desk", "view_desk/move_box_c_screw", "box_c", "view_desk/move_box_c_panel"},
+      {"magnet", "desk", "view_desk/move_box_c_panel", "box_c_panel", "view_box_c_panel/box_c_panel_magnet"},
+      {"gun_cork1", "shelf", "view_shelf/move_toolbox_up", "shelf_top", "view_shelf/main_toolbox"},
   };
   O("view_shelf/move_toolbox").Show();  // the toolbox shot down
   for (const Case& c : cases) {
@@ -397,6 +399,29 @@ TEST_F(Room10, BoxBCountsRightPressesAndSpendsTheMemoEvenUnheld) {
   Tap("view_box_b/move_box_b_panel_open/get_gun1");
   EXPECT_EQ(camera(), O("view_box_b").position);
   EXPECT_TRUE(Shown(IconOf("gun1")));
+}
+
+// Box b, small on the cabinet's shelf: a tap on a button goes close and presses it there,
+// pressed look and all; a tap on the rest of the box only goes close.
+TEST_F(Room10, BoxBsButtonsSeenSmallPressWithTheTapThatGoesClose) {
+  auto& count = O("view_box_b/button_circle").Find<Panel_box_b_r10>()->number;
+  auto from_cabinet = [&](const std::string& name) {
+    Look("cabinet_b");
+    O("view_cabinet_b/move_cabinet_b_panel_open").Show();
+    Tap("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_panel" + name);
+    EXPECT_EQ(camera(), O("view_box_b").position) << name;
+  };
+  from_cabinet("");
+  EXPECT_EQ(count, 0);
+  const char* order[] = {"triangle", "star", "circle", "square"};
+  for (int k = 0; k < 4; ++k) {
+    from_cabinet(std::string("/press_") + order[k]);
+    EXPECT_TRUE(Shown(std::string("view_box_b/button_") + order[k] + "/pressed")) << order[k];
+    test::Advance(*game, 0.25);  // the press is counted as its pressed look ends
+    if (k < 3) EXPECT_EQ(count, k + 1) << order[k];
+  }
+  EXPECT_TRUE(Shown("view_box_b/move_box_b_panel_open"));
+  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_panel"));
 }
 
 TEST_F(Room10, TheCorkLoadsTheGunAndTheGunsCloseUpStartsPlainEachTime) {
@@ -658,6 +683,20 @@ TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   EXPECT_TRUE(Drawn("ui_box_c_panel/letters"));
 }
 
+// A line on the way in, gone in its own time, and one as the door swings open.
+TEST_F(Room10, TheRoomSaysAWordOnTheWayInAndOnTheWayOut) {
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  test::Advance(*game, 4.2);
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+  Select("key");
+  Look("door");
+  Tap("view_door/door");
+  EXPECT_FALSE(Shown("Canvas/note_door_opens"));  // not before the door has swung
+  test::Advance(*game, 1.1);
+  EXPECT_TRUE(Shown("view_main/main_door"));
+  EXPECT_TRUE(Shown("Canvas/note_door_opens"));
+}
+
 TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::TempDir dir;
   game = test::StartGame("Room10", dir.File("progress.json"), AssetRoot());
@@ -720,6 +759,7 @@ TEST_F(Room10, TheOutOfReachNoteGoesOnTimeWhenTheToolboxIsShotDownDuringIt) {
   Tap("view_shelf_top/toolbox");
   test::Advance(*game, 1.0);
   EXPECT_FALSE(Shown("view_shelf/move_toolbox_up"));
+  EXPECT_TRUE(Shown("Canvas/note_toolbox_falls"));  // where it went, as the top stands empty
   test::Advance(*game, 1.3);
   EXPECT_FALSE(Shown("Canvas/note_out_of_reach"));
 }

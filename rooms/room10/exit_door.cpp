@@ -17,6 +17,7 @@ void Open_door_r10::Fields(FieldVisitor& f) {
   f.Field("main", main);
   f.Field("main_door", main_door);
   f.Field("door2", door2);
+  f.Field("told", told);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
@@ -35,6 +36,7 @@ Sequence Open_door_r10::open() {
   PlaySE(se2);
   Show(main_door);
   Hide(main);
+  if (told) told->OnTap();
   RoomClearTail(engine(), 10);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The exit. With the key selected, a tap unlocks the door (the hotspot takes no more taps),
-// drops the view back to the room, lets the door swing open and clears the room.
+// drops the view back to the room, lets the door swing open with a last line and clears
+// the room.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -16,6 +18,7 @@ class Open_door_r10 : public Component {
   SceneObject* main = nullptr;
   SceneObject* main_door = nullptr;
   SceneObject* door2 = nullptr;
+  Ref<Notice> told;  // the closing line, as the door swings open
   Sound se1;
   Sound se2;
 

@@ -18,6 +18,7 @@ void Use_gun_cork_r10::Fields(FieldVisitor& f) {
   f.Field("main_toolbox", main_toolbox);
   f.Field("move_toolbox_up", move_toolbox_up);
   f.Field("move_toolbox", move_toolbox);
+  f.Field("told", told);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
@@ -30,6 +31,7 @@ Sequence Use_gun_cork_r10::use() {
   Hide(move_toolbox_up);
   co_await Wait(0.6);
   PlaySE(se2);
+  if (told) told->OnTap();
   object().Destroy();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/builtins.h"
 #include "rooms/room10/box_c.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -19,6 +20,7 @@ class Use_gun_cork_r10 : public Component {
   SceneObject* main_toolbox = nullptr;
   SceneObject* move_toolbox_up = nullptr;
   SceneObject* move_toolbox = nullptr;
+  Ref<Notice> told;  // says where the toolbox went, as the shelf top stands empty
   Sound se1;
   Sound se2;
 

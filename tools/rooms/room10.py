@@ -6,13 +6,15 @@ The story of the room, first tap to the door:
   1. A coil of rope lies by the door, a cork by the empty bottle on the side table.
   2. The strip of four pictures over the workbench shows the cabinet's three small doors opening one
      after another; opened in that order, the cabinet's big door gives way: the hammer.
-  3. The hammer breaks open the nailed crate (box a): a magnet, and a card of three arrows.
+  3. The hammer breaks open the nailed crate (box a): a magnet, and a card of three hours.
      It also breaks the cracked floorboard by the tall shelf: something small glints far
      down the hole.
   4. The rope tied to the magnet, shown large, makes a fishing line; let down the hole it
      brings up the small key, and the magnet comes off the rope again.
-  5. Cabinet b's three pointers set like the card's arrows open it: a memo, and box b with
-     four buttons. Pressed in the memo's order they open box b: the cork gun.
+  5. The card gives three hours; cabinet b's three pointers, set as a clock's hour hand shows
+     them (the workshop clock by the door has the same face), open it: a memo, and box b with
+     four buttons. The memo counts points, not shapes: the button with that many points, in
+     the memo's order, opens box b: the cork gun.
   6. The cork loads the gun; shot at the toolbox on top of the tall shelf it knocks it down.
      The small key opens the toolbox: the screwdriver, and a note in the lid.
   7. The screwdriver takes the cover off box c. On its panel the magnet sits on its plate,
@@ -69,8 +71,8 @@ ITEMS = [
          line=("A strong horseshoe magnet. Something could tie to it.",
                "強力なU字磁石。何かを結びつけられそうだ。")),
     Item(6, "memo", 5, closeup="closeup_memo", title=("Memo", "メモ"),
-         line=("Four shapes, numbered: an order for four buttons.",
-               "番号つきの四つの形。四つのボタンの順番だろうか。")),
+         line=("\"Count the points,\" then four numbers in a row.",
+               "「とがった角を数えよ」。その下に四つの数字が順に並ぶ。")),
     # The panel keeps this caption under the loaded gun's picture too, so it holds either way.
     Item(7, "gun1", 6, icon="icon_gun", inner=[("gun2", "icon_gun")], title=("Cork gun", "コルク銃"),
          line=("A toy cork gun. With a cork in its muzzle, it shoots.",
@@ -97,16 +99,28 @@ CABINET_DOORS = ("left", "middle", "right")
 CABINET_A_ORDER = ("middle", "left", "right", "left")
 
 # Cabinet b's pointers turn a quarter clockwise a tap (the angle is counter-clockwise, so each
-# tap adds -90) and come round after -270. The card's arrows are the pointers' right angles:
-# pointing right, up and down.
+# tap adds -90) and come round after -270. The card gives the pointers' right angles as the
+# hours an hour hand shows there: pointing right, up and down, 3, 12 and 6.
 DIAL_STEP = -90.0
 DIAL_LAST = -270.0
 DIAL_ANSWER = (-90.0, 0.0, -180.0)
 DIAL_START = (-180.0, -90.0, 0.0)  # how the pointers stand when the room begins
 
+
+def hour(angle):
+    """The hour a clock's hour hand shows standing at `angle` (a pointer's angle, counter-
+    clockwise from straight up): the card of the crate gives the pointers as hours."""
+    return round(-angle / 30.0) % 12 or 12
+
+
+DIAL_HOURS = tuple(hour(a) for a in DIAL_ANSWER)
+
 # Box b's four buttons and the memo's order for them.
 BOX_B_BUTTONS = ("circle", "triangle", "square", "star")
 BOX_B_ORDER = ("triangle", "star", "circle", "square")
+# The memo gives each button by the points of its shape, so the order is read, not copied.
+POINTS = {"circle": 0, "triangle": 3, "square": 4, "star": 5}
+MEMO_POINTS = tuple(POINTS[shape] for shape in BOX_B_ORDER)
 
 # Box c's three letter wheels open at these letters, with the magnet on its plate; the note in
 # the toolbox's lid shows them.
@@ -171,16 +185,18 @@ HINTS = [
          ("Select the magnet on the rope and tap the hole; take the small key.",
           "ロープ付き磁石を選んで穴をタップし、小さな鍵を拾おう。")),
     Hint(Shown("view_cabinet_b/move_cabinet_b_panel_open"),
-         ("The card from the crate has three arrows.", "木箱のカードには三本の矢印がある。"),
-         ("Turn the pointers of the cabinet with dials to point right, up and down.",
-          "針のある戸棚の針を 右・上・下 に向けよう。")),
+         ("The card from the crate gives three hours. The workshop clock by the door has a face like the cabinet's dials.",
+          "木箱のカードには三つの時刻。ドアのそばの時計の文字盤は、戸棚のダイヤルとそっくりだ。"),
+         ("Set each pointer like a clock's hour hand at 3, 12 and 6 o'clock: right, up, down.",
+          "針は時計の短針だ。3時・12時・6時、つまり 右・上・下 に合わせよう。")),
     Hint(Held("memo"),
          ("The cabinet with dials stands open.", "針のある戸棚が開いている。"),
          ("Take the memo from inside the cabinet with dials.", "針のある戸棚の中のメモを取ろう。")),
     Hint(Spent("memo"),
-         ("The memo numbers four shapes; the box of shape buttons has four.", "メモには番号つきの四つの形。形のボタンの箱にはボタンが四つ。"),
-         ("Press the shape buttons: triangle, star, circle, square.",
-          "形のボタンの箱のボタンを 三角・星・丸・四角 の順に押そう。")),
+         ("The memo says to count the points. Count the corners on each shape button.",
+          "メモには「とがった角を数えよ」。形のボタンそれぞれの角を数えてみよう。"),
+         ("3, 5, 0, 4 points: press triangle, star, circle, square.",
+          "角が 3・5・0・4 の順：三角・星・丸・四角 の順に押そう。")),
     Hint(Gone("view_box_b/move_box_b_panel_open/get_gun1"),
          ("The box of shape buttons stands open.", "形のボタンの箱が開いている。"),
          ("Take the cork gun from the box of shape buttons.", "形のボタンの箱の中のコルク銃を取ろう。")),

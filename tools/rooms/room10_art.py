@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws Room 10's pictures into assets/art/room10/ with the art kit. The clues are drawn from
-the room's description (rooms/room10.py): the picture strip's doors, the card's arrows, the
-memo's shapes and the note's letters are the answers the locks test.
+the room's description (rooms/room10.py): the picture strip's doors, the card's hours, the
+memo's counts of points and the note's letters are the answers the locks test.
 
 Each piece of furniture is drawn by one function at a scale, so the room views and the close
 views show the same thing, and a sprite shown over a background lands on the place drawn
@@ -143,8 +143,8 @@ OPEN_WIDER = {
     "big_door_open": (-0.4, (7.4, 3.0)),
     "cabinet_b_open": (0.55, (11.5, 6.6)),
     "main_cabinet_b_open": (0.25, (4.9, 2.9)),
-    "box_c_open": (-0.6, (11.8, 6.6)),
-    "box_c_open_small": (-0.3, (4.0, 2.5)),
+    "box_c_open": (0.6, (11.8, 6.6)),
+    "box_c_open_small": (0.3, (4.0, 2.5)),
 }
 
 
@@ -181,8 +181,9 @@ def big_door(p, cx, cy, s, state="closed"):
     w, h = 6.6 * s, 3.0 * s
     lw = w_(s)
     if state == "open":
+        # the shelf low in it, for the hammer to lie on in every view
         p.rect(cx, cy, w, h, SHADE, DARK, lw)
-        p.rect(cx, cy - h * 0.05, w * 0.9, 0.1 * s, WOOD3, None)
+        p.rect(cx, cy - h * 0.32, w * 0.9, 0.1 * s, WOOD3, None)
         p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.62, cy + h * 0.44), (cx - w * 0.62, cy - h * 0.44),
                 (cx - w / 2, cy - h / 2)], WOOD2, DARK, lw)
         return
@@ -260,10 +261,13 @@ def bg_cabinet_a():
 def bg_cabinet_a_inside():
     p = Pic(17.78, 10, view=True)
     close_wall(p, floor_y=-3.55)
-    p.rect(0, -0.3, 12, 6.4, WOOD, DARK, 6, r=0.2)
-    p.rect(0, -0.3, 11, 5.6, SHADE, None)
-    p.rect(0, -2.0, 11, 0.25, WOOD3, None)
+    # the big door's opening drawn larger: the same shelf, the same door swung out on the left
+    p.rect(0.5, -0.3, 12.6, 6.0, WOOD, DARK, 6, r=0.2)
+    big_door(p, 0.5, -0.3, INSIDE_S, "open")
     save("bg_cabinet_a_inside", p)
+
+
+INSIDE_S = 1.75  # the big door's opening as the inside view shows it
 
 
 # --- the main view ------------------------------------------------------------------------
@@ -293,17 +297,24 @@ def bg_main():
 MAIN_CLOCK, MAIN_CALENDAR, MAIN_MAT = ((0.7, 2.4), (1.5, 1.5)), ((7.3, 1.9), (1.5, 1.8)), ((-3.4, -3.3), (3.6, 0.9))
 
 
-def workshop_clock(p):
-    """A square steel clock, stopped at twenty past seven."""
-    x, y = MAIN_CLOCK[0]
-    p.rect(x, y, 1.3, 1.3, STEEL, DARK, 4, r=0.12)
-    p.rect(x, y, 1.0, 1.0, LIGHT, DARK, 3, r=0.06)
+def clock_face(p, x, y, size):
+    """The workshop clock's square steel face, `size` across, with no hands: its four hour
+    marks are the dials' four marks, so the clock, the card and the dials read alike."""
+    k = size / 1.3
+    p.rect(x, y, size, size, STEEL, DARK, w_(k, 4), r=0.12 * k)
+    p.rect(x, y, 1.0 * k, 1.0 * k, LIGHT, DARK, w_(k, 3), r=0.06 * k)
     for a in range(0, 360, 90):
         dx, dy = math.sin(math.radians(a)), math.cos(math.radians(a))
-        p.line(x + 0.36 * dx, y + 0.36 * dy, x + 0.46 * dx, y + 0.46 * dy, DARK, 4)
-    p.line(x, y, x + 0.32, y - 0.12, DARK, 5)
-    p.line(x, y, x - 0.12, y - 0.25, DARK, 5)
-    p.circle(x, y, 0.05, RED)
+        p.line(x + 0.36 * k * dx, y + 0.36 * k * dy, x + 0.46 * k * dx, y + 0.46 * k * dy, DARK, w_(k, 4))
+
+
+def workshop_clock(p):
+    """A square steel clock, stopped at twenty past seven, its short hand a red pointer like
+    the cabinet's dials'."""
+    x, y = MAIN_CLOCK[0]
+    clock_face(p, x, y, 1.3)
+    p.line(x, y, x + 0.38, y - 0.16, DARK, 4)  # the long hand, at twenty past
+    dial_pointer(p, x, y, 0.36, 150)            # the short hand, past seven
 
 
 def calendar(p):
@@ -441,10 +452,14 @@ def shelf_sprites():
     # the toolbox tipping off the edge, the cork bouncing away; it covers the place where the
     # toolbox stood (8 x 5 over the view's (0.5, -0.1)), wall and shelf board drawn again
     p = sprite_pic(8.0, 5.0)
-    p.box(-4.0, 2.5, 4.0, -2.2, WALL)
-    p.box(-4.0, -2.2, 4.0, -2.5, WOOD3)
-    p.line(-4.0, -2.2, 4.0, -2.2, DARK, 6)
-    p.group("rotate(28 500 250)", lambda: toolbox(p, 0.9, -0.3, 1.1))
+    b = SHELF_TOP_BOARD + 0.1  # the sprite stands 0.1 below the view's centre
+    p.box(-4.0, 2.5, 4.0, b, WALL)
+    p.box(-4.0, b, 4.0, b - 0.3, WOOD3)
+    p.box(-4.0, b - 0.3, 4.0, -2.5, WOOD2)
+    p.box(-4.0, b - 0.7, 4.0, -2.5, WOOD)
+    p.line(-4.0, b, 4.0, b, DARK, 6)
+    p.line(-4.0, b - 0.3, 4.0, b - 0.3, DARK, 6)
+    p.group("rotate(24 500 250)", lambda: toolbox(p, 0.9, 0.3, 1.1))
     for k in range(3):
         p.line(-2.9 + 0.4 * k, 1.6 - 0.3 * k, -2.2 + 0.4 * k, 1.2 - 0.3 * k, DARK, 6)
     cork_drawing(p, -2.6, 1.9, 0.5)
@@ -457,7 +472,7 @@ def shelf_sprites():
 
 TOOLBOX_OPEN_AT, TOOLBOX_OPEN_SIZE = (0, 0.15), (8.4, 7.0)  # where the scene stands the open toolbox
 LID_NOTE = (0, 2.35), (5.6, 1.6)  # the note of letters in its lid
-ARROW_CARD = (1.5, -0.6), (3.1, 1.2)  # the card of arrows in the broken crate
+HOUR_CARD = (1.5, -0.6), (3.1, 1.2)  # the card of hours in the broken crate
 
 
 def toolbox_open_sprite():
@@ -481,11 +496,11 @@ def toolbox_open_sprite():
 
 def bg_shelf_top():
     """Looking up at the top of the tall shelf: the ceiling close over the toolbox, its beam
-    and a cobweb, the shelf's sides running down out of sight, and the window's top far
-    below the board, so the toolbox reads as standing well out of reach."""
+    and a cobweb, and the shelf's sides running down out of sight, so the toolbox reads as
+    standing well out of reach."""
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WALL2)
-    p.box(-9, 3.0, 9, -2.2, WALL)
+    p.box(-9, 3.0, 9, SHELF_TOP_BOARD, WALL)
     p.poly([(-9, 5.1), (9, 5.1), (9, 3.2), (-9, 3.2)], WALL2, None)  # the ceiling, seen from below
     for x in (-7.5, -2.5, 2.5, 7.5):                                   # its beams running away
         p.poly([(x - 0.4, 5.1), (x + 0.4, 5.1), (x * 0.8 + 0.3, 3.2), (x * 0.8 - 0.3, 3.2)], WOOD2, DARK, 4)
@@ -497,15 +512,16 @@ def bg_shelf_top():
     for r in (0.6, 1.1, 1.5):
         p.path("M %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f" % (p.X(6.0 - r), p.Y(3.05), p.S(r), p.S(r * 0.9),
                p.X(6.0), p.Y(3.05 - r * 0.9)), None, "#b9ad9c", 3)
-    # the shelf's top board and its sides narrowing as they run down to the far floor
-    p.box(-6.5, -2.2, 6.5, -2.5, WOOD3, DARK, 6)
-    p.poly([(-6.2, -2.5), (6.2, -2.5), (5.2, -5.1), (-5.2, -5.1)], WOOD2, DARK, 6)
-    p.poly([(-5.6, -3.0), (5.6, -3.0), (5.1, -5.1), (-5.1, -5.1)], WOOD, None)
-    for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
-        p.rect(-3.7 + 0.9 * k, -4.3, 0.7, 1.6, col, DARK, 4)
-    # the window's top, far down beside the shelf
-    p.rect(7.6, -4.3, 2.2, 1.6, SKY, WOOD3, 8)
+    # the shelf's top board and its face running down out of sight behind the bar: plain
+    # wood, nothing on it that the bar would cut in half
+    b = SHELF_TOP_BOARD
+    p.box(-6.5, b, 6.5, b - 0.3, WOOD3, DARK, 6)
+    p.poly([(-6.2, b - 0.3), (6.2, b - 0.3), (5.2, -5.1), (-5.2, -5.1)], WOOD2, DARK, 6)
+    p.poly([(-5.6, b - 0.7), (5.6, b - 0.7), (5.1, -5.1), (-5.1, -5.1)], WOOD, None)
     save("bg_shelf_top", p)
+
+
+SHELF_TOP_BOARD = -1.72  # the top of the shelf's board close up: the toolbox's base stands on it
 
 
 def bg_toolbox():
@@ -736,9 +752,9 @@ def bench_sprites():
         x = -3.2 + 0.8 * k
         p.line(x, -1.05, x + 0.5, -0.6 - 0.15 * (k % 3), GOLD2, 5)
     save("crate_broken", p)
-    p = sprite_pic(*ARROW_CARD[1])
-    arrow_card(p, 0, 0, 0.4)
-    save("arrow_card", p)
+    p = sprite_pic(*HOUR_CARD[1])
+    hour_card(p, 0, 0, 0.4)
+    save("hour_card", p)
 
 
 def bg_strip():
@@ -763,19 +779,35 @@ def bg_box_a():
     save("bg_box_a", p)
 
 
-def arrow_card(p, cx, cy, s):
-    """The card in the crate: the three pointers' right angles as arrows in dials."""
+def hour_card(p, cx, cy, s):
+    """The card in the crate: a clock's bare face, then three hours. The hours give the
+    pointers' right angles to a player who reads the dials as clock faces and the pointers
+    as hour hands, as the workshop clock, with the dials' marks and a pointer for its short
+    hand, suggests."""
     lw = w_(s)
     p.rect(cx, cy, 7.6 * s, 2.9 * s, LIGHT, DARK, lw, r=0.1 * s)
-    for k, angle in enumerate(d.DIAL_ANSWER):
-        x = cx + (k - 1) * 2.5 * s
-        p.circle(x, cy, 1.05 * s, CREAM, DARK, lw * 0.8)
-        dial_pointer(p, x, cy, 0.95 * s, angle)
+    clock_face(p, cx - 2.75 * s, cy, 1.9 * s)
+    pitch, gap = 0.72 * s, 0.95 * s  # a figure's width, and the space with a dot between hours
+    groups = [str(h) for h in d.DIAL_HOURS]
+    x = cx + 1.0 * s - (pitch * sum(map(len, groups)) + gap * (len(groups) - 1)) / 2
+    for k, figures in enumerate(groups):
+        if k:
+            p.circle(x + gap / 2, cy, 0.1 * s, DARK)
+            x += gap
+        for figure in figures:
+            digit(p, int(figure), x + pitch / 2, cy, 1.35 * s, DARK, lw * 1.2)
+            x += pitch
 
 
 
 
 # --- cabinet b inside: box b and the memo ------------------------------------------------------
+
+BOX_B_BUTTON_X, BOX_B_BUTTON_Y = (-3.6, -1.2, 1.2, 3.6), -0.1  # at scale 1, from the box's centre
+BOX_B_BUTTON_R = 0.95 * 0.9  # a button's face, at scale 1
+BOX_B_SMALL_S, BOX_B_SMALL_PIC = 0.44, (4.4, 2.6)  # box b as drawn in the cabinet's picture of it
+BUTTON_PIC = 2.1  # a button's own picture, pressed or not, at scale 1
+
 
 def box_b(p, cx, cy, s, opened=False, buttons=True):
     """Box b: a dark blue box 10 x 5 at scale 1 with four buttons in a row."""
@@ -789,8 +821,8 @@ def box_b(p, cx, cy, s, opened=False, buttons=True):
     p.rect(cx, cy, w, h, BOX_B, DARK, lw, r=0.15 * s)
     p.rect(cx, cy + h * 0.38, w, h * 0.08, BOX_B2, None)
     if buttons:
-        for shape, x in zip(d.BOX_B_BUTTONS, (-3.6, -1.2, 1.2, 3.6)):
-            shape_button(p, cx + x * s, cy - 0.1 * s, s * 0.9, shape)
+        for shape, x in zip(d.BOX_B_BUTTONS, BOX_B_BUTTON_X):
+            shape_button(p, cx + x * s, cy + BOX_B_BUTTON_Y * s, s * 0.9, shape)
 
 
 def shape_mark(p, shape, cx, cy, r, col, lw):
@@ -810,11 +842,18 @@ def shape_mark(p, shape, cx, cy, r, col, lw):
 
 
 def shape_button(p, cx, cy, s, shape, pressed=False):
+    """A round button with its shape on it; pressed, it sinks into its collar, smaller and
+    darker, with a lit ring round it, so a press reads at a glance."""
     lw = w_(s)
-    p.circle(cx, cy - (0 if pressed else 0.08) * s, 0.98 * s, "#1c1622", None)
-    p.circle(cx, cy + (0 if pressed else 0.05) * s, 0.95 * s, METAL2 if pressed else METAL, DARK, lw)
-    col = SHAPE_COLOUR2[shape] if pressed else SHAPE_COLOUR[shape]
-    shape_mark(p, shape, cx, cy + (0 if pressed else 0.05) * s, 0.55 * s, col, lw * 0.8)
+    if pressed:
+        p.circle(cx, cy, 0.98 * s, "#fff4c9", None)
+        p.circle(cx, cy - 0.06 * s, 0.84 * s, "#1c1622", None)
+        p.circle(cx, cy - 0.08 * s, 0.76 * s, METAL2, DARK, lw)
+        shape_mark(p, shape, cx, cy - 0.08 * s, 0.45 * s, SHAPE_COLOUR2[shape], lw * 0.8)
+        return
+    p.circle(cx, cy - 0.08 * s, 0.98 * s, "#1c1622", None)
+    p.circle(cx, cy + 0.05 * s, 0.95 * s, METAL, DARK, lw)
+    shape_mark(p, shape, cx, cy + 0.05 * s, 0.55 * s, SHAPE_COLOUR[shape], lw * 0.8)
 
 
 
@@ -835,15 +874,15 @@ def box_b_sprites():
     p = sprite_pic(11.0, 6.0)
     box_b(p, 0, -0.1, 1.1, opened=True)
     save("box_b_open", p)
-    p = sprite_pic(4.4, 2.6)
-    box_b(p, 0, 0, 0.44, opened=True)
+    p = sprite_pic(*BOX_B_SMALL_PIC)
+    box_b(p, 0, 0, BOX_B_SMALL_S, opened=True)
     save("box_b_open_small", p)
-    p = sprite_pic(4.4, 2.6)
-    box_b(p, 0, 0, 0.44)
+    p = sprite_pic(*BOX_B_SMALL_PIC)
+    box_b(p, 0, 0, BOX_B_SMALL_S)
     save("box_b_small", p)
     for shape in d.BOX_B_BUTTONS:
         for pressed in (False, True):
-            p = sprite_pic(2.1, 2.1)
+            p = sprite_pic(BUTTON_PIC, BUTTON_PIC)
             shape_button(p, 0, 0, 1.0, shape, pressed)
             save("button_%s%s" % (shape, "_down" if pressed else ""), p)
 
@@ -857,8 +896,9 @@ def box_c(p, cx, cy, s, state="cover"):
     if state == "open":
         p.rect(cx, cy, w, h, METAL, DARK, lw, r=0.2 * s)
         p.rect(cx, cy, w * 0.86, h * 0.8, SHADE, DARK, lw * 0.8, r=0.1 * s)
-        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.62, cy + h * 0.42), (cx - w * 0.62, cy - h * 0.42),
-                (cx - w / 2, cy - h / 2)], METAL2, DARK, lw)
+        # its door swung out to the right, clear of the lamp beside it on the desk
+        p.poly([(cx + w / 2, cy + h / 2), (cx + w * 0.62, cy + h * 0.42), (cx + w * 0.62, cy - h * 0.42),
+                (cx + w / 2, cy - h / 2)], METAL2, DARK, lw)
         return
     p.rect(cx, cy, w, h, METAL, DARK, lw, r=0.2 * s)
     if state == "cover":
@@ -1068,9 +1108,9 @@ def item_drawings():
 
     def memo(p):
         p.poly([(-0.32, 0.36), (0.2, 0.36), (0.32, 0.24), (0.32, -0.36), (-0.32, -0.36)], LIGHT, DARK, 4)
-        for k, shape in enumerate(d.BOX_B_ORDER):
-            shape_mark(p, shape, -0.18 + 0.12 * k, 0.05, 0.05, SHAPE_COLOUR[shape], 2)
-        p.line(-0.2, -0.18, 0.2, -0.18, METAL, 4)
+        p.line(-0.2, 0.2, 0.12, 0.2, METAL, 4)
+        for k, points in enumerate(d.MEMO_POINTS):
+            digit(p, points, -0.18 + 0.12 * k, -0.04, 0.16, DARK, 3)
     icon("memo", memo)
     GUN_FIT = (0.82, -1, -7)
     icon("gun", lambda p: gun_drawing(p), fit=GUN_FIT)
@@ -1091,14 +1131,16 @@ def item_drawings():
         p.poly([(1.35, 0.1), (1.5, 0.0), (1.35, -0.1)], METAL2, DARK, 3)))
     save("driver_lying", p)
 
-    # the memo large: four shapes, each numbered by dots beneath
+    # the memo large: a pointed corner over four counts of points, with arrows between, in the
+    # order the buttons go; which button has how many points is for the player to see
     p = sprite_pic(1.0, 1.0)
     p.poly([(-0.44, 0.3), (0.36, 0.3), (0.44, 0.22), (0.44, -0.3), (-0.44, -0.3)], LIGHT, DARK, 1.2)
-    for k, shape in enumerate(d.BOX_B_ORDER):
+    p.poly([(-0.06, 0.13), (0.0, 0.22), (0.06, 0.13)], None, DARK, 1.4, closed=False)
+    for k, points in enumerate(d.MEMO_POINTS):
         x = -0.3 + 0.2 * k
-        shape_mark(p, shape, x, 0.05, 0.075, SHAPE_COLOUR[shape], 1.0)
-        for j in range(k + 1):
-            p.circle(x - 0.025 * k + 0.05 * j, -0.14, 0.014, DARK)
+        digit(p, points, x, -0.06, 0.2, DARK, 1.6)
+        if k:
+            p.poly([(x - 0.115, -0.04), (x - 0.085, -0.06), (x - 0.115, -0.08)], None, METAL2, 1.0, closed=False)
     save("closeup_memo", p)
 
     # the gun just loaded: the cork pushed home with a click

@@ -5,7 +5,8 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.art import TEXT_MIN
 from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
 from rooms import room10 as d
-from rooms.room10_art import ARROW_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE
+from rooms.room10_art import (BOX_B_BUTTON_R, BOX_B_BUTTON_X, BOX_B_BUTTON_Y, BOX_B_SMALL_PIC, BOX_B_SMALL_S,
+                              BUTTON_PIC, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE)
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -26,11 +27,11 @@ def opened_at(pos, picture):
     return (pos[0] + dx, pos[1]), size
 
 
-def speaker(view, name, said):
+def speaker(view, name, said, seconds=None):
     """A line the room's own rules say at the moment they decide (a door that clicks, a lock
     that holds): a Notice on an object with no tap area, for the rule to set off."""
     holder = R.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre(view)))
-    R.say(holder, said)
+    R.say(holder, said, seconds=seconds)
     return holder
 
 
@@ -54,7 +55,8 @@ move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), 
 move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
 R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
-           ("The workshop clock. Nobody has wound it in years.", "作業場の時計。もう何年も誰もねじを巻いていない。"))
+           ("Stopped at 7:20. Its short red hand is shaped just like the cabinet's pointers.",
+            "七時二十分で止まった時計。赤い短針は、ダイヤルの戸棚の針とそっくりな形だ。"))
 R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
            ("A hardware shop's calendar. No day is marked.", "金物屋のカレンダー。印のついた日はない。"))
 R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
@@ -111,10 +113,10 @@ leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, 
 R.show_with(move_cabinet_a_open, main_cabinet_a)
 
 V = R.views["cabinet_a_inside"]
-get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -0.6), (2.6, 2.6)))
-contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -0.85), (1.8, 1.8), "icon_hummer", get_hummer)
+get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -1.0), (2.6, 2.6)))
+contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -1.1), (1.8, 1.8), "icon_hummer", get_hummer)
 # The main view keeps showing it in the open cabinet until it is taken.
-contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.22), (0.9, 0.9), "icon_hummer", get_hummer)
+contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.36), (0.9, 0.9), "icon_hummer", get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 
@@ -144,6 +146,8 @@ shot.components.append({"type": "Notice", "note": out_of_reach, "whenNothingSele
 shot.components.append({
     "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,
     "main_toolbox": main_toolbox, "move_toolbox_up": move_toolbox_up, "move_toolbox": move_toolbox,
+    "told": speaker("shelf_top", "toolbox_falls", ("Hit! The toolbox tumbles off the top, down to the floor by the shelf.",
+                                                   "命中！工具箱が棚の上から転げ落ち、棚の下の床に落ちた。")),
     "se1": "join.wav", "se2": "place.wav"})
 
 V = R.views["toolbox"]
@@ -153,7 +157,8 @@ move_toolbox_open = V.add(R.hotspot("toolbox", "move_toolbox_open", (0, 0.15), (
 get_driver = move_toolbox_open.add(R.pickup("toolbox", "driver", (0, 0.5), (2.4, 1.2), picture="driver_lying",
                                             order=OVER + 2))
 R.say(move_toolbox_open.add(R.hotspot("toolbox", "lid_note", *LID_NOTE, "lid_note", OVER + 2)),
-      ("A note taped inside the lid: three letters, r g o.", "ふたの裏に貼られたメモ。三つの文字、r g o。"))
+      ("A note taped inside the lid: three letters, %s." % " ".join(d.LETTERS),
+       "ふたの裏に貼られたメモ。三つの文字、%s。" % " ".join(d.LETTERS)))
 # Opened on the floor, it lies open in the shelf view too.
 R.show_with(move_toolbox_open, R.views["shelf"].add(R.sprite("shelf", "main_toolbox_open", (-0.6, -2.15), (2.2, 2.2),
                                                              "toolbox_fallen_open", OVER + 1, shown=False)))
@@ -190,7 +195,8 @@ move_cabinet_b_panel = V.add(R.hotspot("bench", "move_cabinet_b_panel", (-4.9, -
 move_box_a = V.add(R.hotspot("bench", "move_box_a", (5.2, -2.35), (2.8, 1.9), extra=[R.move_to("bench", "box_a")]))
 R.show_with(move_cabinet_b_open, main_cabinet_b)
 R.keepsake("bench", "vice", (0.2, -0.6), (1.2, 1.3), "bench_vice",
-           ("A bench vice, gripping nothing.", "作業台の万力。何も挟んでいない。"))
+           ("A bench vice, gripping nothing. Whatever keeps the door shut, it isn't in these jaws.",
+            "作業台の万力。何も挟んでいない。ドアを開ける手がかりは、ここにはなさそうだ。"))
 # The strip is small from the wall: a tap shows it large, with what it shows said once.
 R.say(V.add(R.hotspot("bench", "strip", (1.0, 1.8), (11.0, 2.4), "bench_strip", extra=[R.move_to("bench", "strip")])),
       ("The cabinet by the door, four times: one small door open in each, counted by dots.",
@@ -236,8 +242,8 @@ get_gun = move_box_b_panel_open.add(R.pickup("box_b", "gun1", (0, 0.0), (2.6, 2.
 BUTTON_X = (-4.05, -1.35, 1.35, 4.05)
 buttons = {}
 for shape, x in zip(d.BOX_B_BUTTONS, BUTTON_X):
-    b = V.add(R.hotspot("box_b", "button_" + shape, (x, -0.1), (2.1, 2.1), "button_" + shape, THING))
-    b.add(R.sprite("box_b", "pressed", (x, -0.1), (2.1, 2.1), "button_%s_down" % shape, PRESSED, shown=False))
+    b = V.add(R.hotspot("box_b", "button_" + shape, (x, -0.1), (BUTTON_PIC,) * 2, "button_" + shape, THING))
+    b.add(R.sprite("box_b", "pressed", (x, -0.1), (BUTTON_PIC,) * 2, "button_%s_down" % shape, PRESSED, shown=False))
     buttons[shape] = b
 for shape, b in buttons.items():
     b.components.append({
@@ -245,6 +251,17 @@ for shape, b in buttons.items():
         "Number": buttons[d.BOX_B_BUTTONS[0]], "button": b.children[0], "memo": R.icon["memo"],
         "move_box_b_panel_open": move_box_b_panel_open, "move_box_b_panel": move_box_b_panel,
         "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
+
+# Seen small on the cabinet's shelf, a tap on one of box b's buttons goes close and presses
+# it there; a tap on the rest of the box only goes close. Each is the button's own picture,
+# over the box's drawing of it, so that its tap stands over the box's.
+small = BOX_B_SMALL_SIZE[0] / BOX_B_SMALL_PIC[0] * BOX_B_SMALL_S  # the box's scale in the cabinet view
+for shape, x in zip(d.BOX_B_BUTTONS, BOX_B_BUTTON_X):
+    move_box_b_panel.add(R.hotspot(
+        "cabinet_b", "press_" + shape, (BOX_B_SMALL_AT[0] + x * small, BOX_B_SMALL_AT[1] + BOX_B_BUTTON_Y * small),
+        (BUTTON_PIC * 0.9 * small,) * 2, "button_" + shape, OVER + 3, tap=(2.6 * BOX_B_BUTTON_R * small,) * 2,
+        extra=[R.move_to("cabinet_b", "box_b"), {"type": "UseThere", "target": buttons[shape], "target2": None,
+                                                     "emptyHanded": True}]))
 
 # The gun shows in the open box from the cabinet's view too, until it is taken.
 contents(move_box_b_open, "cabinet_b", "cabinet_b_gun", BOX_B_SMALL_AT, (0.66, 0.66), "icon_gun", get_gun)
@@ -256,11 +273,13 @@ R.show_with(move_box_b_open, main_cabinet_b.add(R.sprite("bench", "main_cabinet_
 
 V = R.views["box_a"]
 box_ab2 = V.add(R.sprite("box_a", "box_ab2", (0, -0.3), (8.4, 5.4), "crate_broken", OVER, shown=False))
-# Broken open, the crate shows the card of arrows and the magnet, taken with the first tap.
+# Broken open, the crate shows the card of hours and the magnet, taken with the first tap.
 move_box_a_open = V.add(R.hotspot("box_a", "move_box_a_open", (0, -0.3), (8.4, 5.4), shown=False))
 get_magnet = move_box_a_open.add(R.pickup("box_a", "magnet", (-1.7, -0.45), (1.5, 1.5), order=OVER + 2))
-R.say(move_box_a_open.add(R.hotspot("box_a", "card", *ARROW_CARD, "arrow_card", OVER + 2)),
-      ("A card of three arrows in circles, like pointers set just so.", "円の中に矢印が三つ描かれたカード。針の向きのようだ。"))
+HOURS = [str(h) for h in d.DIAL_HOURS]
+R.say(move_box_a_open.add(R.hotspot("box_a", "card", *HOUR_CARD, "hour_card", OVER + 2)),
+      ("A clock's bare face, then three hours: %s." % ", ".join(HOURS),
+       "針のない時計の文字盤と、三つの時刻：%s。" % "・".join(HOURS)))
 crate = V.add(R.hotspot("box_a", "crate", (0, -0.3), (8.4, 5.4), "crate", THING, extra=[{
     "type": "Use_hummer1_r10", "hummer": R.icon["hummer"], "move_box_a_open": move_box_a_open, "box_ab2": box_ab2,
     "floor2": floor2, "se": "place.wav"}]))
@@ -377,7 +396,17 @@ R.caption_once(R.closeup["magnet"], R.icon["skey"], ("Magnet", "磁石"),
 
 door.components.append({
     "type": "Open_door_r10", "maincamera": CAMERA, "move": R.move, "move2": move2, "key": R.icon["key"],
-    "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav"})
+    "main": main, "main_door": main_door, "door2": door2, "se1": "unlock.wav", "se2": "door.wav",
+    "told": speaker("main", "door_opens", ("Daylight and fresh air: out of the workshop at last.",
+                                           "外の光と空気。ついに作業場から抜け出した。"))})
+
+# --- the way in ----------------------------------------------------------------------------
+
+# The first line, long enough to read: where the player is and what they are after.
+arrival = speaker("main", "arrival", ("The workshop door has locked behind you. Its key must be in here somewhere.",
+                                      "作業場のドアが背後で閉まり、鍵がかかった。鍵はこの部屋のどこかにあるはずだ。"),
+                  seconds=4.0)
+arrival.components.append({"type": "Arrival_r10", "told": arrival})
 
 # --- what the locks and the places of use say ---------------------------------------------------
 
@@ -405,7 +434,8 @@ for target, empty, wrong in (
 # Where a thing is big enough to act on from its wall, the first tap with an item selected
 # goes close and uses it there.
 for way, target, then in ((move_box_a, crate, None), (move_floor, board, use_rope_magnet), (move_toolbox, padlock, None),
-                          (move_box_c_screw, cover, None), (move_door, door, None)):
+                          (move_toolbox_up, shot, None), (move_box_c_screw, cover, None),
+                          (move_box_c_panel, plate, None), (move_door, door, None)):
     way.components.append({"type": "UseThere", "target": target, "target2": then})
 
 

@@ -6,9 +6,12 @@ answer tested cannot drift apart.
 The story of the room, first tap to the door:
   1. A small key with a red tag lies on the side table under the air conditioner; it opens the red
      drawer of cabinet b (cabinets wall). In it, a crumpled memo: shown large and tapped,
-     it smooths out, but four digits on it are scribbled over in pencil.
+     it smooths out, but what Mr Ota wrote on it is scribbled over in pencil.
   2. The eraser lies by the pencil cup on the desk. Shown large, the memo takes the
-     selected eraser: the scribble goes, and 4 1 7 3 is left.
+     selected eraser: under the scribble, a calendar sheet with three blanks and a slice of
+     cake with one, and his line: my last day, month then day, then the hour of my cake.
+     The desk's calendar rings his last day, 17 April; a note on the cork board by the door
+     says his cake is at three: 4, 17, 3.
   3. The keypad of cabinet c, set to 4 1 7 3, opens its door: the remote control and the
      teal-tagged small key, which opens the teal drawer of cabinet b: a plain white mug.
   4. The remote wakes the air conditioner right of the door, above the side table; its flap opens on a sticker of
@@ -22,6 +25,8 @@ The story of the room, first tap to the door:
      digits, blue 6, red 1, green 7.
   8. The door's panel, set like the page, opens the door.
 """
+import datetime
+
 from kit.description import Colour, Gone, Held, HeldAny, Hint, Item, Shown, Spent  # noqa: F401
 
 NUMBER = 12
@@ -61,9 +66,10 @@ ITEMS = [
     Item(3, "memo_a1", 3, title=("Crumpled memo", "くしゃくしゃのメモ"),
          line=("Crumpled into a ball. Tap it to smooth it out.", "丸められている。タップして広げてみよう。")),
     Item(4, "memo_a2", 3, title=("Scribbled memo", "塗りつぶされたメモ"),
-         line=("Four digits, scribbled over in pencil. Pencil rubs out.", "4つの数字が鉛筆で塗りつぶされている。鉛筆なら消せそうだ。")),
-    Item(5, "memo_a3", 3, title=("Memo: 4 1 7 3", "メモ：4 1 7 3"),
-         line=("Four digits, clear now. Some keypad wants four.", "4つの数字がはっきり読める。4桁のキーパッドがあったはず。")),
+         line=("Mr Ota's hand, scribbled over in pencil. Pencil rubs out.", "太田さんの字が鉛筆で塗りつぶされている。鉛筆なら消せそうだ。")),
+    Item(5, "memo_a3", 3, title=("Mr Ota's memo", "太田さんのメモ"),
+         line=("\"Cabinet: my last day, month then day, then the hour of my cake.\"",
+               "「棚：わたしの最後の日の月と日、それからケーキの時刻」")),
     Item(6, "paper_a", 4, title=("Blank paper", "白い紙"),
          line=("A clean sheet, just right for a printer.", "まっさらな紙。プリンターにちょうどいい。")),
     Item(7, "paper_b", 4, title=("Printed page", "印刷された紙"),
@@ -90,8 +96,18 @@ PRESS_SECONDS = 0.1
 OPENED_LOOK_SECONDS = 0.7
 DENIED_SECONDS = 1.2  # how long the terminal shows a wrong code refused
 
-# The memo under the scribble, and cabinet c's keypad.
+# Cabinet c's keypad. The memo under the scribble does not give it: it says "my last day,
+# month then day, then the hour of my cake", and the room holds the rest, drawn from this
+# code: the desk's calendar rings the day, a note on the cork board gives the cake's hour.
 CABINET_C_CODE = (4, 1, 7, 3)
+LAST_MONTH = CABINET_C_CODE[0]
+LAST_DAY = CABINET_C_CODE[1] * 10 + CABINET_C_CODE[2]
+CAKE_HOUR = CABINET_C_CODE[3]
+# The year on the calendar, one where the last day falls on the Friday the cork board names.
+CALENDAR_YEAR = 2026
+assert datetime.date(CALENDAR_YEAR, LAST_MONTH, LAST_DAY).weekday() == 4, "the last day is a Friday"
+MONTH_NAME = datetime.date(CALENDAR_YEAR, LAST_MONTH, 1).strftime("%B")
+HOUR_WORD = ("", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine")[CAKE_HOUR]
 
 # The sticker behind the air conditioner's flap: the order of the machine's buttons.
 COFFEE_BUTTONS = ("red", "teal", "gold")
@@ -164,8 +180,12 @@ HINTS = [
          ("The scribble on the memo is only pencil.", "メモの塗りつぶしは鉛筆だけだ。"),
          ("Show the memo large, select the eraser in the bar, then tap the memo.", "メモを拡大し、バーの消しゴムを選んでメモをタップ。")),
     Hint(Shown("view_cabinets/move_door_cabinet_c_open"),
-         ("Four digits: the tall cabinet has a keypad.", "4つの数字。背の高い棚にキーパッドがある。"),
-         ("Set the tall cabinet's keypad to 4 1 7 3.", "背の高い棚のキーパッドを4 1 7 3に合わせよう。")),
+         ("The memo asks for a day and an hour: this office has a calendar and a cork board.",
+          "メモは日付と時刻を求めている。事務所にはカレンダーと掲示板がある。"),
+         ("Month %d, day %d on the desk's calendar, cake at %d on the cork board: set the tall cabinet's keypad to %s."
+          % (LAST_MONTH, LAST_DAY, CAKE_HOUR, " ".join(map(str, CABINET_C_CODE))),
+          "机のカレンダーは%d月%d日、掲示板のケーキは%d時。背の高い棚のキーパッドを%sに合わせよう。"
+          % (LAST_MONTH, LAST_DAY, CAKE_HOUR, " ".join(map(str, CABINET_C_CODE))))),
     Hint(Held("remocon"),
          ("The tall cabinet is open.", "背の高い棚が開いた。"),
          ("Look inside the tall cabinet and take the remote control.", "背の高い棚の中を見て、リモコンを取ろう。")),

@@ -296,9 +296,9 @@ def notice_board(p, cx, cy, w, h):
         p.circle(x, y + nh / 2 - 0.12, 0.07, RED)
 
 
-def cake(p, cx, cy, s, ink=DARK, fill=True):
+def cake(p, cx, cy, s, ink=DARK, fill=True, lw=None):
     """A slice of cake with one candle, about s across: the same on the memo and the board."""
-    lw = max(2.0, 6 * s)
+    lw = lw or max(2.0, 6 * s)
     p.rect(cx, cy - 0.1 * s, s, 0.5 * s, "#f4d9a8" if fill else None, ink, lw, r=0.04 * s)
     p.rect(cx, cy + 0.17 * s, s, 0.14 * s, "#f3a6bf" if fill else None, ink, lw, r=0.04 * s)
     p.rect(cx, cy + 0.42 * s, 0.1 * s, 0.36 * s, SKY if fill else None, ink, lw * 0.7)
@@ -314,8 +314,10 @@ def calendar_sheet(p, cx, cy, w, h, lw, ink=DARK, fill=True, month=True):
     left = cx - w / 2 + (w * 0.3 if month else w * 0.08)
     cw, top = (cx + w / 2 - w * 0.05 - left) / 7, cy + h / 2 - h * 0.3
     ch = (top - (cy - h / 2 + h * 0.06)) / len(weeks)
-    if month:
-        glyph(p, d.LAST_MONTH, cx - w / 2 + w * 0.15, cy - h * 0.1, h * 0.45, DARK, 5)
+    if not month:   # the memo's sketch: the sheet and its ring, too small for the days
+        p.ellipse(cx, cy - h * 0.12, w * 0.2, h * 0.22, None, RED if fill else ink, lw)
+        return
+    glyph(p, d.LAST_MONTH, cx - w / 2 + w * 0.15, cy - h * 0.1, h * 0.45, DARK, 5)
     for row, week in enumerate(weeks):
         for col, day in enumerate(week):
             if not day:
@@ -980,12 +982,12 @@ def items():
             p.line(a[0], a[1], b[0], b[1], "#d8c66a", 3)
     icon("memo_a1", memo_a1)
 
-    def memo_reading(p, ink, lw):
+    def memo_reading(p, ink, lw, fill):
         """What Mr Ota drew: his last day's sheet over three blanks (month, then the day's two
         digits), his cake over one (its hour); the caption gives his words."""
         blanks = (d.LAST_MONTH, *divmod(d.LAST_DAY, 10)) if d.LAST_DAY >= 10 else (d.LAST_MONTH, d.LAST_DAY)
-        calendar_sheet(p, -0.2, 0.09, 0.24, 0.2, lw * 0.6, ink, False, month=False)
-        cake(p, -0.2, -0.22, 0.2, ink, False)
+        calendar_sheet(p, -0.2, 0.09, 0.24, 0.2, lw * 0.6, ink, fill, month=False)
+        cake(p, -0.2, -0.22, 0.2, ink, fill, lw * 0.6)
         for row, (y, n) in enumerate(((0.04, len(blanks)), (-0.26, 1))):
             for k in range(n):
                 x = 0.0 + 0.1 * k
@@ -995,7 +997,7 @@ def items():
 
     def memo_a2(p):
         memo_base(p)
-        memo_reading(p, PENCIL, 2.5)
+        memo_reading(p, PENCIL, 2.5, False)
         for k in range(9):  # the pencil scribble over his hand
             y = 0.13 - 0.045 * k
             p.line(-0.34, y, 0.34, y - 0.03, PENCIL, 5)
@@ -1003,7 +1005,7 @@ def items():
 
     def memo_a3(p):
         memo_base(p)
-        memo_reading(p, DARK, 3)
+        memo_reading(p, DARK, 2, True)
     icon("memo_a3", memo_a3)
 
     def paper_a(p):

@@ -375,8 +375,9 @@ KITCHEN_CUPBOARDS = {
 for name, (side, said) in KITCHEN_CUPBOARDS.items():
     (x, y), (w, h) = at(name)
     reach = COUNTER_DOOR_SWING + 0.1
+    # Open, a counter door stays open: all of it is what it keeps, or the door beside that.
     office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said,
-                 inside=(w, h, -side * reach / 2, 0))
+                 inside=(w + reach, h + 0.2, 0, 0))
 R.keepsake("kitchen", "jars", *at("jars"), said=(
     "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))

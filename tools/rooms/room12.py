@@ -22,8 +22,9 @@ The story of the room, first tap to the door:
      left, opens: a sheet of blank paper and a note. Turned over, the note reads L H T.
   7. The terminal on the desk, given L H T, unlocks and offers to print. The blank paper
      in the printer's tray, printing opens the printer: a printed page of three coloured
-     digits, blue 6, red 1, green 7.
-  8. The door's panel, set like the page, opens the door.
+     digits, green 7, blue 6, red 1, each with its colour's mark.
+  8. The door's panel, its wheels blue, red, green, each set to the page's digit of its own
+     colour and mark (blue 6, red 1, green 7), opens the door.
 """
 import datetime
 
@@ -66,14 +67,15 @@ ITEMS = [
     Item(3, "memo_a1", 3, title=("Crumpled memo", "くしゃくしゃのメモ"),
          line=("Crumpled into a ball. Tap it to smooth it out.", "丸められている。タップして広げてみよう。")),
     Item(4, "memo_a2", 3, title=("Scribbled memo", "塗りつぶされたメモ"),
-         line=("Mr Ota's hand, scribbled over in pencil. Pencil rubs out.", "太田さんの字が鉛筆で塗りつぶされている。鉛筆なら消せそうだ。")),
+         line=("Mr Ota's hand, scribbled over in pencil. Pencil rubs out.", "鉛筆で塗りつぶされた太田さんの字。鉛筆なら消せる。")),
     Item(5, "memo_a3", 3, title=("Mr Ota's memo", "太田さんのメモ"),
-         line=("\"Cabinet: my last day, month then day, then the hour of my cake.\"",
-               "「棚：わたしの最後の日の月と日、それからケーキの時刻」")),
+         line=("\"Cabinet: my last day, month then day; my cake's hour.\"",
+               "「棚：わたしの最後の日の月と日、ケーキの時刻」")),
     Item(6, "paper_a", 4, title=("Blank paper", "白い紙"),
          line=("A clean sheet, just right for a printer.", "まっさらな紙。プリンターにちょうどいい。")),
     Item(7, "paper_b", 4, title=("Printed page", "印刷された紙"),
-         line=("Blue, red and green digits, like the door's wheels.", "青・赤・緑の3つの数字。ドアのダイヤルと同じ色だ。")),
+         line=("The door wheels' colours and marks, in another order.",
+               "ドアのダイヤルと同じ色と印。でも並び順が違う。")),
     Item(8, "remocon", 5, title=("Remote control", "リモコン"),
          line=("The remote of the air conditioner above the side table.", "サイドテーブルの上の壁にあるエアコンのリモコンだ。")),
     Item(9, "eraser", 6, title=("Eraser", "消しゴム"),
@@ -130,6 +132,10 @@ TERMINAL_CODE = "LHT"
 # The printed page: the door panel's wheels, in the page's colours.
 DOOR_WHEELS = ("blue", "red", "green")
 DOOR_CODE = (6, 1, 7)
+# The page prints the same digits in another order than the wheels stand: each digit is read
+# by its colour and mark, not copied left to right.
+PAGE_WHEELS = DOOR_WHEELS[2:] + DOOR_WHEELS[:2]
+assert PAGE_WHEELS != DOOR_WHEELS
 # Dark red, light green: apart in lightness too, where red and green meet.
 DOOR_COLOUR = {"blue": Colour(0.30, 0.50, 0.85), "red": Colour(0.72, 0.20, 0.20),
                "green": Colour(0.52, 0.84, 0.44)}
@@ -237,6 +243,7 @@ HINTS = [
          ("The printer has opened.", "プリンターが開いた。"),
          ("Take the printed page from the printer.", "プリンターから印刷された紙を取ろう。")),
     Hint(Spent("paper_b"),
-         ("Blue, red and green digits: the door's panel has wheels of those colours.", "青・赤・緑の数字。ドアのパネルに同じ色のダイヤルがある。"),
+         ("Each digit on the page has a colour and a mark: so has each wheel of the door's panel.",
+          "紙の数字にはそれぞれ色と印がある。ドアのパネルのダイヤルにも。"),
          ("Set the door panel to blue 6, red 1, green 7.", "ドアのパネルを青6、赤1、緑7に合わせよう。")),
 ]

@@ -937,15 +937,16 @@ def small_key(p, tag):
 
 def printed_page(p, w, h, outline):
     """The printed page, w x h around (0, 0): the door's digits in its wheels' colours, each
-    with its wheel's mark under it. The same page wherever it lies; only its shape differs."""
+    with its wheel's mark under it, in the page's order. The same page wherever it lies; only
+    its shape differs."""
     p.rect(0, 0, w, h, LIGHT, DARK, outline)
     size = min(w / 3.3, h / 3.0)        # a digit's height, as the icon has it
     gap = size * 0.72
     if h > w:
         p.rect(0, h * 0.35, w * 0.66, h * 0.05, METAL2, None)
-    for k, c in enumerate(d.DOOR_WHEELS):
+    for k, c in enumerate(d.PAGE_WHEELS):
         x = (k - 1) * gap
-        glyph(p, d.DOOR_CODE[k], x, size * 0.3, size, INK[c], max(1.5, size * 18))
+        glyph(p, d.DOOR_CODE[d.DOOR_WHEELS.index(c)], x, size * 0.3, size, INK[c], max(1.5, size * 18))
         art.cue(p, d.CUES[c], x, -size * 0.75, size * 0.2)
 
 

@@ -243,6 +243,11 @@ R.say(sticker, (
     "Beans in a row with arrows, and a mug of coffee: an order for a machine.",
     "矢印でつながった豆と、コーヒーのマグ。何かの機械の順番だ。"))
 
+# The first line as the office comes into view: where the player is, and why.
+R.say(V.add(Obj("arrival", components=[{"type": "Arrival_r12"}])), (
+    "Mr Ota's last day. The office has gone home, and its door has locked behind you.",
+    "太田さんの最後の日。みんな帰ってしまい、事務所のドアに鍵がかかってしまった。"), seconds=4.0)
+
 # --- the door's panel and the exit -----------------------------------------------------------
 
 V = R.views["exit"]
@@ -254,6 +259,8 @@ panel_set = R.views["door_panel"].add(R.sprite("door_panel", "panel_set", *PANEL
 R.show_with(panel_set, V.add(R.sprite("exit", "panel_set", *PANEL_SLOT["exit"], "panel_slot_lit", OVER, shown=False)))
 door_canvas = pinned("canvas_door_panel", "door_panel")
 canvases.append(door_canvas)
+farewell = R.note("note_farewell", "The door swings open. Mr Ota's office, and the last lock of the night, are behind you.",
+                  "ドアが開いた。太田さんの事務所も、今夜最後の鍵も、もう後ろだ。")
 wheels = []
 for colour, x in zip(d.DOOR_WHEELS, DOOR_WHEEL_X):
     w = door_canvas.add(Obj("wheel_" + colour, px(x, 0.5), (280, 340), [image("room12/door_wheel_%s.svg" % colour, True)]))
@@ -264,7 +271,7 @@ for w in wheels:
         "type": "Panel_door_r12", "number": 0, "number_text": w.children[0], "Number_b": wheels[0],
         "Number_r": wheels[1], "Number_g": wheels[2], "canvas_door_panel": door_canvas, "paper_b": R.icon["paper_b"],
         "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door, "set": panel_set,
-        "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
+        "farewell": farewell, "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
 
 # --- the desk: terminal and printer ----------------------------------------------------------
 
@@ -293,7 +300,7 @@ for name, said in DESK_DRAWERS.items():
     # takes a tap, so the eraser and the other drawer still take theirs.
     desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
                                      said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, max(h, 0.66), 0, -DRAWER_TRAY / 2),
-                                     inside=(w, DRAWER_TRAY + 0.1, 0, h / 2 + 0.04) if name == "desk_drawer2" else None,
+                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else None,
                                      order=OVER - 1))
 # One drawer out at a time: the inside of one lies over the front of the other.
 for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):

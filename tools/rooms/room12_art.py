@@ -1066,8 +1066,9 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: the office's desk, its lit
-    terminal and printer, and the coffee machine of its counter, as the room draws them."""
+    """The inside of this room's card on the room-select screen: the office's desk under its
+    calendar, its lit terminal and printer, and the coffee machine of its counter, as the room
+    draws them."""
     keys = "".join(f'<rect x="{x}" y="104" width="14" height="16" rx="2" fill="{SCREEN2}" stroke="{GLOW}" stroke-width="2"/>'
                    for x in (118, 138, 158))
     beans = "".join(f'<circle cx="{x}" cy="126" r="4" fill="{c}"/>' for x, c in ((334, RED), (345, TEAL), (356, GOLD)))
@@ -1076,6 +1077,10 @@ def card():
         f'<rect x="90" y="27" width="70" height="7" fill="{CEILING_LIT}"/>'
         f'<rect x="250" y="27" width="70" height="7" fill="{CEILING_LIT}"/>'
         f'<rect x="24" y="190" width="364" height="4" fill="{SKIRTING}"/>'
+        # the wall calendar, Mr Ota's last day ringed
+        f'<rect x="200" y="62" width="44" height="32" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="200" y="62" width="44" height="8" fill="{RED}"/>'
+        f'<circle cx="230" cy="84" r="4.5" fill="none" stroke="{RED}" stroke-width="2"/>'
         # the desk, its terminal lit and locked, its printer
         f'<rect x="40" y="170" width="200" height="14" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="52" y="184" width="10" height="40" fill="{WOOD}"/>'

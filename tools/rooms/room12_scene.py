@@ -227,7 +227,8 @@ NOTICES = {
                     "太田さんのお別れケーキ。給湯室で%d時から。" % d.CAKE_HOUR),
     "notice_drill": ("Fire drill on Monday: the stairs, never the lift.", "月曜は避難訓練。エレベーターではなく階段で。"),
 }
-R.keepsake("main", "notice_board", *at("notice_board"), said=(
+# The board's top is left to the phone's banner: only below it does the board take a tap.
+R.keepsake("main", "notice_board", *at("notice_board"), tap=(2.2, 2.35, 0, -0.07), said=(
     "The office's cork board, full of notes.", "事務所の掲示板。メモがいっぱいだ。"))
 for name, said in NOTICES.items():
     R.keepsake("main", name, *at(name), said=said)

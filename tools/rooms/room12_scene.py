@@ -11,6 +11,7 @@ from rooms import room12 as d
 PRESS, PICKUP, PAPER = "press.wav", "pickup.wav", "paper.wav"
 UNIT = 108  # reference pixels per view unit: a canvas pinned to a view lines up with it
 
+EXIT_SCALE = 1.35  # the exit's door and panel against the door wall's
 PLACE = {
     # the door wall
     "door": ("main", (-4.6, -0.1), (3.2, 5.4)),
@@ -50,7 +51,7 @@ PLACE = {
     "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
     "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
-    "exit_door": ("exit", (0, -0.2), (3.2 * 1.35 + 0.4, 5.4 * 1.35 + 0.3)),   # the door wall's, EXIT_SCALE larger
+    "exit_door": ("exit", (0, -0.2), (3.2 * EXIT_SCALE + 0.4, 5.4 * EXIT_SCALE + 0.3)),   # the door wall's door, larger
     "sticker": ("aircon_mark", (0, 0.2), (11.0, 3.2)),
     "screen": ("pc", (-3.2, 0.75), (7.6, 4.6)),
     "big_printer": ("pc", (4.7, -0.5), (5.4, 3.6)),
@@ -98,8 +99,7 @@ LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
 WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
 DOOR_WHEEL_X = (-3.4, 0, 3.4)          # the door's panel
-# The exit shows the door wall's door and panel, this much larger, the panel as far beside it.
-EXIT_SCALE = 1.35
+# The exit shows the door wall's door and its panel, as far beside it, EXIT_SCALE larger.
 EXIT_PANEL_AT = tuple(e + (b - a) * EXIT_SCALE for e, a, b in zip(
     PLACE["exit_door"][1], PLACE["door"][1], PLACE["door_box"][1]))
 # The slot under the door panel's bars, close and beside the opening door: lit once set.

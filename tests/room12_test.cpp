@@ -231,7 +231,7 @@ TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
   EXPECT_TRUE(Shown("view_coffee_panel/face_teal"));  // the last button pressed still shows
 }
 
-TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileDoesNothing) {
+TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileSaysItIsRunning) {
   O("view_coffee/use_cup1").Show();
   Select("cup1");
   Look("coffee");
@@ -239,9 +239,10 @@ TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileDoesNothing) {
   EXPECT_TRUE(Spent("cup1"));
   EXPECT_TRUE(Shown("view_coffee/coffee_cup2"));
   EXPECT_TRUE(Shown("view_kitchen/kitchen_cup_running"));
-  // The hotspot still takes taps, and finds the mug spent.
+  // A tap on the bay meanwhile is answered, and the pour runs on.
   test::Advance(*game, 3);
-  Tap("view_coffee/use_cup1");
+  Tap("view_coffee/coffee_cup2/pouring");
+  EXPECT_TRUE(Shown("Canvas/note_pouring"));
   test::Advance(*game, room12::kCoffeeSeconds - 3 - 2 * kFrameSeconds);
   EXPECT_FALSE(Shown("view_coffee/coffee_cup1"));
   test::Advance(*game, 2 * kFrameSeconds);
@@ -252,6 +253,43 @@ TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileDoesNothing) {
   Tap("view_coffee/coffee_cup1");
   EXPECT_TRUE(Shown(IconOf("cup2")));
   EXPECT_EQ(IconOf("cup2").substr(0, 14), IconOf("cup1").substr(0, 14));
+}
+
+// From the wall, with an item selected, the first tap on the machine or the printer goes close
+// and uses it there: the right item is taken, a wrong one or a shut bay says why.
+TEST_F(Room12, TheFirstTapFromTheWallUsesTheSelectedItemThere) {
+  struct Case {
+    const char* view;
+    const char* way;
+    const char* item;
+    bool machineStarted;
+    const char* taken;  // shown once the item is taken, "" when it is refused
+    const char* note;   // said instead, "" when taken
+  };
+  const Case cases[] = {
+      {"kitchen", "view_kitchen/move_coffee", "cup1", true, "view_coffee/coffee_cup2", ""},
+      {"kitchen", "view_kitchen/move_coffee", "cup1", false, "", "Canvas/note_closed_bay_item"},
+      {"kitchen", "view_kitchen/move_coffee", "eraser", true, "", "Canvas/note_use_cup1_item"},
+      {"desk", "view_desk/move_pc", "paper_a", false, "view_pc/printer1/printer_tray2", ""},
+      {"desk", "view_desk/move_pc", "cup1", false, "", "Canvas/note_tray_item"},
+  };
+  for (const Case& c : cases) {
+    SetUp();  // each case from a fresh room
+    if (c.machineStarted) {
+      O("view_coffee/use_cup1").Show();
+      O("view_coffee/door2").Show();
+    }
+    Select(c.item);
+    Look(c.view);
+    Tap(c.way);
+    EXPECT_EQ(Spent(c.item), *c.taken != 0) << c.way << " " << c.item;
+    if (*c.taken) {
+      EXPECT_TRUE(Shown(c.taken)) << c.way << " " << c.item;
+    }
+    if (*c.note) {
+      EXPECT_TRUE(Shown(c.note)) << c.way << " " << c.item;
+    }
+  }
 }
 
 TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
@@ -377,24 +415,47 @@ TEST_F(Room12, PrintingWithoutPaperSaysErrorAndCanBeTriedAgainWithPaper) {
   EXPECT_FALSE(Shown("view_desk/desk_page"));
 }
 
-TEST_F(Room12, OfficeDrawersAndDoorsOpenSayingWhatTheyKeepAndShutOnTheNextTap) {
-  const std::pair<const char*, const char*> places[] = {
-      {"desk", "desk_drawer1"}, {"desk", "desk_drawer2"}, {"kitchen", "counter_door1"}, {"kitchen", "counter_door2"}};
-  for (auto [view, place] : places) {
-    Look(view);
-    std::string path = std::string("view_") + view + "/" + place;
+TEST_F(Room12, OfficeDrawersAndDoorsOpenSayingWhatTheyKeepAndWhatTheyKeepShutsNothing) {
+  // A desk drawer shuts by its front; a tap on what a drawer or a counter door keeps says
+  // what that is and leaves it open.
+  struct Place {
+    const char* view;
+    const char* place;
+    bool shutsByFront;
+    bool keepsATapOfItsOwn;
+  };
+  const Place places[] = {{"desk", "desk_drawer1", true, false},
+                          {"desk", "desk_drawer2", true, true},
+                          {"kitchen", "counter_door1", false, true},
+                          {"kitchen", "counter_door2", false, true}};
+  for (const Place& p : places) {
+    Look(p.view);
+    std::string path = std::string("view_") + p.view + "/" + p.place;
     Tap(path);
-    EXPECT_TRUE(Shown(path + "_open")) << place;
-    EXPECT_TRUE(Shown(std::string("Canvas/note_") + place)) << place;
-    Tap(path + "_open");
-    EXPECT_FALSE(Shown(path + "_open")) << place;
-    EXPECT_TRUE(Shown(std::string("Canvas/note_") + place + "_open")) << place;  // shut, it still answers
-    test::Advance(*game, 2.0);  // the line goes before the next place
+    EXPECT_TRUE(Shown(path + "_open")) << p.place;
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + p.place)) << p.place;
+    test::Advance(*game, 2.0);
+    if (p.keepsATapOfItsOwn) {
+      Tap(path + "_open/" + p.place + "_inside");
+      EXPECT_TRUE(Shown(path + "_open")) << p.place;
+      EXPECT_TRUE(Shown(std::string("Canvas/note_") + p.place + "_inside")) << p.place;
+      test::Advance(*game, 2.0);
+    }
+    if (p.shutsByFront) {
+      Tap(path + "_open");
+      EXPECT_FALSE(Shown(path + "_open")) << p.place;
+      EXPECT_TRUE(Shown(std::string("Canvas/note_") + p.place + "_open")) << p.place;  // shut, it still answers
+      test::Advance(*game, 2.0);  // the line goes before the next place
+    }
   }
-  // One desk drawer out at a time: the inside of one lies over the other's front, and the
-  // eraser on the desk above still takes its tap.
+  // One desk drawer out at a time: the inside of the lower one lies over the upper one's front
+  // and takes the tap there; shut, the upper one opens. The eraser above still takes its tap.
   Look("desk");
   Tap("view_desk/desk_drawer2");
+  Tap("view_desk/desk_drawer2_open/desk_drawer2_inside");
+  EXPECT_TRUE(Shown("view_desk/desk_drawer2_open"));
+  EXPECT_FALSE(Shown("view_desk/desk_drawer1_open"));
+  Tap("view_desk/desk_drawer2_open");
   Tap("view_desk/desk_drawer1");
   EXPECT_TRUE(Shown("view_desk/desk_drawer1_open"));
   EXPECT_FALSE(Shown("view_desk/desk_drawer2_open"));

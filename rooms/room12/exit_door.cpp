@@ -3,6 +3,7 @@
 #include "framework/inventory.h"
 #include "framework/value_steps.h"
 #include "framework/views.h"
+#include "platform/engine.h"
 #include "rooms/room12/description.h"
 #include "shell/audio.h"
 #include "shell/scene_flow.h"
@@ -22,6 +23,7 @@ void Panel_door_r12::Fields(FieldVisitor& f) {
   f.Field("move2", move2);
   f.Field("main", main);
   f.Field("main_door", main_door);
+  f.Optional("farewell", farewell);
   f.Field("set", set);
   f.Field("se1", se1);
   f.Field("se2", se2);
@@ -48,6 +50,7 @@ Sequence Panel_door_r12::open() {
   PlaySE(se3);
   Hide(main);
   Show(main_door);
+  ShowFor(farewell, 4.0);
   co_await Wait(0.6);
   // The last room has no clear key: the tail stores and saves nothing.
   RoomClearTail(engine(), 12);

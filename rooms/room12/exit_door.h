@@ -24,6 +24,7 @@ class Panel_door_r12 : public Component {
   SceneObject* main = nullptr;
   SceneObject* main_door = nullptr;
   SceneObject* set = nullptr;  // the panel's slot lit: the code is set
+  SceneObject* farewell = nullptr;  // a last line as the door stands open
   Sound se1;
   Sound se2;
   Sound se3;

@@ -6,9 +6,12 @@ answer tested cannot drift apart.
 The story of the room, first tap to the door:
   1. A small key with a red tag lies on the side table under the air conditioner; it opens the red
      drawer of cabinet b (cabinets wall). In it, a crumpled memo: shown large and tapped,
-     it smooths out, but four digits on it are scribbled over in pencil.
+     it smooths out, but what Mr Ota wrote on it is scribbled over in pencil.
   2. The eraser lies by the pencil cup on the desk. Shown large, the memo takes the
-     selected eraser: the scribble goes, and 4 1 7 3 is left.
+     selected eraser: under the scribble, a calendar sheet with three blanks and a slice of
+     cake with one, and his line: my last day, month then day, then the hour of my cake.
+     The desk's calendar rings his last day, 17 April; a note on the cork board by the door
+     says his cake is at three: 4, 17, 3.
   3. The keypad of cabinet c, set to 4 1 7 3, opens its door: the remote control and the
      teal-tagged small key, which opens the teal drawer of cabinet b: a plain white mug.
   4. The remote wakes the air conditioner right of the door, above the side table; its flap opens on a sticker of
@@ -19,9 +22,12 @@ The story of the room, first tap to the door:
      left, opens: a sheet of blank paper and a note. Turned over, the note reads L H T.
   7. The terminal on the desk, given L H T, unlocks and offers to print. The blank paper
      in the printer's tray, printing opens the printer: a printed page of three coloured
-     digits, blue 6, red 1, green 7.
-  8. The door's panel, set like the page, opens the door.
+     digits, green 7, blue 6, red 1, each with its colour's mark.
+  8. The door's panel, its wheels blue, red, green, each set to the page's digit of its own
+     colour and mark (blue 6, red 1, green 7), opens the door.
 """
+import datetime
+
 from kit.description import Colour, Gone, Held, HeldAny, Hint, Item, Shown, Spent  # noqa: F401
 
 NUMBER = 12
@@ -61,13 +67,15 @@ ITEMS = [
     Item(3, "memo_a1", 3, title=("Crumpled memo", "くしゃくしゃのメモ"),
          line=("Crumpled into a ball. Tap it to smooth it out.", "丸められている。タップして広げてみよう。")),
     Item(4, "memo_a2", 3, title=("Scribbled memo", "塗りつぶされたメモ"),
-         line=("Four digits, scribbled over in pencil. Pencil rubs out.", "4つの数字が鉛筆で塗りつぶされている。鉛筆なら消せそうだ。")),
-    Item(5, "memo_a3", 3, title=("Memo: 4 1 7 3", "メモ：4 1 7 3"),
-         line=("Four digits, clear now. Some keypad wants four.", "4つの数字がはっきり読める。4桁のキーパッドがあったはず。")),
+         line=("Mr Ota's hand, scribbled over in pencil. Pencil rubs out.", "鉛筆で塗りつぶされた太田さんの字。鉛筆なら消せる。")),
+    Item(5, "memo_a3", 3, title=("Mr Ota's memo", "太田さんのメモ"),
+         line=("\"Cabinet: my last day, month then day; my cake's hour.\"",
+               "「棚：わたしの最後の日の月と日、ケーキの時刻」")),
     Item(6, "paper_a", 4, title=("Blank paper", "白い紙"),
          line=("A clean sheet, just right for a printer.", "まっさらな紙。プリンターにちょうどいい。")),
     Item(7, "paper_b", 4, title=("Printed page", "印刷された紙"),
-         line=("Blue, red and green digits, like the door's wheels.", "青・赤・緑の3つの数字。ドアのダイヤルと同じ色だ。")),
+         line=("The door wheels' colours and marks, in another order.",
+               "ドアのダイヤルと同じ色と印。でも並び順が違う。")),
     Item(8, "remocon", 5, title=("Remote control", "リモコン"),
          line=("The remote of the air conditioner above the side table.", "サイドテーブルの上の壁にあるエアコンのリモコンだ。")),
     Item(9, "eraser", 6, title=("Eraser", "消しゴム"),
@@ -90,8 +98,18 @@ PRESS_SECONDS = 0.1
 OPENED_LOOK_SECONDS = 0.7
 DENIED_SECONDS = 1.2  # how long the terminal shows a wrong code refused
 
-# The memo under the scribble, and cabinet c's keypad.
+# Cabinet c's keypad. The memo under the scribble does not give it: it says "my last day,
+# month then day, then the hour of my cake", and the room holds the rest, drawn from this
+# code: the desk's calendar rings the day, a note on the cork board gives the cake's hour.
 CABINET_C_CODE = (4, 1, 7, 3)
+LAST_MONTH = CABINET_C_CODE[0]
+LAST_DAY = CABINET_C_CODE[1] * 10 + CABINET_C_CODE[2]
+CAKE_HOUR = CABINET_C_CODE[3]
+# The year on the calendar, one where the last day falls on the Friday the cork board names.
+CALENDAR_YEAR = 2026
+assert datetime.date(CALENDAR_YEAR, LAST_MONTH, LAST_DAY).weekday() == 4, "the last day is a Friday"
+MONTH_NAME = datetime.date(CALENDAR_YEAR, LAST_MONTH, 1).strftime("%B")
+HOUR_WORD = ("", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine")[CAKE_HOUR]
 
 # The sticker behind the air conditioner's flap: the order of the machine's buttons.
 COFFEE_BUTTONS = ("red", "teal", "gold")
@@ -114,6 +132,10 @@ TERMINAL_CODE = "LHT"
 # The printed page: the door panel's wheels, in the page's colours.
 DOOR_WHEELS = ("blue", "red", "green")
 DOOR_CODE = (6, 1, 7)
+# The page prints the same digits in another order than the wheels stand: each digit is read
+# by its colour and mark, not copied left to right.
+PAGE_WHEELS = DOOR_WHEELS[2:] + DOOR_WHEELS[:2]
+assert PAGE_WHEELS != DOOR_WHEELS
 # Dark red, light green: apart in lightness too, where red and green meet.
 DOOR_COLOUR = {"blue": Colour(0.30, 0.50, 0.85), "red": Colour(0.72, 0.20, 0.20),
                "green": Colour(0.52, 0.84, 0.44)}
@@ -164,8 +186,12 @@ HINTS = [
          ("The scribble on the memo is only pencil.", "メモの塗りつぶしは鉛筆だけだ。"),
          ("Show the memo large, select the eraser in the bar, then tap the memo.", "メモを拡大し、バーの消しゴムを選んでメモをタップ。")),
     Hint(Shown("view_cabinets/move_door_cabinet_c_open"),
-         ("Four digits: the tall cabinet has a keypad.", "4つの数字。背の高い棚にキーパッドがある。"),
-         ("Set the tall cabinet's keypad to 4 1 7 3.", "背の高い棚のキーパッドを4 1 7 3に合わせよう。")),
+         ("The memo asks for a day and an hour: this office has a calendar and a cork board.",
+          "メモは日付と時刻を求めている。事務所にはカレンダーと掲示板がある。"),
+         ("Month %d, day %d on the desk's calendar, cake at %d on the cork board: set the tall cabinet's keypad to %s."
+          % (LAST_MONTH, LAST_DAY, CAKE_HOUR, " ".join(map(str, CABINET_C_CODE))),
+          "机のカレンダーは%d月%d日、掲示板のケーキは%d時。背の高い棚のキーパッドを%sに合わせよう。"
+          % (LAST_MONTH, LAST_DAY, CAKE_HOUR, " ".join(map(str, CABINET_C_CODE))))),
     Hint(Held("remocon"),
          ("The tall cabinet is open.", "背の高い棚が開いた。"),
          ("Look inside the tall cabinet and take the remote control.", "背の高い棚の中を見て、リモコンを取ろう。")),
@@ -217,6 +243,7 @@ HINTS = [
          ("The printer has opened.", "プリンターが開いた。"),
          ("Take the printed page from the printer.", "プリンターから印刷された紙を取ろう。")),
     Hint(Spent("paper_b"),
-         ("Blue, red and green digits: the door's panel has wheels of those colours.", "青・赤・緑の数字。ドアのパネルに同じ色のダイヤルがある。"),
+         ("Each digit on the page has a colour and a mark: so has each wheel of the door's panel.",
+          "紙の数字にはそれぞれ色と印がある。ドアのパネルのダイヤルにも。"),
          ("Set the door panel to blue 6, red 1, green 7.", "ドアのパネルを青6、赤1、緑7に合わせよう。")),
 ]

@@ -3,10 +3,12 @@
 the room's description (rooms/room12.py): the memo's digits, the sticker's beans, the mug's
 arrows, the note's letters and the printed page's coloured digits are the answers the locks
 test. Furniture is drawn where the scene's PLACE puts the sprites over it."""
+import calendar
+
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
                                  LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
@@ -217,9 +219,11 @@ def cabinet_c_drawing(p, cx, cy, s):
     w = max(2.0, LINE * s)
     p.rect(cx, cy, 4.2 * s, 6.6 * s, WOOD3, DARK, w, r=0.15 * s)
     p.rect(cx + 0.3 * s, cy - 0.1 * s, 3.2 * s, 6.0 * s, WOOD, DARK, w * 0.7, r=0.1 * s)
-    p.rect(cx - 1.55 * s, cy + 0.4 * s, 0.7 * s, 1.0 * s, METAL, DARK, w * 0.7, r=0.08 * s)
+    # the keypad on the frame's own strip, clear of the door, so the open cabinet keeps it
+    # beside its doorway and not over its shelves
+    p.rect(cx - 1.7 * s, cy + 0.4 * s, 0.55 * s, 1.0 * s, METAL, DARK, w * 0.7, r=0.08 * s)
     for k in range(4):
-        p.rect(cx - 1.55 * s, cy + (0.75 - 0.22 * k) * s, 0.45 * s, 0.12 * s, SCREEN, None)
+        p.rect(cx - 1.7 * s, cy + (0.75 - 0.22 * k) * s, 0.36 * s, 0.12 * s, SCREEN, None)
     # the handle by the keypad, away from the hinge on the right, as its close view has it
     p.rect(cx - 0.95 * s, cy - 0.1 * s, 0.15 * s, 0.9 * s, GOLD, None)
 
@@ -268,15 +272,60 @@ def bg_main():
     save("bg_main", p)
 
 
+NOTE_PAPER = {"notice_retire": LIGHT, "notice_cake": "#fdf3a8", "notice_drill": SKY}
+NOTE_TILT = {"notice_retire": -5, "notice_cake": 4, "notice_drill": 2}
+
+
 def notice_board(p, cx, cy, w, h):
-    """A cork board of pinned notes by the door: an office's own news, none of it a clue."""
+    """A cork board of pinned notes by the door, each a tap of its own. The cake's note shows
+    the slice the memo draws, and its hour: half of the memo's reading."""
     p.rect(cx, cy, w, h, "#c9a36b", WOOD3, 8, r=0.05)
-    for dx, dy, col, tilt in ((-0.35, 0.4, LIGHT, -6), (0.3, 0.3, "#fdf3a8", 5), (-0.15, -0.45, SKY, 3)):
-        x, y = cx + dx * w, cy + dy * h
-        p.group("rotate(%d %.1f %.1f)" % (tilt, p.X(x), p.Y(y)), lambda x=x, y=y, col=col: (
-            p.rect(x, y, w * 0.38, h * 0.28, col, DARK, 2),
-            p.line(x - w * 0.12, y - h * 0.03, x + w * 0.12, y - h * 0.03, METAL2, 4)))
-        p.circle(x, y + h * 0.11, 0.07, RED)
+    for name, col in NOTE_PAPER.items():
+        (x, y), (nw, nh) = where(name)
+
+        def note(x=x, y=y, nw=nw, nh=nh, name=name, col=col):
+            p.rect(x, y, nw - 0.1, nh - 0.1, col, DARK, 2)
+            if name == "notice_cake":
+                cake(p, x - nw * 0.2, y - nh * 0.08, 0.36)
+                glyph(p, d.CAKE_HOUR, x + nw * 0.22, y - nh * 0.08, 0.34, DARK, 3)
+            else:
+                for k in range(3 if name == "notice_retire" else 2):
+                    yy = y + nh * 0.12 - k * nh * 0.2
+                    p.line(x - nw * 0.3, yy, x + nw * (0.3 - 0.12 * k), yy, METAL2, 4)
+        p.group("rotate(%d %.1f %.1f)" % (NOTE_TILT[name], p.X(x), p.Y(y)), note)
+        p.circle(x, y + nh / 2 - 0.12, 0.07, RED)
+
+
+def cake(p, cx, cy, s, ink=DARK, fill=True, lw=None):
+    """A slice of cake with one candle, about s across: the same on the memo and the board."""
+    lw = lw or max(2.0, 6 * s)
+    p.rect(cx, cy - 0.1 * s, s, 0.5 * s, "#f4d9a8" if fill else None, ink, lw, r=0.04 * s)
+    p.rect(cx, cy + 0.17 * s, s, 0.14 * s, "#f3a6bf" if fill else None, ink, lw, r=0.04 * s)
+    p.rect(cx, cy + 0.42 * s, 0.1 * s, 0.36 * s, SKY if fill else None, ink, lw * 0.7)
+    p.circle(cx, cy + 0.68 * s, 0.07 * s, GOLD if fill else None, ink, lw * 0.5)
+
+
+def calendar_sheet(p, cx, cy, w, h, lw, ink=DARK, fill=True, month=True):
+    """A month's sheet, Sunday first, with the last day ringed; on the wall it shows the
+    month's number too. The memo draws a small one with the same ring."""
+    p.rect(cx, cy, w, h, LIGHT if fill else None, ink, lw)
+    p.rect(cx, cy + h / 2 - h * 0.11, w, h * 0.22, RED if fill else None, None if fill else ink, lw * 0.5)
+    weeks = calendar.Calendar(firstweekday=6).monthdayscalendar(d.CALENDAR_YEAR, d.LAST_MONTH)
+    left = cx - w / 2 + (w * 0.3 if month else w * 0.08)
+    cw, top = (cx + w / 2 - w * 0.05 - left) / 7, cy + h / 2 - h * 0.3
+    ch = (top - (cy - h / 2 + h * 0.06)) / len(weeks)
+    if not month:   # the memo's sketch: the sheet and its ring, too small for the days
+        p.ellipse(cx, cy - h * 0.12, w * 0.2, h * 0.22, None, RED if fill else ink, lw)
+        return
+    glyph(p, d.LAST_MONTH, cx - w / 2 + w * 0.15, cy - h * 0.1, h * 0.45, DARK, 5)
+    for row, week in enumerate(weeks):
+        for col, day in enumerate(week):
+            if not day:
+                continue
+            x, y = left + (col + 0.5) * cw, top - (row + 0.5) * ch
+            if day == d.LAST_DAY:
+                p.ellipse(x, y, cw * 0.5, ch * 0.55, None, RED if fill else ink, lw * 0.9)
+            p.line(x - cw * 0.22, y, x + cw * 0.22, y, METAL2 if fill else ink, max(1.5, lw * 0.5))
 
 
 def bg_desk():
@@ -299,9 +348,8 @@ def bg_desk():
     for dx, col in ((-0.2, GOLD), (0.1, RED), (0.3, TEAL)):
         p.line(x + dx, y + 0.3, x + dx * 1.6, y + 1.2, col, 10)
     p.rect(x, y, 0.9, 1.0, TEAL, DARK, 4, r=0.1)
-    (x, y), (w, h) = where("calendar")                      # a wall calendar, no dates
-    p.rect(x, y, w, h, LIGHT, DARK, 4)
-    p.rect(x, y + h / 2 - 0.2, w, 0.4, RED, None)
+    (x, y), (w, h) = where("calendar")            # the month, with Mr Ota's last day ringed
+    calendar_sheet(p, x, y, w, h, 4)
     save("bg_desk", p)
 
 
@@ -373,6 +421,15 @@ def whiteboard(p, cx, cy, w, h):
     p.rect(cx, cy - h / 2 - 0.08, w * 0.8, 0.12, METAL2, None)
 
 
+def door_box(p, cx, cy, s):
+    """The door's small panel as the door wall has it, at scale s: the exit draws the same."""
+    (_, (w, h)) = where("door_box")
+    p.rect(cx, cy, w * s, h * s, METAL2, DARK, max(2.0, 5 * s), r=0.12 * s)
+    for k, colour in enumerate(d.DOOR_WHEELS):
+        p.rect(cx + (-0.3 + 0.3 * k) * s, cy + 0.2 * s, 0.22 * s, 0.42 * s, INK[colour], DARK, max(2.0, 2 * s))
+    p.rect(cx, cy - 0.4 * s, 0.6 * s, 0.18 * s, DARK, None)
+
+
 def bg_door_panel():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, OFFICE_WALL)
@@ -395,11 +452,7 @@ def bg_exit():
     (x, y), (w, h) = where("exit_door")
     p.rect(x, y, w + 0.9, h + 0.5, WOOD3, DARK, 5)
     p.rect(x, y - 0.05, w, h, "#fff3c4", None)
-    p.rect(6.0, 0.3, 1.4, 2.0, METAL2, DARK, 5, r=0.15)   # the panel beside it, small
-    for k, colour in enumerate(d.DOOR_WHEELS):
-        p.rect(5.6 + 0.4 * k, 0.6, 0.3, 0.5, INK[colour], None)
-    (sx, sy), (sw, sh) = PANEL_SLOT["exit"]
-    p.rect(sx, sy, sw, sh, DARK, None)
+    door_box(p, *EXIT_PANEL_AT, EXIT_SCALE)   # the panel beside it, where the door wall has it
     save("bg_exit", p)
 
 
@@ -513,8 +566,10 @@ def clip_tin(p, x, shelf, s):
     lw = max(2.0, 3 * s)
     p.rect(x, shelf + 0.45 * s, 1.6 * s, 0.9 * s, METAL, DARK, lw, r=0.12 * s)
     p.rect(x, shelf + 0.9 * s, 1.7 * s, 0.18 * s, METAL2, DARK, lw, r=0.06 * s)
-    for k in range(3):
-        p.rect(x - 0.5 * s + 0.5 * k * s, shelf + 0.45 * s, 0.22 * s, 0.5 * s, None, DARK, lw, r=0.1 * s)
+    # a paper clip on its label: three slots here read as a keypad's digits
+    p.rect(x, shelf + 0.45 * s, 0.9 * s, 0.5 * s, LIGHT, DARK, lw * 0.7, r=0.05 * s)
+    p.rect(x, shelf + 0.45 * s, 0.6 * s, 0.22 * s, None, METAL2, lw, r=0.11 * s)
+    p.rect(x + 0.04 * s, shelf + 0.45 * s, 0.42 * s, 0.11 * s, None, METAL2, lw, r=0.055 * s)
 
 
 def books(p, x, shelf, s):
@@ -535,12 +590,8 @@ def bg_drawer(name, lining, lining2):
 # --- sprites ------------------------------------------------------------------------------
 
 def sprites():
-    _, (w, h) = where("door_box")
-    p = sprite_pic(w, h)
-    p.rect(0, 0, w, h, METAL2, DARK, 5, r=0.12)
-    for k, colour in enumerate(d.DOOR_WHEELS):
-        p.rect(-0.3 + 0.3 * k, 0.2, 0.22, 0.42, INK[colour], DARK, 2)
-    p.rect(0, -0.4, 0.6, 0.18, DARK, None)
+    p = sprite_pic(*where("door_box")[1])
+    door_box(p, 0, 0, 1.0)
     save("door_box", p)
     p = sprite_pic(*PANEL_SLOT["door_panel"][1])         # the slot lit: the panel is set
     p.rect(0, 0, PANEL_SLOT["door_panel"][1][0], PANEL_SLOT["door_panel"][1][1], GREEN, DARK, 3, r=0.06)
@@ -886,15 +937,16 @@ def small_key(p, tag):
 
 def printed_page(p, w, h, outline):
     """The printed page, w x h around (0, 0): the door's digits in its wheels' colours, each
-    with its wheel's mark under it. The same page wherever it lies; only its shape differs."""
+    with its wheel's mark under it, in the page's order. The same page wherever it lies; only
+    its shape differs."""
     p.rect(0, 0, w, h, LIGHT, DARK, outline)
     size = min(w / 3.3, h / 3.0)        # a digit's height, as the icon has it
     gap = size * 0.72
     if h > w:
         p.rect(0, h * 0.35, w * 0.66, h * 0.05, METAL2, None)
-    for k, c in enumerate(d.DOOR_WHEELS):
+    for k, c in enumerate(d.PAGE_WHEELS):
         x = (k - 1) * gap
-        glyph(p, d.DOOR_CODE[k], x, size * 0.3, size, INK[c], max(1.5, size * 18))
+        glyph(p, d.DOOR_CODE[d.DOOR_WHEELS.index(c)], x, size * 0.3, size, INK[c], max(1.5, size * 18))
         art.cue(p, d.CUES[c], x, -size * 0.75, size * 0.2)
 
 
@@ -931,19 +983,30 @@ def items():
             p.line(a[0], a[1], b[0], b[1], "#d8c66a", 3)
     icon("memo_a1", memo_a1)
 
-    code = "".join(str(n) for n in d.CABINET_C_CODE)
+    def memo_reading(p, ink, lw, fill):
+        """What Mr Ota drew: his last day's sheet over three blanks (month, then the day's two
+        digits), his cake over one (its hour); the caption gives his words."""
+        blanks = (d.LAST_MONTH, *divmod(d.LAST_DAY, 10)) if d.LAST_DAY >= 10 else (d.LAST_MONTH, d.LAST_DAY)
+        calendar_sheet(p, -0.2, 0.09, 0.24, 0.2, lw * 0.6, ink, fill, month=False)
+        cake(p, -0.2, -0.22, 0.2, ink, fill, lw * 0.6)
+        for row, (y, n) in enumerate(((0.04, len(blanks)), (-0.26, 1))):
+            for k in range(n):
+                x = 0.0 + 0.1 * k
+                p.line(x, y, x + 0.07, y, ink, lw)
+        p.line(-0.05, 0.09, -0.03, 0.09, ink, lw)   # a dash: this sheet gives these
+        p.line(-0.05, -0.22, -0.03, -0.22, ink, lw)
 
     def memo_a2(p):
         memo_base(p)
-        glyph_row(p, code, 0, -0.05, 0.3, 0.17, PENCIL, 2.5)
-        for k in range(9):  # the pencil scribble over the digits
-            y = 0.13 - 0.04 * k
+        memo_reading(p, PENCIL, 2.5, False)
+        for k in range(9):  # the pencil scribble over his hand
+            y = 0.13 - 0.045 * k
             p.line(-0.34, y, 0.34, y - 0.03, PENCIL, 5)
     icon("memo_a2", memo_a2)
 
     def memo_a3(p):
         memo_base(p)
-        glyph_row(p, code, 0, -0.05, 0.3, 0.17, DARK, 3)
+        memo_reading(p, DARK, 2, True)
     icon("memo_a3", memo_a3)
 
     def paper_a(p):
@@ -1003,8 +1066,9 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: the office's desk, its lit
-    terminal and printer, and the coffee machine of its counter, as the room draws them."""
+    """The inside of this room's card on the room-select screen: the office's desk under its
+    calendar, its lit terminal and printer, and the coffee machine of its counter, as the room
+    draws them."""
     keys = "".join(f'<rect x="{x}" y="104" width="14" height="16" rx="2" fill="{SCREEN2}" stroke="{GLOW}" stroke-width="2"/>'
                    for x in (118, 138, 158))
     beans = "".join(f'<circle cx="{x}" cy="126" r="4" fill="{c}"/>' for x, c in ((334, RED), (345, TEAL), (356, GOLD)))
@@ -1013,6 +1077,10 @@ def card():
         f'<rect x="90" y="27" width="70" height="7" fill="{CEILING_LIT}"/>'
         f'<rect x="250" y="27" width="70" height="7" fill="{CEILING_LIT}"/>'
         f'<rect x="24" y="190" width="364" height="4" fill="{SKIRTING}"/>'
+        # the wall calendar, Mr Ota's last day ringed
+        f'<rect x="200" y="62" width="44" height="32" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
+        f'<rect x="200" y="62" width="44" height="8" fill="{RED}"/>'
+        f'<circle cx="230" cy="84" r="4.5" fill="none" stroke="{RED}" stroke-width="2"/>'
         # the desk, its terminal lit and locked, its printer
         f'<rect x="40" y="170" width="200" height="14" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="52" y="184" width="10" height="40" fill="{WOOD}"/>'

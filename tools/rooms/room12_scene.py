@@ -11,6 +11,7 @@ from rooms import room12 as d
 PRESS, PICKUP, PAPER = "press.wav", "pickup.wav", "paper.wav"
 UNIT = 108  # reference pixels per view unit: a canvas pinned to a view lines up with it
 
+EXIT_SCALE = 1.35  # the exit's door and panel against the door wall's
 PLACE = {
     # the door wall
     "door": ("main", (-4.6, -0.1), (3.2, 5.4)),
@@ -18,7 +19,10 @@ PLACE = {
     "aircon": ("main", (3.0, 2.6), (4.6, 1.5)),
     "side_table": ("main", (3.2, -2.2), (3.0, 2.0)),
     "skey_a": ("main", (3.2, -1.0), (1.1, 1.1)),
-    "notice_board": ("main", (-7.6, 2.5), (1.8, 1.9)),
+    "notice_board": ("main", (-7.7, 2.6), (2.2, 2.5)),
+    "notice_retire": ("main", (-8.2, 3.25), (0.95, 0.8)),   # the board's notes, each a tap
+    "notice_cake": ("main", (-7.15, 3.2), (1.0, 0.9)),
+    "notice_drill": ("main", (-7.7, 2.0), (1.4, 0.8)),
     "lamp": ("main", (4.1, -0.25), (0.8, 1.4)),
     "plant": ("main", (6.4, -1.45), (1.8, 2.6)),
     # the desk
@@ -47,7 +51,7 @@ PLACE = {
     "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
     "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
-    "exit_door": ("exit", (0, -0.2), (5.0, 7.6)),
+    "exit_door": ("exit", (0, -0.2), (3.2 * EXIT_SCALE + 0.4, 5.4 * EXIT_SCALE + 0.3)),   # the door wall's door, larger
     "sticker": ("aircon_mark", (0, 0.2), (11.0, 3.2)),
     "screen": ("pc", (-3.2, 0.75), (7.6, 4.6)),
     "big_printer": ("pc", (4.7, -0.5), (5.4, 3.6)),
@@ -95,8 +99,12 @@ LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
 WHEEL_X = (-5.55, -4.1, -2.65, -1.2)   # cabinet c's keypad
 DOOR_WHEEL_X = (-3.4, 0, 3.4)          # the door's panel
+# The exit shows the door wall's door and its panel, as far beside it, EXIT_SCALE larger.
+EXIT_PANEL_AT = tuple(e + (b - a) * EXIT_SCALE for e, a, b in zip(
+    PLACE["exit_door"][1], PLACE["door"][1], PLACE["door_box"][1]))
 # The slot under the door panel's bars, close and beside the opening door: lit once set.
-PANEL_SLOT = {"door_panel": ((0, -1.75), (4.0, 0.36)), "exit": ((6.0, -0.35), (0.8, 0.2))}
+PANEL_SLOT = {"door_panel": ((0, -1.75), (4.0, 0.36)),
+              "exit": ((EXIT_PANEL_AT[0], EXIT_PANEL_AT[1] - 0.4 * EXIT_SCALE), (0.6 * EXIT_SCALE, 0.18 * EXIT_SCALE))}
 
 
 def at(name):
@@ -118,12 +126,21 @@ def pinned(name, view, order=2):
     return Obj(name, components=[{"type": "Canvas", "sortOrder": order, "pinned": True, "view": [c[0], c[1]]}])
 
 
-def office_store(view, name, pos, size, closed_at, said, tap=None, open_tap=None, order=OVER + 2):
+def unseen_tap(view, name, pos, size, picture, order, sound):
+    """A tap area with a rank of its own, over what lies under it: an unseen copy of the
+    picture it lies on."""
+    return R.sprite(view, name, pos, size, picture, order, tint=[1, 1, 1, 0],
+                    extra=[{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": sound}])
+
+
+def office_store(view, name, pos, size, closed_at, said, tap=None, open_tap=None, inside=None, order=OVER + 2):
     """A drawer or door that holds only the office's own things, none for the way out: a tap
-    opens it on what it keeps and says what that is, a tap on the open one says it again and
-    shuts it, so a tap is answered and the place is plainly done with. `open_tap` gives the
-    open picture a tap area of its own, (width, height, dx, dy), where it is wider than what
-    shuts it."""
+    opens it on what it keeps and says what that is, a tap on the open drawer's front or door
+    says it again and shuts it, so a tap is answered and the place is plainly done with.
+    `open_tap` gives the open picture a tap area of its own, (width, height, dx, dy), where it
+    is wider than what shuts it; `inside`, (width, height, dx, dy) from the open picture's
+    centre, is where what it keeps lies: a tap there says what that is and shuts nothing,
+    nor reaches what lies under it."""
     collider = {"type": "BoxCollider2D"}
     if open_tap:
         collider.update(size=list(open_tap[:2]), offset=list(open_tap[2:]))
@@ -131,6 +148,10 @@ def office_store(view, name, pos, size, closed_at, said, tap=None, open_tap=None
     opened.components += [collider, {"type": "Sound_SE", "SE": "step.wav"}]
     R.say(opened, said)  # what is inside answers too, as it shuts
     opened.components.append({"type": "Set_active", "obje": opened, "state": False})
+    if inside:
+        kept = opened.add(unseen_tap(view, name + "_inside", (pos[0] + inside[2], pos[1] + inside[3]), inside[:2], name + "_open",
+                                     order + 1, "step.wav"))
+        R.say(kept, said)
     closed = R.views[view].add(R.hotspot(view, name, *closed_at, tap=tap, extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}]))
     R.say(closed, said)
@@ -200,8 +221,17 @@ V.add(R.pickup("main", "skey_a", *at("skey_a")))
 # other ways in while the door opens.
 door = move2.add(R.hotspot("main", "door", *at("door"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
 R.say(door, ("Locked. The panel beside it has three coloured wheels.", "鍵がかかっている。横のパネルに色つきのダイヤルが三つ。"))
-R.keepsake("main", "notice_board", *at("notice_board"), said=(
-    "Mr Ota retires on Friday. Thirty years here. Cake at three.", "太田さん、金曜で定年退職。勤続三十年。ケーキは三時。"))
+NOTICES = {
+    "notice_retire": ("Mr Ota retires on Friday. Thirty years with us!", "太田さん、金曜日で定年退職。勤続三十年！"),
+    "notice_cake": ("Farewell cake for Mr Ota: in the kitchen, at %s o'clock." % d.HOUR_WORD,
+                    "太田さんのお別れケーキ。給湯室で%d時から。" % d.CAKE_HOUR),
+    "notice_drill": ("Fire drill on Monday: the stairs, never the lift.", "月曜は避難訓練。エレベーターではなく階段で。"),
+}
+# The board's top is left to the phone's banner: only below it does the board take a tap.
+R.keepsake("main", "notice_board", *at("notice_board"), tap=(2.2, 2.35, 0, -0.07), said=(
+    "The office's cork board, full of notes.", "事務所の掲示板。メモがいっぱいだ。"))
+for name, said in NOTICES.items():
+    R.keepsake("main", name, *at(name), said=said)
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
 R.keepsake("main", "plant", *at("plant"), said=(
@@ -214,6 +244,11 @@ R.say(sticker, (
     "Beans in a row with arrows, and a mug of coffee: an order for a machine.",
     "矢印でつながった豆と、コーヒーのマグ。何かの機械の順番だ。"))
 
+# The first line as the office comes into view: where the player is, and why.
+R.say(V.add(Obj("arrival", components=[{"type": "Arrival_r12"}])), (
+    "Mr Ota's last day. The office has gone home, and its door has locked behind you.",
+    "太田さんの最後の日。みんな帰ってしまい、事務所のドアに鍵がかかってしまった。"), seconds=4.0)
+
 # --- the door's panel and the exit -----------------------------------------------------------
 
 V = R.views["exit"]
@@ -225,6 +260,8 @@ panel_set = R.views["door_panel"].add(R.sprite("door_panel", "panel_set", *PANEL
 R.show_with(panel_set, V.add(R.sprite("exit", "panel_set", *PANEL_SLOT["exit"], "panel_slot_lit", OVER, shown=False)))
 door_canvas = pinned("canvas_door_panel", "door_panel")
 canvases.append(door_canvas)
+farewell = R.note("note_farewell", "The door swings open. Mr Ota's office, and the last lock of the night, are behind you.",
+                  "ドアが開いた。太田さんの事務所も、今夜最後の鍵も、もう後ろだ。")
 wheels = []
 for colour, x in zip(d.DOOR_WHEELS, DOOR_WHEEL_X):
     w = door_canvas.add(Obj("wheel_" + colour, px(x, 0.5), (280, 340), [image("room12/door_wheel_%s.svg" % colour, True)]))
@@ -235,12 +272,12 @@ for w in wheels:
         "type": "Panel_door_r12", "number": 0, "number_text": w.children[0], "Number_b": wheels[0],
         "Number_r": wheels[1], "Number_g": wheels[2], "canvas_door_panel": door_canvas, "paper_b": R.icon["paper_b"],
         "maincamera": R.camera, "move": R.move, "move2": move2, "main": door_main, "main_door": main_door, "set": panel_set,
-        "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
+        "farewell": farewell, "se1": "dial.wav", "se2": "unlock.wav", "se3": "door.wav"})
 
 # --- the desk: terminal and printer ----------------------------------------------------------
 
 V = R.views["desk"]
-V.add(R.hotspot("desk", "move_pc", (0.2, 0.5), (10.0, 4.2), extra=[R.move_to("desk", "pc")]))
+move_pc = V.add(R.hotspot("desk", "move_pc", (0.2, 0.5), (10.0, 4.2), extra=[R.move_to("desk", "pc")]))
 desk_screen = V.add(R.sprite("desk", "desk_screen_on", *DESK_SCREEN, "desk_screen_on", OVER, shown=False))
 desk_paper = V.add(R.sprite("desk", "desk_paper", (3.0, 1.0), (1.9, 0.8), "paper_small", OVER, shown=False))
 main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer_open_small", OVER + 1, shown=False))
@@ -248,7 +285,8 @@ main_printer1 = V.add(R.sprite("desk", "main_printer1", *at("printer"), "printer
 desk_page = V.add(R.sprite("desk", "desk_page", (dpx - 0.2, dpy - 0.55), (1.4, 0.6), "page_small", OVER + 2, shown=False))
 V.add(R.pickup("desk", "eraser", *at("eraser")))
 R.keepsake("desk", "calendar", *at("calendar"), said=(
-    "Nothing written in this month: it was Mr Ota's last.", "今月は何も書かれていない。太田さんの最後の月だった。"))
+    "%s, month %d. One day is ringed in red: Friday the %dth, Mr Ota's last." % (d.MONTH_NAME, d.LAST_MONTH, d.LAST_DAY),
+    "%d月。赤い丸が一つ：%d日の金曜日、太田さんの最後の日。" % (d.LAST_MONTH, d.LAST_DAY)))
 R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
     "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
 DESK_DRAWERS = {
@@ -263,6 +301,7 @@ for name, said in DESK_DRAWERS.items():
     # takes a tap, so the eraser and the other drawer still take theirs.
     desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
                                      said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, max(h, 0.66), 0, -DRAWER_TRAY / 2),
+                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else None,
                                      order=OVER - 1))
 # One drawer out at a time: the inside of one lies over the front of the other.
 for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):
@@ -326,7 +365,7 @@ R.show_with(print_button, R.views["desk"].add(R.sprite(
 # --- the kitchen counter: the coffee machine and the safe -----------------------------------
 
 V = R.views["kitchen"]
-V.add(R.hotspot("kitchen", "move_coffee", *at("machine"), extra=[R.move_to("kitchen", "coffee")]))
+move_coffee = V.add(R.hotspot("kitchen", "move_coffee", *at("machine"), extra=[R.move_to("kitchen", "coffee")]))
 (mx, my), _ = at("machine")
 k = MACHINE_SCALE
 coffee2 = V.add(R.sprite("kitchen", "coffee2", *at("machine"), "machine_small_on", OVER, shown=False))
@@ -344,7 +383,9 @@ KITCHEN_CUPBOARDS = {
 for name, (side, said) in KITCHEN_CUPBOARDS.items():
     (x, y), (w, h) = at(name)
     reach = COUNTER_DOOR_SWING + 0.1
-    office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said)
+    # Open, a counter door stays open: all of it is what it keeps, or the door beside that.
+    office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said,
+                 inside=(w + reach, h + 0.2, 0, 0))
 R.keepsake("kitchen", "jars", *at("jars"), said=(
     "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
@@ -377,7 +418,12 @@ R.show_with(door2, closed_bay, while_gone=True)
 use_cup1 = V.add(R.hotspot("coffee", "use_cup1", *at("bay"), shown=False, extra=[{
     "type": "Use_cup1_r12", "cup1": R.icon["cup1"], "coffee_cup1": coffee_cup1, "coffee_cup2": coffee_cup2,
     "door3": door3, "main_coffee": main_coffee, "se1": "coffee.wav"}]))
+R.say(use_cup1, ("The bay is open and the machine is hot: it wants a mug.", "カップ置き場が開き、マシンは温まった。マグを置こう。"),
+      when="nothing")
 R.say(use_cup1, ("Only a mug belongs under the spout.", "注ぎ口の下に置けるのはマグだけだ。"), when="item")
+# While the coffee runs, a tap on the bay is answered: the pour is not stuck, it takes time.
+pouring = coffee_cup2.add(unseen_tap("coffee", "pouring", *at("bay"), "cup_running", OVER + 3, PRESS))
+R.say(pouring, ("Coffee is running into the mug. A few seconds more...", "マグにコーヒーが注がれている。あと数秒…"))
 R.show_with(coffee_cup2, kitchen_running)
 R.show_with(coffee_cup1, kitchen_full)
 
@@ -522,6 +568,12 @@ V = R.views["drawer_a"]
 V.add(R.pickup("drawer_a", "memo_a1", (0, -0.6), (2.2, 2.2), sound=PAPER))
 V = R.views["drawer_b"]
 V.add(R.pickup("drawer_b", "cup1", (0, -0.6), (2.4, 2.4)))
+
+
+# The machine and the printer are big enough to act on from their walls: with an item
+# selected, the first tap goes close and uses it there (or says why not).
+move_coffee.components.append({"type": "UseThere", "target": use_cup1, "target2": closed_bay})
+move_pc.components.append({"type": "UseThere", "target": tray, "target2": None})
 
 
 def main():

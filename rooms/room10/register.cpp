@@ -1,6 +1,5 @@
 #include "rooms/register.h"
 
-#include "rooms/room10/arrival.h"
 #include "rooms/room10/bg_manager.h"
 #include "rooms/room10/box_b.h"
 #include "rooms/room10/box_c.h"
@@ -15,7 +14,6 @@
 namespace escape {
 
 void RegisterRoom10(ComponentRegistry& r) {
-  r.Register<Arrival_r10>();
   r.Register<BgManager10>();
   r.Register<ItemAbout10>();
   r.Register<Panel_cabinet_a_r10>();

@@ -1,6 +1,5 @@
 #include "rooms/register.h"
 
-#include "rooms/room12/arrival.h"
 #include "rooms/room12/bg_manager.h"
 #include "rooms/room12/cabinet_c.h"
 #include "rooms/room12/coffee.h"
@@ -30,7 +29,6 @@ void RegisterRoom12(ComponentRegistry& r) {
   r.Register<Use_printer_r12>();
   r.Register<Use_skey_r12>();
   r.Register<Panel_door_r12>();
-  r.Register<Arrival_r12>();
 }
 
 }  // namespace escape

@@ -1,6 +1,5 @@
 #include "rooms/register.h"
 
-#include "rooms/room8/arrival.h"
 #include "rooms/room8/bg_manager.h"
 #include "rooms/room8/exit_door.h"
 #include "rooms/room8/item_about.h"
@@ -13,7 +12,6 @@
 namespace escape {
 
 void RegisterRoom8(ComponentRegistry& r) {
-  r.Register<Arrival_r8>();
   r.Register<BgManager8>();
   r.Register<ItemAbout8>();
   r.Register<Panel_alp_az_r8>();

@@ -1,6 +1,5 @@
 #include "rooms/register.h"
 
-#include "rooms/room9/arrival.h"
 #include "rooms/room9/bg_manager.h"
 #include "rooms/room9/bookshelf.h"
 #include "rooms/room9/colour_panels.h"
@@ -26,7 +25,6 @@ void RegisterRoom9(ComponentRegistry& r) {
   r.Register<Use_book_r9>();
   r.Register<Use_ring_r9>();
   r.Register<Open_door_r9>();
-  r.Register<Arrival_r9>();
 }
 
 }  // namespace escape

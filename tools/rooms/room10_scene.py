@@ -403,10 +403,8 @@ door.components.append({
 # --- the way in ----------------------------------------------------------------------------
 
 # The first line, long enough to read: where the player is and what they are after.
-arrival = speaker("main", "arrival", ("The workshop door has locked behind you. Its key must be in here somewhere.",
-                                      "作業場のドアが背後で閉まり、鍵がかかった。鍵はこの部屋のどこかにあるはずだ。"),
-                  seconds=4.0)
-arrival.components.append({"type": "Arrival_r10", "told": arrival})
+R.arrival(("The workshop door has locked behind you. Its key must be in here somewhere.",
+           "作業場のドアが背後で閉まり、鍵がかかった。鍵はこの部屋のどこかにあるはずだ。"))
 
 # --- what the locks and the places of use say ---------------------------------------------------
 

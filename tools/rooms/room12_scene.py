@@ -245,7 +245,7 @@ R.say(sticker, (
     "矢印でつながった豆と、コーヒーのマグ。何かの機械の順番だ。"))
 
 # The first line as the office comes into view: where the player is, and why.
-R.say(V.add(Obj("arrival", components=[{"type": "Arrival_r12"}])), (
+R.arrival((
     "Mr Ota's last day. The office has gone home, and its door has locked behind you.",
     "太田さんの最後の日。みんな帰ってしまい、事務所のドアに鍵がかかってしまった。"), seconds=4.0)
 

@@ -412,8 +412,7 @@ for way in (move_a_open, move_a_panel_open):
 
 # --- the arrival and the exit -------------------------------------------------------------
 
-arrival = R.canvas.add(Obj("arrival", (0, 0), (0, 0), [{"type": "Arrival_r8"}]))
-R.say(arrival, ("The door clicks shut behind you. Its reader wants a card.",
+R.arrival(("The door clicks shut behind you. Its reader wants a card.",
                 "背後でドアがカチリと閉まった。読み取り機はカードを待っている。"), seconds=4.0)
 
 accepted = R.note("note_card_accepted", "Beep. The light turns green: the door is unlocked.",

@@ -40,7 +40,7 @@ open_door_r9 = V.add(R.hotspot("main", "open_door_r9", DOOR_AT, DOOR_SIZE, "exit
 main_door = V.add(R.sprite("main", "main_door", DOOR_AT, DOOR_SIZE, "exit_door_open", OVER + 3, shown=False))
 open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, "se": "door.wav"})
 # The study greets the player with a line, and lets them go with another as the door opens.
-R.say(V.add(Obj("arrival", (0, 0), (0.1, 0.1), [{"type": "Arrival_r9"}])), d.ARRIVAL, seconds=3.5)
+R.arrival(d.ARRIVAL, seconds=3.5)
 R.say(open_door_r9, ("Cool night air beyond the door. The study is behind you.",
                      "扉の向こうから夜の涼しい空気。書斎を後にした。"), seconds=2.2)
 # What the desk's close views open, as the room shows it.

@@ -435,20 +435,10 @@ def bg_painting():
     save("bg_painting", p)
 
 
-def bg_behind():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
-    picture_opened(p, *BEHIND_OPEN)
-    save("bg_behind", p)
-
-
 # The picture swung open, as each view draws it: its frame (centre and size) and the gem
-# plate's height and scale below it. The view behind the picture is the picture's close-up
-# drawn larger, so the three show one drawing.
+# plate's height and scale below it, so the close-up and the wall show one drawing.
 PAINTING_OPEN = ((0, 1.0, 9.2, 5.4), -1.8, 1.0)
 PICTURE_OPEN = ((0, 1.1, 5.0, 3.6), -0.55, 0.42)
-BEHIND_SCALE, BEHIND_Y = 1.2, 1.2
-BEHIND_OPEN = ((0, BEHIND_Y, 9.2 * BEHIND_SCALE, 5.4 * BEHIND_SCALE), BEHIND_Y - 2.8 * BEHIND_SCALE, BEHIND_SCALE)
 
 
 def opened_hollow(frame, plate_y, plate_s):
@@ -952,17 +942,18 @@ def item_drawings():
     icon("scope", lambda p: scope_drawing(p, 0, 0, 1.0, turn=-25))
     icon("moai", lambda p: moai_figure(p, 0, -0.42, 0.84))
 
-    # the memo large: the order of the picture's gems
+    # the memo large: the gems' order, each gem written as the number of its corners, read
+    # left to right as the small arrows between them say, and a scrawl beneath
     p = sprite_pic(1.0, 1.0)
     p.poly([(-0.44, 0.3), (0.38, 0.3), (0.44, 0.24), (0.44, -0.3), (-0.44, -0.3)], LIGHT, DARK, 1.2)
     p.line(-0.36, 0.18, 0.36, 0.18, METAL, 1.0)
-    p.line(-0.36, -0.18, 0.36, -0.18, METAL, 1.0)
-    # the shapes, read left to right as the small arrows between them say
-    for k, s in enumerate(d.GEM_ORDER):
-        shape(p, s, -0.35 + 0.14 * k, 0.0, 0.09, width=1.0)
+    for k, n in enumerate(d.MEMO_NUMBERS):
+        digit(p, n, -0.35 + 0.14 * k, 0.0, 0.12, DARK, 1.4)
     for k in range(5):
         x = -0.28 + 0.14 * k
         p.poly([(x - 0.012, 0.018), (x + 0.012, 0.0), (x - 0.012, -0.018)], DARK)
+    p.poly([(-0.3 + 0.04 * k, -0.18 + (0.012 if k % 2 else -0.012)) for k in range(16)], None, METAL, 1.0,
+           closed=False)
     save("closeup_memo", p)
 
 
@@ -971,7 +962,7 @@ def item_drawings():
 def main():
     bg_main(); bg_door(); bg_radio(); bg_switch(); bg_cabinet_a(); bg_box_a(); bg_box_a(True)
     bg_left(); bg_cabinet_b(); bg_window(); bg_scope()
-    bg_picture(); bg_painting(); bg_behind()
+    bg_picture(); bg_painting()
     door_pictures(); keepsake_sprites(); small_sprites(); box_a_sprites(); radio_sprites(); switch_sprites()
     cabinet_b_sprites(); lamp_sprites(); gem_sprites(); item_drawings(); solved_states()
 

@@ -18,8 +18,7 @@ def refuse(target, empty, wrong=None):
 
 R.walls(d.WALLS)
 R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",
-         "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture",
-         "behind": "picture"})
+         "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture"})
 R.chrome()
 
 # With one driver part shown large, selecting the other and tapping the shown part joins them.
@@ -58,8 +57,8 @@ R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of the island, a row of small figures standing on it.", "小さな島の絵。島の上に小さな像が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
 move_door = R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")])
-move2.add(move_door,
-          R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")]),
+move_switch = R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")])
+move2.add(move_door, move_switch,
           R.hotspot("main", "move_cabinet_a", (4.2, -0.65), (5.6, 3.9), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the door, close ---------------------------------------------------------------------
@@ -334,8 +333,12 @@ R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
            ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))
 
 V = R.views["painting"]
-move_pict_open = V.add(R.hotspot("painting", "move_pict_open", (0, 0.6), (10.4, 6.4), "painting_open", OVER,
-                               shown=False, extra=[R.move_to("painting", "behind")]))
+# The picture swings open right here, the knob in the hole behind it, so the knob takes one tap.
+move_pict_open = V.add(R.sprite("painting", "move_pict_open", (0, 0.6), (10.4, 6.4), "painting_open", OVER,
+                                shown=False))
+move_pict_open.components.append({"type": "BoxCollider2D"})
+R.say(move_pict_open, ("The picture hangs open on its hinge, over a hole in the wall.",
+                       "絵は蝶番で開いたまま。裏の壁に穴がある。"))
 R.keepsake("painting", "canvas", (0, 1.0), (8.6, 5.0), said=(
     "A sunny hill by the sea. The frame is hinged on one side.", "海辺の晴れた丘の絵。額の片側に蝶番がある。"))
 # Each gem's positions in the memo's order.
@@ -351,7 +354,7 @@ for shape, (g, positions) in gems.items():
     g.components.append({
         "type": "Panel_pict_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
         "Number": PICT_COUNTER, "pict": g.children[0], "memo": R.icon["memo"],
-        "move_pict_open": move_pict_open, "maincamera": R.camera, "se1": PRESS, "se2": SUCCESS})
+        "move_pict_open": move_pict_open, "se1": PRESS, "se2": SUCCESS})
 
 # The picture wall shows the picture swung open once it is.
 V = R.views["picture"]
@@ -359,25 +362,21 @@ picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.6, 4.3), 
                               shown=False))
 R.show_with(move_pict_open, picture_open)
 
-V = R.views["behind"]
-# The knob lies on the hollow's floor, in the view behind the picture, in the picture's
-# close-up and on the picture wall alike, until it is taken.
-KNOB_SIZE = 1.8
-behind_w = art.opened_hollow(*art.BEHIND_OPEN)[2]
+# The knob lies on the hollow's floor, in the picture's close-up and on the picture wall
+# alike, until it is taken.
+KNOB_SIZE = 1.5  # in the close-up
 
 
 def knob_at(opened):
     """Where the knob lies in the hollow of the picture opened as `opened`, and its size."""
     x, y, w, h = art.opened_hollow(*opened)
-    size = KNOB_SIZE * w / behind_w
+    size = KNOB_SIZE * w / art.opened_hollow(*art.PAINTING_OPEN)[2]
     return (x, y - h / 2 + 0.5 * size), (size, size)
 
 
-get_knob = V.add(R.pickup("behind", "knob", *knob_at(art.BEHIND_OPEN)))
-for view, opened, drawn in (("painting", move_pict_open, art.PAINTING_OPEN),
-                            ("picture", picture_open, art.PICTURE_OPEN)):
-    knob = opened.add(R.sprite(view, view + "_knob", *knob_at(drawn), "icon_knob", OVER + 2))
-    R.show_with(get_knob, knob)
+get_knob = move_pict_open.add(R.pickup("painting", "knob", *knob_at(art.PAINTING_OPEN), order=OVER + 2))
+knob_seen = picture_open.add(R.sprite("picture", "picture_knob", *knob_at(art.PICTURE_OPEN), "icon_knob", OVER + 2))
+R.show_with(get_knob, knob_seen)
 
 # --- the exit ------------------------------------------------------------------------------
 
@@ -387,9 +386,11 @@ door.components.append({
     "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS})
 refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
-# The door is big enough to act on from the room: with an item selected, the first tap on
-# it goes close and tries the item in the lock there, as Room 10's ways do.
-move_door.components.append({"type": "UseThere", "target": door, "target2": None})
+# The door, the switch box and box a are big enough to act on from the view outside them:
+# with an item selected, the first tap goes close and tries the item there.
+for way, target, then in ((move_door, door, None), (move_switch, cover, use_knob),
+                          (move_cabinet_a_box_a, hollow, None)):
+    way.components.append({"type": "UseThere", "target": target, "target2": then})
 
 
 def main():

@@ -55,7 +55,6 @@ WALLS = ["main", "window", "picture", "left"]  # clockwise
 GEM_ORDER = ("triangle", "circle", "square", "circle", "triangle", "square")
 CORNERS = {"triangle": 3, "circle": 0, "square": 4}
 MEMO_NUMBERS = tuple(CORNERS[g] for g in GEM_ORDER)
-_MEMO_SAYS = ", ".join(str(n) for n in MEMO_NUMBERS), "・".join(str(n) for n in MEMO_NUMBERS)
 
 # The inventory bar: eight slots; the bit and the joined driver share the fourth. The bar
 # fills from the left in the order the player finds the items.
@@ -72,8 +71,8 @@ ITEMS = [
     Item(5, "driver", 4, title=("Screwdriver", "ドライバー"),
          line=("Handle and bit joined: ready for screws.", "持ち手とビットがつながった。ネジが回せる。")),
     Item(6, "memo", 5, closeup="closeup_memo", title=("Memo", "メモ"),
-         line=("%s. Scrawled under it: \"Every corner counts.\"" % _MEMO_SAYS[0],
-               "%s。下に走り書き：「角の数がすべて」。" % _MEMO_SAYS[1])),
+         line=("Six numbers. Scrawled under them: \"Every corner counts.\"",
+               "六つの数字。その下に走り書き：「角の数がすべて」")),
     Item(7, "scope", 6, title=("Telescope", "望遠鏡"),
          line=("Far things look near through it.", "遠くのものが近くに見える。")),
     Item(8, "moai", 7, title=("Moai figure", "モアイ像"),

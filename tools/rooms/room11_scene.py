@@ -21,6 +21,20 @@ R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "m
          "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture"})
 R.chrome()
 
+
+def line_holder(name, said, seconds):
+    """A line the room says at its own moment (walking in, walking out): a Notice on an
+    object of the main view with no tap area, for a rule to set off."""
+    holder = R.views["main"].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre("main")))
+    R.say(holder, said, seconds=seconds)
+    return holder
+
+
+# Walking in: where the player is and what they are after.
+entry = line_holder("entry_line", ("A seaside cottage, its door locked. The key must be somewhere in here.",
+                                   "海辺の小屋。ドアには鍵がかかっている。鍵はこの部屋のどこかにあるはずだ。"), 4.0)
+entry.components.append({"type": "Entry_line_r11", "said": entry})
+
 # With one driver part shown large, selecting the other and tapping the shown part joins them.
 # The joining hotspots sit on the close-ups (not on the close-up objects themselves, which
 # the close-up hotspot keeps referring to after the join).
@@ -383,7 +397,9 @@ R.show_with(get_knob, knob_seen)
 door.components.append({
     "type": "Open_door_r11", "maincamera": R.camera, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": door_main, "main_door1": main_door1, "main_door2": main_door2,
-    "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS})
+    "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS,
+    "out": line_holder("exit_line", ("The door swings wide on sea air and daylight. You're out!",
+                                     "ドアが大きく開き、潮風と日の光が差しこむ。脱出成功！"), 3.0)})
 refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
 # The door, the switch box and box a are big enough to act on from the view outside them:

@@ -376,6 +376,15 @@ TEST_F(Room11, TheMemoOrderOpensThePictureWhereThePlayerStands) {
   EXPECT_TRUE(Shown(IconOf("knob")));
 }
 
+// Coming in, the room says where the player is; the first step elsewhere takes the line down.
+TEST_F(Room11, TheRoomSaysWhereThePlayerIsAsItComesIn) {
+  game->Frame();
+  EXPECT_TRUE(Shown("Canvas/note_entry_line"));
+  Tap("move/main/left");
+  game->Frame();
+  EXPECT_FALSE(Shown("Canvas/note_entry_line"));
+}
+
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::TempDir dir;
   StartWithTheKeySelected(dir);
@@ -398,6 +407,7 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::Advance(*game, 0.1 - kFrameSeconds);
   EXPECT_TRUE(Shown("view_main/main_door1"));
   EXPECT_FALSE(Shown("view_main/main"));
+  EXPECT_TRUE(Shown("Canvas/note_exit_line")) << "the door opening says the player is out";
   // The door already stands wide on the daylight, in full light, before the fade begins.
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());

@@ -1,5 +1,5 @@
 #pragma once
-// The room's first line: a moment after the player walks in, it says where they are and
+// The room's first line: as soon as the room has faded in, it says where the player is and
 // what they are after, so the first tap has a purpose.
 
 #include "platform/builtins.h"
@@ -11,16 +11,14 @@ class Entry_line_r11 : public Component {
  public:
   static constexpr std::string_view kType = "Entry_line_r11";
   Ref<Notice> said;
-  float delay = 0.5f;  // seconds after the room comes in, past its fade
 
-  void Fields(FieldVisitor& f) override {
-    f.Field("said", said);
-    f.Optional("delay", delay);
-  }
-  void Start() override { StartSequence(say()); }
+  void Fields(FieldVisitor& f) override { f.Field("said", said); }
+  void Update() override;
+  // Frames keep coming until the line is said, so its moment is not slept through.
+  bool Animating() const override { return !told_; }
 
  private:
-  Sequence say();
+  bool told_ = false;
 };
 
 }  // namespace escape

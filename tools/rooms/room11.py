@@ -7,8 +7,9 @@ The story of the room, first tap to the door:
   1. The screwdriver's handle lies on the bookshelf (left wall), its bit stands in the
      plant pot (picture wall). Shown large in the close-up panel, one part joins the other
      when the other is selected and the shown part is tapped.
-  2. The door carries a poster of the radio with its three meters at 2, 3 and 4 bars.
-     Tuning the radio (on cabinet a) like that pushes out the memo.
+  2. The radio (on cabinet a) marks its three channels with a gull, a boat and a fish; the
+     poster on the door is a seaside with 2 gulls, 3 boats and 4 fish. Tuning each channel's
+     meter to its count pushes out the memo.
   3. The memo shows six numbers, and "every corner counts": each is the count of corners of
      one of the gems on the picture frame (triangle 3, circle 0, square 4). Pressing the gems
      in that order swings the picture aside, and the knob lies behind it.
@@ -86,9 +87,10 @@ ITEMS = [
 # How long a puzzle button shows its pressed picture.
 PRESS_SECONDS = 0.1
 
-# The radio's three channels tune it at these settings; the door's poster shows them as
-# lit meter bars.
+# The radio's three channels tune it at these settings. Each channel is marked with a sign;
+# the door's poster is a seaside with as many of each sign's thing as its channel's setting.
 RADIO_TUNING = (2, 3, 4)
+RADIO_SIGNS = ("gull", "boat", "fish")
 
 # Box b's lamps: each press moves a lamp one tint along the cycle, white first; the box opens
 # when the three lamps show the card's three tints, left to right.
@@ -118,6 +120,10 @@ def positions(order, key):
 # --- hints: the room's chain, in order ---------------------------------------------------------
 
 LAMP_NAMES = {LAMP_CYCLE[1]: ("cyan", "水色"), LAMP_CYCLE[5]: ("blue", "青"), LAMP_CYCLE[4]: ("green", "緑")}
+SIGN_NAMES = {"gull": (("gull", "gulls"), "カモメ"), "boat": (("boat", "boats"), "ボート"),
+              "fish": (("fish", "fish"), "魚")}
+_COUNTS = (", ".join("%d %s" % (n, SIGN_NAMES[g][0][n != 1]) for g, n in zip(RADIO_SIGNS, RADIO_TUNING)),
+           "・".join("%s%d" % (SIGN_NAMES[g][1], n) for g, n in zip(RADIO_SIGNS, RADIO_TUNING)))
 SHAPE_NAMES = {"triangle": ("triangle", "三角"), "circle": ("circle", "丸"), "square": ("square", "四角")}
 MOAI_NAMES = {"red": ("red", "赤"), "teal": ("teal", "青緑"), "gold": ("gold", "金")}
 
@@ -143,9 +149,11 @@ HINTS = [
          ("Select the screwdriver, then tap the cover of the switch box next to the door.",
           "ドライバーを選んで、ドアの横のスイッチ箱のふたをタップ。")),
     Hint(Gone("view_radio/push1"),
-         ("The poster on the door shows the radio.", "ドアのポスターにラジオが描かれている。"),
-         ("Press the radio's three buttons until its meters show %d, %d and %d bars, as on the poster." % RADIO_TUNING,
-          "ポスターの通り、ラジオのメーターが%d・%d・%d本になるようにボタンを押そう。" % RADIO_TUNING)),
+         ("The poster on the door shows the things on the radio's channels.",
+          "ドアのポスターには、ラジオのチャンネルの印と同じものが描かれている。"),
+         ("Count them on the poster (%s) and press each channel's button until its meter shows that many bars."
+          % _COUNTS[0],
+          "ポスターの数（%s）を数え、各チャンネルのメーターがその本数になるまでボタンを押そう。" % _COUNTS[1])),
     Hint(Held("memo"),
          ("The radio pushed something out.", "ラジオから何かが出てきた。"),
          ("Take the memo from under the radio's speaker.", "ラジオのスピーカーの下のメモを取ろう。")),

@@ -74,12 +74,29 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
             bx2, by2 = T(x, -0.05 + 0.5 * m)
             lit = m < meters[k]
             p.rect(bx2, by2, 1.3 * s, 0.36 * s, GOLD if lit else "#4a4152", None, r=0.08 * s)
-        # channel number as pips above the meter
-        for n in range(k + 1):
-            px, py = T(x - 0.3 * k + 0.6 * n, 2.35)
-            p.circle(px, py, 0.14 * s, LIGHT)
+        # the channel's sign above its meter, the thing the door's poster counts
+        radio_sign(p, d.RADIO_SIGNS[k], *T(x, 2.3), 0.9 * s, LIGHT)
         if s < 0.9:  # the buttons are sprites in the radio's own view
             radio_button(p, *T(x, -1.25), s, "set" if tuned else "up")
+
+
+def radio_sign(p, kind, cx, cy, size, fill, outline=None):
+    """A gull, a boat or a fish, `size` wide, centred on (cx, cy): a radio channel's sign,
+    and the things on the door's poster."""
+    u = size / 2
+    w = max(1.0, p.S(size) * 0.07)
+    if kind == "gull":
+        p.poly([(cx - u, cy + 0.05 * u), (cx - 0.5 * u, cy + 0.45 * u), (cx, cy - 0.1 * u),
+                (cx + 0.5 * u, cy + 0.45 * u), (cx + u, cy + 0.05 * u)], None, outline or fill, w * 1.8, closed=False)
+    elif kind == "boat":
+        p.poly([(cx - u, cy - 0.2 * u), (cx + u, cy - 0.2 * u), (cx + 0.65 * u, cy - 0.7 * u),
+                (cx - 0.65 * u, cy - 0.7 * u)], fill, outline, w)
+        p.poly([(cx - 0.1 * u, cy - 0.1 * u), (cx - 0.1 * u, cy + 0.85 * u), (cx + 0.6 * u, cy - 0.1 * u)],
+               fill, outline, w)
+    else:
+        p.ellipse(cx - 0.15 * u, cy, 0.6 * u, 0.38 * u, fill, outline, w)
+        p.poly([(cx + 0.35 * u, cy), (cx + u, cy + 0.42 * u), (cx + u, cy - 0.42 * u)], fill, outline, w)
+        p.circle(cx - 0.45 * u, cy + 0.08 * u, 0.08 * u, outline or DARK)
 
 
 def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, crown=False):
@@ -517,14 +534,24 @@ def door_leaf(p, cx, cy, w, h, small=False):
     p.rect(cx, cy, w, h, WOOD2, DARK, LINE if not small else 4)
     for yy in (1.9, -2.0):
         p.rect(cx, cy + yy * s, 4.8 * s, 2.6 * s, None, WOOD, max(3, 10 * s), r=0.1 * s)
-    # the poster: the radio with its meters at the tuning, and a note
+    # the poster: the seaside, with as many gulls, boats and fish as the radio's channels
+    # want bars, and a music note to say what it is about
     px, py = cx - 0.3 * s, cy + 1.5 * s
-    p.rect(px, py, 4.0 * s, 3.2 * s, LIGHT, DARK, max(2, 5 * s))
+    pw, ph = 4.0 * s, 3.2 * s
+    p.rect(px, py, pw, ph, LIGHT, DARK, max(2, 5 * s))
+    sea_top = py + 0.05 * s
+    p.box(px - pw / 2 + 0.15 * s, py + ph / 2 - 0.15 * s, px + pw / 2 - 0.15 * s, sea_top, SKY)
+    p.box(px - pw / 2 + 0.15 * s, sea_top, px + pw / 2 - 0.15 * s, py - ph / 2 + 0.15 * s, SEA)
     p.circle(px - 1.6 * s, py + 1.35 * s, 0.12 * s, RED)
     p.circle(px + 1.6 * s, py + 1.35 * s, 0.12 * s, RED)
-    radio_drawing(p, px, py - 0.25 * s, 0.28 * s, meters=d.RADIO_TUNING)
+    rows = {"gull": (py + 0.9 * s, LIGHT, 0.55), "boat": (sea_top + 0.2 * s, RED, 0.6), "fish": (py - 0.95 * s, GOLD, 0.55)}
+    for kind, n in zip(d.RADIO_SIGNS, d.RADIO_TUNING):
+        y, col, size = rows[kind]
+        for k in range(n):
+            x = px + (k - (n - 1) / 2) * 0.85 * s + (0.25 * s if kind == "gull" else 0)
+            radio_sign(p, kind, x, y, size * s, col, DARK)
     # a music note
-    nx, ny = px - 1.35 * s, py + 0.95 * s
+    nx, ny = px - 1.35 * s, py + 0.85 * s
     p.circle(nx, ny, 0.16 * s, DARK)
     p.line(nx + 0.14 * s, ny, nx + 0.14 * s, ny + 0.55 * s, DARK, max(2, 6 * s))
     p.line(nx + 0.14 * s, ny + 0.55 * s, nx + 0.45 * s, ny + 0.4 * s, DARK, max(2, 6 * s))
@@ -1006,7 +1033,7 @@ def solved_states():
 
 def card():
     """The inside of this room's card on the room-select screen: the main wall as it is, the
-    door with its poster and, on cabinet a, the teal radio, box a's moai hollow below it."""
+    door with its seaside poster and, on cabinet a, the teal radio, box a's moai hollow below it."""
     radio = "".join(f'<rect x="{x}" y="114" width="14" height="20" rx="2" fill="{DARK}"/>'
                     f'<rect x="{x + 2}" y="124" width="10" height="4" fill="{GOLD}"/>'
                     f'<rect x="{x + 1}" y="138" width="12" height="7" rx="2" fill="{RED}"/>' for x in (272, 292, 312))
@@ -1015,7 +1042,9 @@ def card():
         f'<rect x="70" y="74" width="84" height="120" fill="{WOOD3}"/>'
         f'<rect x="76" y="80" width="72" height="114" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="84" y="90" width="44" height="34" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
-        f'<rect x="90" y="100" width="32" height="18" rx="3" fill="{TEAL}"/>'
+        f'<rect x="86" y="92" width="40" height="14" fill="{SKY}"/>'
+        f'<rect x="86" y="106" width="40" height="16" fill="{SEA}"/>'
+        f'<path d="M 94 106 L 112 106 L 109 110 L 97 110 Z M 103 105 L 103 97 L 109 105 Z" fill="{RED}"/>'
         f'<rect x="136" y="134" width="7" height="18" rx="2" fill="{GOLD}" stroke="{DARK}" stroke-width="2"/>'
         # the switch box and the clock
         f'<rect x="176" y="106" width="30" height="22" rx="2" fill="{METAL}" stroke="{DARK}" stroke-width="2"/>'

@@ -400,7 +400,8 @@ door.components.append({
     "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS,
     "out": line_holder("exit_line", ("The door swings wide on sea air and daylight. You're out!",
                                      "ドアが大きく開き、潮風と日の光が差しこむ。脱出成功！"), 3.0)})
-refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
+refuse(door, ("Locked: it needs a big key. A seaside poster is pinned to it.",
+              "鍵がかかっている。大きな鍵が要る。海辺のポスターが貼ってある。"),
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
 # The door, the switch box and box a are big enough to act on from the view outside them:
 # with an item selected, the first tap goes close and tries the item there.

@@ -142,6 +142,13 @@ for k, x in enumerate(CHANNEL_X):
 channels_tuned = V.add(R.hotspot("radio", "channels_tuned", (2.3, 0.35), (6.8, 4.3), shown=False))
 R.say(channels_tuned, ("Tuned: the buttons stay pressed in.", "チャンネルは合った。ボタンは押し込まれたままだ。"))
 R.show_with(tuned_from, channels_tuned, while_gone=True)
+# Before it is tuned, its meters say how they are set.
+meters = V.add(R.hotspot("radio", "meters", (2.3, 1.15), (6.8, 2.9)))
+signs = [d.SIGN_NAMES[g] for g in d.RADIO_SIGNS]
+R.say(meters, ("%s: a sign over each meter. Each button below adds a bar." % ", ".join("a " + en[0] for en, _ in signs)
+               .capitalize(),
+               "%s。メーターごとに印がある。下のボタンで一本ずつ増える。" % "、".join(ja for _, ja in signs)))
+R.show_with(tuned_from, meters)
 # Its speaker hisses until it is tuned, and plays after.
 SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
                  False),

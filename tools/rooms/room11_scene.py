@@ -145,8 +145,8 @@ R.show_with(tuned_from, channels_tuned, while_gone=True)
 # Before it is tuned, its meters say how they are set.
 meters = V.add(R.hotspot("radio", "meters", (2.3, 1.15), (6.8, 2.9)))
 signs = [d.SIGN_NAMES[g] for g in d.RADIO_SIGNS]
-R.say(meters, ("%s: a sign over each meter. Each button below adds a bar." % ", ".join("a " + en[0] for en, _ in signs)
-               .capitalize(),
+signs_en = ", ".join("a " + en for (en, _), _ in signs)
+R.say(meters, ("%s: a sign over each meter. Each button below adds a bar." % signs_en.capitalize(),
                "%s。メーターごとに印がある。下のボタンで一本ずつ増える。" % "、".join(ja for _, ja in signs)))
 R.show_with(tuned_from, meters)
 # Its speaker hisses until it is tuned, and plays after.
@@ -386,12 +386,13 @@ R.show_with(move_pict_open, picture_open)
 # The knob lies on the hollow's floor, in the picture's close-up and on the picture wall
 # alike, until it is taken.
 KNOB_SIZE = 1.5  # in the close-up
+painting_w = art.opened_hollow(*art.PAINTING_OPEN)[2]
 
 
 def knob_at(opened):
     """Where the knob lies in the hollow of the picture opened as `opened`, and its size."""
     x, y, w, h = art.opened_hollow(*opened)
-    size = KNOB_SIZE * w / art.opened_hollow(*art.PAINTING_OPEN)[2]
+    size = KNOB_SIZE * w / painting_w
     return (x, y - h / 2 + 0.5 * size), (size, size)
 
 

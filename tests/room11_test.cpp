@@ -270,7 +270,7 @@ TEST_F(Room11, TheFirstTapOnAWayInUsesTheSelectedItem) {
   };
   const Case cases[] = {
       {"main", "view_main/move2/move_switch", "driver", "cover", "view_main/main_switch"},
-      {"main", "view_main/move2/move_switch", "knob", "use_knob", "view_main/main_switch_on"},
+      {"main", "view_main/move2/move_switch", "knob", "use_knob", "view_main/main_switch_fitted"},
       {"cabinet_a", "view_cabinet_a/move_cabinet_a_box_a", "moai", "hollow", "view_cabinet_a/cabinet_a_moai"},
       {"main", "view_main/move2/move_door", "key", "door", "view_main/main_door1"},
   };
@@ -292,6 +292,31 @@ TEST_F(Room11, TheFirstTapOnAWayInUsesTheSelectedItem) {
     EXPECT_TRUE(Shown(c.done));
     EXPECT_FALSE(Selected(Number(c.item)));
   }
+}
+
+// The knob goes on the bare switch at OFF, and the hatch stays shut until a tap turns it to
+// ON; the switch box across the room shows each of the three states.
+TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
+  Hold("driver");
+  Hold("knob");
+  Look("switch");
+  Tap(IconOf("driver"));
+  Tap("view_switch/cover");
+  EXPECT_TRUE(Shown("view_main/main_switch"));
+  Tap(IconOf("knob"));
+  Tap("view_switch/switch2/use_knob");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_switch/switch_fitted"));
+  EXPECT_TRUE(Shown("view_switch/door2")) << "fitting is not yet turning";
+  EXPECT_FALSE(Shown("view_switch/door3"));
+  EXPECT_TRUE(Shown("view_main/main_switch_fitted"));
+  Tap("view_switch/switch_fitted");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_switch/switch3"));
+  EXPECT_TRUE(Shown("view_switch/door3"));
+  EXPECT_FALSE(Shown("view_switch/door2"));
+  EXPECT_FALSE(Shown("view_main/main_switch_fitted"));
+  EXPECT_TRUE(Shown("view_main/main_switch_on"));
 }
 
 // Each lock that wants an item says why it did nothing: one line with empty hands, another

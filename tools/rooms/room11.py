@@ -14,8 +14,8 @@ The story of the room, first tap to the door:
      one of the gems on the picture frame (triangle 3, circle 0, square 4). Pressing the gems
      in that order swings the picture aside, and the knob lies behind it.
   4. The driver unscrews the cover of the switch box (main wall); the knob fits the bare
-     switch, and turning it opens the hatch beside it: the small key, and a card with three
-     coloured dots.
+     switch at OFF, and turning it to ON opens the hatch beside it: the small key, and a card
+     with three coloured dots.
   5. The small key opens cabinet b (left wall): box b with three lamps, and the scope.
      Lamps set to the card's colours open box b: the moai figure.
   6. Through the scope the window shows the island's five statues. The moai stands in the
@@ -170,6 +170,9 @@ HINTS = [
     Hint(Spent("knob"),
          ("The switch in the switch box is bare.", "スイッチ箱のスイッチはむき出しだ。"),
          ("Select the knob and tap the bare switch in the switch box.", "つまみを選んで、スイッチ箱のスイッチをタップ。")),
+    Hint(Shown("view_switch/switch3"),
+         ("The knob is on the switch, but it still points at OFF.", "つまみははまったが、まだ「OFF」を指している。"),
+         ("Tap the knob on the switch to turn it to ON.", "スイッチのつまみをタップして「ON」に回そう。")),
     Hint(Held("skey"),
          ("The hatch beside the switch has opened.", "スイッチの横の小扉が開いた。"),
          ("Take the small key from the open hatch.", "開いた小扉から小さな鍵を取ろう。")),

@@ -625,9 +625,10 @@ def keepsake_sprites():
 
 def small_sprites():
     # the switch box seen from the main view, cover off; then with the switch on and the hatch open
-    for name, on in (("main_switch", False), ("main_switch_on", True)):
+    for name, on, fitted in (("main_switch", False, False), ("main_switch_fitted", False, True),
+                             ("main_switch_on", True, True)):
         p = sprite_pic(1.8, 1.3)
-        switch_box_small(p, 0, 0, on)
+        switch_box_small(p, 0, 0, on, fitted)
         save(name, p)
     # the moai standing in box a, small
     p = sprite_pic(0.68, 0.95)
@@ -704,8 +705,9 @@ def radio_button(p, cx, cy, s, state):
     p.rect(cx, cy + (0.2 + dy) * s, 0.9 * s, 0.12 * s, strip, None, r=0.05 * s)
 
 
-def switch_face(p, cx, cy, s, on):
-    """The bare switch, or the switch with its knob turned on: 2.4 across at s = 1."""
+def switch_face(p, cx, cy, s, on, fitted=False):
+    """The bare switch, the switch with its knob fitted and still at OFF, or with its knob
+    turned on: 2.4 across at s = 1."""
     w = max(2.0, LINE * s)
     p.circle(cx, cy - 0.1 * s, 1.05 * s, METAL, DARK, w)
     # OFF / ON ticks
@@ -713,8 +715,8 @@ def switch_face(p, cx, cy, s, on):
     p.line(cx + 0.85 * s, cy + 0.65 * s, cx + 0.6 * s, cy + 0.45 * s, LIGHT, max(1.5, 8 * s))
     p.circle(cx + 0.95 * s, cy + 0.98 * s, 0.17 * s, GREEN if on else "#5b5560", DARK, max(1.0, 4 * s))
     p.circle(cx - 0.95 * s, cy + 0.98 * s, 0.17 * s, "#5b5560" if on else RED, DARK, max(1.0, 4 * s))
-    if on:  # the knob as it is in the bar, turned to ON
-        knob_drawing(p, cx, cy - 0.1 * s, 2.2 * s, turn=48)
+    if on or fitted:  # the knob as it is in the bar, turned to ON or still at OFF
+        knob_drawing(p, cx, cy - 0.1 * s, 2.2 * s, turn=48 if on else -48)
     else:
         p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.36 * s, METAL2, DARK, max(1.0, 4 * s))
 
@@ -755,12 +757,12 @@ def hatch(p, cx, cy, s, opened):
             (cx - 1.25 * s, cy - 1.7 * s)], METAL2, DARK, max(1.0, 4 * s))
 
 
-def switch_box_small(p, cx, cy, on):
+def switch_box_small(p, cx, cy, on, fitted=False):
     """The switch box from across the room, cover off: its close-up (8.4 x 6.0) at a fifth."""
     s = 0.2
     p.rect(cx, cy, 8.4 * s, 6.0 * s, METAL, DARK, 4, r=0.3 * s)
     p.rect(cx, cy, 7.4 * s, 5.1 * s, "#4a4152", None, r=0.15 * s)
-    switch_face(p, cx - 1.9 * s, cy + 0.05 * s, s, on)
+    switch_face(p, cx - 1.9 * s, cy + 0.05 * s, s, on, fitted)
     hatch(p, cx + 2.0 * s, cy - 0.05 * s, s, on)
 
 
@@ -786,9 +788,9 @@ def switch_sprites():
         p.line(dx - 0.16, dy - 0.16, dx + 0.16, dy + 0.16, DARK, 6)
     wiring_plate(p, 0, 0, 1.0)
     save("switch_cover", p)
-    for name, on in (("switch_bare", False), ("switch_on", True)):
+    for name, on, fitted in (("switch_bare", False, False), ("switch_fitted", False, True), ("switch_on", True, True)):
         p = sprite_pic(2.4, 2.4)
-        switch_face(p, 0, 0, 1.0, on)
+        switch_face(p, 0, 0, 1.0, on, fitted)
         save(name, p)
     for name, opened in (("hatch_closed", False), ("hatch_open", True)):
         p = sprite_pic(2.8, 3.6)

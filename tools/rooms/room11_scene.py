@@ -55,6 +55,8 @@ door_main = V.add(R.sprite("main", "main", (-3.6, 0.0), (3.3, 5.2), "door_closed
 main_door1 = V.add(R.sprite("main", "main_door1", (-3.6, 0.0), (3.3, 5.2), "door_opening", OVER, shown=False))
 main_door2 = V.add(R.sprite("main", "main_door2", (-3.6, 0.0), (3.3, 5.2), "door_open", OVER + 1, shown=False))
 main_switch = V.add(R.sprite("main", "main_switch", (-0.4, 0.9), (1.8, 1.3), "main_switch", OVER, shown=False))
+main_switch_fitted = V.add(R.sprite("main", "main_switch_fitted", (-0.4, 0.9), (1.8, 1.3), "main_switch_fitted",
+                                    OVER + 1, shown=False))
 main_switch_on = V.add(R.sprite("main", "main_switch_on", (-0.4, 0.9), (1.8, 1.3), "main_switch_on", OVER + 1,
                                 shown=False))
 # Box a seen from across the room: its buttons lit once the moai stands in it, its drawer
@@ -231,6 +233,8 @@ R.show_with(move_box_a_open, back_after)
 
 V = R.views["switch"]
 switch2 = V.add(R.sprite("switch", "switch2", (-1.9, 0.5), (2.4, 2.4), "switch_bare", THING, shown=False))
+switch_fitted = V.add(R.sprite("switch", "switch_fitted", (-1.9, 0.5), (2.4, 2.4), "switch_fitted", THING,
+                               shown=False))
 switch3 = V.add(R.sprite("switch", "switch3", (-1.9, 0.5), (2.4, 2.4), "switch_on", THING, shown=False))
 door2 = V.add(R.sprite("switch", "door2", (2.0, 0.4), (2.8, 3.6), "hatch_closed", THING, shown=False))
 door3 = V.add(R.sprite("switch", "door3", (2.0, 0.4), (2.8, 3.6), "hatch_open", THING, shown=False))
@@ -241,10 +245,16 @@ R.say(door3.add(R.hotspot("switch", "card", (2.1, 1.25), (2.0, 0.95), order=OVER
       ("Three coloured dots, each with its own mark. Something in this room must light up like that.",
        "印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
 use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
-    "type": "Use_knob_r11", "knob": R.icon["knob"], "door2": door2, "door3": door3,
-    "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
+    "type": "Use_knob_r11", "knob": R.icon["knob"], "switch2": switch2, "fitted": switch_fitted, "se": "place.wav"}]))
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
+# Fitted, the knob points at OFF; a tap turns it to ON, and the hatch it is wired to opens.
+switch_fitted.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "switch.wav"},
+                             {"type": "Set_active", "obje": door2, "state": False},
+                             {"type": "Set_active", "obje": door3, "state": True},
+                             {"type": "Set_active", "obje": switch3, "state": True},
+                             {"type": "Set_active", "obje": switch_fitted, "state": False}]
+R.show_with(switch_fitted, main_switch_fitted)
 # The knob, turned, stays where it is.
 switch3.components += [{"type": "BoxCollider2D"}]
 R.say(switch3, ("The knob is turned to ON, and it stays there.", "つまみは「ON」に回してある。もう動かさなくていい。"))

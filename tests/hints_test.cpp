@@ -42,10 +42,11 @@ TEST(Room11Hints, NameTheFirstStepNotYetDoneAndChangeNothing) {
   const std::vector<std::pair<std::string, int>> checkpoints = {
       {"expect scene Room11", 0},           {"tap view_left/get_driver1", 1},
       {"tap view_picture/get_driver2", 2},  {"expect selected none", 3},
-      {"tap view_behind/get_knob", 3},      {"tap view_switch/cover", 8},
-      {"tap view_switch/door3/get_skey", 10}, {"tap view_cabinet_b/get_scope", 12},
-      {"tap view_cabinet_b/move_box_b_open/get_moai", 14}, {"expect shown view_moai/move_box_a_open", 16},
-      {"tap view_moai/move_box_a_open/get_key", 17},
+      {"tap view_painting/move_pict_open/get_knob", 3}, {"tap view_switch/cover", 8},
+      {"tap view_switch/switch2/use_knob", 9},
+      {"tap view_switch/door3/get_skey", 11}, {"tap view_cabinet_b/get_scope", 13},
+      {"tap view_cabinet_b/move_box_b_open/get_moai", 15}, {"expect shown view_moai/move_box_a_open", 17},
+      {"tap view_moai/move_box_a_open/get_key", 18},
   };
   std::string line;
   int lineNumber = 0;

@@ -258,6 +258,67 @@ TEST_F(Room11, UseHotspotsIgnoreTheWrongItemAndTheEmptyHand) {
   EXPECT_FALSE(Shown("view_cabinet_a/move_cabinet_a_box_a"));
 }
 
+// Where the thing is big enough to act on from outside its close view, the first tap on the
+// way in goes close and uses the selected item there, or says why not and keeps it selected.
+TEST_F(Room11, TheFirstTapOnAWayInUsesTheSelectedItem) {
+  struct Case {
+    const char* from;
+    const char* way;
+    const char* item;
+    const char* refusal;  // said with the wrong item
+    const char* done;     // shown once the item is used
+  };
+  const Case cases[] = {
+      {"main", "view_main/move2/move_switch", "driver", "cover", "view_main/main_switch"},
+      {"main", "view_main/move2/move_switch", "knob", "use_knob", "view_main/main_switch_fitted"},
+      {"cabinet_a", "view_cabinet_a/move_cabinet_a_box_a", "moai", "hollow", "view_cabinet_a/cabinet_a_moai"},
+      {"main", "view_main/move2/move_door", "key", "door", "view_main/main_door1"},
+  };
+  Hold("memo");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Tap(IconOf("memo"));
+    Look(c.from);
+    Tap(c.way);
+    game->Frame();
+    EXPECT_TRUE(Shown(std::string("Canvas/note_") + c.refusal + "_item"));
+    EXPECT_TRUE(Selected(Number("memo")));
+    test::Advance(*game, 2.0);
+    Hold(c.item);
+    Tap(IconOf(c.item));
+    Look(c.from);
+    Tap(c.way);
+    test::Advance(*game, 0.2);
+    EXPECT_TRUE(Shown(c.done));
+    EXPECT_FALSE(Selected(Number(c.item)));
+  }
+}
+
+// The knob goes on the bare switch at OFF, and the hatch stays shut until a tap turns it to
+// ON; the switch box across the room shows each of the three states.
+TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
+  Hold("driver");
+  Hold("knob");
+  Look("switch");
+  Tap(IconOf("driver"));
+  Tap("view_switch/cover");
+  EXPECT_TRUE(Shown("view_main/main_switch"));
+  Tap(IconOf("knob"));
+  Tap("view_switch/switch2/use_knob");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_switch/switch_fitted"));
+  EXPECT_TRUE(Shown("view_switch/door2")) << "fitting is not yet turning";
+  EXPECT_FALSE(Shown("view_switch/door3"));
+  EXPECT_TRUE(Shown("view_main/main_switch_fitted"));
+  Tap("view_switch/switch_fitted");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_switch/switch3"));
+  EXPECT_TRUE(Shown("view_switch/door3"));
+  EXPECT_FALSE(Shown("view_switch/door2"));
+  EXPECT_FALSE(Shown("view_main/main_switch_fitted"));
+  EXPECT_TRUE(Shown("view_main/main_switch_on"));
+}
+
 // Each lock that wants an item says why it did nothing: one line with empty hands, another
 // with the wrong item (which stays selected), and neither once the right item is used. In the
 // room's order: the driver's case takes the cover off the switch for the knob's.
@@ -321,25 +382,32 @@ TEST_F(Room11, DrawersAndDoorsLeftOpenShowOpenFromTheRoom) {
   EXPECT_TRUE(Shown("view_left/cabinet_b_doors"));
 }
 
-TEST_F(Room11, TheMemoOrderOpensThePictureAndTakesTheViewBehindIt) {
+TEST_F(Room11, TheMemoOrderOpensThePictureWhereThePlayerStands) {
   Hold("memo");
   Look("painting");
   for (const char* g : {"triangle", "circle", "square", "circle", "triangle"}) Press(std::string("view_painting/gem_") + g);
-  EXPECT_EQ(camera(), O("view_painting").position);
+  EXPECT_FALSE(Shown("view_painting/move_pict_open"));
   Press("view_painting/gem_square");
-  EXPECT_EQ(camera(), O("view_behind").position);
+  EXPECT_EQ(camera(), O("view_painting").position) << "no zoom behind the picture";
   EXPECT_FALSE(O(IconOf("memo")).Find<UIImage>()->takesTaps);
   EXPECT_TRUE(Shown("view_painting/move_pict_open"));
-  // The knob is seen in the hole from the picture's close-up and the wall until it is taken.
-  const char* seen[] = {"view_painting/move_pict_open/painting_knob", "view_picture/picture_open/picture_knob"};
+  // The knob is seen in the hole from the picture's close-up and the wall until it is taken,
+  // at the first tap in the close-up.
+  const char* seen[] = {"view_painting/move_pict_open/get_knob", "view_picture/picture_open/picture_knob"};
   for (const char* s : seen) EXPECT_TRUE(Shown(s)) << s;
-  Tap("view_behind/get_knob");
+  Tap("view_painting/move_pict_open/get_knob");
   game->Frame();
   for (const char* s : seen) EXPECT_FALSE(Shown(s)) << s;
-  // The way back leads past the picture, whose close-up has nothing more to do, to its wall.
-  Tap("move/behind/back");
+  EXPECT_TRUE(Shown(IconOf("knob")));
+}
+
+// Coming in, the room says where the player is; the first step elsewhere takes the line down.
+TEST_F(Room11, TheRoomSaysWhereThePlayerIsAsItComesIn) {
   game->Frame();
-  EXPECT_EQ(camera(), O("view_picture").position);
+  EXPECT_TRUE(Shown("Canvas/note_entry_line"));
+  Tap("move/main/left");
+  game->Frame();
+  EXPECT_FALSE(Shown("Canvas/note_entry_line"));
 }
 
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
@@ -364,6 +432,7 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   test::Advance(*game, 0.1 - kFrameSeconds);
   EXPECT_TRUE(Shown("view_main/main_door1"));
   EXPECT_FALSE(Shown("view_main/main"));
+  EXPECT_TRUE(Shown("Canvas/note_exit_line")) << "the door opening says the player is out";
   // The door already stands wide on the daylight, in full light, before the fade begins.
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());

@@ -26,6 +26,7 @@ void Open_door_r11::Fields(FieldVisitor& f) {
   f.Field("se1", se1);
   f.Field("se2", se2);
   f.Optional("chime", chime);
+  f.Optional("out", out);
 }
 
 Sequence Open_door_r11::open() {
@@ -38,6 +39,7 @@ Sequence Open_door_r11::open() {
   Hide(main);
   Show(main_door1);
   PlaySE(se2);
+  if (out) out->OnTap();
   co_await Wait(kWideSeconds - kAjarSeconds);
   Show(main_door2);
   if (!chime.empty()) PlaySE(chime);

@@ -18,10 +18,8 @@ void Use_skey_r11::OnTap() {
 
 void Use_knob_r11::OnTap() {
   if (!TakeSelectedItem(*this, kKnob, knob.get(), se)) return;
-  Hide(door2);
-  Show(door3);
-  Show(switch3);
   Hide(switch2);
+  Show(fitted);
   object().Destroy();
 }
 

@@ -2,7 +2,8 @@
 // Room 11's hotspots that take a selected item, each used once and then gone:
 //   Use_driver12_r11  joins the screwdriver's handle and bit into the driver;
 //   Use_driver_r11    unscrews the cover of the switch box;
-//   Use_knob_r11      fits the knob on the bare switch, which opens the hatch beside it;
+//   Use_knob_r11      fits the knob on the bare switch, still at OFF: turned, it opens the
+//                     hatch beside it;
 //   Use_skey_r11      unlocks cabinet b.
 
 #include "platform/builtins.h"
@@ -28,18 +29,14 @@ class Use_knob_r11 : public Component {
  public:
   static constexpr std::string_view kType = "Use_knob_r11";
   Ref<UIImage> knob;
-  SceneObject* door2 = nullptr;
-  SceneObject* door3 = nullptr;
-  SceneObject* switch2 = nullptr;
-  SceneObject* switch3 = nullptr;
+  SceneObject* switch2 = nullptr;  // the bare switch
+  SceneObject* fitted = nullptr;   // the switch with its knob on, at OFF
   Sound se;
 
   void Fields(FieldVisitor& f) override {
     f.Field("knob", knob);
-    f.Field("door2", door2);
-    f.Field("door3", door3);
     f.Field("switch2", switch2);
-    f.Field("switch3", switch3);
+    f.Field("fitted", fitted);
     f.Field("se", se);
   }
   void OnTap() override;

@@ -2,7 +2,6 @@
 
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
-#include "framework/views.h"
 #include "rooms/room11/description.h"
 #include "shell/audio.h"
 
@@ -16,19 +15,16 @@ void Panel_pict_r11::Fields(FieldVisitor& f) {
   f.Field("pict", pict);
   f.Field("memo", memo);
   f.Field("move_pict_open", move_pict_open);
-  f.Field("maincamera", maincamera);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
 
 Sequence Panel_pict_r11::open() {
-  CameraMoveFromHere camera(maincamera);
   co_await PressFlash(se1, pict, room11::kPressSeconds);
   if (!AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room11::kPictureOrderLength)) co_return;
   SpendItem(memo.get(), room11::kMemo);
   PlaySE(se2);
   Show(move_pict_open);
-  camera.Move(0, -10);
   object().Destroy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The buttons on the picture frame: six right presses in a row, in the order the memo
-// gives, swing the picture open and take the player behind it. The memo is used up.
+// gives, swing the picture open where the player stands, the knob in the hole behind it.
+// The memo is used up.
 
 #include "platform/builtins.h"
 
@@ -16,7 +17,6 @@ class Panel_pict_r11 : public Component {
   SceneObject* pict = nullptr;  // pressed picture
   Ref<UIImage> memo;
   SceneObject* move_pict_open = nullptr;
-  SceneObject* maincamera = nullptr;
   Sound se1;
   Sound se2;
 

@@ -7,13 +7,15 @@ The story of the room, first tap to the door:
   1. The screwdriver's handle lies on the bookshelf (left wall), its bit stands in the
      plant pot (picture wall). Shown large in the close-up panel, one part joins the other
      when the other is selected and the shown part is tapped.
-  2. The door carries a poster of the radio with its three meters at 2, 3 and 4 bars.
-     Tuning the radio (on cabinet a) like that pushes out the memo.
-  3. The memo shows six shapes in a row; pressing the gems on the picture frame in that
-     order swings the picture aside, and the knob lies behind it.
+  2. The radio (on cabinet a) marks its three channels with a gull, a boat and a fish; the
+     poster on the door is a seaside with 2 gulls, 3 boats and 4 fish. Tuning each channel's
+     meter to its count pushes out the memo.
+  3. The memo shows six numbers, and "every corner counts": each is the count of corners of
+     one of the gems on the picture frame (triangle 3, circle 0, square 4). Pressing the gems
+     in that order swings the picture aside, and the knob lies behind it.
   4. The driver unscrews the cover of the switch box (main wall); the knob fits the bare
-     switch, and turning it opens the hatch beside it: the small key, and a card with three
-     coloured dots.
+     switch at OFF, and turning it to ON opens the hatch beside it: the small key, and a card
+     with three coloured dots.
   5. The small key opens cabinet b (left wall): box b with three lamps, and the scope.
      Lamps set to the card's colours open box b: the moai figure.
   6. Through the scope the window shows the island's five statues. The moai stands in the
@@ -27,10 +29,10 @@ NUMBER = 11
 MUSIC = "bgm_room.wav"
 
 # Grid cell (i, j) of each view: its centre is (20 i, -10 j). The cells below one another
-# are the fixed camera shifts of the room: the picture opens onto the view 10 below it, the
-# moai drops the camera from box a onto its buttons 10 below, the scope looks from the
-# window onto the view 10 below, the moai buttons' back button climbs 20 to cabinet a, and
-# the door's key pulls the camera 60 left from the door onto the main view.
+# are the fixed camera shifts of the room: the moai drops the camera from box a onto its
+# buttons 10 below, the scope looks from the window onto the view 10 below, the moai
+# buttons' back button climbs 20 to cabinet a, and the door's key pulls the camera 60 left
+# from the door onto the main view.
 VIEWS = {
     "left": (-1, 0),         # left wall: cabinet b, bookshelf
     "main": (0, 0),          # door wall: door, switch box, cabinet a with the radio
@@ -42,13 +44,18 @@ VIEWS = {
     "cabinet_a": (0, 1),     # cabinet a: radio on top, box a inside
     "box_a": (0, 2),         # box a and its moai-shaped hollow
     "moai": (0, 3),          # box a with the moai standing in it: the moai buttons
-        "cabinet_b": (-1, 1),    # inside cabinet b: box b with its lamps, the scope
+    "cabinet_b": (-1, 1),    # inside cabinet b: box b with its lamps, the scope
     "scope": (1, 1),         # the island through the scope
-    "painting": (2, 1),      # the picture, close: its frame gems
-    "behind": (2, 2),        # the hole behind the picture
+    "painting": (2, 1),      # the picture, close: its frame gems, and the hole behind it
 }
 MAIN = "main"
 WALLS = ["main", "window", "picture", "left"]  # clockwise
+
+# The memo's row of shapes, the order of the gems on the picture frame. The memo writes each
+# as the number of its corners, so the player works the shapes out from the gems.
+GEM_ORDER = ("triangle", "circle", "square", "circle", "triangle", "square")
+CORNERS = {"triangle": 3, "circle": 0, "square": 4}
+MEMO_NUMBERS = tuple(CORNERS[g] for g in GEM_ORDER)
 
 # The inventory bar: eight slots; the bit and the joined driver share the fourth. The bar
 # fills from the left in the order the player finds the items.
@@ -65,7 +72,7 @@ ITEMS = [
     Item(5, "driver", 4, title=("Screwdriver", "ドライバー"),
          line=("Handle and bit joined: ready for screws.", "持ち手とビットがつながった。ネジが回せる。")),
     Item(6, "memo", 5, closeup="closeup_memo", title=("Memo", "メモ"),
-         line=("Six shapes in a row, read left to right.", "六つの形が左から右へ並んでいる。")),
+         line=("Under six numbers: \"Every corner counts.\"", "六つの数字の下に走り書き：「角の数がすべて」")),
     Item(7, "scope", 6, title=("Telescope", "望遠鏡"),
          line=("Far things look near through it.", "遠くのものが近くに見える。")),
     Item(8, "moai", 7, title=("Moai figure", "モアイ像"),
@@ -79,9 +86,10 @@ ITEMS = [
 # How long a puzzle button shows its pressed picture.
 PRESS_SECONDS = 0.1
 
-# The radio's three channels tune it at these settings; the door's poster shows them as
-# lit meter bars.
+# The radio's three channels tune it at these settings. Each channel is marked with a sign;
+# the door's poster is a seaside with as many of each sign's thing as its channel's setting.
 RADIO_TUNING = (2, 3, 4)
+RADIO_SIGNS = ("gull", "boat", "fish")
 
 # Box b's lamps: each press moves a lamp one tint along the cycle, white first; the box opens
 # when the three lamps show the card's three tints, left to right.
@@ -99,9 +107,6 @@ LAMP_ANSWER = (LAMP_CYCLE[1], LAMP_CYCLE[5], LAMP_CYCLE[4])
 LAMP_CUES = {LAMP_CYCLE[0]: None, LAMP_CYCLE[1]: "diamond", LAMP_CYCLE[2]: "star", LAMP_CYCLE[3]: "bar",
              LAMP_CYCLE[4]: "cross", LAMP_CYCLE[5]: "ring"}
 
-# The memo's row of shapes, the order of the gems on the picture frame.
-GEM_ORDER = ("triangle", "circle", "square", "circle", "triangle", "square")
-
 # The island's statues through the scope, left to right: the order of box a's moai buttons.
 MOAI_ORDER = ("red", "teal", "red", "gold", "red")
 
@@ -114,6 +119,10 @@ def positions(order, key):
 # --- hints: the room's chain, in order ---------------------------------------------------------
 
 LAMP_NAMES = {LAMP_CYCLE[1]: ("cyan", "水色"), LAMP_CYCLE[5]: ("blue", "青"), LAMP_CYCLE[4]: ("green", "緑")}
+SIGN_NAMES = {"gull": (("gull", "gulls"), "カモメ"), "boat": (("boat", "boats"), "ボート"),
+              "fish": (("fish", "fish"), "魚")}
+_COUNTS = (", ".join("%d %s" % (n, SIGN_NAMES[g][0][n != 1]) for g, n in zip(RADIO_SIGNS, RADIO_TUNING)),
+           "・".join("%s%d" % (SIGN_NAMES[g][1], n) for g, n in zip(RADIO_SIGNS, RADIO_TUNING)))
 SHAPE_NAMES = {"triangle": ("triangle", "三角"), "circle": ("circle", "丸"), "square": ("square", "四角")}
 MOAI_NAMES = {"red": ("red", "赤"), "teal": ("teal", "青緑"), "gold": ("gold", "金")}
 
@@ -139,22 +148,30 @@ HINTS = [
          ("Select the screwdriver, then tap the cover of the switch box next to the door.",
           "ドライバーを選んで、ドアの横のスイッチ箱のふたをタップ。")),
     Hint(Gone("view_radio/push1"),
-         ("The poster on the door shows the radio.", "ドアのポスターにラジオが描かれている。"),
-         ("Press the radio's three buttons until its meters show %d, %d and %d bars, as on the poster." % RADIO_TUNING,
-          "ポスターの通り、ラジオのメーターが%d・%d・%d本になるようにボタンを押そう。" % RADIO_TUNING)),
+         ("The poster on the door shows the things on the radio's channels.",
+          "ドアのポスターには、ラジオのチャンネルの印と同じものが描かれている。"),
+         ("Count them on the poster (%s) and press each channel's button until its meter shows that many bars."
+          % _COUNTS[0],
+          "ポスターの数（%s）を数え、各チャンネルのメーターがその本数になるまでボタンを押そう。" % _COUNTS[1])),
     Hint(Held("memo"),
          ("The radio pushed something out.", "ラジオから何かが出てきた。"),
          ("Take the memo from under the radio's speaker.", "ラジオのスピーカーの下のメモを取ろう。")),
     Hint(Spent("memo"),
-         ("The memo's shapes match the gems on the picture's frame.", "メモの形は絵の額の宝石と同じだ。"),
-         ("Look closely at the picture and press its gems in the memo's order: %s." % _say(SHAPE_NAMES, GEM_ORDER, 0),
-          "絵に近づき、メモの順に宝石を押そう：%s。" % _say(SHAPE_NAMES, GEM_ORDER, 1))),
+         ("The memo's numbers count something on the gems of the picture's frame.",
+          "メモの数字は、絵の額の宝石の何かを数えたものだ。"),
+         ("Each number is a gem's corners (triangle %d, circle %d, square %d): press the picture's gems %s."
+          % (CORNERS["triangle"], CORNERS["circle"], CORNERS["square"], _say(SHAPE_NAMES, GEM_ORDER, 0)),
+          "数字は宝石の角の数（三角%d・丸%d・四角%d）。絵の宝石を%sの順に押そう。"
+          % (CORNERS["triangle"], CORNERS["circle"], CORNERS["square"], _say(SHAPE_NAMES, GEM_ORDER, 1)))),
     Hint(Held("knob"),
          ("Something was hidden behind the picture.", "絵の裏に何か隠されていた。"),
          ("Take the knob in the hole behind the picture.", "絵の裏の穴にあるつまみを取ろう。")),
     Hint(Spent("knob"),
          ("The switch in the switch box is bare.", "スイッチ箱のスイッチはむき出しだ。"),
          ("Select the knob and tap the bare switch in the switch box.", "つまみを選んで、スイッチ箱のスイッチをタップ。")),
+    Hint(Shown("view_switch/switch3"),
+         ("The knob is on the switch, but it still points at OFF.", "つまみははまったが、まだ「OFF」を指している。"),
+         ("Tap the knob on the switch to turn it to ON.", "スイッチのつまみをタップして「ON」に回そう。")),
     Hint(Held("skey"),
          ("The hatch beside the switch has opened.", "スイッチの横の小扉が開いた。"),
          ("Take the small key from the open hatch.", "開いた小扉から小さな鍵を取ろう。")),

@@ -74,12 +74,29 @@ def radio_drawing(p, cx, cy, s, meters=(0, 0, 0), tuned=False):
             bx2, by2 = T(x, -0.05 + 0.5 * m)
             lit = m < meters[k]
             p.rect(bx2, by2, 1.3 * s, 0.36 * s, GOLD if lit else "#4a4152", None, r=0.08 * s)
-        # channel number as pips above the meter
-        for n in range(k + 1):
-            px, py = T(x - 0.3 * k + 0.6 * n, 2.35)
-            p.circle(px, py, 0.14 * s, LIGHT)
+        # the channel's sign above its meter, the thing the door's poster counts
+        radio_sign(p, d.RADIO_SIGNS[k], *T(x, 2.3), 0.9 * s, LIGHT)
         if s < 0.9:  # the buttons are sprites in the radio's own view
             radio_button(p, *T(x, -1.25), s, "set" if tuned else "up")
+
+
+def radio_sign(p, kind, cx, cy, size, fill, outline=None):
+    """A gull, a boat or a fish, `size` wide, centred on (cx, cy): a radio channel's sign,
+    and the things on the door's poster."""
+    u = size / 2
+    w = max(1.0, p.S(size) * 0.07)
+    if kind == "gull":
+        p.poly([(cx - u, cy + 0.05 * u), (cx - 0.5 * u, cy + 0.45 * u), (cx, cy - 0.1 * u),
+                (cx + 0.5 * u, cy + 0.45 * u), (cx + u, cy + 0.05 * u)], None, outline or fill, w * 1.8, closed=False)
+    elif kind == "boat":
+        p.poly([(cx - u, cy - 0.2 * u), (cx + u, cy - 0.2 * u), (cx + 0.65 * u, cy - 0.7 * u),
+                (cx - 0.65 * u, cy - 0.7 * u)], fill, outline, w)
+        p.poly([(cx - 0.1 * u, cy - 0.1 * u), (cx - 0.1 * u, cy + 0.85 * u), (cx + 0.6 * u, cy - 0.1 * u)],
+               fill, outline, w)
+    else:
+        p.ellipse(cx - 0.15 * u, cy, 0.6 * u, 0.38 * u, fill, outline, w)
+        p.poly([(cx + 0.35 * u, cy), (cx + u, cy + 0.42 * u), (cx + u, cy - 0.42 * u)], fill, outline, w)
+        p.circle(cx - 0.45 * u, cy + 0.08 * u, 0.08 * u, outline or DARK)
 
 
 def moai_figure(p, cx, cy, h, body=STONE, shade=STONE2, hat=None, outline=True, crown=False):
@@ -435,20 +452,10 @@ def bg_painting():
     save("bg_painting", p)
 
 
-def bg_behind():
-    p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, SEAFOAM)
-    picture_opened(p, *BEHIND_OPEN)
-    save("bg_behind", p)
-
-
 # The picture swung open, as each view draws it: its frame (centre and size) and the gem
-# plate's height and scale below it. The view behind the picture is the picture's close-up
-# drawn larger, so the three show one drawing.
+# plate's height and scale below it, so the close-up and the wall show one drawing.
 PAINTING_OPEN = ((0, 1.0, 9.2, 5.4), -1.8, 1.0)
 PICTURE_OPEN = ((0, 1.1, 5.0, 3.6), -0.55, 0.42)
-BEHIND_SCALE, BEHIND_Y = 1.2, 1.2
-BEHIND_OPEN = ((0, BEHIND_Y, 9.2 * BEHIND_SCALE, 5.4 * BEHIND_SCALE), BEHIND_Y - 2.8 * BEHIND_SCALE, BEHIND_SCALE)
 
 
 def opened_hollow(frame, plate_y, plate_s):
@@ -527,14 +534,24 @@ def door_leaf(p, cx, cy, w, h, small=False):
     p.rect(cx, cy, w, h, WOOD2, DARK, LINE if not small else 4)
     for yy in (1.9, -2.0):
         p.rect(cx, cy + yy * s, 4.8 * s, 2.6 * s, None, WOOD, max(3, 10 * s), r=0.1 * s)
-    # the poster: the radio with its meters at the tuning, and a note
+    # the poster: the seaside, with as many gulls, boats and fish as the radio's channels
+    # want bars, and a music note to say what it is about
     px, py = cx - 0.3 * s, cy + 1.5 * s
-    p.rect(px, py, 4.0 * s, 3.2 * s, LIGHT, DARK, max(2, 5 * s))
+    pw, ph = 4.0 * s, 3.2 * s
+    p.rect(px, py, pw, ph, LIGHT, DARK, max(2, 5 * s))
+    sea_top = py + 0.05 * s
+    p.box(px - pw / 2 + 0.15 * s, py + ph / 2 - 0.15 * s, px + pw / 2 - 0.15 * s, sea_top, SKY)
+    p.box(px - pw / 2 + 0.15 * s, sea_top, px + pw / 2 - 0.15 * s, py - ph / 2 + 0.15 * s, SEA)
     p.circle(px - 1.6 * s, py + 1.35 * s, 0.12 * s, RED)
     p.circle(px + 1.6 * s, py + 1.35 * s, 0.12 * s, RED)
-    radio_drawing(p, px, py - 0.25 * s, 0.28 * s, meters=d.RADIO_TUNING)
+    rows = {"gull": (py + 0.9 * s, LIGHT, 0.55), "boat": (sea_top + 0.2 * s, RED, 0.6), "fish": (py - 0.95 * s, GOLD, 0.55)}
+    for kind, n in zip(d.RADIO_SIGNS, d.RADIO_TUNING):
+        y, col, size = rows[kind]
+        for k in range(n):
+            x = px + (k - (n - 1) / 2) * 0.85 * s + (0.25 * s if kind == "gull" else 0)
+            radio_sign(p, kind, x, y, size * s, col, DARK)
     # a music note
-    nx, ny = px - 1.35 * s, py + 0.95 * s
+    nx, ny = px - 1.35 * s, py + 0.85 * s
     p.circle(nx, ny, 0.16 * s, DARK)
     p.line(nx + 0.14 * s, ny, nx + 0.14 * s, ny + 0.55 * s, DARK, max(2, 6 * s))
     p.line(nx + 0.14 * s, ny + 0.55 * s, nx + 0.45 * s, ny + 0.4 * s, DARK, max(2, 6 * s))
@@ -608,9 +625,10 @@ def keepsake_sprites():
 
 def small_sprites():
     # the switch box seen from the main view, cover off; then with the switch on and the hatch open
-    for name, on in (("main_switch", False), ("main_switch_on", True)):
+    for name, on, fitted in (("main_switch", False, False), ("main_switch_fitted", False, True),
+                             ("main_switch_on", True, True)):
         p = sprite_pic(1.8, 1.3)
-        switch_box_small(p, 0, 0, on)
+        switch_box_small(p, 0, 0, on, fitted)
         save(name, p)
     # the moai standing in box a, small
     p = sprite_pic(0.68, 0.95)
@@ -687,8 +705,9 @@ def radio_button(p, cx, cy, s, state):
     p.rect(cx, cy + (0.2 + dy) * s, 0.9 * s, 0.12 * s, strip, None, r=0.05 * s)
 
 
-def switch_face(p, cx, cy, s, on):
-    """The bare switch, or the switch with its knob turned on: 2.4 across at s = 1."""
+def switch_face(p, cx, cy, s, on, fitted=False):
+    """The bare switch, the switch with its knob fitted and still at OFF, or with its knob
+    turned on: 2.4 across at s = 1."""
     w = max(2.0, LINE * s)
     p.circle(cx, cy - 0.1 * s, 1.05 * s, METAL, DARK, w)
     # OFF / ON ticks
@@ -696,8 +715,8 @@ def switch_face(p, cx, cy, s, on):
     p.line(cx + 0.85 * s, cy + 0.65 * s, cx + 0.6 * s, cy + 0.45 * s, LIGHT, max(1.5, 8 * s))
     p.circle(cx + 0.95 * s, cy + 0.98 * s, 0.17 * s, GREEN if on else "#5b5560", DARK, max(1.0, 4 * s))
     p.circle(cx - 0.95 * s, cy + 0.98 * s, 0.17 * s, "#5b5560" if on else RED, DARK, max(1.0, 4 * s))
-    if on:  # the knob as it is in the bar, turned to ON
-        knob_drawing(p, cx, cy - 0.1 * s, 2.2 * s, turn=48)
+    if on or fitted:  # the knob as it is in the bar, turned to ON or still at OFF
+        knob_drawing(p, cx, cy - 0.1 * s, 2.2 * s, turn=48 if on else -48)
     else:
         p.rect(cx, cy - 0.1 * s, 0.36 * s, 0.36 * s, METAL2, DARK, max(1.0, 4 * s))
 
@@ -738,12 +757,12 @@ def hatch(p, cx, cy, s, opened):
             (cx - 1.25 * s, cy - 1.7 * s)], METAL2, DARK, max(1.0, 4 * s))
 
 
-def switch_box_small(p, cx, cy, on):
+def switch_box_small(p, cx, cy, on, fitted=False):
     """The switch box from across the room, cover off: its close-up (8.4 x 6.0) at a fifth."""
     s = 0.2
     p.rect(cx, cy, 8.4 * s, 6.0 * s, METAL, DARK, 4, r=0.3 * s)
     p.rect(cx, cy, 7.4 * s, 5.1 * s, "#4a4152", None, r=0.15 * s)
-    switch_face(p, cx - 1.9 * s, cy + 0.05 * s, s, on)
+    switch_face(p, cx - 1.9 * s, cy + 0.05 * s, s, on, fitted)
     hatch(p, cx + 2.0 * s, cy - 0.05 * s, s, on)
 
 
@@ -769,9 +788,9 @@ def switch_sprites():
         p.line(dx - 0.16, dy - 0.16, dx + 0.16, dy + 0.16, DARK, 6)
     wiring_plate(p, 0, 0, 1.0)
     save("switch_cover", p)
-    for name, on in (("switch_bare", False), ("switch_on", True)):
+    for name, on, fitted in (("switch_bare", False, False), ("switch_fitted", False, True), ("switch_on", True, True)):
         p = sprite_pic(2.4, 2.4)
-        switch_face(p, 0, 0, 1.0, on)
+        switch_face(p, 0, 0, 1.0, on, fitted)
         save(name, p)
     for name, opened in (("hatch_closed", False), ("hatch_open", True)):
         p = sprite_pic(2.8, 3.6)
@@ -952,17 +971,18 @@ def item_drawings():
     icon("scope", lambda p: scope_drawing(p, 0, 0, 1.0, turn=-25))
     icon("moai", lambda p: moai_figure(p, 0, -0.42, 0.84))
 
-    # the memo large: the order of the picture's gems
+    # the memo large: the gems' order, each gem written as the number of its corners, read
+    # left to right as the small arrows between them say, and a scrawl beneath
     p = sprite_pic(1.0, 1.0)
     p.poly([(-0.44, 0.3), (0.38, 0.3), (0.44, 0.24), (0.44, -0.3), (-0.44, -0.3)], LIGHT, DARK, 1.2)
     p.line(-0.36, 0.18, 0.36, 0.18, METAL, 1.0)
-    p.line(-0.36, -0.18, 0.36, -0.18, METAL, 1.0)
-    # the shapes, read left to right as the small arrows between them say
-    for k, s in enumerate(d.GEM_ORDER):
-        shape(p, s, -0.35 + 0.14 * k, 0.0, 0.09, width=1.0)
+    for k, n in enumerate(d.MEMO_NUMBERS):
+        digit(p, n, -0.35 + 0.14 * k, 0.0, 0.12, DARK, 1.4)
     for k in range(5):
         x = -0.28 + 0.14 * k
         p.poly([(x - 0.012, 0.018), (x + 0.012, 0.0), (x - 0.012, -0.018)], DARK)
+    p.poly([(-0.3 + 0.04 * k, -0.18 + (0.012 if k % 2 else -0.012)) for k in range(16)], None, METAL, 1.0,
+           closed=False)
     save("closeup_memo", p)
 
 
@@ -971,7 +991,7 @@ def item_drawings():
 def main():
     bg_main(); bg_door(); bg_radio(); bg_switch(); bg_cabinet_a(); bg_box_a(); bg_box_a(True)
     bg_left(); bg_cabinet_b(); bg_window(); bg_scope()
-    bg_picture(); bg_painting(); bg_behind()
+    bg_picture(); bg_painting()
     door_pictures(); keepsake_sprites(); small_sprites(); box_a_sprites(); radio_sprites(); switch_sprites()
     cabinet_b_sprites(); lamp_sprites(); gem_sprites(); item_drawings(); solved_states()
 
@@ -1015,7 +1035,7 @@ def solved_states():
 
 def card():
     """The inside of this room's card on the room-select screen: the main wall as it is, the
-    door with its poster and, on cabinet a, the teal radio, box a's moai hollow below it."""
+    door with its seaside poster and, on cabinet a, the teal radio, box a's moai hollow below it."""
     radio = "".join(f'<rect x="{x}" y="114" width="14" height="20" rx="2" fill="{DARK}"/>'
                     f'<rect x="{x + 2}" y="124" width="10" height="4" fill="{GOLD}"/>'
                     f'<rect x="{x + 1}" y="138" width="12" height="7" rx="2" fill="{RED}"/>' for x in (272, 292, 312))
@@ -1024,7 +1044,9 @@ def card():
         f'<rect x="70" y="74" width="84" height="120" fill="{WOOD3}"/>'
         f'<rect x="76" y="80" width="72" height="114" fill="{WOOD2}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="84" y="90" width="44" height="34" fill="{LIGHT}" stroke="{DARK}" stroke-width="2"/>'
-        f'<rect x="90" y="100" width="32" height="18" rx="3" fill="{TEAL}"/>'
+        f'<rect x="86" y="92" width="40" height="14" fill="{SKY}"/>'
+        f'<rect x="86" y="106" width="40" height="16" fill="{SEA}"/>'
+        f'<path d="M 94 106 L 112 106 L 109 110 L 97 110 Z M 103 105 L 103 97 L 109 105 Z" fill="{RED}"/>'
         f'<rect x="136" y="134" width="7" height="18" rx="2" fill="{GOLD}" stroke="{DARK}" stroke-width="2"/>'
         # the switch box and the clock
         f'<rect x="176" y="106" width="30" height="22" rx="2" fill="{METAL}" stroke="{DARK}" stroke-width="2"/>'

@@ -18,9 +18,22 @@ def refuse(target, empty, wrong=None):
 
 R.walls(d.WALLS)
 R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "main",
-         "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture",
-         "behind": "picture"})
+         "box_a": "cabinet_a", "cabinet_b": "left", "scope": "window", "painting": "picture"})
 R.chrome()
+
+
+def line_holder(name, said, seconds):
+    """A line the room says at its own moment (walking in, walking out): a Notice on an
+    object of the main view with no tap area, for a rule to set off."""
+    holder = R.views["main"].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre("main")))
+    R.say(holder, said, seconds=seconds)
+    return holder
+
+
+# Walking in: where the player is and what they are after.
+entry = line_holder("entry_line", ("A seaside cottage, its door locked. The key must be somewhere in here.",
+                                   "海辺の小屋。ドアには鍵がかかっている。鍵はこの部屋のどこかにあるはずだ。"), 4.0)
+entry.components.append({"type": "Entry_line_r11", "said": entry})
 
 # With one driver part shown large, selecting the other and tapping the shown part joins them.
 # The joining hotspots sit on the close-ups (not on the close-up objects themselves, which
@@ -42,6 +55,8 @@ door_main = V.add(R.sprite("main", "main", (-3.6, 0.0), (3.3, 5.2), "door_closed
 main_door1 = V.add(R.sprite("main", "main_door1", (-3.6, 0.0), (3.3, 5.2), "door_opening", OVER, shown=False))
 main_door2 = V.add(R.sprite("main", "main_door2", (-3.6, 0.0), (3.3, 5.2), "door_open", OVER + 1, shown=False))
 main_switch = V.add(R.sprite("main", "main_switch", (-0.4, 0.9), (1.8, 1.3), "main_switch", OVER, shown=False))
+main_switch_fitted = V.add(R.sprite("main", "main_switch_fitted", (-0.4, 0.9), (1.8, 1.3), "main_switch_fitted",
+                                    OVER + 1, shown=False))
 main_switch_on = V.add(R.sprite("main", "main_switch_on", (-0.4, 0.9), (1.8, 1.3), "main_switch_on", OVER + 1,
                                 shown=False))
 # Box a seen from across the room: its buttons lit once the moai stands in it, its drawer
@@ -58,8 +73,8 @@ R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of the island, a row of small figures standing on it.", "小さな島の絵。島の上に小さな像が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
 move_door = R.hotspot("main", "move_door", (-3.6, 0.0), (3.3, 5.2), extra=[R.move_to("main", "door")])
-move2.add(move_door,
-          R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")]),
+move_switch = R.hotspot("main", "move_switch", (-0.4, 0.9), (1.8, 1.3), extra=[R.move_to("main", "switch")])
+move2.add(move_door, move_switch,
           R.hotspot("main", "move_cabinet_a", (4.2, -0.65), (5.6, 3.9), extra=[R.move_to("main", "cabinet_a")]))
 
 # --- the door, close ---------------------------------------------------------------------
@@ -129,6 +144,13 @@ for k, x in enumerate(CHANNEL_X):
 channels_tuned = V.add(R.hotspot("radio", "channels_tuned", (2.3, 0.35), (6.8, 4.3), shown=False))
 R.say(channels_tuned, ("Tuned: the buttons stay pressed in.", "チャンネルは合った。ボタンは押し込まれたままだ。"))
 R.show_with(tuned_from, channels_tuned, while_gone=True)
+# Before it is tuned, its meters say how they are set.
+meters = V.add(R.hotspot("radio", "meters", (2.3, 1.15), (6.8, 2.9)))
+signs = [d.SIGN_NAMES[g] for g in d.RADIO_SIGNS]
+signs_en = ", ".join("a " + en for (en, _), _ in signs)
+R.say(meters, ("%s: a sign over each meter. Each button below adds a bar." % signs_en.capitalize(),
+               "%s。メーターごとに印がある。下のボタンで一本ずつ増える。" % "、".join(ja for _, ja in signs)))
+R.show_with(tuned_from, meters)
 # Its speaker hisses until it is tuned, and plays after.
 SPEAKER_SAYS = (("speaker", ("Only a hiss. None of its channels is tuned.", "ザーという音だけ。どのチャンネルも合っていない。"),
                  False),
@@ -211,6 +233,8 @@ R.show_with(move_box_a_open, back_after)
 
 V = R.views["switch"]
 switch2 = V.add(R.sprite("switch", "switch2", (-1.9, 0.5), (2.4, 2.4), "switch_bare", THING, shown=False))
+switch_fitted = V.add(R.sprite("switch", "switch_fitted", (-1.9, 0.5), (2.4, 2.4), "switch_fitted", THING,
+                               shown=False))
 switch3 = V.add(R.sprite("switch", "switch3", (-1.9, 0.5), (2.4, 2.4), "switch_on", THING, shown=False))
 door2 = V.add(R.sprite("switch", "door2", (2.0, 0.4), (2.8, 3.6), "hatch_closed", THING, shown=False))
 door3 = V.add(R.sprite("switch", "door3", (2.0, 0.4), (2.8, 3.6), "hatch_open", THING, shown=False))
@@ -221,10 +245,16 @@ R.say(door3.add(R.hotspot("switch", "card", (2.1, 1.25), (2.0, 0.95), order=OVER
       ("Three coloured dots, each with its own mark. Something in this room must light up like that.",
        "印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
 use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
-    "type": "Use_knob_r11", "knob": R.icon["knob"], "door2": door2, "door3": door3,
-    "switch2": switch2, "switch3": switch3, "se": "switch.wav"}]))
+    "type": "Use_knob_r11", "knob": R.icon["knob"], "switch2": switch2, "fitted": switch_fitted, "se": "place.wav"}]))
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
+# Fitted, the knob points at OFF; a tap turns it to ON, and the hatch it is wired to opens.
+switch_fitted.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "switch.wav"},
+                             {"type": "Set_active", "obje": door2, "state": False},
+                             {"type": "Set_active", "obje": door3, "state": True},
+                             {"type": "Set_active", "obje": switch3, "state": True},
+                             {"type": "Set_active", "obje": switch_fitted, "state": False}]
+R.show_with(switch_fitted, main_switch_fitted)
 # The knob, turned, stays where it is.
 switch3.components += [{"type": "BoxCollider2D"}]
 R.say(switch3, ("The knob is turned to ON, and it stays there.", "つまみは「ON」に回してある。もう動かさなくていい。"))
@@ -334,8 +364,12 @@ R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
            ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))
 
 V = R.views["painting"]
-move_pict_open = V.add(R.hotspot("painting", "move_pict_open", (0, 0.6), (10.4, 6.4), "painting_open", OVER,
-                               shown=False, extra=[R.move_to("painting", "behind")]))
+# The picture swings open right here, the knob in the hole behind it, so the knob takes one tap.
+move_pict_open = V.add(R.sprite("painting", "move_pict_open", (0, 0.6), (10.4, 6.4), "painting_open", OVER,
+                                shown=False))
+move_pict_open.components.append({"type": "BoxCollider2D"})
+R.say(move_pict_open, ("The picture hangs open on its hinge, over a hole in the wall.",
+                       "絵は蝶番で開いたまま。裏の壁に穴がある。"))
 R.keepsake("painting", "canvas", (0, 1.0), (8.6, 5.0), said=(
     "A sunny hill by the sea. The frame is hinged on one side.", "海辺の晴れた丘の絵。額の片側に蝶番がある。"))
 # Each gem's positions in the memo's order.
@@ -351,7 +385,7 @@ for shape, (g, positions) in gems.items():
     g.components.append({
         "type": "Panel_pict_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
         "Number": PICT_COUNTER, "pict": g.children[0], "memo": R.icon["memo"],
-        "move_pict_open": move_pict_open, "maincamera": R.camera, "se1": PRESS, "se2": SUCCESS})
+        "move_pict_open": move_pict_open, "se1": PRESS, "se2": SUCCESS})
 
 # The picture wall shows the picture swung open once it is.
 V = R.views["picture"]
@@ -359,37 +393,39 @@ picture_open = V.add(R.sprite("picture", "picture_open", (0, 0.95), (5.6, 4.3), 
                               shown=False))
 R.show_with(move_pict_open, picture_open)
 
-V = R.views["behind"]
-# The knob lies on the hollow's floor, in the view behind the picture, in the picture's
-# close-up and on the picture wall alike, until it is taken.
-KNOB_SIZE = 1.8
-behind_w = art.opened_hollow(*art.BEHIND_OPEN)[2]
+# The knob lies on the hollow's floor, in the picture's close-up and on the picture wall
+# alike, until it is taken.
+KNOB_SIZE = 1.5  # in the close-up
+painting_w = art.opened_hollow(*art.PAINTING_OPEN)[2]
 
 
 def knob_at(opened):
     """Where the knob lies in the hollow of the picture opened as `opened`, and its size."""
     x, y, w, h = art.opened_hollow(*opened)
-    size = KNOB_SIZE * w / behind_w
+    size = KNOB_SIZE * w / painting_w
     return (x, y - h / 2 + 0.5 * size), (size, size)
 
 
-get_knob = V.add(R.pickup("behind", "knob", *knob_at(art.BEHIND_OPEN)))
-for view, opened, drawn in (("painting", move_pict_open, art.PAINTING_OPEN),
-                            ("picture", picture_open, art.PICTURE_OPEN)):
-    knob = opened.add(R.sprite(view, view + "_knob", *knob_at(drawn), "icon_knob", OVER + 2))
-    R.show_with(get_knob, knob)
+get_knob = move_pict_open.add(R.pickup("painting", "knob", *knob_at(art.PAINTING_OPEN), order=OVER + 2))
+knob_seen = picture_open.add(R.sprite("picture", "picture_knob", *knob_at(art.PICTURE_OPEN), "icon_knob", OVER + 2))
+R.show_with(get_knob, knob_seen)
 
 # --- the exit ------------------------------------------------------------------------------
 
 door.components.append({
     "type": "Open_door_r11", "maincamera": R.camera, "move": R.move, "move2": move2, "key": R.icon["key"],
     "main": door_main, "main_door1": main_door1, "main_door2": main_door2,
-    "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS})
-refuse(door, ("Locked. It needs a big key.", "鍵がかかっている。大きな鍵が要る。"),
+    "se1": "unlock.wav", "se2": "door.wav", "chime": SUCCESS,
+    "out": line_holder("exit_line", ("The door swings wide on sea air and daylight. You're out!",
+                                     "ドアが大きく開き、潮風と日の光が差しこむ。脱出成功！"), 3.0)})
+refuse(door, ("Locked: it needs a big key. A seaside poster is pinned to it.",
+              "鍵がかかっている。大きな鍵が要る。海辺のポスターが貼ってある。"),
        ("That does not fit the door's lock.", "それはドアの鍵穴に合わない。"))
-# The door is big enough to act on from the room: with an item selected, the first tap on
-# it goes close and tries the item in the lock there, as Room 10's ways do.
-move_door.components.append({"type": "UseThere", "target": door, "target2": None})
+# The door, the switch box and box a are big enough to act on from the view outside them:
+# with an item selected, the first tap goes close and tries the item there.
+for way, target, then in ((move_door, door, None), (move_switch, cover, use_knob),
+                          (move_cabinet_a_box_a, hollow, None)):
+    way.components.append({"type": "UseThere", "target": target, "target2": then})
 
 
 def main():

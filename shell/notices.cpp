@@ -39,6 +39,13 @@ void HideNotesShownBefore(Engine& engine, double time) {
   }
 }
 
+void SayOnArrival::Update() {
+  // Under the fade it would be half gone before it could be read.
+  if (said_ || engine().fader().fading()) return;
+  said_ = true;
+  if (Notice* line = object().Find<Notice>()) line->OnTap();
+}
+
 void ProgressNotice::Update() {
   PreferenceStore::News news = engine().prefs().news();
   if (news == PreferenceStore::News::None || news == saying_) return;

@@ -41,15 +41,18 @@ class Notice : public Component {
 // that moves (empty hands at a door that also steps closer) stays.
 void HideNotesShownBefore(Engine& engine, double time);
 
-// The room's first words: as the player arrives, the Notice beside this is said once, as a tap
-// on it would say it, so the room opens on a line of its story and the line goes as any does
-// (on its own time, when the view moves, or when the next line takes its place).
+// The room's first words: once the room has faded in, the Notice beside this is said once, as
+// a tap on it would say it, so the room opens on a line of its story and the line goes as any
+// does (on its own time, when the view moves, or when the next line takes its place).
 class SayOnArrival : public Component {
  public:
   static constexpr std::string_view kType = "SayOnArrival";
-  void Start() override {
-    if (Notice* line = object().Find<Notice>()) line->OnTap();
-  }
+  void Update() override;
+  // Frames keep coming until the line is said, so its moment is not slept through.
+  bool Animating() const override { return !said_; }
+
+ private:
+  bool said_ = false;
 };
 
 // Tells the player what became of saved progress when it is not what they would expect:

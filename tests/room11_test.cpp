@@ -404,10 +404,10 @@ TEST_F(Room11, TheMemoOrderOpensThePictureWhereThePlayerStands) {
 // Coming in, the room says where the player is; the first step elsewhere takes the line down.
 TEST_F(Room11, TheRoomSaysWhereThePlayerIsAsItComesIn) {
   game->Frame();
-  EXPECT_TRUE(Shown("Canvas/note_entry_line"));
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
   Tap("move/main/left");
   game->Frame();
-  EXPECT_FALSE(Shown("Canvas/note_entry_line"));
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
 }
 
 TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

@@ -2,7 +2,6 @@
 
 #include "rooms/room11/bg_manager.h"
 #include "rooms/room11/color_lamps.h"
-#include "rooms/room11/entry_line.h"
 #include "rooms/room11/exit_door.h"
 #include "rooms/room11/item_about.h"
 #include "rooms/room11/item_uses.h"
@@ -29,7 +28,6 @@ void RegisterRoom11(ComponentRegistry& r) {
   r.Register<Use_driver_r11>();
   r.Register<Use_moai_r11>();
   r.Register<Open_door_r11>();
-  r.Register<Entry_line_r11>();
 }
 
 }  // namespace escape

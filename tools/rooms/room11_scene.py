@@ -31,9 +31,8 @@ def line_holder(name, said, seconds):
 
 
 # Walking in: where the player is and what they are after.
-entry = line_holder("entry_line", ("A seaside cottage, its door locked. The key must be somewhere in here.",
-                                   "海辺の小屋。ドアには鍵がかかっている。鍵はこの部屋のどこかにあるはずだ。"), 4.0)
-entry.components.append({"type": "Entry_line_r11", "said": entry})
+R.arrival(("A seaside cottage, its door locked. The key must be somewhere in here.",
+           "海辺の小屋。ドアには鍵がかかっている。鍵はこの部屋のどこかにあるはずだ。"))
 
 # With one driver part shown large, selecting the other and tapping the shown part joins them.
 # The joining hotspots sit on the close-ups (not on the close-up objects themselves, which

@@ -156,6 +156,7 @@ void Engine::Clear() {
   backPending_ = false;
   pendingLoad_.reset();
   fader_.Cancel();
+  showings_.clear();  // their objects go with the roots
   retired_.clear();
   destroyed_.clear();
   roots_.clear();

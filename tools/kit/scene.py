@@ -212,6 +212,7 @@ class Room:
         self.arrows = {v: self.move.add(Obj(v, origin=self.centre(v))) for v in d.VIEWS}
         self.ui = []
         self.languages = []  # (English, Japanese) text objects; Language2 shows one of each
+        self.found = {}  # the "found" line of each item picked up, by item name
         # Objects that show while another does, so every view shows what has been solved.
         self.show_with_group = Obj("show_with")
         # Canvases laid over one view each (text is drawn on canvases only), and their rules.
@@ -300,10 +301,20 @@ class Room:
         return (round(pos[0] * k, 1), round(pos[1] * k, 1))
 
     def pickup(self, view, item, pos, size, picture=None, order=OVER, sound="pickup.wav", back=None, tap=None):
-        """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise."""
-        return self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
+        """A pick-up hotspot for `item` (its name), drawn as the item unless told otherwise. It
+        names what was found, so a player who looks at the picture, not the bar, knows a tap took
+        something (a line the room gives the hotspot later takes its place)."""
+        spot = self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
                             extra=[{"type": "Get_item", "back": back, "item": self.icon[item], "itemget": sound}],
                             tap=tap)
+        title = next(it.title for it in self.d.ITEMS if it.name == item)
+        if title:
+            if item not in self.found:  # one line an item, however many places hold one
+                self.found[item] = self.note("note_found_" + item, "Found: %s." % title[0], "%sを手に入れた。" % title[1])
+            # said before the pick-up takes the hotspot away
+            spot.components.insert(next(k for k, c in enumerate(spot.components) if c["type"] == "Get_item"),
+                                   {"type": "Notice", "note": self.found[item]})
+        return spot
 
     # the chrome
     def chrome(self):

@@ -14,10 +14,11 @@ The story of the room, first tap to the door:
   4. The upper cupboard beside the alcove is stuck fast; the rope tied to its ring gives a
      grip to haul it open: two flower panels.
   5. The box's buttons, pressed in the hand scroll's order, open it (the scroll is done
-     with): two more flower panels, and a card of four flowers top to bottom.
+     with): two more flower panels, and a card that gives each of the box's signs a flower.
   6. The hanging scroll in the alcove is rolled up; a tap lets it down, and it has four
-     frames, top to bottom. The panels set in them as the card shows swing the scroll open:
-     the key behind it.
+     frames, each marked with one of the signs. Each frame takes the flower the card gives
+     its sign, and the scroll swings open: the key behind it. Neither the card nor the
+     scroll alone says where a panel goes; together they do.
   7. The key opens the door.
 """
 from kit.description import Gone, Held, Hint, Item, Shown, Spent
@@ -85,10 +86,18 @@ BOX_BUTTONS = ("sun", "moon", "mountain", "wave")
 BOX_ORDER = ("mountain", "wave", "sun", "moon")
 
 # The petals of the flower panel that each frame of the hanging scroll takes, top frame
-# (place a) to bottom (place d): the card in the box draws them in this order.
+# (place a) to bottom (place d), and the sign each frame is marked with. The card in the box
+# pairs each sign with its flower, listed as the box's buttons run, so it never shows the
+# frames' order itself.
 PLACES = ("a", "b", "c", "d")
 FLOWERS = (3, 4, 5, 6)
 FLOWER_ANSWER = (6, 4, 5, 3)
+FRAME_SIGNS = ("moon", "sun", "wave", "mountain")
+
+
+def flower_of(sign):
+    """The petals of the panel that the frame marked with `sign` takes: the card's pairing."""
+    return FLOWER_ANSWER[FRAME_SIGNS.index(sign)]
 
 
 def position(order, key):
@@ -153,13 +162,14 @@ HINTS = [
          answer=("Take the blue flower panel from the box.", "箱の中の青い花の札を取ろう。")),
     Hint(done=Gone("view_ubox_open/get_flower6"),
          nudge=("There is more in the box, and a card too.", "箱にはまだ何かあり、札も入っている。"),
-         answer=("Take the pink flower panel, and look at the card of flowers.", "桃色の花の札を取り、花の絵札を見よう。")),
+         answer=("Take the pink flower panel, and look at the card of signs and flowers.",
+                 "桃色の花の札を取り、印と花の絵札を見よう。")),
     Hint(done=Gone("view_tokonoma/kakeziku"),
          nudge=("The hanging scroll in the alcove is rolled up.", "床の間の掛け軸は巻き上げられている。"),
          answer=("Tap the rolled-up hanging scroll to let it down.", "巻き上げられた掛け軸をタップして下ろそう。")),
     Hint(done=Shown("view_kakeziku_open/tokonoma_kakeziku_open"),
-         nudge=("The scroll has four frames, top to bottom, like the card in the box.",
-                "掛け軸には上から四つの額がある。箱の絵札と同じだ。"),
+         nudge=("Each frame of the scroll bears a sign. The card in the box gives every sign a flower.",
+                "掛け軸の額にはそれぞれ印がある。箱の絵札は、印ごとに花を示している。"),
          answer=("Set the panels top to bottom with %s petals." % spoken(FLOWER_ANSWER, PETAL_NAMES, 0, ", "),
                  "上から花びら%sの札をはめよう。" % spoken(FLOWER_ANSWER, PETAL_NAMES, 1, "、"))),
     Hint(done=Held("key"),

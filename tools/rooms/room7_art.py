@@ -114,6 +114,13 @@ def empty_frame(pen, x, y, size):
     pen.box(x - size / 2, y + size / 2, x - size / 2 + size * 0.12, y - size / 2, "#b3a484")
 
 
+def frame_sign(pen, x, y, sign_name):
+    """The sign a frame of the hanging scroll is marked with, on the paper beside it: a gold
+    disc as the box's buttons have, so that the two read as one set."""
+    pen.circle(x, y, L.SIGN_R, GOLD, DARK, 3)
+    sign(pen, sign_name, x, y, L.SIGN_R * 0.72)
+
+
 def panel_tile(pen, x, y, size, n):
     """A flower panel: a cream tile with its flower."""
     pen.rect(x, y, size, size, LIGHT, DARK, LINE, r=size * 0.12)
@@ -171,6 +178,8 @@ def scroll_down(pen, frames=True, cover=True):
     if frames:
         for y in L.SMALL_Y:
             empty_frame(pen, 0, y, L.SMALL_SIZE)
+    for y, s in zip(L.SMALL_Y, d.FRAME_SIGNS):
+        frame_sign(pen, L.SIGN_X, y, s)
     pen.rect(0, -2.0, 3.3, 0.28, WOOD3, DARK, 4, r=0.1)
     for sx in (-1.75, 1.75):
         pen.rect(sx, -2.0, 0.28, 0.4, GOLD, DARK, 3, r=0.08)
@@ -199,12 +208,14 @@ def scroll_swung(pen, key, cover=True):
         return [face(u0, v0), face(u1, v0), face(u1, v1), face(u0, v1)]
     pen.poly(quad(-1.5, 3.32, 1.5, -1.95), SILK, DARK, 4)
     pen.poly(quad(-1.15, 3.1, 1.15, -1.7), PAPER, None)
-    for y, n in zip(L.SMALL_Y, d.FLOWER_ANSWER):
+    for y, n, s in zip(L.SMALL_Y, d.FLOWER_ANSWER, d.FRAME_SIGNS):
         h = L.SMALL_SIZE / 2
         pen.poly(quad(-h * 1.16, y + h * 1.16, h * 1.16, y - h * 1.16), WOOD3, DARK, 3)
         pen.poly(quad(-h, y + h, h, y - h), LIGHT, DARK, 2)
         cx, cy = face(0, y)
         flower(pen, cx, cy, h * 0.3, n)
+        sx, sy = face(L.SIGN_X, y)
+        pen.circle(sx, sy, L.SIGN_R / 3, GOLD, DARK, 2)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
 
@@ -254,7 +265,7 @@ def box_body(pen, lid_open=False):
                  "#3b2a22", DARK, 4)
         pen.poly([(-3.4, body_top + 0.5), (3.4, body_top + 0.5), (3.1, body_top + 1.55), (-3.1, body_top + 1.55)],
                  WOOD2, DARK, LINE)
-        peek_top(pen, 0, body_top, L.TABLE_PEEK_SCALE, d.FLOWER_ANSWER[0], card=True)
+        peek_top(pen, 0, body_top, L.TABLE_PEEK_SCALE, d.flower_of(d.BOX_BUTTONS[0]), card=True)
     else:
         pen.box(-3.5, body_top, 3.5, body_top + 0.55, WOOD2, DARK, LINE, r=0.1)
 
@@ -500,15 +511,16 @@ def bg_ubox_open():
     pen.rect(0, 0, 15.4, 7.4, WOOD, DARK, 6, r=0.2)
     pen.rect(0, -0.1, 14.2, 6.4, RED2, None, r=0.15)
     pen.rect(0, -0.2, 13.6, 5.8, "#c2454a", None, r=0.15)
-    # the card: the panels as the scroll's frames take them, top to bottom
-    pen.rect(0, 0.55, 2.2, 5.6, PAPER, DARK, LINE, r=0.1)
-    pen.rect(0, 0.55, 1.9, 5.3, None, "#e2d6bd", 3)
-    ys = [2.65, 1.25, -0.15, -1.55]
-    for y, n in zip(ys, d.FLOWER_ANSWER):
-        flower(pen, 0, y, 0.55, n)
-    for y0, y1 in zip(ys, ys[1:]):
-        ym = (y0 + y1) / 2
-        pen.poly([(-0.12, ym + 0.08), (0.12, ym + 0.08), (0, ym - 0.1)], DARK)
+    # the card: each of the box's signs with the flower its frame on the scroll takes, listed
+    # as the buttons run, so it gives the pairs and leaves the frames' order to the scroll
+    (cx, cy), (cw, ch) = L.CARD
+    pen.rect(cx, cy, cw, ch, PAPER, DARK, LINE, r=0.1)
+    pen.rect(cx, cy, cw - 0.3, ch - 0.3, None, "#e2d6bd", 3)
+    for y, s in zip(L.CARD_ROW_Y, d.BOX_BUTTONS):
+        pen.circle(cx - 0.8, y, 0.5, GOLD, DARK, 3)
+        sign(pen, s, cx - 0.8, y, 0.36)
+        pen.poly([(cx - 0.12, y + 0.12), (cx + 0.1, y), (cx - 0.12, y - 0.12)], DARK)
+        flower(pen, cx + 0.8, y, 0.55, d.flower_of(s))
     save("bg_ubox_open", p)
 
 
@@ -797,7 +809,7 @@ def ubox_sprites():
         pen.line(sx, 1.85, sx, 2.1, DARK, 6)
     pen.poly([(-5.5, 2.1), (5.5, 2.1), (4.9, 2.7), (-4.9, 2.7)], RED2, DARK, 5)   # the lining inside
     pen.poly([(-5.8, 2.6), (5.8, 2.6), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
-    peek_top(pen, 0, L.BOX_RIM, 1.0, d.FLOWER_ANSWER[0], card=True)
+    peek_top(pen, 0, L.BOX_RIM, 1.0, d.flower_of(d.BOX_BUTTONS[0]), card=True)
     for x, sign_name in zip(L.BUTTON_X, d.BOX_BUTTONS):
         button_face(pen, x, L.BUTTON_Y, sign_name)
     save("ubox_open", p)

@@ -27,6 +27,7 @@ PLACE_Y = tuple(round(BIG[1] + BIG[2] * y, 3) for y in SMALL_Y)   # the frames, 
 PANEL = (1.25, 1.25)
 SMALL_SIZE = round(PANEL[0] / BIG[2], 3)
 NICHE = ((0.6, 0.9), (2.0, 2.5))      # behind the scroll, in the alcove's coordinates
+SIGN_X, SIGN_R = -0.86, 0.25          # the sign beside each frame, on the scroll's paper
 
 # The table view: the box on the display table.
 TABLE_TOP = -1.3
@@ -49,6 +50,10 @@ def peek(item, rim, scale):
     return ((round(PEEK_X[item] * scale, 3), round(rim + scale * (h / 2 - 0.05), 3)),
             (round(w * scale, 3), round(h * scale, 3)))
 
+
+# The card in the open box: a row for each of the box's signs, top to bottom.
+CARD = ((0, 0.55), (3.4, 5.6))
+CARD_ROW_Y = (2.65, 1.25, -0.15, -1.55)
 
 BUTTON_X = (-3.6, -1.2, 1.2, 3.6)
 BUTTON_Y = -0.6

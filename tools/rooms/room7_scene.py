@@ -264,8 +264,8 @@ for item in L.PEEK_X:
 R.show_with(move_table_open, main_to_ubox)
 
 V = R.views["ubox_open"]
-R.keepsake("ubox_open", "flower_card", (0, 0.55), (2.2, 5.6), said=(
-    "A card: four flowers, top to bottom, one after another.", "絵札。四つの花が上から順に並んでいる。"))
+R.keepsake("ubox_open", "flower_card", *L.CARD, said=(
+    "A card: beside each of the box's signs, a flower.", "絵札。箱の印の一つ一つに、花が添えてある。"))
 V.add(R.pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
 V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 

@@ -5,7 +5,8 @@ answer tested cannot drift apart.
 
 The story of the room, first tap to the door:
   1. On the open shelves beside the alcove lies a hand scroll, tied shut. Shown large in the
-     close-up panel, a tap unrolls it: four signs in a row.
+     close-up panel, a tap unrolls it: the four signs painted as a landscape, in no order,
+     and a verse that names them by riddle, one after another.
   2. A small key lies on the writing desk under the window. It opens the low cupboard
      beside the alcove: the scissors inside.
   3. On the display table in the alcove stands a box, its lid bound with a rope. The
@@ -56,7 +57,7 @@ ITEMS = [
     Item(1, "makimono1", 1, title=("Hand scroll", "巻物"),
          line=("Tied with a thin silk thread. Tap it to unroll it.", "細い絹糸で結ばれている。タップして広げてみよう。")),
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
-         line=("Four signs, as the arrows run. Its short thread is no use.", "四つの印が矢印の順に並ぶ。糸は短くて役に立たない。")),
+         line=("A verse: the still, the restless, the day, the night.", "歌：動かぬもの、休まぬもの、昼、そして夜。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
          line=("A little iron key. It might fit a cupboard.", "小さな鉄の鍵。戸棚の鍵穴に合いそうだ。")),
     Item(4, "scissors", 3, title=("Scissors", "はさみ"),
@@ -81,7 +82,9 @@ ITEMS = [
 PRESS_SECONDS = 0.2
 RATTLE_SECONDS = 0.1
 
-# The box's buttons, left to right, and the order the unrolled hand scroll gives them.
+# The box's buttons, left to right, and the order the unrolled hand scroll's verse gives
+# them: the mountain stands still, the waves never rest, the sun is the day's, the moon the
+# night's. The scroll's painting shows the signs where a landscape has them, in no row.
 BOX_BUTTONS = ("sun", "moon", "mountain", "wave")
 BOX_ORDER = ("mountain", "wave", "sun", "moon")
 
@@ -154,7 +157,8 @@ HINTS = [
          nudge=("There is more in the upper cupboard.", "上の戸棚にはまだ何かある。"),
          answer=("Take the yellow flower panel from the upper cupboard.", "上の戸棚から黄色い花の札を取ろう。")),
     Hint(done=Shown("view_ubox/move_ubox_open"),
-         nudge=("The box's four signs match the unrolled hand scroll.", "箱の四つの印は、広げた巻物の印と同じだ。"),
+         nudge=("The box's four signs are painted on the unrolled hand scroll, and its verse names them in turn.",
+                "箱の四つの印は広げた巻物に描かれている。添えられた歌が、順に印を言い当てている。"),
          answer=("Press the box's buttons in the scroll's order: %s." % spoken(BOX_ORDER, SIGN_NAMES, 0, ", "),
                  "箱のボタンを巻物の順に押そう：%s。" % spoken(BOX_ORDER, SIGN_NAMES, 1, "、"))),
     Hint(done=Gone("view_ubox_open/get_flower5"),

@@ -373,23 +373,21 @@ def makimono_rolled(pen, x, y, length, thick, angle=0):
 
 
 def unrolled_scroll(pen, x, y, w, h, signs=True):
-    """The hand scroll unrolled: rollers at both ends, the four signs in the box's order,
-    small arrows between them."""
+    """The hand scroll unrolled: rollers at both ends, and the box's four signs painted where
+    a landscape has them, the mountain and the waves below, the moon and the sun above, in no
+    row to copy: the verse beside them gives their order."""
     pen.rect(x, y, w, h, PAPER, DARK, 3)
     pen.rect(x, y, w * 0.92, h * 0.8, None, "#e2d6bd", 2)
     for sx in (-1, 1):
         pen.rect(x + sx * (w / 2 + h * 0.05), y, h * 0.16, h * 1.15, WOOD3, DARK, 3, r=h * 0.04)
     if signs:
-        n = len(d.BOX_ORDER)
-        gap = w * 0.86 / n
-        r = min(h * 0.34, gap * 0.36)
-        for k, s in enumerate(d.BOX_ORDER):
-            sx = x - w * 0.43 + gap * (k + 0.5)
-            pen.circle(sx, y, r, GOLD, DARK, 3)
-            sign(pen, s, sx, y, r * 0.72)
-            if k < n - 1:
-                ax = sx + gap / 2
-                pen.poly([(ax - h * 0.06, y + h * 0.09), (ax + h * 0.07, y), (ax - h * 0.06, y - h * 0.09)], DARK)
+        r = h * 0.2
+        # a shore line between land and sea, brushed faintly under the signs
+        pen.line(x - w * 0.42, y - h * 0.28, x + w * 0.42, y - h * 0.28, "#c9bb9a", 3)
+        for s, (u, v) in (("moon", (-0.3, 0.17)), ("mountain", (-0.12, -0.16)),
+                          ("sun", (0.14, 0.2)), ("wave", (0.32, -0.14))):
+            pen.circle(x + u * w, y + v * h, r, GOLD, DARK, 3)
+            sign(pen, s, x + u * w, y + v * h, r * 0.72)
 
 
 def room_wall(p, floor_y=-2.6, beam=3.35, lw=1.0):
@@ -964,7 +962,7 @@ def item_drawings():
 
     # the unrolled hand scroll, large: the order of the box's buttons
     p = sprite_pic(1.0, 1.0)
-    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.82, 0.27)
+    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.82, 0.4)
     save("closeup_makimono2", p)
 
 

@@ -334,17 +334,21 @@ def low_doors(pen, pos, size, rattle=False):
 
 
 def open_cupboard(pen, pos, size, rope=True):
-    """A cupboard with its two sliding doors pushed to the sides, dark inside."""
+    """A cupboard with its sliding doors opened: on their two tracks the right-hand door has
+    slid over the left-hand one, so both stand on the left and the right half is open, dark
+    inside."""
     (x, y), (w, h) = pos, size
     pen.rect(x, y, w, h, WOOD, DARK, LINE)
     pen.rect(x, y, w - 0.3, h - 0.3, "#2f2530", None)
     pen.box(x - w / 2 + 0.15, y - h / 2 + 0.15, x + w / 2 - 0.15, y - h / 2 + 0.35, WOOD3)
-    for sx in (-1, 1):
-        pen.rect(x + sx * (w / 2 - w / 8 - 0.1), y, w / 4, h - 0.25, PAPER, DARK, 3)
+    slid = 0.03 * w   # the front door stands a little right of the one behind it
+    for dx in (0, slid):
+        pen.rect(x - w / 4 + dx, y, w / 2 - 0.25, h - 0.25, PAPER, DARK, 3)
+    pen.rect(x - w / 4 + slid, y, w / 2 - 0.6, h - 0.6, None, "#e2d6bd", 3)
     if rope:
-        # the knob went aside with the right-hand door, near its leading edge, the ring still
-        # on it and the rope tied to the ring
-        rx = x + w / 4 - 0.1 + 0.12 * h + 0.1
+        # the knob went left with the right-hand door, near its leading edge, the ring still on
+        # it and the rope tied to the ring
+        rx = x - w / 2 + 0.125 + slid + 0.05 * w
         ry, rr = y - 0.236 * h, 0.139 * h   # as the shut cupboard's close view hangs it
         pen.circle(rx, y, 0.12 * h, METAL2, DARK, 3)
         pen.circle(rx, ry, rr, None, DARK, 4.4 * h)
@@ -441,8 +445,7 @@ def bg_tokonoma():
     p = view()
     pen = Pen(p)
     alcove_walls(pen)
-    pen.box(-9, -3.3, 9, -5.1, WOOD2)
-    pen.box(-9, -3.3, 9, -3.45, WOOD3)
+    alcove_floor(pen, -3.3)
     # the hook the scroll hangs from
     pen.line(0, 3.95, 0, 3.85, DARK, 6)
     save("bg_tokonoma", p)
@@ -456,10 +459,18 @@ def alcove_walls(pen, pillar=6.2):
     pen.box(pillar, 5.1, pillar + 0.8, -5.1, WOOD, DARK, 4)
 
 
+def alcove_floor(pen, top=-3.4):
+    """The alcove's raised floor, where the bar begins, so that its pillar stands on it
+    instead of running on under the bar."""
+    pen.box(-9, top, 9, -5.1, WOOD2)
+    pen.box(-9, top, 9, top - 0.15, WOOD3)
+
+
 def bg_kakeziku():
     p = view()
     pen = Pen(p)
     alcove_walls(pen)
+    alcove_floor(pen)
     big = Pen(p, *L.BIG)
     scroll_down(big, frames=False, cover=False)
     for y in L.PLACE_Y:
@@ -471,6 +482,7 @@ def bg_kakeziku_open():
     p = view()
     pen = Pen(p)
     alcove_walls(pen)
+    alcove_floor(pen)
     save("bg_kakeziku_open", p)
 
 
@@ -506,9 +518,9 @@ def bg_ubox_open():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, WOOD3)
-    pen.rect(0, 0, 15.4, 7.4, WOOD, DARK, 6, r=0.2)
-    pen.rect(0, -0.1, 14.2, 6.4, RED2, None, r=0.15)
-    pen.rect(0, -0.2, 13.6, 5.8, "#c2454a", None, r=0.15)
+    pen.rect(0, 0.15, 15.4, 7.0, WOOD, DARK, 6, r=0.2)   # its front edge above the bar
+    pen.rect(0, 0.05, 14.2, 6.1, RED2, None, r=0.15)
+    pen.rect(0, -0.05, 13.6, 5.5, "#c2454a", None, r=0.15)
     # the card: each of the box's signs with the flower its frame on the scroll takes, listed
     # as the buttons run, so it gives the pairs and leaves the frames' order to the scroll
     (cx, cy), (cw, ch) = L.CARD
@@ -538,8 +550,8 @@ def bg_shelf_b():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, WOOD3)
-    pen.rect(0, 0, 15.6, 7.6, "#2f2530", DARK, 6)
-    pen.box(-7.8, -2.2, 7.8, -3.8, WOOD2, DARK, 4)
+    pen.rect(0, 0.1, 15.6, 7.0, "#2f2530", DARK, 6)   # its lower edge above the bar
+    pen.box(-7.8, -2.2, 7.8, -3.3, WOOD2, DARK, 4)
     save("bg_shelf_b", p)
 
 
@@ -559,6 +571,11 @@ def bg_shelf_c_l():
     pen.box(-4.2 * s, bottom, 4.2 * s, -5.1, PLASTER2)
     pen.box(-4.2 * s, top_of(L.SHELF_A_HIGH), 0.45 * s, top_of(L.SHELF_A_HIGH - 0.2), WOOD2, DARK, 4)
     pen.box(0.05 * s, top_of(L.SHELF_A_HIGH - 0.2), 0.35 * s, -5.1, WOOD, DARK, 3)
+    # where the bar begins, the lower shelf's board across the unit and the mats beyond it, so
+    # that no post runs on under the bar
+    pen.box(-9, -3.4, 9, -5.1, TATAMI)
+    pen.box(-5.0 * s, -3.25, 5.0 * s, -5.1, WOOD3)
+    pen.box(-4.2 * s, -3.25, 4.2 * s, -3.5, WOOD2, DARK, 4)
     cupboard_doors(pen, *L.CUPBOARD_HIGH, ring=False)
     save("bg_shelf_c_l", p)
 
@@ -608,7 +625,7 @@ def door_leaf(pen, x, y, w, h):
     pen.rect(x, y, w, h, WOOD2, DARK, LINE)
     for k in range(4):
         pen.rect(x, y + h / 2 - h / 8 - k * h / 4, w - 0.6, h / 4 - 0.3, None, WOOD, 6)
-    kx, ky = x + w * 0.34, y - h * 0.05
+    kx, ky = L.keyhole((x, y), (w, h))
     pen.rect(kx, ky, w * 0.12, h * 0.16, GOLD, DARK, 4, r=0.05)
     # a keyhole like the cupboard's, so the key reads as belonging here
     pen.circle(kx, ky + h * 0.025, w * 0.026, DARK)
@@ -619,10 +636,15 @@ def door_leaf(pen, x, y, w, h):
 def bg_doorclose():
     p = view()
     pen = Pen(p)
+    # the door wall as the room shows it round the door, nearer: the frame, the beam, the mats
     pen.box(-9, 5.1, 9, -5.1, PLASTER)
-    pen.box(-9, -3.0, 9, -5.1, TATAMI)
+    pen.box(-9, L.DOOR_FLOOR, 9, -5.1, TATAMI)
+    pen.line(-9, L.DOOR_FLOOR - 0.05, 9, L.DOOR_FLOOR - 0.05, WOOD3, 8)
     (x, y), (w, h) = L.DOOR_CLOSE
-    pen.box(x - w / 2 - 0.6, 5.1, x + w / 2 + 0.6, -3.0, WOOD3)
+    s = L.DOOR_SCALE
+    beam = y + h / 2 + (3.35 - L.DOOR[0][1] - L.DOOR[1][1] / 2) * s
+    pen.box(-9, beam + 0.2 * s, 9, beam - 0.15 * s, WOOD2)
+    pen.box(x - w / 2 - 0.3 * s, y + h / 2 + 0.25 * s, x + w / 2 + 0.3 * s, L.DOOR_FLOOR, WOOD3)
     save("bg_doorclose", p)
 
 
@@ -847,9 +869,10 @@ def shelf_sprites():
     # inside the upper cupboard: its doors pushed aside, the rope hanging from the ring
     p = view()
     pen = Pen(p)
-    for sx in (-1, 1):
-        pen.box(sx * 6.3, 4.2, sx * 8.9, -2.6, PAPER, DARK, 5)
-        pen.box(sx * 6.6, 3.9, sx * 8.6, -2.3, None, "#e2d6bd", 4)
+    # both doors slid to the left, one over the other, as every view of the cupboard has them
+    for dx in (0, 0.45):
+        pen.box(-8.9 + dx, 4.2, -5.4 + dx, -2.6, PAPER, DARK, 5)
+    pen.box(-8.15, 3.9, -5.25, -2.3, None, "#e2d6bd", 4)
     pen.box(-9, 4.4, 9, 4.2, WOOD, DARK, 3)
     pen.box(-9, -2.6, 9, -2.8, WOOD, DARK, 3)
     save("shelf_c_doors", p)

@@ -86,7 +86,8 @@ for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
                                tap=(iw, 0.66, 0, 0.05))),
           said)
     opened.add(R.hotspot("door", "drawer%d_front" % n, *L.drawer_front(k), "drawer%d_front" % n, OVER + 4 - k, extra=[
-        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": False}]))
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": False}],
+        tap=L.drawer_front_tap(k)))
     R.say(V.add(R.hotspot("door", "drawer%d" % n, (x, y), (w, h), extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}])), said)
 
@@ -102,6 +103,10 @@ door.components.append({
     "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS})
 R.refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
        item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
+# The door is big enough to act on from the wall: with an item selected, the first tap on it
+# goes close and tries the item in the lock there (the key's turn pulls the view back onto
+# the wall from close, as it must).
+move2.children[0].components.append({"type": "UseThere", "target": door, "target2": None})
 # The key, once turned, stays in the lock.
 R.show_with(R.icon["key"], V.add(R.sprite("doorclose", "door_key", *L.DOOR_KEY, "door_key", OVER)), tint=SPENT)
 
@@ -205,6 +210,10 @@ high_doors.components.append(dict(use_rope))
 R.say(high_doors, ("Stuck fast: fingers slip on the smooth doors.", "固く閉まっていて、滑らかな戸に指がかからない。"))
 move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
+# The upper cupboard as the room shows it: a tap steps to the shelves, and with an item
+# selected goes on up to the cupboard and tries it there, the rope tying on at once.
+R.views["main"].add(R.hotspot("main", "shelf_c", *placed(L.MAIN_SHELF, *L.SHELF_C), extra=[
+    R.move_to("main", "shelf"), {"type": "UseThere", "target": move_shelfc_l, "target2": None}]))
 # The small ring gives no grip on doors stuck this fast, and so points to a rope to haul on.
 # Pulled open, it takes no tap, so the words only come while it hangs shut.
 R.refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
@@ -226,6 +235,10 @@ rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
 R.refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
        item=("That won't cut the rope.", "それでは縄は切れない。"))
 R.show_with(rope, main_rope_bound)
+# The bound box is big enough to act on from the room: an item tried on it there goes close
+# and is tried on the rope.
+next(o for o in R.views["main"].children if o.name == "move_table").components.append(
+    {"type": "UseThere", "target": rope, "target2": None})
 
 R.keepsake("table", "display_table", (0, -2.05), (11.0, 1.3), said=(
     "A low lacquered table, for something worth showing.", "飾るための低い漆塗りの台。"))

@@ -1,5 +1,6 @@
 #include "rooms/register.h"
 
+#include "rooms/room7/arrival.h"
 #include "rooms/room7/bg_manager.h"
 #include "rooms/room7/box_buttons.h"
 #include "rooms/room7/exit_door.h"
@@ -20,6 +21,7 @@ void RegisterRoom7(ComponentRegistry& r) {
   r.Register<Use_scissors_r7>();
   r.Register<Use_rope_r7>();
   r.Register<Open_door_r7>();
+  r.Register<Arrival_r7>();
 }
 
 }  // namespace escape

@@ -76,6 +76,10 @@ ITEMS = [
          line=("A heavy brass key. The door has a lock.", "重い真鍮の鍵。扉に鍵穴があった。")),
 ]
 
+# What the player is told on arriving: where they are, and what its master left behind.
+ARRIVAL = ("A quiet Japanese room, its door locked. Its old master hid the key behind signs and flowers.",
+           "静かな和室。扉には鍵がかかっている。昔の主は、印と花の奥に鍵を隠したという。")
+
 # --- the answers ---------------------------------------------------------------------------
 
 # How long a box button shows its pressed picture, and the locked cupboard its rattle.

@@ -56,6 +56,11 @@ main_rope = V.add(R.sprite("main", "main_rope", *placed(L.MAIN_SHELF, *L.SHELF_C
 main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHELF, *L.SHELF_B), "shelf_b_open", OVER,
                                   shown=False))
 
+# The room's first words, as the player arrives.
+arrival = V.add(R.group("main", "arrival"))
+R.say(arrival, d.ARRIVAL, seconds=6)  # the room fades in over its first two
+arrival.components.append({"type": "Arrival_r7", "words": arrival})
+
 R.keepsake("main", "vase", *L.VASE, "vase", said=(
     "Plum blossoms in an indigo vase. Someone loves flowers.",
     "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
@@ -216,9 +221,11 @@ R.views["main"].add(R.hotspot("main", "shelf_c", *placed(L.MAIN_SHELF, *L.SHELF_
     R.move_to("main", "shelf"), {"type": "UseThere", "target": move_shelfc_l, "target2": None}]))
 # The small ring gives no grip on doors stuck this fast, and so points to a rope to haul on.
 # Pulled open, it takes no tap, so the words only come while it hangs shut.
+NO_GRIP = ("That gives no grip to pull with.", "それでは引っぱれない。")
 R.refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
-                      "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"),
-       item=("That gives no grip to pull with.", "それでは引っぱれない。"))
+                      "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"), item=NO_GRIP)
+# The cupboard as the shelves show it steps close with any item, and says so of a wrong one.
+R.say(move_shelfc_l, NO_GRIP, when="item")
 
 # --- the display table and the box on it ------------------------------------------------------------
 

@@ -584,8 +584,8 @@ def bg_shelf_c():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, "#2f2530")
-    pen.box(-6.0, -1.45, 6.0, -2.1, WOOD2, DARK, 4)
-    pen.box(-6.0, 3.6, 6.0, 3.3, WOOD3)
+    pen.box(-6.0, -1.45, 9.2, -2.1, WOOD2, DARK, 4)   # the shelf, on from behind the doors
+    pen.box(-6.0, 3.6, 9.2, 3.3, WOOD3)
     save("bg_shelf_c", p)
 
 
@@ -915,25 +915,17 @@ def door_sprites():
         pen.rect(fx, fy, fw, fh, WOOD2, DARK, 4, r=0.05)
         pen.rect(fx, fy, 0.55, 0.15, GOLD)
         save("drawer%d_front" % (k + 1), p)
+    # opened, the same garden as the close view shows through the doorway
     p, pen = sprite(L.DOOR)
     (x, y), (w, h) = L.DOOR
-    pen.rect(x, y, w, h, "#fff6d8")
-    pen.poly([(x - w / 2, y - h / 2), (x + w / 2, y - h / 2), (x + w / 2, y - h / 4), (x - w / 2, y - h / 3)], "#d6e8c0")
-    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.7, y + h / 2 - 0.3), (x - w / 2 + 0.7, y - h / 2 + 0.3),
-              (x - w / 2, y - h / 2)], WOOD2, DARK, 4)
+    garden(pen, x, y, w, h)
     save("door_open", p)
-    # swung wide: the garden outside, the leaf back against the frame, light over the mats
+    # swung wide: the same, and its light over the mats
     p, pen = sprite(L.DOOR_WIDE)
     bottom = y - h / 2
     pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2 + 1.1, -5.0), (x - w / 2 - 1.0, -5.0)],
              "#fff3c4", None, opacity=0.55)
-    pen.rect(x, y, w, h, "#fff6d8")
-    pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
-    pen.ellipse(x + 0.5, bottom + 0.5, 0.6, 0.2, STONE, DARK, 3)
-    pen.ellipse(x - 0.3, bottom + 1.2, 0.45, 0.15, STONE, DARK, 3)
-    pen.circle(x + 0.9, y + h / 2 - 1.0, 0.35, "#ffe08a")
-    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.3, y + h / 2 - 0.15), (x - w / 2 + 0.3, bottom + 0.15),
-              (x - w / 2, bottom)], WOOD2, DARK, 4)
+    garden(pen, x, y, w, h)
     save("door_wide", p)
     p, pen = sprite(L.DOOR_KEY)
     (kx, ky), _ = L.DOOR_KEY

@@ -310,13 +310,15 @@ for place, y in zip(d.PLACES, L.PLACE_Y):
 FLOWER_ICON = {n: R.icon["flower%d" % n] for n in d.FLOWERS}
 # The four pictures of the answer, by the names the places know them by.
 answer = {"tokonoma_kakeziku%d%s" % (n, place): pictures[n, place] for place, n in zip(d.PLACES, d.FLOWER_ANSWER)}
-for place in d.PLACES:
+for place, sign in zip(d.PLACES, d.FRAME_SIGNS):
     places[place].components.append({
         "type": "Set_flowerpanel", **{"flower%d" % n: FLOWER_ICON[n] for n in d.FLOWERS},
         **{"tokonoma_kakeziku%d" % n: pictures[n, place] for n in d.FLOWERS}, **answer,
         "tokonoma_kakeziku_open": tokonoma_kakeziku_open, "get_key": get_key, "maincamera": R.camera,
         "kachi": PLACE, "gata": SUCCESS})
-    R.refuse(places[place], nothing=("An empty frame. A square panel would fit it.", "空の額だ。四角い札がはまりそうだ。"),
+    en, ja = d.SIGN_NAMES[sign]
+    R.refuse(places[place], nothing=("An empty frame, the %s's sign beside it. A square panel would fit it." % en,
+                                     "%sの印が添えられた空の額だ。四角い札がはまりそうだ。" % ja),
            item=("Only a flower panel fits the frame.", "額にはまるのは花の札だけだ。"))
     for n in d.FLOWERS:
         pictures[n, place].components.append({"type": "Get_flowerpanel", "flower": FLOWER_ICON[n],

@@ -16,6 +16,7 @@ PLASTER, PLASTER2 = "#eadfc8", "#d9c9a8"
 SILK, SILK2 = "#5e8a7e", "#47705f"
 PAPER = "#f6efdf"
 LACQUER, LACQUER2 = "#4a2a2c", "#351d20"
+TANSU, TANSU2, IRON = "#6b4330", "#7d5139", "#2e282c"   # the chest's dark wood and its iron
 INDIGO = "#3f5a8a"
 NICHE_DARK = "#3b3040"
 ROPE, ROPE2 = "#ecd79c", "#b8955a"
@@ -76,10 +77,11 @@ def sprite(rect, pen_of=None):
 
 # --- the things of the room, each in its close view's coordinates -----------------------------
 
-def flower(pen, x, y, r, n, outline=True, upper=False):
+def flower(pen, x, y, r, n, outline=True, upper=False, ink=False):
     """A flower of n petals round a gold heart; `upper`: only the petals above its heart,
-    as it shows over a rim."""
-    col, col2 = FLOWER_COLOUR[n]
+    as it shows over a rim; `ink`: brushed in ink on paper, no colour, so that only its
+    petals tell it."""
+    col, col2 = (PAPER, DARK) if ink else FLOWER_COLOUR[n]
     for k in range(n):
         a = 2 * math.pi * k / n + math.pi / 2
         if upper and math.sin(a) < 0.1:
@@ -93,16 +95,33 @@ def flower(pen, x, y, r, n, outline=True, upper=False):
             pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
         pen.poly(pts, col, DARK if outline else col2, 4 if outline else 2)
     if not upper:
-        pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
+        pen.circle(x, y, r * 0.24, DARK if ink else GOLD, DARK if outline else None, 3)
 
 
-def peek_top(pen, x, rim, scale, n, card=False):
-    """The top of a flower panel, or of the card, standing in the open box and showing over
-    its rim at `rim`."""
-    w, h = (1.6, 0.8) if card else L.PEEK_SIZE
+def peek_top(pen, x, rim, scale, n):
+    """The top of a flower panel standing in the open box and showing over its rim at `rim`."""
+    w, h = L.PEEK_SIZE
     w, h = w * scale, (h - 0.1) * scale
-    pen.box(x - w / 2, rim, x + w / 2, rim + h, PAPER if card else LIGHT, DARK, 4)
+    pen.box(x - w / 2, rim, x + w / 2, rim + h, LIGHT, DARK, 4)
     flower(pen, x, rim + 0.02 * scale, 0.4 * scale, n, upper=True)
+
+
+def card_row(pen, x, y, s, sign_name):
+    """A row of the card in the box: a sign, a pointer, and the flower its frame takes,
+    brushed in ink, its petals to count; `s` its scale."""
+    pen.circle(x - 0.8 * s, y, 0.5 * s, GOLD, DARK, 3)
+    sign(pen, sign_name, x - 0.8 * s, y, 0.36 * s)
+    pen.poly([(x - 0.12 * s, y + 0.12 * s), (x + 0.1 * s, y), (x - 0.12 * s, y - 0.12 * s)], DARK)
+    flower(pen, x + 0.8 * s, y, 0.55 * s, d.flower_of(sign_name), ink=True)
+
+
+def card_top(pen, x, rim, scale):
+    """The top of the card standing in the open box, over its rim at `rim`: its first row
+    as the card itself shows it."""
+    (_, _), (cw, _) = L.CARD
+    w, h = cw * scale, L.CARD_PEEK * scale
+    pen.box(x - w / 2, rim, x + w / 2, rim + h, PAPER, DARK, 4)
+    card_row(pen, x, rim + h - 0.62 * scale, scale * 0.85, d.BOX_BUTTONS[0])
 
 
 def empty_frame(pen, x, y, size):
@@ -215,7 +234,8 @@ def scroll_swung(pen, key, cover=True):
         cx, cy = face(0, y)
         flower(pen, cx, cy, h * 0.3, n)
         sx, sy = face(L.SIGN_X, y)
-        pen.circle(sx, sy, L.SIGN_R / 3, GOLD, DARK, 2)
+        pen.ellipse(sx, sy, L.SIGN_R * 0.55, L.SIGN_R * 0.75, GOLD, DARK, 2)
+        sign(pen, s, sx, sy, L.SIGN_R * 0.5)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
 
@@ -265,7 +285,7 @@ def box_body(pen, lid_open=False):
                  "#3b2a22", DARK, 4)
         pen.poly([(-3.4, body_top + 0.5), (3.4, body_top + 0.5), (3.1, body_top + 1.55), (-3.1, body_top + 1.55)],
                  WOOD2, DARK, LINE)
-        peek_top(pen, 0, body_top, L.TABLE_PEEK_SCALE, d.flower_of(d.BOX_BUTTONS[0]), card=True)
+        card_top(pen, 0, body_top, L.TABLE_PEEK_SCALE * 0.75)
     else:
         pen.box(-3.5, body_top, 3.5, body_top + 0.55, WOOD2, DARK, LINE, r=0.1)
 
@@ -385,13 +405,13 @@ def unrolled_scroll(pen, x, y, w, h, signs=True):
     for sx in (-1, 1):
         pen.rect(x + sx * (w / 2 + h * 0.05), y, h * 0.16, h * 1.15, WOOD3, DARK, 3, r=h * 0.04)
     if signs:
-        r = h * 0.2
-        # a shore line between land and sea, brushed faintly under the signs
-        pen.line(x - w * 0.42, y - h * 0.28, x + w * 0.42, y - h * 0.28, "#c9bb9a", 3)
-        for s, (u, v) in (("moon", (-0.3, 0.17)), ("mountain", (-0.12, -0.16)),
-                          ("sun", (0.14, 0.2)), ("wave", (0.32, -0.14))):
-            pen.circle(x + u * w, y + v * h, r, GOLD, DARK, 3)
-            sign(pen, s, x + u * w, y + v * h, r * 0.72)
+        # a landscape, not a row: the mountain rises in the middle, the sea runs along its
+        # foot, the sun stands high over the sea and the moon low over the far hills
+        pen.line(x - w * 0.42, y - h * 0.12, x + w * 0.42, y - h * 0.12, "#c9bb9a", 3)
+        sign(pen, "mountain", x - w * 0.04, y + h * 0.02, h * 0.36)
+        sign(pen, "wave", x + w * 0.24, y - h * 0.27, h * 0.2)
+        sign(pen, "sun", x + w * 0.3, y + h * 0.25, h * 0.17)
+        sign(pen, "moon", x - w * 0.33, y + h * 0.08, h * 0.15)
 
 
 def room_wall(p, floor_y=-2.6, beam=3.35, lw=1.0):
@@ -522,15 +542,13 @@ def bg_ubox_open():
     pen.rect(0, 0.05, 14.2, 6.1, RED2, None, r=0.15)
     pen.rect(0, -0.05, 13.6, 5.5, "#c2454a", None, r=0.15)
     # the card: each of the box's signs with the flower its frame on the scroll takes, listed
-    # as the buttons run, so it gives the pairs and leaves the frames' order to the scroll
+    # as the buttons run, so it gives the pairs and leaves the frames' order to the scroll;
+    # its flowers are ink, so a panel is matched by counting petals, not by its colour
     (cx, cy), (cw, ch) = L.CARD
     pen.rect(cx, cy, cw, ch, PAPER, DARK, LINE, r=0.1)
     pen.rect(cx, cy, cw - 0.3, ch - 0.3, None, "#e2d6bd", 3)
     for y, s in zip(L.CARD_ROW_Y, d.BOX_BUTTONS):
-        pen.circle(cx - 0.8, y, 0.5, GOLD, DARK, 3)
-        sign(pen, s, cx - 0.8, y, 0.36)
-        pen.poly([(cx - 0.12, y + 0.12), (cx + 0.1, y), (cx - 0.12, y - 0.12)], DARK)
-        flower(pen, cx + 0.8, y, 0.55, d.flower_of(s))
+        card_row(pen, cx, y, 1.0, s)
     save("bg_ubox_open", p)
 
 
@@ -595,12 +613,22 @@ def bg_door():
     (x, y), (w, h) = L.DOOR
     pen.box(x - w / 2 - 0.3, y + h / 2 + 0.25, x + w / 2 + 0.3, -2.6, WOOD3)
     door_leaf(pen, x, y, w, h)
-    # a chest of drawers: its drawers open at a tap, empty
-    pen.box(2.4, -2.6, 6.6, 0.6, WOOD, DARK, 4)
+    # a tansu chest, dark wood bound with black iron at its corners; its drawers open at a tap
+    pen.box(2.4, -2.6, 6.6, 0.6, TANSU, DARK, 4)
+    for cx, cy in ((2.4, 0.6), (6.6, 0.6), (2.4, -2.6), (6.6, -2.6)):
+        sx, sy = (1 if cx < 4.5 else -1), (-1 if cy > 0 else 1)
+        pen.poly([(cx, cy), (cx + sx * 0.45, cy), (cx, cy + sy * 0.45)], IRON, DARK, 3)
     for (x, y), (w, h) in L.DRAWERS:
-        pen.rect(x, y, w, h, WOOD2, WOOD3, 4, r=0.05)
-        pen.rect(x, y, 0.5, 0.14, GOLD)
+        pen.rect(x, y, w, h, TANSU2, DARK, 3, r=0.03)
+        drawer_pull(pen, x, y)
     save("bg_door", p)
+
+
+def drawer_pull(pen, x, y, s=1.0):
+    """A tansu drawer's pull: a black iron arch on a round plate."""
+    pen.circle(x, y + 0.04 * s, 0.2 * s, IRON, DARK, 3)
+    pen.poly([(x - 0.3 * s, y + 0.05 * s), (x - 0.22 * s, y - 0.17 * s), (x + 0.22 * s, y - 0.17 * s),
+              (x + 0.3 * s, y + 0.05 * s)], None, "#1f1a1e", 6, closed=False)
 
 
 def garden(pen, x, y, w, h):
@@ -622,15 +650,29 @@ def garden(pen, x, y, w, h):
 
 
 def door_leaf(pen, x, y, w, h):
-    pen.rect(x, y, w, h, WOOD2, DARK, LINE)
-    for k in range(4):
-        pen.rect(x, y + h / 2 - h / 8 - k * h / 4, w - 0.6, h / 4 - 0.3, None, WOOD, 6)
+    """The room's wooden sliding door: a frame round a board laid with fine cross battens,
+    a paper light across its top, and by its leading edge a round sunk pull with the lock
+    plate under it."""
+    pen.rect(x, y, w, h, WOOD, DARK, LINE)
+    inner_w, top, bottom = w - 0.5, y + h / 2 - 0.25, y - h / 2 + 0.3
+    light = top - h * 0.2
+    pen.box(x - inner_w / 2, top, x + inner_w / 2, light, PAPER, DARK, 3)
+    for k in range(1, 4):
+        pen.line(x - inner_w / 2 + inner_w * k / 4, top, x - inner_w / 2 + inner_w * k / 4, light, WOOD2, 4)
+    pen.line(x - inner_w / 2, (top + light) / 2, x + inner_w / 2, (top + light) / 2, WOOD2, 4)
+    pen.box(x - inner_w / 2, light - 0.12, x + inner_w / 2, bottom, WOOD2, DARK, 3)
+    for k in range(1, 12):
+        yy = bottom + (light - 0.12 - bottom) * k / 12
+        pen.line(x - inner_w / 2, yy, x + inner_w / 2, yy, WOOD3, 3)
     kx, ky = L.keyhole((x, y), (w, h))
-    pen.rect(kx, ky, w * 0.12, h * 0.16, GOLD, DARK, 4, r=0.05)
-    # a keyhole like the cupboard's, so the key reads as belonging here
-    pen.circle(kx, ky + h * 0.025, w * 0.026, DARK)
-    pen.poly([(kx - w * 0.014, ky + h * 0.02), (kx + w * 0.014, ky + h * 0.02), (kx + w * 0.024, ky - h * 0.045),
-              (kx - w * 0.024, ky - h * 0.045)], DARK)
+    # the sunk pull, lacquered black in a brass rim
+    pen.circle(kx, ky + h * 0.11, w * 0.075, GOLD2, DARK, 3)
+    pen.circle(kx, ky + h * 0.11, w * 0.05, "#241c22")
+    # the lock plate, with a keyhole like the cupboard's, so the key reads as belonging here
+    pen.rect(kx, ky, w * 0.1, h * 0.1, GOLD, DARK, 3, r=0.04)
+    pen.circle(kx, ky + h * 0.015, w * 0.022, DARK)
+    pen.poly([(kx - w * 0.012, ky + h * 0.012), (kx + w * 0.012, ky + h * 0.012), (kx + w * 0.02, ky - h * 0.035),
+              (kx - w * 0.02, ky - h * 0.035)], DARK)
 
 
 def bg_doorclose():
@@ -660,7 +702,8 @@ def bg_window():
     for k in range(1, 4):
         yy = -0.15 + 3.0 * k / 4
         pen.line(-5.35, yy, 3.15, yy, WOOD2, 6)
-    # the writing desk, the small key's place
+    # the writing desk, the small key's place: its top seen a little from above
+    pen.poly([(0.35, -0.7), (4.45, -0.7), (4.6, -1.0), (0.2, -1.0)], WOOD2, DARK, 4)
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
         pen.box(x - 0.12, -1.3, x + 0.12, -2.6, WOOD3, DARK, 3)
@@ -829,7 +872,7 @@ def ubox_sprites():
         pen.line(sx, 1.85, sx, 2.1, DARK, 6)
     pen.poly([(-5.5, 2.1), (5.5, 2.1), (4.9, 2.7), (-4.9, 2.7)], RED2, DARK, 5)   # the lining inside
     pen.poly([(-5.8, 2.6), (5.8, 2.6), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
-    peek_top(pen, 0, L.BOX_RIM, 1.0, d.flower_of(d.BOX_BUTTONS[0]), card=True)
+    card_top(pen, 0, L.BOX_RIM, 0.75)
     for x, sign_name in zip(L.BUTTON_X, d.BOX_BUTTONS):
         button_face(pen, x, L.BUTTON_Y, sign_name)
     save("ubox_open", p)
@@ -888,11 +931,12 @@ def drawer_towels(pen, x, y):
         pen.line(x + dx - 0.35, y, x + dx + 0.35, y, DARK, 2, opacity=0.4)
 
 
-def drawer_incense(pen, x, y):
-    """A bundle of incense sticks, tied in the middle."""
-    for k in range(5):
-        pen.line(x - 1.2, y - 0.1 + 0.05 * k, x + 1.2, y - 0.1 + 0.05 * k, "#6f8a4a", 5)
-    pen.rect(x, y, 0.2, 0.32, RED, DARK, 2)
+def drawer_letter(pen, x, y):
+    """A folded letter in the old master's hand, a brushed flower on its fold."""
+    pen.rect(x - 0.3, y, 1.7, 0.3, PAPER, DARK, 3)
+    for k in range(3):
+        pen.line(x - 1.0, y + 0.08 - 0.07 * k, x + 0.1, y + 0.08 - 0.07 * k, DARK, 2, opacity=0.5)
+    flower(pen, x + 0.3, y, 0.13, 5, ink=True)
 
 
 def drawer_paper(pen, x, y):
@@ -901,8 +945,17 @@ def drawer_paper(pen, x, y):
     pen.rect(x + 1.05, y, 0.9, 0.26, "#efe6d0", DARK, 3, r=0.12)
 
 
+def window_sprites():
+    # the small key lying flat on the desk's top, its whole length on the wood
+    p, pen = sprite(L.SKEY_LYING)
+    (x, y), _ = L.SKEY_LYING
+    pen.ellipse(x + 0.05, y - 0.1, 0.5, 0.06, DARK, opacity=0.25)
+    art.key(pen, x, y, 0.62, angle=4, col=METAL, col2=METAL2, width=4)
+    save("skey_lying", p)
+
+
 def door_sprites():
-    for k, inside in enumerate((drawer_towels, drawer_incense, drawer_paper)):
+    for k, inside in enumerate((drawer_towels, drawer_letter, drawer_paper)):
         # pulled out towards the viewer and seen from above: what it holds in its own slot,
         # the front lower and a little wider below it
         p, pen = sprite(L.drawer_inside(k))
@@ -912,8 +965,8 @@ def door_sprites():
         save("drawer%d_inside" % (k + 1), p)
         p, pen = sprite(L.drawer_front(k))
         (fx, fy), (fw, fh) = L.drawer_front(k)
-        pen.rect(fx, fy, fw, fh, WOOD2, DARK, 4, r=0.05)
-        pen.rect(fx, fy, 0.55, 0.15, GOLD)
+        pen.rect(fx, fy, fw, fh, TANSU2, DARK, 4, r=0.03)
+        drawer_pull(pen, fx, fy + 0.02)
         save("drawer%d_front" % (k + 1), p)
     # opened, the same garden as the close view shows through the doorway
     p, pen = sprite(L.DOOR)
@@ -984,7 +1037,7 @@ def item_drawings():
 def main():
     bg_main(); bg_tokonoma(); bg_kakeziku(); bg_kakeziku_open(); bg_table(); bg_ubox(); bg_ubox_open()
     bg_shelf(); bg_shelf_b(); bg_shelf_c_l(); bg_shelf_c(); bg_door(); bg_doorclose(); bg_window(); bg_left()
-    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); furniture_sprites()
+    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); window_sprites(); furniture_sprites()
     item_drawings()
 
 

@@ -54,6 +54,7 @@ def peek(item, rim, scale):
 # The card in the open box: a row for each of the box's signs, top to bottom.
 CARD = ((0, 0.55), (3.4, 5.6))
 CARD_ROW_Y = (2.65, 1.25, -0.15, -1.55)
+CARD_PEEK = 1.2   # how much of the card shows over the box's rim, its first row whole
 
 BUTTON_X = (-3.6, -1.2, 1.2, 3.6)
 BUTTON_Y = -0.6
@@ -83,16 +84,26 @@ SCISSORS_IN = ((0.4, -1.6), (1.35, 1.35))
 PANELS_IN = {"flower3": ((1.6, 1.3), (1.4, 1.4)), "flower4": ((3.8, 1.3), (1.4, 1.4))}
 
 
+def under_high(pos, size):
+    """A place on the open shelves of the shelf view, as the upper cupboard's close view
+    sees them below it (drawn from the cupboard's foot down, at the close view's scale)."""
+    s, shelf_foot = HIGH_SCALE, SHELF_C[0][1] - SHELF_C[1][1] / 2
+    foot = CUPBOARD_HIGH[0][1] - CUPBOARD_HIGH[1][1] / 2
+    return ((round(pos[0] * s, 3), round(foot + (pos[1] - shelf_foot) * s, 3)),
+            (round(size[0] * s, 3), round(size[1] * s, 3)))
+
+
 def in_shelf(pos, size):
     """A place in the upper cupboard's close view, as the shelf view shows it."""
     s, (cx, cy), (hx, hy) = HIGH_SCALE, SHELF_C[0], CUPBOARD_HIGH[0]
     return ((round(cx + (pos[0] - hx) / s, 3), round(cy + (pos[1] - hy) / s, 3)),
             (round(size[0] / s, 3), round(size[1] / s, 3)))
 
-# The door wall and the door, close: the same door, standing on the mats, drawn larger.
+# The door wall and the door, close: the same door, standing on the mats, drawn larger, its
+# frame clear of the strip where the room's lines are said.
 DOOR = ((-1.0, 0.4), (3.6, 6.0))
-DOOR_SCALE = 1.17
-DOOR_CLOSE = ((0, 0.15), (round(DOOR[1][0] * DOOR_SCALE, 3), round(DOOR[1][1] * DOOR_SCALE, 3)))
+DOOR_SCALE = 1.1
+DOOR_CLOSE = ((0, -0.06), (round(DOOR[1][0] * DOOR_SCALE, 3), round(DOOR[1][1] * DOOR_SCALE, 3)))
 DOOR_FLOOR = round(DOOR_CLOSE[0][1] - DOOR_CLOSE[1][1] / 2, 3)   # the mats' edge, close
 
 
@@ -109,6 +120,8 @@ DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door swung wide, and its light on 
 MARK_X = (-1.2, -0.4, 0.4, 1.2)
 MARK_Y = 0.85
 MARK_SIZE = (0.7, 0.7)
+# The small key, lying flat on the writing desk's top (window view).
+SKEY_LYING = ((2.3, -0.85), (1.2, 0.45))
 # Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
 # lantern by the screen.
 VASE = ((-5.75, -0.6), (1.8, 3.4))

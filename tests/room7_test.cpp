@@ -641,5 +641,51 @@ TEST_F(Room7, TheOpenBoxShowsEachPanelOverItsRimUntilItIsTaken) {
   }
 }
 
+// What comes to the bar is said: a pick-up says its item, the cut rope says it is kept, and
+// the line goes as soon as another is said, though the thing that said it is gone.
+TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
+  struct Case {
+    const char* view;
+    const char* hand;  // the item the tap uses, if any
+    const char* tap;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"shelf", "", "view_shelf/get_makimono1", "note_took_makimono1"},
+      {"window", "", "view_window/get_skey", "note_took_skey"},
+      {"shelf_b", "", "view_shelf_b/get_scissors", "note_took_scissors"},
+      {"table", "scissors", "view_table/rope", "note_rope_cut"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tap);
+    SetUp();
+    if (*c.hand) Select(c.hand);
+    if (std::string(c.view) == "shelf_b") O("view_shelf/move_shelfb_open").Show();
+    Look(c.view);
+    Tap(c.tap);
+    test::Advance(*game, 0.3);
+    EXPECT_TRUE(Shown(std::string("Canvas/") + c.note));
+    Look("window");
+    Tap("view_window/bonsai");
+    game->Frame();
+    EXPECT_TRUE(Shown("Canvas/note_bonsai"));
+    EXPECT_FALSE(Shown(std::string("Canvas/") + c.note));
+  }
+}
+
+// The upper cupboard's close view looks down on the open shelf: the hand scroll lies there
+// until it is taken, and a tap on it there steps down to where it is taken.
+TEST_F(Room7, TheUpperCupboardsCloseViewShowsTheHandScrollBelowItUntilTaken) {
+  game->Frame();
+  EXPECT_TRUE(Shown("view_shelf/get_makimono1/high_makimono"));
+  Look("shelf_c_l");
+  Tap("view_shelf/get_makimono1/high_makimono");
+  EXPECT_EQ(camera(), O("view_shelf").position);
+  Tap("view_shelf/get_makimono1");
+  game->Frame();
+  EXPECT_EQ(e().FindObject("view_shelf/get_makimono1/high_makimono"), nullptr);
+  EXPECT_TRUE(Shown(IconOf("makimono1")));
+}
+
 }  // namespace
 }  // namespace escape

@@ -15,11 +15,14 @@ The story of the room, first tap to the door:
   4. The upper cupboard beside the alcove is stuck fast; the rope tied to its ring gives a
      grip to haul it open: two flower panels.
   5. The box's buttons, pressed in the hand scroll's order, open it (the scroll is done
-     with): two more flower panels, and a card that gives each of the box's signs a flower.
+     with): two more flower panels, and a card that gives each of the box's signs a flower,
+     brushed in ink: no colour, only its petals to count. A letter in the chest's middle
+     drawer, the old master's, says he knows his flowers by their petals, not their colours.
   6. The hanging scroll in the alcove is rolled up; a tap lets it down, and it has four
-     frames, each marked with one of the signs. Each frame takes the flower the card gives
-     its sign, and the scroll swings open: the key behind it. Neither the card nor the
-     scroll alone says where a panel goes; together they do.
+     frames, each marked with one of the signs. Each frame takes the panel whose flower has
+     as many petals as the card's ink flower for its sign, and the scroll swings open: the
+     key behind it. Neither the card nor the scroll alone says where a panel goes; together
+     they do, once the petals are counted.
   7. The key opens the door.
 """
 from kit.description import Gone, Held, Hint, Item, Shown, Spent
@@ -170,14 +173,16 @@ HINTS = [
          answer=("Take the blue flower panel from the box.", "箱の中の青い花の札を取ろう。")),
     Hint(done=Gone("view_ubox_open/get_flower6"),
          nudge=("There is more in the box, and a card too.", "箱にはまだ何かあり、札も入っている。"),
-         answer=("Take the pink flower panel, and look at the card of signs and flowers.",
-                 "桃色の花の札を取り、印と花の絵札を見よう。")),
+         answer=("Take the pink flower panel, and look at the card of signs and ink flowers.",
+                 "桃色の花の札を取り、印と墨の花の絵札を見よう。")),
     Hint(done=Gone("view_tokonoma/kakeziku"),
          nudge=("The hanging scroll in the alcove is rolled up.", "床の間の掛け軸は巻き上げられている。"),
          answer=("Tap the rolled-up hanging scroll to let it down.", "巻き上げられた掛け軸をタップして下ろそう。")),
     Hint(done=Shown("view_kakeziku_open/tokonoma_kakeziku_open"),
-         nudge=("Each frame of the scroll bears a sign. The card in the box gives every sign a flower.",
-                "掛け軸の額にはそれぞれ印がある。箱の絵札は、印ごとに花を示している。"),
+         nudge=("Each frame of the scroll bears a sign. The card in the box draws each sign's flower in ink: "
+                "count its petals, and find the panel with as many.",
+                "掛け軸の額にはそれぞれ印がある。箱の絵札には印ごとに墨の花が描かれている。"
+                "花びらを数えて、同じ数の札を探そう。"),
          answer=("Set the panels top to bottom with %s petals." % spoken(FLOWER_ANSWER, PETAL_NAMES, 0, ", "),
                  "上から花びら%sの札をはめよう。" % spoken(FLOWER_ANSWER, PETAL_NAMES, 1, "、"))),
     Hint(done=Held("key"),

@@ -95,7 +95,7 @@ def flower(pen, x, y, r, n, outline=True, upper=False, ink=False):
             pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
         pen.poly(pts, col, DARK if outline else col2, 4 if outline else 2)
     if not upper:
-        pen.circle(x, y, r * 0.24, DARK if ink else GOLD, DARK if outline else None, 3)
+        pen.circle(x, y, r * (0.14 if ink else 0.24), DARK if ink else GOLD, DARK if outline else None, 3)
 
 
 def peek_top(pen, x, rim, scale, n):
@@ -234,8 +234,8 @@ def scroll_swung(pen, key, cover=True):
         cx, cy = face(0, y)
         flower(pen, cx, cy, h * 0.3, n)
         sx, sy = face(L.SIGN_X, y)
-        pen.ellipse(sx, sy, L.SIGN_R * 0.55, L.SIGN_R * 0.75, GOLD, DARK, 2)
-        sign(pen, s, sx, sy, L.SIGN_R * 0.5)
+        pen.ellipse(sx, sy, L.SIGN_R * 0.45, L.SIGN_R * 0.62, GOLD, DARK, 2)
+        sign(pen, s, sx, sy, L.SIGN_R * 0.42)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
 
@@ -632,8 +632,8 @@ def drawer_pull(pen, x, y, s=1.0):
 
 
 def garden(pen, x, y, w, h):
-    """The doorway swung open: sky, a garden's grass and stepping stones, the sun, and the
-    leaf turned back against the frame."""
+    """The doorway open: sky, a garden's grass and stepping stones, the sun, and the door
+    slid back against the frame."""
     bottom = y - h / 2
     pen.rect(x, y, w, h, "#fff6d8")
     pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
@@ -645,8 +645,12 @@ def garden(pen, x, y, w, h):
     pen.circle(x + 0.25 * w, y + h / 2 - 0.16 * h, 0.06 * w, "#ffe08a")
     pen.poly([(x - 0.35 * w, y + 0.32 * h), (x - 0.1 * w, y + 0.36 * h), (x + 0.1 * w, y + 0.3 * h)],
              None, "#9ab0c0", 4, closed=False)
-    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.12 * w, y + h / 2 - 0.04 * h),
-              (x - w / 2 + 0.12 * w, bottom + 0.04 * h), (x - w / 2, bottom)], WOOD2, DARK, 4)
+    # the door slid back into the wall, the edge of it still showing, its pull in reach
+    pen.box(x - w / 2, y + h / 2, x - w / 2 + 0.12 * w, bottom, WOOD, DARK, 4)
+    for k in range(1, 10):
+        yy = bottom + 0.8 * h * k / 10
+        pen.line(x - w / 2, yy, x - w / 2 + 0.12 * w, yy, WOOD3, 3)
+    pen.box(x - w / 2, y + h / 2, x - w / 2 + 0.12 * w, y + h / 2 - 0.2 * h, PAPER, DARK, 3)
 
 
 def door_leaf(pen, x, y, w, h):
@@ -973,7 +977,7 @@ def door_sprites():
     (x, y), (w, h) = L.DOOR
     garden(pen, x, y, w, h)
     save("door_open", p)
-    # swung wide: the same, and its light over the mats
+    # slid wide: the same, and its light over the mats
     p, pen = sprite(L.DOOR_WIDE)
     bottom = y - h / 2
     pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2 + 1.1, -5.0), (x - w / 2 - 1.0, -5.0)],

@@ -115,7 +115,7 @@ def keyhole(pos, size):
 
 # The key left in the door's keyhole, close: its bit in the hole, its bow to the left.
 DOOR_KEY = ((round(keyhole(*DOOR_CLOSE)[0] - 0.14, 3), round(keyhole(*DOOR_CLOSE)[1], 3)), (1.4, 0.8))
-DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door swung wide, and its light on the mats
+DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door slid wide open, and its light on the mats
 # The box's marks, one lit for each button pressed, in a row above the buttons.
 MARK_X = (-1.2, -0.4, 0.4, 1.2)
 MARK_Y = 0.85

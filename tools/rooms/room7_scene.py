@@ -101,7 +101,7 @@ V = R.views["door"]
 move2 = V.add(R.group("door", "move2"))
 move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", "doorclose")]))
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
-# A moment after it opens, the door swings wide and the light comes in over the mats.
+# A moment after it opens, the door slides wide and the light comes in over the mats.
 main_door_wide = main_door.add(R.sprite("door", "main_door_wide", *L.DOOR_WIDE, "door_wide", OVER + 1, shown=False))
 # The chest's drawers slide out at a tap, each on what it holds and a line that says it is
 # only that; what it holds says so again, and its front slides it back. An upper drawer's
@@ -128,7 +128,7 @@ for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
 V = R.views["doorclose"]
 # The door itself, not under `move` or `move2`: its exit sequence must outlive both.
 door = V.add(R.hotspot("doorclose", "door", *L.DOOR_CLOSE, "door_close"))
-# The key turned, the door swings open on the garden here before the view pulls back.
+# The key turned, the door slides open on the garden here before the view pulls back.
 door_open_close = V.add(R.sprite("doorclose", "door_open_close", *L.DOOR_CLOSE, "door_close_open", OVER + 1,
                                  shown=False))
 door.components.append({

@@ -17,12 +17,13 @@ void Notice::OnTap() {
   // One line at a time: a word still up from an earlier tap would lie under this one and be
   // read as part of it.
   HideNotesShownBefore(engine(), engine().time());
-  if (shownAt_ < 0) SpokenNotices().emplace_back(this);
   shownAt_ = engine().time();
   ShowFor(note, seconds);
 }
 
-std::vector<WeakRef<Notice>>& Notice::SpokenNotices() {
+void Notice::Created() { Every().emplace_back(this); }
+
+std::vector<WeakRef<Notice>>& Notice::Every() {
   static std::vector<WeakRef<Notice>> spoken;
   return spoken;
 }
@@ -31,9 +32,9 @@ std::vector<WeakRef<Notice>>& Notice::SpokenNotices() {
 // is still up (a drawer that said "locked" and then opened): its object no longer shows in
 // a walk of the scene, yet its line must go when the view moves.
 void HideNotesShownBefore(Engine& engine, double time) {
-  auto& spoken = Notice::SpokenNotices();
-  std::erase_if(spoken, [](const WeakRef<Notice>& n) { return !n; });
-  for (const auto& ref : spoken) {
+  auto& every = Notice::Every();
+  std::erase_if(every, [](const WeakRef<Notice>& n) { return !n; });
+  for (const auto& ref : every) {
     Notice* n = ref.get();
     if (&n->engine() == &engine && n->note && n->shownAt_ < time && n->note->IsShown()) n->note->Hide();
   }

@@ -27,12 +27,13 @@ class Notice : public Component {
     f.Optional("whenNothingSelected", whenNothingSelected);
     f.Optional("whenItemSelected", whenItemSelected);
   }
+  void Created() override;
   void OnTap() override;
 
  private:
   friend void HideNotesShownBefore(Engine& engine, double time);
-  // Every Notice that has spoken, for as long as it exists.
-  static std::vector<WeakRef<Notice>>& SpokenNotices();
+  // Every Notice, for as long as it exists, its object destroyed or not.
+  static std::vector<WeakRef<Notice>>& Every();
   double shownAt_ = -1;  // the game time of this note's latest showing by this tap target
 };
 

@@ -560,6 +560,69 @@ TEST_F(Room7, AnOpenDrawersContentsSpeakAndItsFrontClosesIt) {
   }
 }
 
+// Things big enough to act on where the player first sees them take an item at the first
+// tap: the tap steps close and tries it there, the right item doing its work, a wrong one
+// told why. With empty hands the same tap only steps close.
+TEST_F(Room7, AThingSeenFromFurtherOffTakesAnItemAtTheFirstTap) {
+  struct Case {
+    const char* view;
+    const char* tap;
+    const char* right;
+    const char* opened;  // shown once the right item has done its work
+    const char* wrong;
+    const char* refusal;
+    const char* close;   // where an empty-handed tap leads
+  };
+  const Case cases[] = {
+      {"door", "view_door/move2/move_doorclose", "key", "view_doorclose/door_open_close", "skey",
+       "Canvas/note_door_item", "doorclose"},
+      {"main", "view_main/move_table", "scissors", "view_table/table2", "skey", "Canvas/note_rope_item",
+       "table"},
+      {"main", "view_main/shelf_c", "rope", "view_shelf_c_l/shelf_c_l2", "skey",
+       "Canvas/note_move_shelfc_l_item", "shelf"},
+      {"main", "view_main/shelf_b", "skey", "view_shelf/move_shelfb_open", "rope",
+       "Canvas/note_shelf_b_item", "shelf"},
+  };
+  for (const Case& c : cases) {
+    for (const char* hand : {c.right, c.wrong, ""}) {
+      SCOPED_TRACE(std::string(c.tap) + " with " + (*hand ? hand : "nothing"));
+      SetUp();
+      if (*hand) Select(hand);
+      Look(c.view);
+      Tap(c.tap);
+      test::Advance(*game, 0.5);
+      EXPECT_EQ(Shown(c.opened), hand == c.right);
+      EXPECT_EQ(Shown(c.refusal), hand == c.wrong);
+      if (*hand) {
+        EXPECT_EQ(IsSelected(e(), Number(hand)), hand == c.wrong);
+      } else {
+        EXPECT_EQ(camera(), O(std::string("view_") + c.close).position);
+      }
+    }
+  }
+}
+
+// The box's buttons are pressed by hand: an item held as one is pressed is put down, not
+// used, and the press counts as any other.
+TEST_F(Room7, ABoxButtonPressedWithAnItemHeldPutsItDown) {
+  Look("ubox");
+  Select("flower3");
+  Press("mountain");
+  EXPECT_FALSE(IsSelected(e(), room7::kFlower3));
+  EXPECT_TRUE(Icon("flower3").takesTaps) << "put down, not spent";
+  EXPECT_EQ(BoxCount(), 1);
+  EXPECT_TRUE(Shown("view_ubox/mark1"));
+}
+
+// The room says where the player is as they arrive, and the words go once they look round.
+TEST_F(Room7, TheRoomsFirstWordsShowOnArrivalAndGoWhenTheViewMoves) {
+  game->Frame();
+  EXPECT_TRUE(Shown("Canvas/note_arrival"));
+  Tap("move/main/right");
+  game->Frame();
+  EXPECT_FALSE(Shown("Canvas/note_arrival"));
+}
+
 // The open box shows the tops of the panels standing in it, from the buttons' view and the
 // room's, each until it is taken.
 TEST_F(Room7, TheOpenBoxShowsEachPanelOverItsRimUntilItIsTaken) {
@@ -576,6 +639,52 @@ TEST_F(Room7, TheOpenBoxShowsEachPanelOverItsRimUntilItIsTaken) {
     EXPECT_FALSE(Shown("view_ubox/move_ubox_open/ubox_peek_" + item));
     EXPECT_FALSE(Shown("view_main/main_ubox_open/main_peek_" + item));
   }
+}
+
+// What comes to the bar is said: a pick-up says its item, the cut rope says it is kept, and
+// the line goes as soon as another is said, though the thing that said it is gone.
+TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
+  struct Case {
+    const char* view;
+    const char* hand;  // the item the tap uses, if any
+    const char* tap;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"shelf", "", "view_shelf/get_makimono1", "note_found_makimono1"},
+      {"window", "", "view_window/get_skey", "note_found_skey"},
+      {"shelf_b", "", "view_shelf_b/get_scissors", "note_found_scissors"},
+      {"table", "scissors", "view_table/rope", "note_rope_cut"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tap);
+    SetUp();
+    if (*c.hand) Select(c.hand);
+    if (std::string(c.view) == "shelf_b") O("view_shelf/move_shelfb_open").Show();
+    Look(c.view);
+    Tap(c.tap);
+    test::Advance(*game, 0.3);
+    EXPECT_TRUE(Shown(std::string("Canvas/") + c.note));
+    Look("window");
+    Tap("view_window/bonsai");
+    game->Frame();
+    EXPECT_TRUE(Shown("Canvas/note_bonsai"));
+    EXPECT_FALSE(Shown(std::string("Canvas/") + c.note));
+  }
+}
+
+// The upper cupboard's close view looks down on the open shelf: the hand scroll lies there
+// until it is taken, and a tap on it there steps down to where it is taken.
+TEST_F(Room7, TheUpperCupboardsCloseViewShowsTheHandScrollBelowItUntilTaken) {
+  game->Frame();
+  EXPECT_TRUE(Shown("view_shelf/get_makimono1/high_makimono"));
+  Look("shelf_c_l");
+  Tap("view_shelf/get_makimono1/high_makimono");
+  EXPECT_EQ(camera(), O("view_shelf").position);
+  Tap("view_shelf/get_makimono1");
+  game->Frame();
+  EXPECT_EQ(e().FindObject("view_shelf/get_makimono1/high_makimono"), nullptr);
+  EXPECT_TRUE(Shown(IconOf("makimono1")));
 }
 
 }  // namespace

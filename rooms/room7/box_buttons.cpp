@@ -4,6 +4,7 @@
 #include "framework/lock_kit.h"
 #include "rooms/room7/description.h"
 #include "shell/audio.h"
+#include "shell/flag_manager.h"
 
 namespace escape {
 
@@ -35,6 +36,9 @@ void Push_button_r7::lightMarks(int lit) const {
 }
 
 Sequence Push_button_r7::button() {
+  // A button is pressed by hand: an item held as it is pressed goes back to the bar
+  // unselected, so it is not taken for the thing that made the press count.
+  FlagManager::Instance(engine()).ResetFlags();
   Push_button_r7* counter = Number.get();
   // The mark lights with the press itself; the row counts presses, not right ones, so it
   // tells that a press was taken without telling which were right.

@@ -3,6 +3,7 @@
 // open it. The buttons share one ordered-tap count, kept on the button that `Number`
 // names. The box opening uses up the hand scroll, held or not. A row of four marks lights
 // one for each press; four presses that do not open the box put the row out with a clunk.
+// A press puts down whatever item was selected.
 
 #include "platform/builtins.h"
 

@@ -1,9 +1,11 @@
 #include "rooms/room7/item_uses.h"
 
 #include "framework/lock_kit.h"
+#include "platform/engine.h"
 #include "rooms/room7/description.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -30,6 +32,11 @@ Sequence Use_scissors_r7::cutrope() {
   Show(move_table_open);
   PlaySE(itemget);
   Show(rope);
+  // Said where the player now stands, so the rope in the bar is not a surprise.
+  if (said) {
+    HideNotesShownBefore(engine(), engine().time());  // one line at a time
+    ShowFor(said, 2.2);
+  }
   object().Destroy();
 }
 

@@ -43,10 +43,12 @@ class Use_scissors_r7 : public Component {
   Sound itemget;
   SceneObject* maincamera = nullptr;  // optional, with `buttons`: the view steps in to them
   SceneObject* buttons = nullptr;     // the view of the box's buttons
+  SceneObject* said = nullptr;        // optional: the line that tells the rope was cut and kept
 
   void Fields(FieldVisitor& f) override {
     f.Optional("maincamera", maincamera);
     f.Optional("buttons", buttons);
+    f.Optional("said", said);
     f.Field("scissors", scissors);
     f.Field("rope", rope);
     f.Field("table2", table2);

@@ -307,13 +307,15 @@ class Room:
         spot = self.hotspot(view, "get_" + item, pos, size, picture or "icon_" + item, order,
                             extra=[{"type": "Get_item", "back": back, "item": self.icon[item], "itemget": sound}],
                             tap=tap)
-        title = next(it.title for it in self.d.ITEMS if it.name == item)
-        if title:
+        it = next(it for it in self.d.ITEMS if it.name == item)
+        if it.title:
             if item not in self.found:  # one line an item, however many places hold one
-                self.found[item] = self.note("note_found_" + item, "Found: %s." % title[0], "%sを手に入れた。" % title[1])
-            # said before the pick-up takes the hotspot away
+                en, ja = ("%s: %s" % (it.title[0], it.line[0]), "%s：%s" % (it.title[1], it.line[1])) if it.line else \
+                    ("Found: %s." % it.title[0], "%sを手に入れた。" % it.title[1])
+                self.found[item] = self.note("note_found_" + item, en, ja)
+            # said before the pick-up takes the hotspot away, for long enough to read its line
             spot.components.insert(next(k for k, c in enumerate(spot.components) if c["type"] == "Get_item"),
-                                   {"type": "Notice", "note": self.found[item]})
+                                   {"type": "Notice", "note": self.found[item], "seconds": 2.2})
         return spot
 
     # the chrome

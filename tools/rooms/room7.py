@@ -5,7 +5,8 @@ answer tested cannot drift apart.
 
 The story of the room, first tap to the door:
   1. On the open shelves beside the alcove lies a hand scroll, tied shut. Shown large in the
-     close-up panel, a tap unrolls it: four signs in a row.
+     close-up panel, a tap unrolls it: the four signs painted as a landscape, in no order,
+     and a verse that names them by riddle, one after another.
   2. A small key lies on the writing desk under the window. It opens the low cupboard
      beside the alcove: the scissors inside.
   3. On the display table in the alcove stands a box, its lid bound with a rope. The
@@ -14,10 +15,14 @@ The story of the room, first tap to the door:
   4. The upper cupboard beside the alcove is stuck fast; the rope tied to its ring gives a
      grip to haul it open: two flower panels.
   5. The box's buttons, pressed in the hand scroll's order, open it (the scroll is done
-     with): two more flower panels, and a card of four flowers top to bottom.
+     with): two more flower panels, and a card that gives each of the box's signs a flower,
+     brushed in ink: no colour, only its petals to count. A letter in the chest's middle
+     drawer, the old master's, says he knows his flowers by their petals, not their colours.
   6. The hanging scroll in the alcove is rolled up; a tap lets it down, and it has four
-     frames, top to bottom. The panels set in them as the card shows swing the scroll open:
-     the key behind it.
+     frames, each marked with one of the signs. Each frame takes the panel whose flower has
+     as many petals as the card's ink flower for its sign, and the scroll swings open: the
+     key behind it. Neither the card nor the scroll alone says where a panel goes; together
+     they do, once the petals are counted.
   7. The key opens the door.
 """
 from kit.description import Gone, Held, Hint, Item, Shown, Spent
@@ -55,7 +60,7 @@ ITEMS = [
     Item(1, "makimono1", 1, title=("Hand scroll", "巻物"),
          line=("Tied with a thin silk thread. Tap it to unroll it.", "細い絹糸で結ばれている。タップして広げてみよう。")),
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
-         line=("Four signs, as the arrows run. Its short thread is no use.", "四つの印が矢印の順に並ぶ。糸は短くて役に立たない。")),
+         line=("A verse: the still, the restless, the day, the night.", "歌：動かぬもの、休まぬもの、昼、そして夜。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
          line=("A little iron key. It might fit a cupboard.", "小さな鉄の鍵。戸棚の鍵穴に合いそうだ。")),
     Item(4, "scissors", 3, title=("Scissors", "はさみ"),
@@ -74,21 +79,35 @@ ITEMS = [
          line=("A heavy brass key. The door has a lock.", "重い真鍮の鍵。扉に鍵穴があった。")),
 ]
 
+# What the player is told on arriving: where they are, and what its master left behind.
+ARRIVAL = ("A quiet Japanese room, its door locked. Its old master hid the key behind signs and flowers.",
+           "静かな和室。扉には鍵がかかっている。昔の主は、印と花の奥に鍵を隠したという。")
+
 # --- the answers ---------------------------------------------------------------------------
 
 # How long a box button shows its pressed picture, and the locked cupboard its rattle.
 PRESS_SECONDS = 0.2
 RATTLE_SECONDS = 0.1
 
-# The box's buttons, left to right, and the order the unrolled hand scroll gives them.
+# The box's buttons, left to right, and the order the unrolled hand scroll's verse gives
+# them: the mountain stands still, the waves never rest, the sun is the day's, the moon the
+# night's. The scroll's painting shows the signs where a landscape has them, in no row.
 BOX_BUTTONS = ("sun", "moon", "mountain", "wave")
 BOX_ORDER = ("mountain", "wave", "sun", "moon")
 
 # The petals of the flower panel that each frame of the hanging scroll takes, top frame
-# (place a) to bottom (place d): the card in the box draws them in this order.
+# (place a) to bottom (place d), and the sign each frame is marked with. The card in the box
+# pairs each sign with its flower, listed as the box's buttons run, so it never shows the
+# frames' order itself.
 PLACES = ("a", "b", "c", "d")
 FLOWERS = (3, 4, 5, 6)
 FLOWER_ANSWER = (6, 4, 5, 3)
+FRAME_SIGNS = ("moon", "sun", "wave", "mountain")
+
+
+def flower_of(sign):
+    """The petals of the panel that the frame marked with `sign` takes: the card's pairing."""
+    return FLOWER_ANSWER[FRAME_SIGNS.index(sign)]
 
 
 def position(order, key):
@@ -145,21 +164,25 @@ HINTS = [
          nudge=("There is more in the upper cupboard.", "上の戸棚にはまだ何かある。"),
          answer=("Take the yellow flower panel from the upper cupboard.", "上の戸棚から黄色い花の札を取ろう。")),
     Hint(done=Shown("view_ubox/move_ubox_open"),
-         nudge=("The box's four signs match the unrolled hand scroll.", "箱の四つの印は、広げた巻物の印と同じだ。"),
-         answer=("Press the box's buttons in the scroll's order: %s." % spoken(BOX_ORDER, SIGN_NAMES, 0, ", "),
-                 "箱のボタンを巻物の順に押そう：%s。" % spoken(BOX_ORDER, SIGN_NAMES, 1, "、"))),
+         nudge=("The box's four signs are painted on the unrolled hand scroll, and its verse names them in turn.",
+                "箱の四つの印は広げた巻物に描かれている。添えられた歌が、順に印を言い当てている。"),
+         answer=("Press the box's buttons as the verse names them: %s." % spoken(BOX_ORDER, SIGN_NAMES, 0, ", "),
+                 "歌の順に箱のボタンを押そう：%s。" % spoken(BOX_ORDER, SIGN_NAMES, 1, "、"))),
     Hint(done=Gone("view_ubox_open/get_flower5"),
          nudge=("The box is open.", "箱が開いた。"),
          answer=("Take the blue flower panel from the box.", "箱の中の青い花の札を取ろう。")),
     Hint(done=Gone("view_ubox_open/get_flower6"),
          nudge=("There is more in the box, and a card too.", "箱にはまだ何かあり、札も入っている。"),
-         answer=("Take the pink flower panel, and look at the card of flowers.", "桃色の花の札を取り、花の絵札を見よう。")),
+         answer=("Take the pink flower panel, and look at the card of signs and ink flowers.",
+                 "桃色の花の札を取り、印と墨の花の絵札を見よう。")),
     Hint(done=Gone("view_tokonoma/kakeziku"),
          nudge=("The hanging scroll in the alcove is rolled up.", "床の間の掛け軸は巻き上げられている。"),
          answer=("Tap the rolled-up hanging scroll to let it down.", "巻き上げられた掛け軸をタップして下ろそう。")),
     Hint(done=Shown("view_kakeziku_open/tokonoma_kakeziku_open"),
-         nudge=("The scroll has four frames, top to bottom, like the card in the box.",
-                "掛け軸には上から四つの額がある。箱の絵札と同じだ。"),
+         nudge=("Each frame of the scroll bears a sign. The card in the box draws each sign's flower in ink: "
+                "count its petals, and find the panel with as many.",
+                "掛け軸の額にはそれぞれ印がある。箱の絵札には印ごとに墨の花が描かれている。"
+                "花びらを数えて、同じ数の札を探そう。"),
          answer=("Set the panels top to bottom with %s petals." % spoken(FLOWER_ANSWER, PETAL_NAMES, 0, ", "),
                  "上から花びら%sの札をはめよう。" % spoken(FLOWER_ANSWER, PETAL_NAMES, 1, "、"))),
     Hint(done=Held("key"),

@@ -16,6 +16,7 @@ PLASTER, PLASTER2 = "#eadfc8", "#d9c9a8"
 SILK, SILK2 = "#5e8a7e", "#47705f"
 PAPER = "#f6efdf"
 LACQUER, LACQUER2 = "#4a2a2c", "#351d20"
+TANSU, TANSU2, IRON = "#6b4330", "#7d5139", "#2e282c"   # the chest's dark wood and its iron
 INDIGO = "#3f5a8a"
 NICHE_DARK = "#3b3040"
 ROPE, ROPE2 = "#ecd79c", "#b8955a"
@@ -76,10 +77,11 @@ def sprite(rect, pen_of=None):
 
 # --- the things of the room, each in its close view's coordinates -----------------------------
 
-def flower(pen, x, y, r, n, outline=True, upper=False):
+def flower(pen, x, y, r, n, outline=True, upper=False, ink=False):
     """A flower of n petals round a gold heart; `upper`: only the petals above its heart,
-    as it shows over a rim."""
-    col, col2 = FLOWER_COLOUR[n]
+    as it shows over a rim; `ink`: brushed in ink on paper, no colour, so that only its
+    petals tell it."""
+    col, col2 = (PAPER, DARK) if ink else FLOWER_COLOUR[n]
     for k in range(n):
         a = 2 * math.pi * k / n + math.pi / 2
         if upper and math.sin(a) < 0.1:
@@ -93,16 +95,33 @@ def flower(pen, x, y, r, n, outline=True, upper=False):
             pts.append((px + ex * math.cos(a) - ey * math.sin(a), py + ex * math.sin(a) + ey * math.cos(a)))
         pen.poly(pts, col, DARK if outline else col2, 4 if outline else 2)
     if not upper:
-        pen.circle(x, y, r * 0.24, GOLD, DARK if outline else None, 3)
+        pen.circle(x, y, r * (0.14 if ink else 0.24), DARK if ink else GOLD, DARK if outline else None, 3)
 
 
-def peek_top(pen, x, rim, scale, n, card=False):
-    """The top of a flower panel, or of the card, standing in the open box and showing over
-    its rim at `rim`."""
-    w, h = (1.6, 0.8) if card else L.PEEK_SIZE
+def peek_top(pen, x, rim, scale, n):
+    """The top of a flower panel standing in the open box and showing over its rim at `rim`."""
+    w, h = L.PEEK_SIZE
     w, h = w * scale, (h - 0.1) * scale
-    pen.box(x - w / 2, rim, x + w / 2, rim + h, PAPER if card else LIGHT, DARK, 4)
+    pen.box(x - w / 2, rim, x + w / 2, rim + h, LIGHT, DARK, 4)
     flower(pen, x, rim + 0.02 * scale, 0.4 * scale, n, upper=True)
+
+
+def card_row(pen, x, y, s, sign_name):
+    """A row of the card in the box: a sign, a pointer, and the flower its frame takes,
+    brushed in ink, its petals to count; `s` its scale."""
+    pen.circle(x - 0.8 * s, y, 0.5 * s, GOLD, DARK, 3)
+    sign(pen, sign_name, x - 0.8 * s, y, 0.36 * s)
+    pen.poly([(x - 0.12 * s, y + 0.12 * s), (x + 0.1 * s, y), (x - 0.12 * s, y - 0.12 * s)], DARK)
+    flower(pen, x + 0.8 * s, y, 0.55 * s, d.flower_of(sign_name), ink=True)
+
+
+def card_top(pen, x, rim, scale):
+    """The top of the card standing in the open box, over its rim at `rim`: its first row
+    as the card itself shows it."""
+    (_, _), (cw, _) = L.CARD
+    w, h = cw * scale, L.CARD_PEEK * scale
+    pen.box(x - w / 2, rim, x + w / 2, rim + h, PAPER, DARK, 4)
+    card_row(pen, x, rim + h - 0.62 * scale, scale * 0.85, d.BOX_BUTTONS[0])
 
 
 def empty_frame(pen, x, y, size):
@@ -112,6 +131,13 @@ def empty_frame(pen, x, y, size):
     pen.rect(x, y, size, size, "#cbbd9f", None, r=0.04)
     pen.box(x - size / 2, y + size / 2, x + size / 2, y + size / 2 - size * 0.12, "#b3a484")
     pen.box(x - size / 2, y + size / 2, x - size / 2 + size * 0.12, y - size / 2, "#b3a484")
+
+
+def frame_sign(pen, x, y, sign_name):
+    """The sign a frame of the hanging scroll is marked with, on the paper beside it: a gold
+    disc as the box's buttons have, so that the two read as one set."""
+    pen.circle(x, y, L.SIGN_R, GOLD, DARK, 3)
+    sign(pen, sign_name, x, y, L.SIGN_R * 0.72)
 
 
 def panel_tile(pen, x, y, size, n):
@@ -171,6 +197,8 @@ def scroll_down(pen, frames=True, cover=True):
     if frames:
         for y in L.SMALL_Y:
             empty_frame(pen, 0, y, L.SMALL_SIZE)
+    for y, s in zip(L.SMALL_Y, d.FRAME_SIGNS):
+        frame_sign(pen, L.SIGN_X, y, s)
     pen.rect(0, -2.0, 3.3, 0.28, WOOD3, DARK, 4, r=0.1)
     for sx in (-1.75, 1.75):
         pen.rect(sx, -2.0, 0.28, 0.4, GOLD, DARK, 3, r=0.08)
@@ -199,12 +227,15 @@ def scroll_swung(pen, key, cover=True):
         return [face(u0, v0), face(u1, v0), face(u1, v1), face(u0, v1)]
     pen.poly(quad(-1.5, 3.32, 1.5, -1.95), SILK, DARK, 4)
     pen.poly(quad(-1.15, 3.1, 1.15, -1.7), PAPER, None)
-    for y, n in zip(L.SMALL_Y, d.FLOWER_ANSWER):
+    for y, n, s in zip(L.SMALL_Y, d.FLOWER_ANSWER, d.FRAME_SIGNS):
         h = L.SMALL_SIZE / 2
         pen.poly(quad(-h * 1.16, y + h * 1.16, h * 1.16, y - h * 1.16), WOOD3, DARK, 3)
         pen.poly(quad(-h, y + h, h, y - h), LIGHT, DARK, 2)
         cx, cy = face(0, y)
         flower(pen, cx, cy, h * 0.3, n)
+        sx, sy = face(L.SIGN_X, y)
+        pen.ellipse(sx, sy, L.SIGN_R * 0.45, L.SIGN_R * 0.62, GOLD, DARK, 2)
+        sign(pen, s, sx, sy, L.SIGN_R * 0.42)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
 
@@ -254,7 +285,7 @@ def box_body(pen, lid_open=False):
                  "#3b2a22", DARK, 4)
         pen.poly([(-3.4, body_top + 0.5), (3.4, body_top + 0.5), (3.1, body_top + 1.55), (-3.1, body_top + 1.55)],
                  WOOD2, DARK, LINE)
-        peek_top(pen, 0, body_top, L.TABLE_PEEK_SCALE, d.FLOWER_ANSWER[0], card=True)
+        card_top(pen, 0, body_top, L.TABLE_PEEK_SCALE * 0.75)
     else:
         pen.box(-3.5, body_top, 3.5, body_top + 0.55, WOOD2, DARK, LINE, r=0.1)
 
@@ -323,17 +354,21 @@ def low_doors(pen, pos, size, rattle=False):
 
 
 def open_cupboard(pen, pos, size, rope=True):
-    """A cupboard with its two sliding doors pushed to the sides, dark inside."""
+    """A cupboard with its sliding doors opened: on their two tracks the right-hand door has
+    slid over the left-hand one, so both stand on the left and the right half is open, dark
+    inside."""
     (x, y), (w, h) = pos, size
     pen.rect(x, y, w, h, WOOD, DARK, LINE)
     pen.rect(x, y, w - 0.3, h - 0.3, "#2f2530", None)
     pen.box(x - w / 2 + 0.15, y - h / 2 + 0.15, x + w / 2 - 0.15, y - h / 2 + 0.35, WOOD3)
-    for sx in (-1, 1):
-        pen.rect(x + sx * (w / 2 - w / 8 - 0.1), y, w / 4, h - 0.25, PAPER, DARK, 3)
+    slid = 0.03 * w   # the front door stands a little right of the one behind it
+    for dx in (0, slid):
+        pen.rect(x - w / 4 + dx, y, w / 2 - 0.25, h - 0.25, PAPER, DARK, 3)
+    pen.rect(x - w / 4 + slid, y, w / 2 - 0.6, h - 0.6, None, "#e2d6bd", 3)
     if rope:
-        # the knob went aside with the right-hand door, near its leading edge, the ring still
-        # on it and the rope tied to the ring
-        rx = x + w / 4 - 0.1 + 0.12 * h + 0.1
+        # the knob went left with the right-hand door, near its leading edge, the ring still on
+        # it and the rope tied to the ring
+        rx = x - w / 2 + 0.125 + slid + 0.05 * w
         ry, rr = y - 0.236 * h, 0.139 * h   # as the shut cupboard's close view hangs it
         pen.circle(rx, y, 0.12 * h, METAL2, DARK, 3)
         pen.circle(rx, ry, rr, None, DARK, 4.4 * h)
@@ -362,23 +397,21 @@ def makimono_rolled(pen, x, y, length, thick, angle=0):
 
 
 def unrolled_scroll(pen, x, y, w, h, signs=True):
-    """The hand scroll unrolled: rollers at both ends, the four signs in the box's order,
-    small arrows between them."""
+    """The hand scroll unrolled: rollers at both ends, and the box's four signs painted where
+    a landscape has them, the mountain and the waves below, the moon and the sun above, in no
+    row to copy: the verse beside them gives their order."""
     pen.rect(x, y, w, h, PAPER, DARK, 3)
     pen.rect(x, y, w * 0.92, h * 0.8, None, "#e2d6bd", 2)
     for sx in (-1, 1):
         pen.rect(x + sx * (w / 2 + h * 0.05), y, h * 0.16, h * 1.15, WOOD3, DARK, 3, r=h * 0.04)
     if signs:
-        n = len(d.BOX_ORDER)
-        gap = w * 0.86 / n
-        r = min(h * 0.34, gap * 0.36)
-        for k, s in enumerate(d.BOX_ORDER):
-            sx = x - w * 0.43 + gap * (k + 0.5)
-            pen.circle(sx, y, r, GOLD, DARK, 3)
-            sign(pen, s, sx, y, r * 0.72)
-            if k < n - 1:
-                ax = sx + gap / 2
-                pen.poly([(ax - h * 0.06, y + h * 0.09), (ax + h * 0.07, y), (ax - h * 0.06, y - h * 0.09)], DARK)
+        # a landscape, not a row: the mountain rises in the middle, the sea runs along its
+        # foot, the sun stands high over the sea and the moon low over the far hills
+        pen.line(x - w * 0.42, y - h * 0.12, x + w * 0.42, y - h * 0.12, "#c9bb9a", 3)
+        sign(pen, "mountain", x - w * 0.04, y + h * 0.02, h * 0.36)
+        sign(pen, "wave", x + w * 0.24, y - h * 0.27, h * 0.2)
+        sign(pen, "sun", x + w * 0.3, y + h * 0.25, h * 0.17)
+        sign(pen, "moon", x - w * 0.33, y + h * 0.08, h * 0.15)
 
 
 def room_wall(p, floor_y=-2.6, beam=3.35, lw=1.0):
@@ -432,8 +465,7 @@ def bg_tokonoma():
     p = view()
     pen = Pen(p)
     alcove_walls(pen)
-    pen.box(-9, -3.3, 9, -5.1, WOOD2)
-    pen.box(-9, -3.3, 9, -3.45, WOOD3)
+    alcove_floor(pen, -3.3)
     # the hook the scroll hangs from
     pen.line(0, 3.95, 0, 3.85, DARK, 6)
     save("bg_tokonoma", p)
@@ -447,10 +479,18 @@ def alcove_walls(pen, pillar=6.2):
     pen.box(pillar, 5.1, pillar + 0.8, -5.1, WOOD, DARK, 4)
 
 
+def alcove_floor(pen, top=-3.4):
+    """The alcove's raised floor, where the bar begins, so that its pillar stands on it
+    instead of running on under the bar."""
+    pen.box(-9, top, 9, -5.1, WOOD2)
+    pen.box(-9, top, 9, top - 0.15, WOOD3)
+
+
 def bg_kakeziku():
     p = view()
     pen = Pen(p)
     alcove_walls(pen)
+    alcove_floor(pen)
     big = Pen(p, *L.BIG)
     scroll_down(big, frames=False, cover=False)
     for y in L.PLACE_Y:
@@ -462,6 +502,7 @@ def bg_kakeziku_open():
     p = view()
     pen = Pen(p)
     alcove_walls(pen)
+    alcove_floor(pen)
     save("bg_kakeziku_open", p)
 
 
@@ -497,18 +538,17 @@ def bg_ubox_open():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, WOOD3)
-    pen.rect(0, 0, 15.4, 7.4, WOOD, DARK, 6, r=0.2)
-    pen.rect(0, -0.1, 14.2, 6.4, RED2, None, r=0.15)
-    pen.rect(0, -0.2, 13.6, 5.8, "#c2454a", None, r=0.15)
-    # the card: the panels as the scroll's frames take them, top to bottom
-    pen.rect(0, 0.55, 2.2, 5.6, PAPER, DARK, LINE, r=0.1)
-    pen.rect(0, 0.55, 1.9, 5.3, None, "#e2d6bd", 3)
-    ys = [2.65, 1.25, -0.15, -1.55]
-    for y, n in zip(ys, d.FLOWER_ANSWER):
-        flower(pen, 0, y, 0.55, n)
-    for y0, y1 in zip(ys, ys[1:]):
-        ym = (y0 + y1) / 2
-        pen.poly([(-0.12, ym + 0.08), (0.12, ym + 0.08), (0, ym - 0.1)], DARK)
+    pen.rect(0, 0.15, 15.4, 7.0, WOOD, DARK, 6, r=0.2)   # its front edge above the bar
+    pen.rect(0, 0.05, 14.2, 6.1, RED2, None, r=0.15)
+    pen.rect(0, -0.05, 13.6, 5.5, "#c2454a", None, r=0.15)
+    # the card: each of the box's signs with the flower its frame on the scroll takes, listed
+    # as the buttons run, so it gives the pairs and leaves the frames' order to the scroll;
+    # its flowers are ink, so a panel is matched by counting petals, not by its colour
+    (cx, cy), (cw, ch) = L.CARD
+    pen.rect(cx, cy, cw, ch, PAPER, DARK, LINE, r=0.1)
+    pen.rect(cx, cy, cw - 0.3, ch - 0.3, None, "#e2d6bd", 3)
+    for y, s in zip(L.CARD_ROW_Y, d.BOX_BUTTONS):
+        card_row(pen, cx, y, 1.0, s)
     save("bg_ubox_open", p)
 
 
@@ -528,8 +568,8 @@ def bg_shelf_b():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, WOOD3)
-    pen.rect(0, 0, 15.6, 7.6, "#2f2530", DARK, 6)
-    pen.box(-7.8, -2.2, 7.8, -3.8, WOOD2, DARK, 4)
+    pen.rect(0, 0.1, 15.6, 7.0, "#2f2530", DARK, 6)   # its lower edge above the bar
+    pen.box(-7.8, -2.2, 7.8, -3.3, WOOD2, DARK, 4)
     save("bg_shelf_b", p)
 
 
@@ -549,6 +589,11 @@ def bg_shelf_c_l():
     pen.box(-4.2 * s, bottom, 4.2 * s, -5.1, PLASTER2)
     pen.box(-4.2 * s, top_of(L.SHELF_A_HIGH), 0.45 * s, top_of(L.SHELF_A_HIGH - 0.2), WOOD2, DARK, 4)
     pen.box(0.05 * s, top_of(L.SHELF_A_HIGH - 0.2), 0.35 * s, -5.1, WOOD, DARK, 3)
+    # where the bar begins, the lower shelf's board across the unit and the mats beyond it, so
+    # that no post runs on under the bar
+    pen.box(-9, -3.4, 9, -5.1, TATAMI)
+    pen.box(-5.0 * s, -3.25, 5.0 * s, -5.1, WOOD3)
+    pen.box(-4.2 * s, -3.25, 4.2 * s, -3.5, WOOD2, DARK, 4)
     cupboard_doors(pen, *L.CUPBOARD_HIGH, ring=False)
     save("bg_shelf_c_l", p)
 
@@ -557,8 +602,8 @@ def bg_shelf_c():
     p = view()
     pen = Pen(p)
     pen.box(-9, 5.1, 9, -5.1, "#2f2530")
-    pen.box(-6.0, -1.45, 6.0, -2.1, WOOD2, DARK, 4)
-    pen.box(-6.0, 3.6, 6.0, 3.3, WOOD3)
+    pen.box(-6.0, -1.45, 9.2, -2.1, WOOD2, DARK, 4)   # the shelf, on from behind the doors
+    pen.box(-6.0, 3.6, 9.2, 3.3, WOOD3)
     save("bg_shelf_c", p)
 
 
@@ -568,17 +613,27 @@ def bg_door():
     (x, y), (w, h) = L.DOOR
     pen.box(x - w / 2 - 0.3, y + h / 2 + 0.25, x + w / 2 + 0.3, -2.6, WOOD3)
     door_leaf(pen, x, y, w, h)
-    # a chest of drawers: its drawers open at a tap, empty
-    pen.box(2.4, -2.6, 6.6, 0.6, WOOD, DARK, 4)
+    # a tansu chest, dark wood bound with black iron at its corners; its drawers open at a tap
+    pen.box(2.4, -2.6, 6.6, 0.6, TANSU, DARK, 4)
+    for cx, cy in ((2.4, 0.6), (6.6, 0.6), (2.4, -2.6), (6.6, -2.6)):
+        sx, sy = (1 if cx < 4.5 else -1), (-1 if cy > 0 else 1)
+        pen.poly([(cx, cy), (cx + sx * 0.45, cy), (cx, cy + sy * 0.45)], IRON, DARK, 3)
     for (x, y), (w, h) in L.DRAWERS:
-        pen.rect(x, y, w, h, WOOD2, WOOD3, 4, r=0.05)
-        pen.rect(x, y, 0.5, 0.14, GOLD)
+        pen.rect(x, y, w, h, TANSU2, DARK, 3, r=0.03)
+        drawer_pull(pen, x, y)
     save("bg_door", p)
 
 
+def drawer_pull(pen, x, y, s=1.0):
+    """A tansu drawer's pull: a black iron arch on a round plate."""
+    pen.circle(x, y + 0.04 * s, 0.2 * s, IRON, DARK, 3)
+    pen.poly([(x - 0.3 * s, y + 0.05 * s), (x - 0.22 * s, y - 0.17 * s), (x + 0.22 * s, y - 0.17 * s),
+              (x + 0.3 * s, y + 0.05 * s)], None, "#1f1a1e", 6, closed=False)
+
+
 def garden(pen, x, y, w, h):
-    """The doorway swung open: sky, a garden's grass and stepping stones, the sun, and the
-    leaf turned back against the frame."""
+    """The doorway open: sky, a garden's grass and stepping stones, the sun, and the door
+    slid back against the frame."""
     bottom = y - h / 2
     pen.rect(x, y, w, h, "#fff6d8")
     pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
@@ -590,29 +645,52 @@ def garden(pen, x, y, w, h):
     pen.circle(x + 0.25 * w, y + h / 2 - 0.16 * h, 0.06 * w, "#ffe08a")
     pen.poly([(x - 0.35 * w, y + 0.32 * h), (x - 0.1 * w, y + 0.36 * h), (x + 0.1 * w, y + 0.3 * h)],
              None, "#9ab0c0", 4, closed=False)
-    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.12 * w, y + h / 2 - 0.04 * h),
-              (x - w / 2 + 0.12 * w, bottom + 0.04 * h), (x - w / 2, bottom)], WOOD2, DARK, 4)
+    # the door slid back into the wall, the edge of it still showing, its pull in reach
+    pen.box(x - w / 2, y + h / 2, x - w / 2 + 0.12 * w, bottom, WOOD, DARK, 4)
+    for k in range(1, 10):
+        yy = bottom + 0.8 * h * k / 10
+        pen.line(x - w / 2, yy, x - w / 2 + 0.12 * w, yy, WOOD3, 3)
+    pen.box(x - w / 2, y + h / 2, x - w / 2 + 0.12 * w, y + h / 2 - 0.2 * h, PAPER, DARK, 3)
 
 
 def door_leaf(pen, x, y, w, h):
-    pen.rect(x, y, w, h, WOOD2, DARK, LINE)
-    for k in range(4):
-        pen.rect(x, y + h / 2 - h / 8 - k * h / 4, w - 0.6, h / 4 - 0.3, None, WOOD, 6)
-    kx, ky = x + w * 0.34, y - h * 0.05
-    pen.rect(kx, ky, w * 0.12, h * 0.16, GOLD, DARK, 4, r=0.05)
-    # a keyhole like the cupboard's, so the key reads as belonging here
-    pen.circle(kx, ky + h * 0.025, w * 0.026, DARK)
-    pen.poly([(kx - w * 0.014, ky + h * 0.02), (kx + w * 0.014, ky + h * 0.02), (kx + w * 0.024, ky - h * 0.045),
-              (kx - w * 0.024, ky - h * 0.045)], DARK)
+    """The room's wooden sliding door: a frame round a board laid with fine cross battens,
+    a paper light across its top, and by its leading edge a round sunk pull with the lock
+    plate under it."""
+    pen.rect(x, y, w, h, WOOD, DARK, LINE)
+    inner_w, top, bottom = w - 0.5, y + h / 2 - 0.25, y - h / 2 + 0.3
+    light = top - h * 0.2
+    pen.box(x - inner_w / 2, top, x + inner_w / 2, light, PAPER, DARK, 3)
+    for k in range(1, 4):
+        pen.line(x - inner_w / 2 + inner_w * k / 4, top, x - inner_w / 2 + inner_w * k / 4, light, WOOD2, 4)
+    pen.line(x - inner_w / 2, (top + light) / 2, x + inner_w / 2, (top + light) / 2, WOOD2, 4)
+    pen.box(x - inner_w / 2, light - 0.12, x + inner_w / 2, bottom, WOOD2, DARK, 3)
+    for k in range(1, 12):
+        yy = bottom + (light - 0.12 - bottom) * k / 12
+        pen.line(x - inner_w / 2, yy, x + inner_w / 2, yy, WOOD3, 3)
+    kx, ky = L.keyhole((x, y), (w, h))
+    # the sunk pull, lacquered black in a brass rim
+    pen.circle(kx, ky + h * 0.11, w * 0.075, GOLD2, DARK, 3)
+    pen.circle(kx, ky + h * 0.11, w * 0.05, "#241c22")
+    # the lock plate, with a keyhole like the cupboard's, so the key reads as belonging here
+    pen.rect(kx, ky, w * 0.1, h * 0.1, GOLD, DARK, 3, r=0.04)
+    pen.circle(kx, ky + h * 0.015, w * 0.022, DARK)
+    pen.poly([(kx - w * 0.012, ky + h * 0.012), (kx + w * 0.012, ky + h * 0.012), (kx + w * 0.02, ky - h * 0.035),
+              (kx - w * 0.02, ky - h * 0.035)], DARK)
 
 
 def bg_doorclose():
     p = view()
     pen = Pen(p)
+    # the door wall as the room shows it round the door, nearer: the frame, the beam, the mats
     pen.box(-9, 5.1, 9, -5.1, PLASTER)
-    pen.box(-9, -3.0, 9, -5.1, TATAMI)
+    pen.box(-9, L.DOOR_FLOOR, 9, -5.1, TATAMI)
+    pen.line(-9, L.DOOR_FLOOR - 0.05, 9, L.DOOR_FLOOR - 0.05, WOOD3, 8)
     (x, y), (w, h) = L.DOOR_CLOSE
-    pen.box(x - w / 2 - 0.6, 5.1, x + w / 2 + 0.6, -3.0, WOOD3)
+    s = L.DOOR_SCALE
+    beam = y + h / 2 + (3.35 - L.DOOR[0][1] - L.DOOR[1][1] / 2) * s
+    pen.box(-9, beam + 0.2 * s, 9, beam - 0.15 * s, WOOD2)
+    pen.box(x - w / 2 - 0.3 * s, y + h / 2 + 0.25 * s, x + w / 2 + 0.3 * s, L.DOOR_FLOOR, WOOD3)
     save("bg_doorclose", p)
 
 
@@ -628,7 +706,8 @@ def bg_window():
     for k in range(1, 4):
         yy = -0.15 + 3.0 * k / 4
         pen.line(-5.35, yy, 3.15, yy, WOOD2, 6)
-    # the writing desk, the small key's place
+    # the writing desk, the small key's place: its top seen a little from above
+    pen.poly([(0.35, -0.7), (4.45, -0.7), (4.6, -1.0), (0.2, -1.0)], WOOD2, DARK, 4)
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
         pen.box(x - 0.12, -1.3, x + 0.12, -2.6, WOOD3, DARK, 3)
@@ -797,7 +876,7 @@ def ubox_sprites():
         pen.line(sx, 1.85, sx, 2.1, DARK, 6)
     pen.poly([(-5.5, 2.1), (5.5, 2.1), (4.9, 2.7), (-4.9, 2.7)], RED2, DARK, 5)   # the lining inside
     pen.poly([(-5.8, 2.6), (5.8, 2.6), (5.2, 3.45), (-5.2, 3.45)], WOOD2, DARK, 6)  # the lid, raised
-    peek_top(pen, 0, L.BOX_RIM, 1.0, d.FLOWER_ANSWER[0], card=True)
+    card_top(pen, 0, L.BOX_RIM, 0.75)
     for x, sign_name in zip(L.BUTTON_X, d.BOX_BUTTONS):
         button_face(pen, x, L.BUTTON_Y, sign_name)
     save("ubox_open", p)
@@ -837,9 +916,10 @@ def shelf_sprites():
     # inside the upper cupboard: its doors pushed aside, the rope hanging from the ring
     p = view()
     pen = Pen(p)
-    for sx in (-1, 1):
-        pen.box(sx * 6.3, 4.2, sx * 8.9, -2.6, PAPER, DARK, 5)
-        pen.box(sx * 6.6, 3.9, sx * 8.6, -2.3, None, "#e2d6bd", 4)
+    # both doors slid to the left, one over the other, as every view of the cupboard has them
+    for dx in (0, 0.45):
+        pen.box(-8.9 + dx, 4.2, -5.4 + dx, -2.6, PAPER, DARK, 5)
+    pen.box(-8.15, 3.9, -5.25, -2.3, None, "#e2d6bd", 4)
     pen.box(-9, 4.4, 9, 4.2, WOOD, DARK, 3)
     pen.box(-9, -2.6, 9, -2.8, WOOD, DARK, 3)
     save("shelf_c_doors", p)
@@ -855,11 +935,12 @@ def drawer_towels(pen, x, y):
         pen.line(x + dx - 0.35, y, x + dx + 0.35, y, DARK, 2, opacity=0.4)
 
 
-def drawer_incense(pen, x, y):
-    """A bundle of incense sticks, tied in the middle."""
-    for k in range(5):
-        pen.line(x - 1.2, y - 0.1 + 0.05 * k, x + 1.2, y - 0.1 + 0.05 * k, "#6f8a4a", 5)
-    pen.rect(x, y, 0.2, 0.32, RED, DARK, 2)
+def drawer_letter(pen, x, y):
+    """A folded letter in the old master's hand, a brushed flower on its fold."""
+    pen.rect(x - 0.3, y, 1.7, 0.3, PAPER, DARK, 3)
+    for k in range(3):
+        pen.line(x - 1.0, y + 0.08 - 0.07 * k, x + 0.1, y + 0.08 - 0.07 * k, DARK, 2, opacity=0.5)
+    flower(pen, x + 0.3, y, 0.13, 5, ink=True)
 
 
 def drawer_paper(pen, x, y):
@@ -868,8 +949,17 @@ def drawer_paper(pen, x, y):
     pen.rect(x + 1.05, y, 0.9, 0.26, "#efe6d0", DARK, 3, r=0.12)
 
 
+def window_sprites():
+    # the small key lying flat on the desk's top, its whole length on the wood
+    p, pen = sprite(L.SKEY_LYING)
+    (x, y), _ = L.SKEY_LYING
+    pen.ellipse(x + 0.05, y - 0.1, 0.5, 0.06, DARK, opacity=0.25)
+    art.key(pen, x, y, 0.62, angle=4, col=METAL, col2=METAL2, width=4)
+    save("skey_lying", p)
+
+
 def door_sprites():
-    for k, inside in enumerate((drawer_towels, drawer_incense, drawer_paper)):
+    for k, inside in enumerate((drawer_towels, drawer_letter, drawer_paper)):
         # pulled out towards the viewer and seen from above: what it holds in its own slot,
         # the front lower and a little wider below it
         p, pen = sprite(L.drawer_inside(k))
@@ -879,28 +969,20 @@ def door_sprites():
         save("drawer%d_inside" % (k + 1), p)
         p, pen = sprite(L.drawer_front(k))
         (fx, fy), (fw, fh) = L.drawer_front(k)
-        pen.rect(fx, fy, fw, fh, WOOD2, DARK, 4, r=0.05)
-        pen.rect(fx, fy, 0.55, 0.15, GOLD)
+        pen.rect(fx, fy, fw, fh, TANSU2, DARK, 4, r=0.03)
+        drawer_pull(pen, fx, fy + 0.02)
         save("drawer%d_front" % (k + 1), p)
+    # opened, the same garden as the close view shows through the doorway
     p, pen = sprite(L.DOOR)
     (x, y), (w, h) = L.DOOR
-    pen.rect(x, y, w, h, "#fff6d8")
-    pen.poly([(x - w / 2, y - h / 2), (x + w / 2, y - h / 2), (x + w / 2, y - h / 4), (x - w / 2, y - h / 3)], "#d6e8c0")
-    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.7, y + h / 2 - 0.3), (x - w / 2 + 0.7, y - h / 2 + 0.3),
-              (x - w / 2, y - h / 2)], WOOD2, DARK, 4)
+    garden(pen, x, y, w, h)
     save("door_open", p)
-    # swung wide: the garden outside, the leaf back against the frame, light over the mats
+    # slid wide: the same, and its light over the mats
     p, pen = sprite(L.DOOR_WIDE)
     bottom = y - h / 2
     pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2 + 1.1, -5.0), (x - w / 2 - 1.0, -5.0)],
              "#fff3c4", None, opacity=0.55)
-    pen.rect(x, y, w, h, "#fff6d8")
-    pen.poly([(x - w / 2, bottom), (x + w / 2, bottom), (x + w / 2, y - h / 6), (x - w / 2, y - h / 4)], "#cfe5b4")
-    pen.ellipse(x + 0.5, bottom + 0.5, 0.6, 0.2, STONE, DARK, 3)
-    pen.ellipse(x - 0.3, bottom + 1.2, 0.45, 0.15, STONE, DARK, 3)
-    pen.circle(x + 0.9, y + h / 2 - 1.0, 0.35, "#ffe08a")
-    pen.poly([(x - w / 2, y + h / 2), (x - w / 2 + 0.3, y + h / 2 - 0.15), (x - w / 2 + 0.3, bottom + 0.15),
-              (x - w / 2, bottom)], WOOD2, DARK, 4)
+    garden(pen, x, y, w, h)
     save("door_wide", p)
     p, pen = sprite(L.DOOR_KEY)
     (kx, ky), _ = L.DOOR_KEY
@@ -952,14 +1034,14 @@ def item_drawings():
 
     # the unrolled hand scroll, large: the order of the box's buttons
     p = sprite_pic(1.0, 1.0)
-    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.82, 0.27)
+    unrolled_scroll(Pen(p, lw=0.22), 0, 0, 0.82, 0.4)
     save("closeup_makimono2", p)
 
 
 def main():
     bg_main(); bg_tokonoma(); bg_kakeziku(); bg_kakeziku_open(); bg_table(); bg_ubox(); bg_ubox_open()
     bg_shelf(); bg_shelf_b(); bg_shelf_c_l(); bg_shelf_c(); bg_door(); bg_doorclose(); bg_window(); bg_left()
-    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); furniture_sprites()
+    scroll_sprites(); table_sprites(); ubox_sprites(); shelf_sprites(); door_sprites(); window_sprites(); furniture_sprites()
     item_drawings()
 
 

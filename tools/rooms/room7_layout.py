@@ -27,6 +27,7 @@ PLACE_Y = tuple(round(BIG[1] + BIG[2] * y, 3) for y in SMALL_Y)   # the frames, 
 PANEL = (1.25, 1.25)
 SMALL_SIZE = round(PANEL[0] / BIG[2], 3)
 NICHE = ((0.6, 0.9), (2.0, 2.5))      # behind the scroll, in the alcove's coordinates
+SIGN_X, SIGN_R = -0.86, 0.25          # the sign beside each frame, on the scroll's paper
 
 # The table view: the box on the display table.
 TABLE_TOP = -1.3
@@ -49,6 +50,11 @@ def peek(item, rim, scale):
     return ((round(PEEK_X[item] * scale, 3), round(rim + scale * (h / 2 - 0.05), 3)),
             (round(w * scale, 3), round(h * scale, 3)))
 
+
+# The card in the open box: a row for each of the box's signs, top to bottom.
+CARD = ((0, 0.55), (3.4, 5.6))
+CARD_ROW_Y = (2.65, 1.25, -0.15, -1.55)
+CARD_PEEK = 1.2   # how much of the card shows over the box's rim, its first row whole
 
 BUTTON_X = (-3.6, -1.2, 1.2, 3.6)
 BUTTON_Y = -0.6
@@ -73,7 +79,18 @@ HIGH_SCALE = CUPBOARD_HIGH[1][0] / SHELF_C[1][0]
 # What the cupboards hold, where they stand opened: the scissors in the low one as the shelf
 # view shows it, the two panels in the upper one as its close view does.
 SCISSORS_IN = ((0.4, -1.6), (1.35, 1.35))
-PANELS_IN = {"flower3": ((-1.1, 1.3), (1.4, 1.4)), "flower4": ((1.1, 1.3), (1.4, 1.4))}
+# The doors slide on two tracks, so opened they stand one behind the other on the left and
+# the right half is open: the panels stand there.
+PANELS_IN = {"flower3": ((1.6, 1.3), (1.4, 1.4)), "flower4": ((3.8, 1.3), (1.4, 1.4))}
+
+
+def under_high(pos, size):
+    """A place on the open shelves of the shelf view, as the upper cupboard's close view
+    sees them below it (drawn from the cupboard's foot down, at the close view's scale)."""
+    s, shelf_foot = HIGH_SCALE, SHELF_C[0][1] - SHELF_C[1][1] / 2
+    foot = CUPBOARD_HIGH[0][1] - CUPBOARD_HIGH[1][1] / 2
+    return ((round(pos[0] * s, 3), round(foot + (pos[1] - shelf_foot) * s, 3)),
+            (round(size[0] * s, 3), round(size[1] * s, 3)))
 
 
 def in_shelf(pos, size):
@@ -82,15 +99,29 @@ def in_shelf(pos, size):
     return ((round(cx + (pos[0] - hx) / s, 3), round(cy + (pos[1] - hy) / s, 3)),
             (round(size[0] / s, 3), round(size[1] / s, 3)))
 
-# The door wall and the door, close.
-DOOR = ((-1.0, 0.2), (3.6, 6.4))
-DOOR_CLOSE = ((0, 0.45), (6.0, 6.4))
-DOOR_KEY = ((1.9, 0.13), (1.4, 0.8))    # the key left in the door's keyhole, close
-DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door swung wide, and its light on the mats
+# The door wall and the door, close: the same door, standing on the mats, drawn larger, its
+# frame clear of the strip where the room's lines are said.
+DOOR = ((-1.0, 0.4), (3.6, 6.0))
+DOOR_SCALE = 1.1
+DOOR_CLOSE = ((0, -0.06), (round(DOOR[1][0] * DOOR_SCALE, 3), round(DOOR[1][1] * DOOR_SCALE, 3)))
+DOOR_FLOOR = round(DOOR_CLOSE[0][1] - DOOR_CLOSE[1][1] / 2, 3)   # the mats' edge, close
+
+
+def keyhole(pos, size):
+    """Where the keyhole plate of a door at `pos`, `size` stands."""
+    (x, y), (w, h) = pos, size
+    return x + w * 0.34, y - h * 0.05
+
+
+# The key left in the door's keyhole, close: its bit in the hole, its bow to the left.
+DOOR_KEY = ((round(keyhole(*DOOR_CLOSE)[0] - 0.14, 3), round(keyhole(*DOOR_CLOSE)[1], 3)), (1.4, 0.8))
+DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door slid wide open, and its light on the mats
 # The box's marks, one lit for each button pressed, in a row above the buttons.
 MARK_X = (-1.2, -0.4, 0.4, 1.2)
 MARK_Y = 0.85
 MARK_SIZE = (0.7, 0.7)
+# The small key, lying flat on the writing desk's top (window view).
+SKEY_LYING = ((2.3, -0.85), (1.2, 0.45))
 # Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
 # lantern by the screen.
 VASE = ((-5.75, -0.6), (1.8, 3.4))
@@ -109,7 +140,16 @@ def drawer_inside(k):
 
 def drawer_front(k):
     """Where drawer k's front stands once it is pulled out: lower, a little wider, and seen
-    from above a little shorter, so that it hides no more than the top edge of the slot below."""
+    from above shorter, so that it ends where the slot below begins and covers none of it."""
     (x, y), (w, h) = DRAWERS[k]
     top = y + h / 2 - DRAWER_DROP
-    return (x, round(top - (h - 0.1) / 2, 2)), (w + 0.3, round(h - 0.1, 2))
+    height = h - DRAWER_DROP / 2
+    return (x, round(top - height / 2, 2)), (w + 0.3, round(height, 2))
+
+
+def drawer_front_tap(k):
+    """The tap area of drawer k's pulled-out front: as tall as the drawer, for a finger,
+    reaching down over the top edge of the slot below (the front lies over it)."""
+    (_, _), (w, h) = DRAWERS[k]
+    (_, _), (fw, fh) = drawer_front(k)
+    return (fw, h - 0.1, 0, round(-(h - 0.1 - fh) / 2, 3))

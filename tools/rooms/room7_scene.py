@@ -12,6 +12,20 @@ SPENT = [1, 1, 1, 0.5]  # an item's icon once used
 
 R = Room(d)
 R.walls(d.WALLS)
+# Lines said by a thing that is gone once it has spoken (a pick-up, the cut rope): held here
+# too, so that the next line or a step to another view takes them down as it does any other.
+said_by_gone = R.views["main"].add(R.group("main", "said_by_gone"))
+
+
+def said_by_gone_thing(name, en, ja):
+    n = R.note(name, en, ja)
+    said_by_gone.components.append({"type": "Notice", "note": n})
+    return n
+
+
+pickup = R.pickup
+
+
 # The scroll's close views lead back to the room: the alcove view is only where the scroll is
 # let down, and a second look at it, barely nearer, would be a step for nothing. So does the
 # box's front: once the rope is off, the room leads straight to its buttons.
@@ -40,6 +54,9 @@ main_to_kakeziku_open = V.add(R.hotspot("main", "move_kakeziku_open", *placed(L.
 V.add(R.hotspot("main", "move_table", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)), extra=[R.move_to("main", "table")]))
 main_to_ubox = V.add(R.hotspot("main", "move_ubox", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)), shown=False,
                                extra=[R.move_to("main", "ubox")]))
+# Open, the box leads straight inside, so the card in it is read again at one tap.
+main_to_ubox_open = V.add(R.hotspot("main", "move_ubox_inside", *placed(L.MAIN_TABLE, (0, -0.4), (9.0, 6.4)),
+                                    shown=False, extra=[R.move_to("main", "ubox_open")]))
 V.add(R.hotspot("main", "move_shelf", *placed(L.MAIN_SHELF, *L.SHELF_UNIT), extra=[R.move_to("main", "shelf")]))
 # What the close views open, as the main view shows it.
 main_kakeziku = V.add(R.sprite("main", "main_kakeziku", *placed(L.MAIN_SCROLL, *L.SCROLL), "tokonoma_scroll", OVER,
@@ -56,6 +73,9 @@ main_rope = V.add(R.sprite("main", "main_rope", *placed(L.MAIN_SHELF, *L.SHELF_C
 main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHELF, *L.SHELF_B), "shelf_b_open", OVER,
                                   shown=False))
 
+# The room's first words, as the player arrives.
+R.arrival(d.ARRIVAL, seconds=5)
+
 R.keepsake("main", "vase", *L.VASE, "vase", said=(
     "Plum blossoms in an indigo vase. Someone loves flowers.",
     "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
@@ -68,13 +88,14 @@ V = R.views["door"]
 move2 = V.add(R.group("door", "move2"))
 move2.add(R.hotspot("door", "move_doorclose", *L.DOOR, extra=[R.move_to("door", "doorclose")]))
 main_door = V.add(R.sprite("door", "main_door", *L.DOOR, "door_open", OVER, shown=False))
-# A moment after it opens, the door swings wide and the light comes in over the mats.
+# A moment after it opens, the door slides wide and the light comes in over the mats.
 main_door_wide = main_door.add(R.sprite("door", "main_door_wide", *L.DOOR_WIDE, "door_wide", OVER + 1, shown=False))
 # The chest's drawers slide out at a tap, each on what it holds and a line that says it is
 # only that; what it holds says so again, and its front slides it back. An upper drawer's
 # front, nearer the eye, stands over the slot of the one below.
 DRAWN = (("Hand towels, folded and pressed.", "きちんと畳まれた手ぬぐい。"),
-         ("A bundle of incense sticks, nothing more.", "線香の束。ほかには何もない。"),
+         ("The old master's letter: \"My flowers I know by their petals, never by their colours.\"",
+          "昔の主の手紙：「わが花は、色ではなく花びらの数で見分けている。」"),
          ("Spare paper for the paper windows.", "障子の張り替え用の紙だ。"))
 for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
     n = k + 1
@@ -86,14 +107,15 @@ for k, (((x, y), (w, h)), said) in enumerate(zip(L.DRAWERS, DRAWN)):
                                tap=(iw, 0.66, 0, 0.05))),
           said)
     opened.add(R.hotspot("door", "drawer%d_front" % n, *L.drawer_front(k), "drawer%d_front" % n, OVER + 4 - k, extra=[
-        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": False}]))
+        {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": False}],
+        tap=L.drawer_front_tap(k)))
     R.say(V.add(R.hotspot("door", "drawer%d" % n, (x, y), (w, h), extra=[
         {"type": "Sound_SE", "SE": "step.wav"}, {"type": "Set_active", "obje": opened, "state": True}])), said)
 
 V = R.views["doorclose"]
 # The door itself, not under `move` or `move2`: its exit sequence must outlive both.
 door = V.add(R.hotspot("doorclose", "door", *L.DOOR_CLOSE, "door_close"))
-# The key turned, the door swings open on the garden here before the view pulls back.
+# The key turned, the door slides open on the garden here before the view pulls back.
 door_open_close = V.add(R.sprite("doorclose", "door_open_close", *L.DOOR_CLOSE, "door_close_open", OVER + 1,
                                  shown=False))
 door.components.append({
@@ -102,6 +124,10 @@ door.components.append({
     "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS})
 R.refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
        item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
+# The door is big enough to act on from the wall: with an item selected, the first tap on it
+# goes close and tries the item in the lock there (the key's turn pulls the view back onto
+# the wall from close, as it must).
+move2.children[0].components.append({"type": "UseThere", "target": door, "target2": None})
 # The key, once turned, stays in the lock.
 R.show_with(R.icon["key"], V.add(R.sprite("doorclose", "door_key", *L.DOOR_KEY, "door_key", OVER)), tint=SPENT)
 
@@ -114,7 +140,7 @@ R.keepsake("window", "desk", (2.4, -1.8), (4.4, 1.7), said=(
     "A low writing desk, neatly kept.", "きちんと片付いた文机だ。"))
 R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
     "A little pine, trimmed with care.", "丁寧に手入れされた松の盆栽。"))
-V.add(R.pickup("window", "skey", (2.3, -0.95), (1.1, 1.1)))
+V.add(pickup("window", "skey", *L.SKEY_LYING, "skey_lying", tap=(1.4, 0.85)))
 
 R.keepsake("left", "screen", (-1.2, 0.1), (10.6, 5.2), said=(
     "A gold screen: a crane flies over the waves.", "金屏風。波の上を鶴が飛んでいる。"))
@@ -125,9 +151,13 @@ R.keepsake("left", "lantern", *L.LANTERN, "lantern", said=(
 
 V = R.views["shelf"]
 # The hand scroll lies on the open shelf; the main view's copy of it goes when it is taken.
-get_makimono1 = V.add(R.pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
+get_makimono1 = V.add(pickup("shelf", "makimono1", *L.MAKIMONO, "makimono_lying", sound="paper.wav"))
 get_makimono1.component("BoxCollider2D")["size"] = [L.MAKIMONO[1][0] + 0.4, L.MAKIMONO[1][1] + 0.5]  # clear of the cupboard above
 get_makimono1.add(R.sprite("main", "main_makimono", *placed(L.MAIN_SHELF, *L.MAKIMONO), "makimono_lying", OVER))
+# The upper cupboard's close view sees the open shelf below it, and the scroll on it: a tap
+# there steps back down to the shelves, where it is taken.
+get_makimono1.add(R.hotspot("shelf_c_l", "high_makimono", *L.under_high(*L.MAKIMONO), "makimono_lying", OVER,
+                            extra=[R.move_to("shelf_c_l", "shelf")]))
 R.keepsake("shelf", "open_shelves", (0, 0.4), (8.4, 1.9), said=(
     "Staggered shelves, as every alcove has.", "床の間らしい違い棚だ。"))
 # The upper cupboard: shut fast until the rope pulls it open.
@@ -164,7 +194,7 @@ def until_held(item, *copies):
         R.show_with(R.icon[item], thing, while_gone=True)
 
 
-until_held("scissors", move_shelfb_open.add(R.pickup("shelf", "scissors", *L.SCISSORS_IN, order=OVER + 2)),
+until_held("scissors", move_shelfb_open.add(pickup("shelf", "scissors", *L.SCISSORS_IN, order=OVER + 2)),
            main_shelfb_open.add(R.sprite("main", "main_scissors", *placed(L.MAIN_SHELF, *L.SCISSORS_IN),
                                          "icon_scissors", OVER + 1)))
 # Whichever of the two the key turned in, both are done with.
@@ -172,7 +202,7 @@ R.show_with(move_shelfb_open, shelf_b, while_gone=True)
 R.show_with(move_shelfb_open, main_shelf_b, while_gone=True)
 
 V = R.views["shelf_b"]
-until_held("scissors", V.add(R.pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2))))
+until_held("scissors", V.add(pickup("shelf_b", "scissors", (0.5, -0.9), (2.2, 2.2))))
 
 V = R.views["shelf_c_l"]
 shelf_c_l2 = V.add(R.sprite("shelf_c_l", "shelf_c_l2", *L.CUPBOARD_HIGH, "shelf_c_l_open", OVER, shown=False,
@@ -188,8 +218,8 @@ shelf_c2 = V.add(R.sprite("shelf_c", "shelf_c2", (0, 0), (17.78, 10), "shelf_c_d
 # as the shelves and the room show it.
 for item, x in (("flower3", -2.4), ("flower4", 2.4)):
     at = L.in_shelf(*L.PANELS_IN[item])
-    until_held(item, V.add(R.pickup("shelf_c", item, (x, -0.5), (1.9, 1.9))),
-               shelf_c_l2.add(R.pickup("shelf_c_l", item, *L.PANELS_IN[item], order=OVER + 2)),
+    until_held(item, V.add(pickup("shelf_c", item, (x, -0.5), (1.9, 1.9))),
+               shelf_c_l2.add(pickup("shelf_c_l", item, *L.PANELS_IN[item], order=OVER + 2)),
                shelf2.add(R.sprite("shelf", "shelf_" + item, *at, "icon_" + item, OVER + 1)),
                main_rope.add(R.sprite("main", "main_" + item, *placed(L.MAIN_SHELF, *at), "icon_" + item, OVER + 1)))
 
@@ -205,11 +235,17 @@ high_doors.components.append(dict(use_rope))
 R.say(high_doors, ("Stuck fast: fingers slip on the smooth doors.", "固く閉まっていて、滑らかな戸に指がかからない。"))
 move_shelfc_l.components.append(dict(use_rope))
 R.show_with(move_shelfc_l, ring)
+# The upper cupboard as the room shows it: a tap steps to the shelves, and with an item
+# selected goes on up to the cupboard and tries it there, the rope tying on at once.
+R.views["main"].add(R.hotspot("main", "shelf_c", *placed(L.MAIN_SHELF, *L.SHELF_C), extra=[
+    R.move_to("main", "shelf"), {"type": "UseThere", "target": move_shelfc_l, "target2": None}]))
 # The small ring gives no grip on doors stuck this fast, and so points to a rope to haul on.
 # Pulled open, it takes no tap, so the words only come while it hangs shut.
+NO_GRIP = ("That gives no grip to pull with.", "それでは引っぱれない。")
 R.refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
-                      "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"),
-       item=("That gives no grip to pull with.", "それでは引っぱれない。"))
+                      "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"), item=NO_GRIP)
+# The cupboard as the shelves show it steps close with any item, and says so of a wrong one.
+R.say(move_shelfc_l, NO_GRIP, when="item")
 
 # --- the display table and the box on it ------------------------------------------------------------
 
@@ -222,10 +258,17 @@ table_ubox_open = V.add(R.sprite("table", "table_ubox_open", *L.BOX_OPEN, "table
 rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
     "type": "Use_scissors_r7", "scissors": R.icon["scissors"], "rope": R.icon["rope"], "table2": table2,
     "main_ubox": main_ubox, "move_table_open": move_table_open, "cut": "switch.wav", "itemget": PICKUP,
-    "maincamera": R.camera, "buttons": R.views["ubox"]}]))
-R.refuse(rope, nothing=("The rope is knotted tight. Something sharp would cut it.", "縄が固く結ばれている。刃物なら切れそうだ。"),
+    "maincamera": R.camera, "buttons": R.views["ubox"],
+    "said": said_by_gone_thing("note_rope_cut", "Snip! The rope falls away: you coil it up and keep it.",
+                   "チョキン。縄が切れて落ちた。巻き取って持っておこう。")}]))
+R.refuse(rope, nothing=("The lid is tied shut, the rope knotted tight. Something sharp would cut it.",
+                       "ふたが縄で固く縛られている。刃物なら切れそうだ。"),
        item=("That won't cut the rope.", "それでは縄は切れない。"))
 R.show_with(rope, main_rope_bound)
+# The bound box is big enough to act on from the room: an item tried on it there goes close
+# and is tried on the rope.
+next(o for o in R.views["main"].children if o.name == "move_table").components.append(
+    {"type": "UseThere", "target": rope, "target2": None})
 
 R.keepsake("table", "display_table", (0, -2.05), (11.0, 1.3), said=(
     "A low lacquered table, for something worth showing.", "飾るための低い漆塗りの台。"))
@@ -252,6 +295,7 @@ for b, at in buttons:
         **{"mark%d" % (k + 1): m for k, m in enumerate(marks)}, "wrong": "locked.wav"})
 R.show_with(move_ubox_open, table_ubox_open)
 R.show_with(move_ubox_open, main_ubox_open)
+R.show_with(move_ubox_open, main_to_ubox_open)
 # The panels standing in the open box show their tops over its rim from every view of it,
 # until they are taken.
 for item in L.PEEK_X:
@@ -264,10 +308,11 @@ for item in L.PEEK_X:
 R.show_with(move_table_open, main_to_ubox)
 
 V = R.views["ubox_open"]
-R.keepsake("ubox_open", "flower_card", (0, 0.55), (2.2, 5.6), said=(
-    "A card: four flowers, top to bottom, one after another.", "絵札。四つの花が上から順に並んでいる。"))
-V.add(R.pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
-V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
+R.keepsake("ubox_open", "flower_card", *L.CARD, said=(
+    "A card: beside each of the box's signs, a flower brushed in ink, no colour to it.",
+    "絵札。箱の印の一つ一つに、墨で描いた花が添えてある。色はついていない。"))
+V.add(pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
+V.add(pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 
 # --- the hanging scroll ---------------------------------------------------------------------------
 
@@ -275,7 +320,7 @@ V.add(R.pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 V = R.views["kakeziku_open"]
 tokonoma_kakeziku_open = V.add(R.sprite("kakeziku_open", "tokonoma_kakeziku_open", *placed(L.BIG, *L.SCROLL),
                                         "kakeziku_swung", THING, shown=False))
-get_key = V.add(R.pickup("kakeziku_open", "key", placed(L.BIG, *L.NICHE)[0], (1.8, 1.8)))
+get_key = V.add(pickup("kakeziku_open", "key", placed(L.BIG, *L.NICHE)[0], (1.8, 1.8)))
 get_key.shown = False
 
 # The scroll close: four frames top to bottom, each a place that takes one panel.
@@ -290,13 +335,15 @@ for place, y in zip(d.PLACES, L.PLACE_Y):
 FLOWER_ICON = {n: R.icon["flower%d" % n] for n in d.FLOWERS}
 # The four pictures of the answer, by the names the places know them by.
 answer = {"tokonoma_kakeziku%d%s" % (n, place): pictures[n, place] for place, n in zip(d.PLACES, d.FLOWER_ANSWER)}
-for place in d.PLACES:
+for place, sign in zip(d.PLACES, d.FRAME_SIGNS):
     places[place].components.append({
         "type": "Set_flowerpanel", **{"flower%d" % n: FLOWER_ICON[n] for n in d.FLOWERS},
         **{"tokonoma_kakeziku%d" % n: pictures[n, place] for n in d.FLOWERS}, **answer,
         "tokonoma_kakeziku_open": tokonoma_kakeziku_open, "get_key": get_key, "maincamera": R.camera,
         "kachi": PLACE, "gata": SUCCESS})
-    R.refuse(places[place], nothing=("An empty frame. A square panel would fit it.", "空の額だ。四角い札がはまりそうだ。"),
+    en, ja = d.SIGN_NAMES[sign]
+    R.refuse(places[place], nothing=("An empty frame, the %s's sign beside it. A square panel would fit it." % en,
+                                     "%sの印が添えられた空の額だ。四角い札がはまりそうだ。" % ja),
            item=("Only a flower panel fits the frame.", "額にはまるのは花の札だけだ。"))
     for n in d.FLOWERS:
         pictures[n, place].components.append({"type": "Get_flowerpanel", "flower": FLOWER_ICON[n],

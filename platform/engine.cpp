@@ -454,7 +454,10 @@ std::optional<Vec2> Engine::ScreenPointOf(const SceneObject& object) const {
 
 void Engine::DeliverTap(float px, float py) {
   if (deliveredTaps_.size() < 64) deliveredTaps_.push_back({px, py});
-  if (SceneObject* hit = HitTest(px, py)) Press(*hit);
+  if (SceneObject* hit = HitTest(px, py))
+    Press(*hit);
+  else
+    EndShowingsOnTap();
 }
 
 SceneObject* Engine::BackTarget() const {
@@ -485,6 +488,7 @@ void Engine::Press(SceneObject& target) {
   SceneObject* hit = &target;
   if (tapObserver) tapObserver(*hit);
   if (pressObserver) pressObserver(*hit);
+  EndShowingsOnTap();
   std::vector<Component*> comps;
   for (auto& c : hit->components()) comps.push_back(c.get());
   for (Component* c : comps) {
@@ -529,9 +533,25 @@ void Engine::ShowFor(SceneObject& object, double seconds) {
   for (TimedShowing& s : showings_)
     if (s.object == &object) {
       s.hideAt = hideAt;
+      s.endsOnTap = false;
       return;
     }
   showings_.push_back({&object, hideAt});
+}
+
+void Engine::ShowUntilNextTap(SceneObject& object, double seconds) {
+  ShowFor(object, seconds);
+  for (TimedShowing& s : showings_)
+    if (s.object == &object) s.endsOnTap = true;
+}
+
+void Engine::EndShowingsOnTap() {
+  std::vector<SceneObject*> due;
+  std::erase_if(showings_, [&](const TimedShowing& s) {
+    if (s.endsOnTap) due.push_back(s.object);
+    return s.endsOnTap;
+  });
+  for (SceneObject* o : due) o->Hide();
 }
 
 void Engine::EndTimedShowings() {

@@ -151,6 +151,9 @@ class Engine {
   // showing of the same object replaces the earlier one's end. Ends come in the frame's
   // sequence phase, before the runs that wake at the same time.
   void ShowFor(SceneObject& object, double seconds);
+  // The same for a line the player reads: it also goes at the next press or tap, wherever
+  // it lands, so a word about the last thing tapped never stands over what came of the next.
+  void ShowUntilNextTap(SceneObject& object, double seconds);
 
   // --- timed sequences (used by Component::StartSequence) ----------------------------
   void StartSequence(Component& owner, Sequence sequence);
@@ -210,7 +213,9 @@ class Engine {
   struct TimedShowing {
     SceneObject* object;
     double hideAt;
+    bool endsOnTap = false;
   };
+  void EndShowingsOnTap();
   std::vector<TimedShowing> showings_;
   bool inFrame_ = false;
 
@@ -237,6 +242,9 @@ class Engine {
 // Null-safe, as the other helpers of reactions.
 inline void ShowFor(SceneObject* o, double seconds) {
   if (o) o->engine().ShowFor(*o, seconds);
+}
+inline void ShowUntilNextTap(SceneObject* o, double seconds) {
+  if (o) o->engine().ShowUntilNextTap(*o, seconds);
 }
 
 }  // namespace escape

@@ -18,7 +18,7 @@ void Notice::OnTap() {
   // read as part of it.
   HideNotesShownBefore(engine(), engine().time());
   shownAt_ = engine().time();
-  ShowFor(note, seconds);
+  ShowUntilNextTap(note, seconds);
 }
 
 void Notice::Created() { Every().emplace_back(this); }

@@ -57,6 +57,9 @@ TEST(DesktopRender, ATapThatChangesNothingIsAnsweredWithARingWhereItLanded) {
   DesktopGame game(o);
   ASSERT_EQ(game.engine().LoadSceneNow("Room11"), "");
   game.Frame();
+  // The room's first line goes at the first tap, which is then answered by that change.
+  game.Tap(640, 216);
+  for (int i = 0; i < 40; ++i) game.Frame();
   auto ringBand = [](const Pixels& p) {
     std::vector<Rgba> band;
     for (int dx = -30; dx <= 30; dx += 3) band.push_back(p.At(640 + dx, 216));

@@ -67,6 +67,8 @@ TEST(Room11Hints, NameTheFirstStepNotYetDoneAndChangeNothing) {
     const HintStep* want = steps[expected]->Find<HintStep>();
     EXPECT_EQ(hint->FirstUndone(), want) << "expected " << steps[expected]->name();
 
+    // A line still up would go at the hint's tap, as at any tap: let it go first.
+    test::Advance(*game, 5.1);
     const std::string before = GameState(e, prefs);
     test::TapObject(*game, "Canvas/bar/hint");
     EXPECT_EQ(e.FindObject("canvas_hint/text")->Find<Text>()->text, want->nudge_en);

@@ -33,6 +33,10 @@ TEST(Notices, ANewWordTakesThePlaceOfTheOneStillUp) {
   EXPECT_TRUE(g.Shown("Canvas/note_desk"));
   g.Run("tap view_window/desk\nwait 1.0");
   EXPECT_TRUE(g.Shown("Canvas/note_desk")) << "its own second showing keeps it up";
+  // Any tap takes it down, even one that lands on nothing: the word was about the last tap.
+  g.Run("tap 0.5 0.02");
+  EXPECT_FALSE(g.Shown("Canvas/note_desk"));
+  g.Run("tap view_window/desk");
   // A step to another view takes it down: it spoke of the place left behind.
   g.Run("tap move/window/right");
   EXPECT_FALSE(g.Shown("Canvas/note_desk"));

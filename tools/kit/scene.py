@@ -190,6 +190,12 @@ SLOT_PITCH = 165
 CLOSEUP_AT, CLOSEUP_SIZE = (0, 90), (470, 470)  # the close-up picture, its caption below it
 
 
+def reading_time(en):
+    """How long a line stays up by itself: long enough to read it at a phone's arm's length,
+    the next tap or a step to another view taking it down sooner."""
+    return round(min(5.0, max(2.5, 1.2 + 0.05 * len(en))), 1)
+
+
 class Room:
     """A room scene being built from its description `d`, a module or object with:
     NUMBER, VIEWS {name: (i, j)}, MAIN (the view the camera starts on), SLOT_COUNT, ITEMS
@@ -315,7 +321,7 @@ class Room:
                 self.found[item] = self.note("note_found_" + item, en, ja)
             # said before the pick-up takes the hotspot away, for long enough to read its line
             spot.components.insert(next(k for k, c in enumerate(spot.components) if c["type"] == "Get_item"),
-                                   {"type": "Notice", "note": self.found[item], "seconds": 2.2})
+                                   {"type": "Notice", "note": self.found[item], "seconds": reading_time(en)})
         return spot
 
     # the chrome
@@ -436,11 +442,9 @@ class Room:
         "nothing" (only with empty hands) or "item" (only with an item selected: a refusal,
         placed after the rules that take the right item). Returns the note."""
         n = self.note("note_" + target.name + ("_" + when if when else ""), *said)
-        c = {"type": "Notice", "note": n}
+        c = {"type": "Notice", "note": n, "seconds": seconds or reading_time(said[0])}
         if when:
             c["whenNothingSelected" if when == "nothing" else "whenItemSelected"] = True
-        if seconds:
-            c["seconds"] = seconds
         target.components.append(c)
         return n
 

@@ -318,10 +318,11 @@ class Room:
             if item not in self.found:  # one line an item, however many places hold one
                 en, ja = ("%s: %s" % (it.title[0], it.line[0]), "%s：%s" % (it.title[1], it.line[1])) if it.line else \
                     ("Found: %s." % it.title[0], "%sを手に入れた。" % it.title[1])
-                self.found[item] = self.note("note_found_" + item, en, ja)
-            # said before the pick-up takes the hotspot away, for long enough to read its line
+                self.found[item] = {"type": "Notice", "note": self.note("note_found_" + item, en, ja),
+                                    "seconds": reading_time(en)}
+            # said before the pick-up takes the hotspot away
             spot.components.insert(next(k for k, c in enumerate(spot.components) if c["type"] == "Get_item"),
-                                   {"type": "Notice", "note": self.found[item], "seconds": reading_time(en)})
+                                   dict(self.found[item]))
         return spot
 
     # the chrome

@@ -436,8 +436,19 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   // The door already stands wide on the daylight, in full light, before the fade begins.
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());
-  // The tail runs 1.0 s after the tap: the selection is cleared and the clear is saved.
-  test::Advance(*game, 0.4 - kFrameSeconds);
+  // It stays so, the closing line up, for over 1.5 s; a tap on the room meanwhile neither
+  // leads anywhere nor starts a second exit.
+  test::Advance(*game, 1.0);
+  EXPECT_TRUE(Shown("view_main/main_door2"));
+  EXPECT_FALSE(e().fader().fading());
+  auto room = e().ScreenPointOf(O("view_main"));
+  ASSERT_TRUE(room);
+  game->Tap(room->x, room->y);
+  game->Frame();
+  EXPECT_EQ(camera(), O("view_main").position);
+  EXPECT_EQ(e().runningSequences(), 1u);
+  // The tail runs 2.0 s after the tap: the selection is cleared and the clear is saved.
+  test::Advance(*game, 0.4 - 2 * kFrameSeconds);
   EXPECT_FALSE(e().fader().fading());
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_door2"));
@@ -460,7 +471,7 @@ TEST_F(Room11, TheKeySelectedATapOnTheDoorFromTheRoomOpensIt) {
   game->Frame();
   EXPECT_FALSE(Shown("move"));
   EXPECT_EQ(camera(), O("view_main").position);
-  test::Advance(*game, 1.0);
+  test::Advance(*game, 2.0);
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main11"), 1);

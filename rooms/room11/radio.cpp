@@ -23,6 +23,7 @@ void Panel_radio_r11::Fields(FieldVisitor& f) {
   f.Field("main_memo", main_memo);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Optional("tuned", tuned);
 }
 
 Sequence Panel_radio_r11::open() {
@@ -34,6 +35,7 @@ Sequence Panel_radio_r11::open() {
   Show(radio_memo);
   Show(cabinet_a_memo);
   Show(main_memo);
+  if (tuned) tuned->OnTap();
   Destroy(push1);
   Destroy(push2);
   object().Destroy();

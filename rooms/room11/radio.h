@@ -5,6 +5,7 @@
 // other two).
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -28,6 +29,7 @@ class Panel_radio_r11 : public Component {
   SceneObject* main_memo = nullptr;
   Sound se1;
   Sound se2;
+  Ref<Notice> tuned;  // optional: said as the memo slides out
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

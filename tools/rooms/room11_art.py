@@ -469,8 +469,9 @@ def opened_hollow(frame, plate_y, plate_s):
 
 def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
     """The picture swung open on its hinges at the left, drawn `dy` lower than its view
-    places it: the recess it hid, the hollow in it, the picture turned out over the hollow's
-    left side, and the gem plate below."""
+    places it: the recess it hid, the hollow in it, the gem plate below and the picture
+    turned out over the hollow's left side, in front of the plate as a leaf swung towards
+    the player stands."""
     cx, cy, w, h = frame
     cy -= dy
     p.rect(cx, cy, w, h, SEAFOAM2, DARK, max(2.0, 0.55 * w), r=0.02 * w)
@@ -479,6 +480,7 @@ def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
     p.rect(hx, hy, iw, ih, "#3b3040")
     bottom, top = hy - ih / 2, hy - ih / 2 + ih * 0.18
     p.poly([(hx - iw / 2, bottom), (hx + iw / 2, bottom), (hx + iw * 0.42, top), (hx - iw * 0.42, top)], "#4a4152")
+    gem_plate(p, cx, plate_y - dy, plate_s)
     # The picture turned out on its hinges at the left, its free edge nearer and so a little
     # taller, the sunny hill still on it: the same picture, opened, not a cupboard door.
     hinge, reach, grow = cx - w / 2, 0.38 * w, 1.03
@@ -490,7 +492,6 @@ def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
     p.poly([leaf(1, 1), leaf(1.06, 0.97), leaf(1.06, -0.97), leaf(1, -1)], GOLD2, DARK, lw)
     p.poly([leaf(0, 1), leaf(1, 1), leaf(1, -1), leaf(0, -1)], GOLD, DARK, lw)
     painting_canvas(p, 0, 0, 0, to=lambda x, y: leaf(0.06 + (x + 4.2) / 8.4 * 0.88, y / 2.3 * 0.84))
-    gem_plate(p, cx, plate_y - dy, plate_s)
 
 
 # --- world sprites -------------------------------------------------------------------------
@@ -609,7 +610,7 @@ def keepsake_sprites():
 
     def cushion(p):
         p.rect(0, 0, 1.4, 0.9, GOLD, DARK, 4, r=0.25)
-        p.line(-0.3, 0.1, 0.3, -0.1, GOLD2, 5)
+        p.circle(0, 0, 0.08, GOLD2, DARK, 2)  # a button, tufted: nothing sewn inside
     keep("cushion", 1.5, 1.0, cushion)
 
     def radiator(p):

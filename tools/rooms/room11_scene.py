@@ -22,8 +22,8 @@ R.backs({"door": "main", "radio": "cabinet_a", "switch": "main", "cabinet_a": "m
 R.chrome()
 
 
-def line_holder(name, said, seconds):
-    """A line the room says at its own moment (walking in, walking out): a Notice on an
+def line_holder(name, said, seconds=None):
+    """A line the room says at its own moment (a radio tuned, walking out): a Notice on an
     object of the main view with no tap area, for a rule to set off."""
     holder = R.views["main"].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre("main")))
     R.say(holder, said, seconds=seconds)
@@ -158,6 +158,9 @@ for name, said, gone in SPEAKER_SAYS:
     speaker = R.keepsake("radio", name, (-3.9, 0.8), (3.6, 3.8), said=said)
     speaker.shown = not gone
     R.show_with(tuned_from, speaker, while_gone=gone)
+# Tuned, it says so, and where the paper came from.
+tuned_line = line_holder("radio_tuned_line", ("The radio crackles into music, and a slip of paper slides out below.",
+                                              "ラジオから音楽が流れだし、下から紙切れが出てきた。"))
 for k, (push, pressed, marks) in enumerate(channels):
     others = [channels[n][0] for n in range(3) if n != k]
     push.components.append({
@@ -165,7 +168,8 @@ for k, (push, pressed, marks) in enumerate(channels):
         "Number1": channels[0][0], "Number2": channels[1][0], "Number3": channels[2][0],
         "radio": pressed, "radio_memo": radio_memo, "push1": others[0], "push2": others[1],
         "radio_1": marks[0], "radio_2": marks[1], "radio_3": marks[2], "radio_4": marks[3],
-        "cabinet_a_memo": cabinet_a_memo, "main_memo": main_memo, "se1": "dial.wav", "se2": "radio.wav"})
+        "cabinet_a_memo": cabinet_a_memo, "main_memo": main_memo, "se1": "dial.wav", "se2": "radio.wav",
+        "tuned": tuned_line})
 
 # --- box a: the hollow, the moai buttons, the drawer ---------------------------------------
 
@@ -241,8 +245,9 @@ door3.add(R.pickup("switch", "skey", (2.1, -0.5), (1.2, 1.2)))
 # The card stays in the hatch: a clue to read, not a thing to take.
 R.say(door3.add(R.hotspot("switch", "card", (2.1, 1.25), (2.0, 0.95), order=OVER, extra=[
     {"type": "Sound_SE", "SE": "paper.wav"}])),
-      ("Three coloured dots, each with its own mark. Something in this room must light up like that.",
-       "印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
+      ("A card glued inside the hatch: three coloured dots, each with its own mark. Something in this room "
+       "must light up like that.",
+       "小扉の内側に貼りつけたカード。印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
 use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
     "type": "Use_knob_r11", "knob": R.icon["knob"], "switch2": switch2, "fitted": switch_fitted, "se": "place.wav"}]))
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),

@@ -123,8 +123,10 @@ TEST_F(Room11, RadioChannelsStepToFourAndRoundToNothing) {
   for (int k = 0; k < 3; ++k) Press("view_radio/push2");
   EXPECT_FALSE(Shown("view_radio/radio_memo"));
   Press("view_radio/push1");
+  EXPECT_FALSE(Shown("Canvas/note_radio_tuned_line"));
   Press("view_radio/push1");
   EXPECT_TRUE(Shown("view_radio/radio_memo"));
+  EXPECT_TRUE(Shown("Canvas/note_radio_tuned_line")) << "the tuned radio says so";
   EXPECT_TRUE(Shown("view_radio/radio_memo/cabinet_a_memo"));
   EXPECT_TRUE(Shown("view_radio/radio_memo/main_memo"));
   // The buttons go, and in their place they are drawn held in, lit.

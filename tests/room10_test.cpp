@@ -727,6 +727,13 @@ TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_door"));
   EXPECT_FALSE(Shown("view_main/main"));
+  // The open door holds in full light with its line up, through a tap, before the fade.
+  EXPECT_TRUE(Shown("Canvas/note_door_opens"));
+  game->Tap(at->x, at->y);
+  test::Advance(*game, Open_door_r10::kOpenHoldSeconds - kFrameSeconds);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_EQ(e().sceneName(), "Room10");
+  game->Frame();
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main10"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main10\""), std::string::npos);

@@ -676,6 +676,7 @@ TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   EXPECT_EQ(camera(), O("view_box_c").position);
   game->Frame();
   EXPECT_EQ(camera(), O("view_box_c_panel").position);
+  EXPECT_TRUE(Shown("Canvas/note_screws_out"));  // the four screws said, as the panel shows
   EXPECT_TRUE(Shown("view_desk/move_box_c_panel"));
   EXPECT_FALSE(Shown("view_desk/move_box_c_screw"));
   EXPECT_TRUE(Shown("view_desk/main_box_c1"));

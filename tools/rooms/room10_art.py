@@ -1203,7 +1203,7 @@ def card():
         + rect.format(134, 62, 42, 24, RED, 4)
         + f'<path d="M 146 62 L 146 54 L 164 54 L 164 62" fill="none" stroke="{DARK}" stroke-width="4"/>'
         # the strip of four cabinet pictures over the workbench, and the grey safe on it
-        + "".join(rect.format(x, 40, 34, 30, CREAM, 3) + rect.format(x + 7, 46, 20, 18, WOOD, 2) for x in range(214, 370, 40))
+        + "".join(rect.format(x, 44, 28, 28, CREAM, 3) + rect.format(x + 5, 50, 18, 16, WOOD, 2) for x in range(202, 330, 32))
         + rect.format(200, 148, 60, 50, BLUEGREY, 4)
         + "".join(f'<circle cx="{x}" cy="166" r="7" fill="{CREAM}" stroke="{DARK}" stroke-width="2"/>' for x in (214, 230, 246))
         + rect.format(274, 132, 70, 8, WOOD3, 4)

@@ -213,7 +213,7 @@ def big_door(p, cx, cy, s, state="closed"):
         p.rect(x0 + w * 0.47, cy, 0.12 * s, h * 0.9, "#fff4c9", None, opacity=0.9)
         p.rect(x0 + w * 0.44, cy + h * 0.12, 0.24 * s, 0.9 * s, METAL, DARK, lw * 0.8, r=0.08 * s)
         return
-    p.rect(x0 + w * 0.44, cy + h * 0.3, 0.9 * s, 0.24 * s, METAL, DARK, lw * 0.8, r=0.08 * s)
+    p.rect(x0 + w * 0.41, cy + h * 0.3, 0.9 * s, 0.24 * s, METAL, DARK, lw * 0.8, r=0.08 * s)
     if state == "rattle":
         for k in (-1, 1):
             x = cx + k * (w / 2 + 0.35 * s)

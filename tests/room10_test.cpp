@@ -580,6 +580,18 @@ TEST_F(Room10, TheSmallDoorsClickOnlyInTheStripsOrderAndTheBigDoorSaysItHolds) {
   EXPECT_FALSE(Shown("Canvas/note_door_clicks"));
 }
 
+// A tap inside an open small door says what is there, and neither counts in the order nor
+// shuts the door.
+TEST_F(Room10, AnOpenSmallDoorAnswersATapWithoutCountingIt) {
+  Look("cabinet_a");
+  Tap("view_cabinet_a/open_a3");
+  ASSERT_EQ(CabinetCount(), 1);
+  Tap("view_cabinet_a/cabinet_a3");
+  EXPECT_TRUE(Shown("Canvas/note_cabinet_a3"));
+  EXPECT_TRUE(Shown("view_cabinet_a/cabinet_a3"));
+  EXPECT_EQ(CabinetCount(), 1);
+}
+
 // What an opened thing holds is drawn in the view that opens it and in the views further
 // out, and goes from all of them once it is taken: no first look at a bare dark inside, no
 // thing left behind drawn, no view that has lost it.

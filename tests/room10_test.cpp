@@ -580,6 +580,18 @@ TEST_F(Room10, TheSmallDoorsClickOnlyInTheStripsOrderAndTheBigDoorSaysItHolds) {
   EXPECT_FALSE(Shown("Canvas/note_door_clicks"));
 }
 
+// A tap inside an open small door says what is there, and neither counts in the order nor
+// shuts the door.
+TEST_F(Room10, AnOpenSmallDoorAnswersATapWithoutCountingIt) {
+  Look("cabinet_a");
+  Tap("view_cabinet_a/open_a3");
+  ASSERT_EQ(CabinetCount(), 1);
+  Tap("view_cabinet_a/cabinet_a3");
+  EXPECT_TRUE(Shown("Canvas/note_cabinet_a3"));
+  EXPECT_TRUE(Shown("view_cabinet_a/cabinet_a3"));
+  EXPECT_EQ(CabinetCount(), 1);
+}
+
 // What an opened thing holds is drawn in the view that opens it and in the views further
 // out, and goes from all of them once it is taken: no first look at a bare dark inside, no
 // thing left behind drawn, no view that has lost it.
@@ -676,6 +688,7 @@ TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {
   EXPECT_EQ(camera(), O("view_box_c").position);
   game->Frame();
   EXPECT_EQ(camera(), O("view_box_c_panel").position);
+  EXPECT_TRUE(Shown("Canvas/note_screws_out"));  // the four screws said, as the panel shows
   EXPECT_TRUE(Shown("view_desk/move_box_c_panel"));
   EXPECT_FALSE(Shown("view_desk/move_box_c_screw"));
   EXPECT_TRUE(Shown("view_desk/main_box_c1"));
@@ -727,6 +740,13 @@ TEST_F(Room10, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_door"));
   EXPECT_FALSE(Shown("view_main/main"));
+  // The open door holds in full light with its line up, through a tap, before the fade.
+  EXPECT_TRUE(Shown("Canvas/note_door_opens"));
+  game->Tap(at->x, at->y);
+  test::Advance(*game, Open_door_r10::kOpenHoldSeconds - kFrameSeconds);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_EQ(e().sceneName(), "Room10");
+  game->Frame();
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main10"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main10\""), std::string::npos);

@@ -37,6 +37,8 @@ Sequence Open_door_r10::open() {
   Show(main_door);
   Hide(main);
   if (told) told->OnTap();
+  // The open door in full light, with its line, is the room's last moment: it holds before the fade.
+  co_await Wait(kOpenHoldSeconds);
   RoomClearTail(engine(), 10);
 }
 

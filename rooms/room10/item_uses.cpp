@@ -47,6 +47,7 @@ void Use_driver_r10::Fields(FieldVisitor& f) {
   f.Field("move_box_c_screw", move_box_c_screw);
   f.Field("move_box_c_panel", move_box_c_panel);
   f.Field("main_box_c1", main_box_c1);
+  f.Field("told", told);
   f.Field("se", se);
 }
 
@@ -63,6 +64,7 @@ Sequence Use_driver_r10::use() {
   Show(move_box_c_panel);
   Hide(move_box_c_screw);
   Show(main_box_c1);
+  if (told) told->OnTap();
   object().Destroy();
 }
 

@@ -54,6 +54,7 @@ class Use_driver_r10 : public Component {
   SceneObject* move_box_c_screw = nullptr;
   SceneObject* move_box_c_panel = nullptr;
   SceneObject* main_box_c1 = nullptr;
+  Ref<Notice> told;  // the four screws coming out, said as the panel shows
   Sound se;
 
   void Fields(FieldVisitor& f) override;

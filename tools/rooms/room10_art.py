@@ -59,9 +59,20 @@ def room_walls(p, floor_y=-2.6, wall=WALL, wall2=WALL2):
             p.circle(k * 0.5 + 0.25, y, 0.05, WOOD3)
     p.box(-9, -0.82, 9, -0.98, STEEL)                    # a steel rail
     p.box(-9, floor_y, 9, -5.1, FLOOR)
-    for k in range(-9, 10, 3):                           # floorboards
-        p.line(k, floor_y, k - 1.5, -5.1, FLOOR2, 4)
+    floor_planks(p, floor_y)
     p.box(-9, floor_y + 0.18, 9, floor_y - 0.02, STEEL)  # skirting
+
+
+def floor_planks(p, floor_y):
+    """The oiled planks running across the floor, as the close views of the floor show them:
+    wider towards the player, their joints staggered."""
+    depth = floor_y + 5.1
+    edges = [floor_y - depth * f for f in (0.22, 0.48, 0.78)]
+    for y in edges:
+        p.line(-9, y, 9, y, FLOOR2, 4)
+    for k, (top, bottom) in enumerate(zip([floor_y] + edges, edges + [-5.1])):
+        for x in range(-9 + 2 * (k % 3), 10, 6):
+            p.line(x, top, x, bottom, FLOOR2, 3)
 
 
 def close_wall(p, floor_y=-3.2, wall=WALL):
@@ -130,8 +141,9 @@ def bg_door():
 
 # --- cabinet a -----------------------------------------------------------------------------
 
-# In its own view at scale 1 the cabinet's body is 8 x 6.9 centred at (0, 0.25): three small
-# doors at y = 1.55 over the big door at y = -0.95 (the scene places them there).
+# In its own view at scale 1 the cabinet's body is 8 x 6.3 centred at (0, -0.05), its top
+# clear of the line a message shows in: three small doors at y = 1.55 over the big door at
+# y = -0.95 (the scene places them there).
 SMALL_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
 
 
@@ -187,17 +199,21 @@ def big_door(p, cx, cy, s, state="closed"):
         p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.62, cy + h * 0.44), (cx - w * 0.62, cy - h * 0.44),
                 (cx - w / 2, cy - h / 2)], WOOD2, DARK, lw)
         return
+    # A door hung on its left, as it swings open: hinges on that side, a knob on the other and
+    # the latch's hasp across its right edge; no keyhole, for no key opens it.
     dx = 0.12 * s if state == "rattle" else 0
-    p.rect(cx + dx, cy, w, h, WOOD2, DARK, lw, r=0.1 * s)
-    p.rect(cx + dx, cy, w * 0.86, h * 0.7, None, WOOD, lw * 0.8, r=0.08 * s)
+    x0 = cx + dx
+    p.rect(x0, cy, w, h, WOOD2, DARK, lw, r=0.1 * s)
+    p.rect(x0, cy, w * 0.86, h * 0.7, None, WOOD, lw * 0.8, r=0.08 * s)
+    for hy in (0.3, -0.3):
+        p.rect(x0 - w * 0.47, cy + h * hy, 0.22 * s, 0.5 * s, METAL, DARK, lw * 0.6)
+    p.circle(x0 + w * 0.38, cy - h * 0.05, 0.22 * s, LIGHT, DARK, lw * 0.7)
     if state == "ready":
-        # the latch has dropped: the bar hangs down, the lock shows gold and light shows at the edge
-        p.rect(cx + w * 0.47, cy, 0.12 * s, h * 0.9, "#fff4c9", None, opacity=0.9)
-        p.rect(cx, cy + h * 0.02, 0.34 * s, 1.0 * s, METAL, DARK, lw * 0.8, r=0.12 * s)
-        p.circle(cx, cy - h * 0.12, 0.2 * s, GOLD, DARK, lw * 0.6)
+        # the latch has dropped: the hasp hangs down and light shows at the edge
+        p.rect(x0 + w * 0.47, cy, 0.12 * s, h * 0.9, "#fff4c9", None, opacity=0.9)
+        p.rect(x0 + w * 0.44, cy + h * 0.12, 0.24 * s, 0.9 * s, METAL, DARK, lw * 0.8, r=0.08 * s)
         return
-    p.rect(cx + dx, cy + h * 0.1, 1.3 * s, 0.34 * s, METAL, DARK, lw * 0.8, r=0.12 * s)
-    p.circle(cx + dx, cy - h * 0.12, 0.2 * s, DARK if state == "closed" else RED, DARK, lw * 0.6)
+    p.rect(x0 + w * 0.41, cy + h * 0.3, 0.9 * s, 0.24 * s, METAL, DARK, lw * 0.8, r=0.08 * s)
     if state == "rattle":
         for k in (-1, 1):
             x = cx + k * (w / 2 + 0.35 * s)
@@ -210,9 +226,9 @@ def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
     def T(x, y):
         return cx + s * x, cy + s * y
     lw = w_(s)
-    x, y = T(0, 0.25)
-    p.rect(x, y, 8.0 * s, 6.9 * s, WOOD, DARK, lw, r=0.15 * s)
-    x, y = T(0, 3.8)
+    x, y = T(0, -0.05)
+    p.rect(x, y, 8.0 * s, 6.3 * s, WOOD, DARK, lw, r=0.15 * s)
+    x, y = T(0, 3.2)
     p.rect(x, y, 8.6 * s, 0.35 * s, WOOD3, DARK, lw, r=0.1 * s)
     x, y = T(0, 0.4)
     p.rect(x, y, 7.6 * s, 0.16 * s, WOOD3, None)
@@ -433,15 +449,13 @@ def shelf_sprites():
     p.poly([(-1.5, 0.28), (-1.2, 0.4), (-0.9, 0.28)], WOOD2, DARK, 3)
     save("main_floor", p)
     p = sprite_pic(*TOOLBOX_FALLEN[0])
-    p.group("rotate(-8 %g %g)" % (TOOLBOX_FALLEN[0][0] * 50, TOOLBOX_FALLEN[0][1] * 50),
-            lambda: toolbox(p, 0, 0, 0.42))
+    toolbox(p, 0, 0, 0.42)
     save("toolbox_fallen", p)
     # opened, its lid stands up: a taller picture whose box lies where the shut one does
     size, at = TOOLBOX_FALLEN_OPEN
     p = sprite_pic(*size)
     body_y = -2.6 - at[1]
-    p.group("rotate(-8 %g %g)" % (size[0] * 50, (size[1] / 2 - body_y) * 100),
-            lambda: toolbox(p, 0, body_y, 0.42, "open"))
+    toolbox(p, 0, body_y, 0.42, "open")
     save("toolbox_fallen_open", p)
     p = sprite_pic(2.4, 1.3)
     toolbox(p, 0, -0.1, 0.42, padlock=True)
@@ -451,19 +465,13 @@ def shelf_sprites():
     save("toolbox_top", p)
     # the toolbox tipping off the edge, the cork bouncing away; it covers the place where the
     # toolbox stood (8 x 5 over the view's (0.5, -0.1)), wall and shelf board drawn again
-    p = sprite_pic(8.0, 5.0)
-    b = SHELF_TOP_BOARD + 0.1  # the sprite stands 0.1 below the view's centre
-    p.box(-4.0, 2.5, 4.0, b, WALL)
-    p.box(-4.0, b, 4.0, b - 0.3, WOOD3)
-    p.box(-4.0, b - 0.3, 4.0, -2.5, WOOD2)
-    p.box(-4.0, b - 0.7, 4.0, -2.5, WOOD)
-    p.line(-4.0, b, 4.0, b, DARK, 6)
-    p.line(-4.0, b - 0.3, 4.0, b - 0.3, DARK, 6)
-    p.group("rotate(24 500 250)", lambda: toolbox(p, 0.9, 0.3, 1.1))
-    for k in range(3):
-        p.line(-2.9 + 0.4 * k, 1.6 - 0.3 * k, -2.2 + 0.4 * k, 1.2 - 0.3 * k, DARK, 6)
-    cork_drawing(p, -2.6, 1.9, 0.5)
-    save("toolbox_tipping", p)
+    def tipping(p):
+        shelf_top_scene(p)
+        p.group("rotate(24 500 250)", lambda: toolbox(p, 1.4, 0.2, 1.1))
+        for k in range(3):
+            p.line(-2.4 + 0.4 * k, 1.5 - 0.3 * k, -1.7 + 0.4 * k, 1.1 - 0.3 * k, DARK, 6)
+        cork_drawing(p, -2.1, 1.8, 0.5)
+    view_sprite("toolbox_tipping", (0.5, -0.1), (8.0, 5.0), tipping)
     toolbox_open_sprite()
     p = sprite_pic(1.5, 1.9)
     padlock_drawing(p, 0, -0.1, 0.85)
@@ -494,30 +502,28 @@ def toolbox_open_sprite():
     save("lid_note", p)
 
 
+SHELF_TOP_HALF = 4.2  # half the shelf's width close up: twice the toolbox's, as the wall view has it
+
+
+def shelf_top_scene(p):
+    """Looking up at the top of the tall shelf, in the view's own coordinates: the wall's
+    painted planks and the ceiling's beam close over it, as the shelf's wall shows them, and
+    the shelf's face running down out of sight behind the bar (plain wood, nothing on it that
+    the bar would cut in half)."""
+    p.box(-9, 5.1, 9, -5.1, WALL)
+    for k in range(-9, 10):
+        p.line(k + 0.5, 3.3, k + 0.5, -5.1, WALL2, 3)
+    p.box(-9, 5.1, 9, 3.3, WALL2)
+    p.box(-9, 3.3, 9, 3.0, WOOD2, DARK, 4)
+    b, half = SHELF_TOP_BOARD, SHELF_TOP_HALF
+    p.box(-half, b, half, b - 0.3, WOOD3, DARK, 6)
+    p.poly([(-half + 0.2, b - 0.3), (half - 0.2, b - 0.3), (half - 0.2, -5.1), (-half + 0.2, -5.1)], WOOD2, DARK, 6)
+    p.poly([(-half + 0.6, b - 0.7), (half - 0.6, b - 0.7), (half - 0.6, -5.1), (-half + 0.6, -5.1)], WOOD, None)
+
+
 def bg_shelf_top():
-    """Looking up at the top of the tall shelf: the ceiling close over the toolbox, its beam
-    and a cobweb, and the shelf's sides running down out of sight, so the toolbox reads as
-    standing well out of reach."""
     p = Pic(17.78, 10, view=True)
-    p.box(-9, 5.1, 9, -5.1, WALL2)
-    p.box(-9, 3.0, 9, SHELF_TOP_BOARD, WALL)
-    p.poly([(-9, 5.1), (9, 5.1), (9, 3.2), (-9, 3.2)], WALL2, None)  # the ceiling, seen from below
-    for x in (-7.5, -2.5, 2.5, 7.5):                                   # its beams running away
-        p.poly([(x - 0.4, 5.1), (x + 0.4, 5.1), (x * 0.8 + 0.3, 3.2), (x * 0.8 - 0.3, 3.2)], WOOD2, DARK, 4)
-    p.box(-9, 3.3, 9, 3.05, WOOD2, DARK, 4)
-    # a cobweb in the corner over the shelf
-    for a in (0, 30, 60, 90):
-        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
-        p.line(6.0, 3.05, 6.0 - 1.6 * dx, 3.05 - 1.6 * dy * 0.9, "#b9ad9c", 3)
-    for r in (0.6, 1.1, 1.5):
-        p.path("M %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f" % (p.X(6.0 - r), p.Y(3.05), p.S(r), p.S(r * 0.9),
-               p.X(6.0), p.Y(3.05 - r * 0.9)), None, "#b9ad9c", 3)
-    # the shelf's top board and its face running down out of sight behind the bar: plain
-    # wood, nothing on it that the bar would cut in half
-    b = SHELF_TOP_BOARD
-    p.box(-6.5, b, 6.5, b - 0.3, WOOD3, DARK, 6)
-    p.poly([(-6.2, b - 0.3), (6.2, b - 0.3), (5.2, -5.1), (-5.2, -5.1)], WOOD2, DARK, 6)
-    p.poly([(-5.6, b - 0.7), (5.6, b - 0.7), (5.1, -5.1), (-5.1, -5.1)], WOOD, None)
+    shelf_top_scene(p)
     save("bg_shelf_top", p)
 
 
@@ -773,8 +779,21 @@ def bg_cabinet_b():
 
 
 def bg_box_a():
+    """The crate close, as it stands in the bench wall, three times as large: the pegboard
+    wainscot and its rail behind it, the painted planks above, the floor's planks under it."""
     p = Pic(17.78, 10, view=True)
-    floor_close(p)
+    floor_y = -1.0
+    p.box(-9, 5.1, 9, floor_y, WALL)
+    for k in range(-3, 4):
+        p.line(3 * k + 1.5, 5.1, 3 * k + 1.5, 4.2, WALL2, 3)
+    p.box(-9, 4.2, 9, floor_y, PEG)
+    for y in (3.05, 1.85, 0.65):
+        for k in range(-6, 7):
+            p.circle(1.5 * k + 0.75, y, 0.15, WOOD3)
+    p.box(-9, 4.44, 9, 3.96, STEEL)
+    p.box(-9, floor_y, 9, -5.1, FLOOR)
+    floor_planks(p, floor_y)
+    p.box(-9, floor_y + 0.54, 9, floor_y - 0.06, STEEL)
     p.ellipse(0, -3.1, 4.8, 0.6, FLOOR2, None)
     save("bg_box_a", p)
 
@@ -1164,19 +1183,29 @@ def main():
 
 
 def card():
-    """The inside of this room's card on the room-select screen: the workshop's mustard planks and grey
-    floor, the tall shelf with the red toolbox on top, and the pegboard over the workbench."""
+    """The inside of this room's card on the room-select screen, the workshop as it is played:
+    mustard planks over the dotted pegboard wainscot, the grey planked floor, the door, the tall
+    shelf with the red toolbox on top, and under the strip of four cabinet pictures the grey
+    safe, the workbench and the crate."""
+    rect = '<rect x="{}" y="{}" width="{}" height="{}" fill="{}" stroke="%s" stroke-width="{}"/>' % DARK
     return art.card_room(WALL, FLOOR, (
-        "".join(f'<line x1="{x}" y1="24" x2="{x}" y2="194" stroke="{WALL2}" stroke-width="3"/>' for x in range(44, 388, 40))
-        + f'<rect x="206" y="64" width="156" height="96" fill="{PEG}" stroke="{WOOD}" stroke-width="5"/>'
-        + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{WOOD3}"/>' for x in range(226, 350, 24) for y in (86, 112, 138))
-        + f'<rect x="196" y="172" width="176" height="12" fill="{WOOD3}" stroke="{DARK}" stroke-width="4"/>'
-        + "".join(f'<rect x="{x}" y="184" width="10" height="48" fill="{WOOD3}" stroke="{DARK}" stroke-width="3"/>'
-                  for x in (206, 352))
-        + f'<rect x="66" y="82" width="108" height="144" fill="{WOOD2}" stroke="{DARK}" stroke-width="4"/>'
-        + "".join(f'<line x1="70" y1="{y}" x2="170" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (118, 154, 190))
-        + "".join(f'<rect x="{x}" y="{y - 22}" width="14" height="22" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
-                  for x, y, c in ((80, 118, RED), (96, 118, TEAL), (112, 118, GOLD), (84, 154, METAL), (134, 190, TEAL)))
-        + f'<rect x="86" y="52" width="68" height="30" rx="5" fill="{RED}" stroke="{DARK}" stroke-width="4"/>'
-        f'<path d="M 106 52 L 106 40 L 134 40 L 134 52" fill="none" stroke="{DARK}" stroke-width="5"/>'
-        f'<rect x="88" y="63" width="64" height="6" fill="#b8403c"/>'))
+        "".join(f'<line x1="{x}" y1="24" x2="{x}" y2="150" stroke="{WALL2}" stroke-width="3"/>' for x in range(44, 388, 40))
+        + f'<rect x="24" y="150" width="364" height="44" fill="{PEG}"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="{WOOD3}"/>' for x in range(34, 388, 20) for y in (164, 180))
+        + f'<rect x="24" y="146" width="364" height="6" fill="{STEEL}"/>'
+        + f'<rect x="24" y="190" width="364" height="6" fill="{STEEL}"/>'
+        + "".join(f'<line x1="24" y1="{y}" x2="388" y2="{y}" stroke="{FLOOR2}" stroke-width="3"/>' for y in (214, 240))
+        # the door, and the tall shelf with the toolbox on top
+        + rect.format(40, 76, 62, 118, WOOD2, 4) + f'<circle cx="92" cy="138" r="5" fill="{GOLD}"/>'
+        + rect.format(122, 86, 66, 108, WOOD2, 4)
+        + "".join(f'<line x1="126" y1="{y}" x2="184" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (122, 158))
+        + "".join(rect.format(x, 100, 10, 20, c, 2) for x, c in ((132, TEAL), (146, GOLD), (160, RED2)))
+        + rect.format(134, 62, 42, 24, RED, 4)
+        + f'<path d="M 146 62 L 146 54 L 164 54 L 164 62" fill="none" stroke="{DARK}" stroke-width="4"/>'
+        # the strip of four cabinet pictures over the workbench, and the grey safe on it
+        + "".join(rect.format(x, 44, 28, 28, CREAM, 3) + rect.format(x + 5, 50, 18, 16, WOOD, 2) for x in range(202, 330, 32))
+        + rect.format(200, 148, 60, 50, BLUEGREY, 4)
+        + "".join(f'<circle cx="{x}" cy="166" r="7" fill="{CREAM}" stroke="{DARK}" stroke-width="2"/>' for x in (214, 230, 246))
+        + rect.format(274, 132, 70, 8, WOOD3, 4)
+        + "".join(rect.format(x, 140, 8, 58, WOOD3, 3) for x in (280, 330))
+        + rect.format(334, 170, 44, 32, WOOD, 3)))

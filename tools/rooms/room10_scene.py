@@ -55,10 +55,11 @@ move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), 
 move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
 R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
-           ("Stopped at 7:20. Its short red hand is shaped just like the cabinet's pointers.",
-            "七時二十分で止まった時計。赤い短針は、ダイヤルの戸棚の針とそっくりな形だ。"))
+           ("Stopped at 7:20 long ago, no use for the time. But its short red hand is the same arrow as the grey safe's pointers.",
+            "七時二十分で止まったままの時計。時刻は当てにならないが、赤い短針は灰色の金庫の針と同じ矢印の形だ。"))
 R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
-           ("A hardware shop's calendar. No day is marked.", "金物屋のカレンダー。印のついた日はない。"))
+           ("A hardware shop's calendar. Pencilled over this week: \"Spare door key: a box inside a box.\"",
+            "金物屋のカレンダー。今週の欄に鉛筆で「ドアの合鍵は、箱の中の箱に」。"))
 R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
            ("A worn doormat. Only floor underneath.", "すり切れた玄関マット。下には床しかない。"))
 
@@ -77,8 +78,10 @@ DOOR_Y, DOOR_SIZE = 1.55, (2.1, 1.75)
 closed, opened = {}, {}
 for n, name in enumerate(d.CABINET_DOORS, start=2):
     x = DOOR_X[name]
-    opened[name] = V.add(R.sprite("cabinet_a", "cabinet_a%d" % n, *opened_at((x, DOOR_Y), "small_door_open"),
-                                  "small_door_open_" + name, OVER, shown=False))
+    opened[name] = V.add(R.hotspot("cabinet_a", "cabinet_a%d" % n, *opened_at((x, DOOR_Y), "small_door_open"),
+                                   "small_door_open_" + name, OVER, shown=False))
+    R.say(opened[name], ("Empty, like the others. It must be the order they open in that counts.",
+                         "ほかと同じく空っぽ。大事なのは開ける順番らしい。"))
     closed[name] = V.add(R.hotspot("cabinet_a", "open_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_" + name, THING))
 DOORS = {"cabinet_a%d" % n: opened[name] for n, name in enumerate(d.CABINET_DOORS, start=2)}
 DOORS.update({"open_a%d" % n: closed[name] for n, name in enumerate(d.CABINET_DOORS, start=2)})
@@ -92,10 +95,10 @@ rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), RATTLE_SIZ
 ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
                               shown=False))
 # The small doors each say something as they open, and the big door why it holds.
-clicks = speaker("cabinet_a", "door_clicks", ("It clicks softly as it opens. Empty inside.",
-                                              "開けるとカチッと小さな音がした。中は空だ。"))
-swings = speaker("cabinet_a", "door_swings", ("It swings open without a sound. Empty inside.",
-                                              "音もなく開いた。中は空だ。"))
+clicks = speaker("cabinet_a", "door_clicks", ("It clicks softly as it opens; any other small door falls shut. Empty inside.",
+                                              "カチッと小さな音を立てて開き、ほかの小さな扉は閉まった。中は空だ。"))
+swings = speaker("cabinet_a", "door_swings", ("It swings open without a sound; any other small door falls shut. Empty inside.",
+                                              "音もなく開き、ほかの小さな扉は閉まった。中は空だ。"))
 locked = speaker("cabinet_a", "big_door_locked", ("Locked fast. Something behind the small doors works its latch.",
                                                   "しっかり閉まっている。掛け金は上の小さな扉の奥で動くようだ。"))
 big_door.components.append({
@@ -141,7 +144,8 @@ toolbox_anime = shot.add(R.sprite("shelf_top", "toolbox_anime", (0.5, -0.1), (8.
                                   shown=False))
 # Its padlock shows close up, so an empty hand reaching for it hears why the small key is no
 # use yet; the word comes before the shot's own rule, which leaves nothing selected once it has fired.
-out_of_reach = R.note("note_out_of_reach", "Too high to lift down by hand.", "高すぎて手では下ろせない。")
+out_of_reach = R.note("note_out_of_reach", "Right at the top, out of reach even on tiptoe, and the shelf is too rickety to climb.",
+                      "棚のいちばん上。背伸びしても届かず、棚はぐらついて登れない。")
 shot.components.append({"type": "Notice", "note": out_of_reach, "whenNothingSelected": True})
 shot.components.append({
     "type": "Use_gun_cork_r10", "gun_cork": R.icon["gun_cork1"], "toolbox_anime": toolbox_anime,
@@ -306,8 +310,8 @@ V.add(R.pickup("desk", "cork", (5.2, -0.67), (0.8, 0.8)))  # lying on the tablet
 R.keepsake("desk", "lamp", (-5.0, -0.5), (1.5, 2.3), "desk_lamp",
            ("A desk lamp with a dusty shade. Light enough to work by.", "ほこりをかぶった電気スタンド。手元を照らすには十分だ。"))
 R.keepsake("desk", "painting", (-2.6, 2.3), (3.4, 2.0), "desk_painting",
-           ("A print of green hills under a blue sky. The frame is screwed to the wall.",
-            "青空の下に緑の丘が広がる絵。額は壁にしっかりねじ留めされている。"))
+           ("A print of green hills under a blue sky. Somebody in here misses the outdoors.",
+            "青空の下に緑の丘が広がる版画。ここの主は外が恋しかったらしい。"))
 R.keepsake("desk", "bottle", (4.5, 0.25), (0.7, 1.9), "desk_bottle",
            ("An empty bottle, its cork pulled out.", "空の瓶。栓は抜いてある。"))
 R.show_with(move_box_c_open, main_box_c_open)
@@ -317,7 +321,9 @@ V = R.views["box_c"]
 cover = V.add(R.hotspot("box_c", "cover", (0, 0.0), (10.2, 7.0), "box_c_cover", THING, extra=[{
     "type": "Use_driver_r10", "driver": R.icon["driver"], "maincamera": CAMERA,
     "move_box_c_screw": move_box_c_screw, "move_box_c_panel": move_box_c_panel, "main_box_c1": main_box_c1,
-    "se": "dial.wav"}]))
+    "se": "dial.wav",
+    "told": speaker("box_c", "screws_out", ("Four screws, one after another: the cover lifts off.",
+                                           "四本のネジを一本ずつ外すと、ふたが外れた。"))}]))
 
 V = R.views["box_c_panel"]
 move_box_c_panel_open = V.add(R.hotspot("box_c_panel", "move_box_c_panel_open", *opened_at((0, 0), "box_c_open"),
@@ -336,8 +342,8 @@ R.show_with(move_box_c_panel, letters)
 # It stands under the plate, inside the panel's rim and clear of the wheels' buttons.
 wants = letters.add(Obj("plate_wants", R.ui_at((d.PANEL_PLATE_X, -1.85)), (230, 96),
                         [image(tint=[0.169, 0.133, 0.2, 0.85])]))
-R.languages.append((wants.add(label("text_en", "A magnet sits here.", TEXT_MIN, (216, 90), LIGHT)),
-                    wants.add(label("text_ja", "ここに磁石がはまる。", TEXT_MIN, (216, 90), LIGHT))))
+R.languages.append((wants.add(label("text_en", "Lock magnet goes here.", TEXT_MIN, (216, 90), LIGHT)),
+                    wants.add(label("text_ja", "錠の磁石はここ。", TEXT_MIN, (216, 90), LIGHT))))
 R.show_with(box_c_panel_magnet, wants, while_gone=True)
 WHEEL_X, WHEEL_Y = d.PANEL_WHEEL_X, 0.1
 forward = []

@@ -421,10 +421,23 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_EQ(camera(), O("view_main").position);
   EXPECT_FALSE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main8"), 0);
-  test::Advance(*game, 0.5);
+  // Then, seen close, the open door stands in full light with its closing line, and taps
+  // meanwhile (on the reader's place, on the bar) start nothing more.
+  test::Advance(*game, 1.0);
   EXPECT_EQ(camera(), O("view_exit").position);
-  EXPECT_TRUE(e().fader().fading());
   EXPECT_TRUE(Shown("view_exit/main_door"));
+  EXPECT_TRUE(Shown("Canvas/note_door_open"));
+  EXPECT_FALSE(Shown("Canvas/note_card_accepted"));
+  game->Tap(at->x, at->y);
+  auto spent_card = e().ScreenPointOf(O(IconOf("cardkey")));
+  ASSERT_TRUE(spent_card);
+  game->Tap(spent_card->x, spent_card->y);
+  test::Advance(*game, 1.5);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_TRUE(Shown("Canvas/note_door_open"));
+  EXPECT_EQ(e().runningSequences(), 1u);
+  test::Advance(*game, 0.4);
+  EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main8"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main8\""), std::string::npos);
   EXPECT_FALSE(Selected(room8::kCardkey));
@@ -476,7 +489,7 @@ TEST_F(Room8, TheCardReaderTakesTheCardAndSaysSo) {
   EXPECT_TRUE(Shown("Canvas/note_card_accepted"));
   EXPECT_FALSE(Shown("Canvas/note_reader_nothing"));
   EXPECT_FALSE(Shown("Canvas/note_reader_item"));
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.0);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_TRUE(Shown("view_exit/main_door"));
 }
@@ -493,7 +506,7 @@ TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
   ASSERT_TRUE(Shown("canvas_itemabout"));
   Tap("canvas_itemabout/close");
   EXPECT_FALSE(Shown("move"));
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.0);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_FALSE(Shown("move"));
 }

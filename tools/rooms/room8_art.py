@@ -932,9 +932,11 @@ def card():
         f'<ellipse cx="70" cy="110" rx="40" ry="44" fill="{LAMPLIGHT}" opacity="0.45"/>'
         f'<polygon points="52,80 88,80 80,120 60,120" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="67" y="120" width="6" height="74" fill="{METAL2}"/>'
-        f'<polygon points="340,160 318,96 334,130 340,84 346,130 362,96" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
+        # the plant and the plate keep clear of the top right corner, where a cleared room's
+        # rosette is pinned
+        f'<polygon points="316,160 294,104 310,132 316,96 322,132 338,112" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="300" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
         # the television wall's painted plate and its moon
-        f'<circle cx="304" cy="98" r="15" fill="{LIGHT}" stroke="{PLATE_RIM}" stroke-width="4"/>'
-        f'<circle cx="304" cy="98" r="9" fill="{TEAL}" stroke="{DARK}" stroke-width="2"/>'
-        f'<circle cx="308" cy="94" r="7" fill="{LIGHT}"/>'))
+        f'<circle cx="298" cy="60" r="15" fill="{LIGHT}" stroke="{PLATE_RIM}" stroke-width="4"/>'
+        f'<circle cx="298" cy="60" r="9" fill="{TEAL}" stroke="{DARK}" stroke-width="2"/>'
+        f'<circle cx="302" cy="56" r="7" fill="{LIGHT}"/>'))

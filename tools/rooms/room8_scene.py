@@ -100,8 +100,9 @@ pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (5.0,
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
 # The card opens the door from its reader as from the door itself.
 reader = V.add(R.hotspot("main", "reader", (-1.75, 0.35), (0.8, 1.1), tap=(1.2, 1.4)))
-R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
-           said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
+R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8), tap=(1.4, 1.4),
+           said=("A coat hook, with nobody's coat on it. Only a coat hangs here.",
+                 "コート掛け。何も掛かっていない。掛けるのはコートだけだ。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
            said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),

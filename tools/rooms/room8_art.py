@@ -537,7 +537,10 @@ def picture_sprites():
     recess(p, SMALL_Y, SMALL)
     little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4)
     save("pict_small_open", p)
+    # Whole in itself, the swung frame and all: it stays drawn while the ways into the
+    # picture's views are put away for the exit.
     p = sprite(*SMALL_SIZE)
+    recess(p, SMALL_Y, SMALL)
     little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4, open_=True)
     save("pict_small_panel_open", p)
     p = sprite(8.4, 5.6)

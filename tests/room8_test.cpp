@@ -119,6 +119,8 @@ TEST_F(Room8, DigitDialsCountUpRoundNineToZeroAndOpenShelfCOn824) {
   auto text = [&](int k) { return O("ui_c_panel/number" + std::to_string(k)).Find<Text>()->text; };
   Press("view_c_panel/panel_num1", 9);
   EXPECT_EQ(text(1), "9");
+  // The bookcase's view of the door shows the same digit.
+  EXPECT_EQ(O("ui_shelf/number1_seen").Find<Text>()->text, "9");
   Press("view_c_panel/panel_num1");
   EXPECT_EQ(text(1), "0");
   EXPECT_EQ(O("view_c_panel/panel_num1").Find<Panel_num_r8>()->number, 0);
@@ -421,15 +423,52 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_EQ(camera(), O("view_main").position);
   EXPECT_FALSE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main8"), 0);
-  test::Advance(*game, 0.5);
+  // Then, seen close, the open door stands in full light with its closing line, and taps
+  // meanwhile (on the reader's place, on the bar) start nothing more.
+  test::Advance(*game, 1.0);
   EXPECT_EQ(camera(), O("view_exit").position);
-  EXPECT_TRUE(e().fader().fading());
   EXPECT_TRUE(Shown("view_exit/main_door"));
+  EXPECT_TRUE(Shown("Canvas/note_door_open"));
+  EXPECT_FALSE(Shown("Canvas/note_card_accepted"));
+  game->Tap(at->x, at->y);
+  auto spent_card = e().ScreenPointOf(O(IconOf("cardkey")));
+  ASSERT_TRUE(spent_card);
+  game->Tap(spent_card->x, spent_card->y);
+  test::Advance(*game, 1.5);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_TRUE(Shown("Canvas/note_door_open"));
+  EXPECT_EQ(e().runningSequences(), 1u);
+  test::Advance(*game, 0.4);
+  EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main8"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main8\""), std::string::npos);
   EXPECT_FALSE(Selected(room8::kCardkey));
   test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
+}
+
+// Behind the picture, from its close view with the picture swung and from the view behind
+// it, a tap on a dial's window goes to the dials and turns that dial, and only that one.
+TEST_F(Room8, ADialsWindowBehindThePictureTurnsThatDialAtTheFirstTap) {
+  struct Way {
+    const char* view;
+    const char* door;  // the picture the windows lie on
+  };
+  for (Way way : {Way{"pict", "view_pict/move_lock_open"}, Way{"pict_open", "view_pict_open/move_pict_open_panel"}}) {
+    for (int k = 1; k <= 4; ++k) {
+      SetUp();
+      Show(&O(way.door));
+      Look(way.view);
+      Tap(std::string(way.door) + "/press_dial" + std::to_string(k));
+      test::Advance(*game, 0.2);
+      EXPECT_EQ(camera(), O("view_marks").position) << way.view << " " << k;
+      for (int dial = 1; dial <= 4; ++dial) {
+        // Every dial starts on its star (c); the press steps to the heart (d).
+        const char* mark = dial == k ? "d" : "c";
+        EXPECT_TRUE(Shown("view_marks/dial" + std::to_string(dial) + "/mark_" + mark)) << way.view << " " << k;
+      }
+    }
+  }
 }
 
 // The panel's last mark moves the camera after the press's 0.1 s. A player who taps the
@@ -476,7 +515,7 @@ TEST_F(Room8, TheCardReaderTakesTheCardAndSaysSo) {
   EXPECT_TRUE(Shown("Canvas/note_card_accepted"));
   EXPECT_FALSE(Shown("Canvas/note_reader_nothing"));
   EXPECT_FALSE(Shown("Canvas/note_reader_item"));
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.0);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_TRUE(Shown("view_exit/main_door"));
 }
@@ -493,7 +532,7 @@ TEST_F(Room8, ACloseUpDuringTheExitDoesNotBringTheArrowsBack) {
   ASSERT_TRUE(Shown("canvas_itemabout"));
   Tap("canvas_itemabout/close");
   EXPECT_FALSE(Shown("move"));
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.0);
   EXPECT_EQ(camera(), O("view_exit").position);
   EXPECT_FALSE(Shown("move"));
 }

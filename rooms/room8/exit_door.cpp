@@ -11,8 +11,12 @@
 
 namespace escape {
 
-// How long the open door stands in full light before the fade.
-constexpr double kOpenSeenSeconds = 0.6;
+// The exit's beats: the reader's line is read, the door swings open where the player
+// stands, then the open door is seen close with the closing line, in full light, before
+// the fade begins.
+constexpr double kAcceptedSeconds = 0.8;
+constexpr double kOpenNearSeconds = 1.0;
+constexpr double kOpenSeenSeconds = 1.8;
 
 void Open_door_r8::Fields(FieldVisitor& f) {
   f.Field("main_door", main_door);
@@ -26,6 +30,7 @@ void Open_door_r8::Fields(FieldVisitor& f) {
   f.Optional("accepted", accepted);
   f.Optional("opened_near", opened_near);
   f.Optional("chime", chime);
+  f.Optional("closing", closing);
 }
 
 Sequence Open_door_r8::open() {
@@ -37,21 +42,18 @@ Sequence Open_door_r8::open() {
   Hide(move2);
   PlaySE(doorkey);
   Show(door2);
-  // The line stays up until the view moves and takes it away: long enough to read.
-  if (accepted) {
-    HideNotesShownBefore(engine(), engine().time());  // one line at a time
-    ShowFor(accepted, 1.6);
-  }
-  const double wait = accepted ? 1.4 : 0.6;
-  // The door swings open on daylight where the player stands, and is seen in full light a
-  // while before the view goes to it and the screen fades.
-  co_await Wait(wait - kOpenSeenSeconds);
+  HideNotesShownBefore(engine(), engine().time());  // one line at a time
+  if (accepted) ShowFor(accepted, kAcceptedSeconds + kOpenNearSeconds);
+  co_await Wait(kAcceptedSeconds);
   PlaySE(dooropen);
   if (!chime.empty()) PlaySE(chime);
   Show(opened_near);
-  co_await Wait(kOpenSeenSeconds);
+  co_await Wait(kOpenNearSeconds);
   camera.Move(0, -10);
   Show(main_door);
+  if (accepted) Hide(accepted);
+  if (closing) ShowFor(closing, kOpenSeenSeconds + 2);
+  co_await Wait(kOpenSeenSeconds);
   RoomClearTail(engine(), 8);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The exit. With the card key selected, a tap on the door or its reader spends the card,
 // beeps, lights the reader green and says the lock gave; a moment later the door swings open
-// on daylight with a chime, seen in full light before the view drops onto it and the screen
-// fades. From the card's acceptance on the door takes no more taps.
+// on daylight with a chime; then the view drops onto it and it stands open in full light, with
+// a closing line, before the screen fades. From the card's acceptance on the door takes no more taps.
 
 #include "platform/builtins.h"
 
@@ -22,6 +22,7 @@ class Open_door_r8 : public Component {
   SceneObject* accepted = nullptr;  // the line said as the reader lights
   SceneObject* opened_near = nullptr;  // optional: the door open on daylight, from where the player stands
   Sound chime;                         // optional: played as the door swings open
+  SceneObject* closing = nullptr;      // optional: the line said as the open door is seen close
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

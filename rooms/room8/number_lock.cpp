@@ -10,6 +10,7 @@ namespace escape {
 void Panel_num_r8::Fields(FieldVisitor& f) {
   f.Field("number", number);
   f.Field("number_text", number_text);
+  f.Optional("number_seen", number_seen);
   f.Field("panel_num1", panel_num1);
   f.Field("panel_num2", panel_num2);
   f.Field("panel_num3", panel_num3);
@@ -29,6 +30,7 @@ Sequence Panel_num_r8::numberpanel() {
   co_await Wait(room8::kPressSeconds);
   number = NextDigit(number);
   if (number_text) number_text->SetNumber(number);
+  if (number_seen) number_seen->SetNumber(number);
   if (!Solved()) co_return;
   PlaySE(boxkey);
   Show(move_c_panel_open);

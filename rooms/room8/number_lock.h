@@ -12,6 +12,7 @@ class Panel_num_r8 : public Component {
   static constexpr std::string_view kType = "Panel_num_r8";
   int number = 0;  // the digit this dial shows
   Ref<Text> number_text;
+  Ref<Text> number_seen;  // the same digit on the shelf's door as the bookcase shows it
   SceneObject* panel_num1 = nullptr;
   SceneObject* panel_num2 = nullptr;
   SceneObject* panel_num3 = nullptr;

@@ -537,7 +537,10 @@ def picture_sprites():
     recess(p, SMALL_Y, SMALL)
     little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4)
     save("pict_small_open", p)
+    # Whole in itself, the swung frame and all: it stays drawn while the ways into the
+    # picture's views are put away for the exit.
     p = sprite(*SMALL_SIZE)
+    recess(p, SMALL_Y, SMALL)
     little_door(p, 0.6 * SMALL, 0.5 * SMALL + SMALL_Y, 5.0 * SMALL, 3.6 * SMALL, 4, open_=True)
     save("pict_small_panel_open", p)
     p = sprite(8.4, 5.6)
@@ -681,8 +684,8 @@ def shelf_sprites():
     p.rect(2.3, 0, 0.18, 0.7, GOLD, DARK, 3)
     save("shelf_b_closed", p)
     p = sprite(6.0, 2.1)
-    p.rect(0, 0, 5.9, 2.0, NIGHT, DARK, 5)
-    letter_blocks(p, 0, -0.41, 0.42)  # the blocks as its close view shows them
+    opened_front(p, 5.9, 2.0)
+    letter_blocks(p, 0.3, -0.41, 0.38)  # the blocks as its close view shows them
     save("shelf_b_open", p)
     p = sprite(6.0, 1.8)
     p.rect(0, 0, 5.9, 1.7, WOOD2, DARK, 5, r=0.08)
@@ -693,7 +696,7 @@ def shelf_sprites():
     p.rect(2.3, 0, 0.18, 0.6, GOLD, DARK, 3)
     save("shelf_c_closed", p)
     p = sprite(6.0, 1.8)
-    p.rect(0, 0, 5.9, 1.7, NIGHT, DARK, 5)
+    opened_front(p, 5.9, 1.7)
     save("shelf_c_open", p)
     p = sprite(2.8, 1.3)
     p.rect(0, -0.05, 2.7, 1.15, PLUM, DARK, 5, r=0.1)
@@ -714,6 +717,15 @@ def shelf_sprites():
     p = sprite(1.9, 0.6)
     lever(p, 0, 0, 1.0, 5)
     save("lever_lying", p)
+
+
+def opened_front(p, w, h):
+    """A bookcase door as the room sees it open: swung out on its left hinge, as its close
+    view draws it, the inside dark beside it."""
+    leaf = 0.5
+    p.rect(leaf / 2, 0, w - leaf, h, NIGHT, DARK, 5)
+    left = -w / 2 + leaf
+    p.poly([(left, h / 2), (-w / 2, h / 2 - 0.12), (-w / 2, -h / 2 + 0.12), (left, -h / 2)], METAL, DARK, 4)
 
 
 def lever(p, cx, cy, s, width, angle=0):
@@ -776,14 +788,14 @@ def box_a_sprites():
     p = sprite(9.0, 5.6)
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
     p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
-    p.circle(0, 0.8, 0.45, DARK)
+    p.rect(0, 0.8, 0.8, 0.8, DARK, None, r=0.06)  # square, as the lever's end is
     p.rect(0, -1.7, 6.0, 1.1, PLUM, DARK, 6, r=0.1)
     p.rect(0, -1.7, 1.0, 0.18, GOLD)
     save("box_a_socket", p)
     p = sprite(9.0, 5.6)
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
     p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
-    p.circle(0, 0.8, 0.45, DARK)
+    p.rect(0, 0.8, 0.8, 0.8, DARK, None, r=0.06)  # square, as the lever's end is
     p.rect(0, 1.3, 0.22, 1.2, METAL, DARK, 5)
     p.circle(0, 2.0, 0.3, RED, DARK, 5)
     p.rect(0, -1.9, 6.6, 1.5, PLUM2, DARK, 6, r=0.1)
@@ -923,9 +935,11 @@ def card():
         f'<ellipse cx="70" cy="110" rx="40" ry="44" fill="{LAMPLIGHT}" opacity="0.45"/>'
         f'<polygon points="52,80 88,80 80,120 60,120" fill="{GOLD}" stroke="{DARK}" stroke-width="3"/>'
         f'<rect x="67" y="120" width="6" height="74" fill="{METAL2}"/>'
-        f'<polygon points="340,160 318,96 334,130 340,84 346,130 362,96" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
-        f'<rect x="324" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
+        # the plant and the plate keep clear of the top right corner, where a cleared room's
+        # rosette is pinned
+        f'<polygon points="316,160 294,104 310,132 316,96 322,132 338,112" fill="{LEAF}" stroke="{DARK}" stroke-width="3"/>'
+        f'<rect x="300" y="160" width="32" height="34" rx="4" fill="{RED}" stroke="{DARK}" stroke-width="3"/>'
         # the television wall's painted plate and its moon
-        f'<circle cx="304" cy="98" r="15" fill="{LIGHT}" stroke="{PLATE_RIM}" stroke-width="4"/>'
-        f'<circle cx="304" cy="98" r="9" fill="{TEAL}" stroke="{DARK}" stroke-width="2"/>'
-        f'<circle cx="308" cy="94" r="7" fill="{LIGHT}"/>'))
+        f'<circle cx="298" cy="60" r="15" fill="{LIGHT}" stroke="{PLATE_RIM}" stroke-width="4"/>'
+        f'<circle cx="298" cy="60" r="9" fill="{TEAL}" stroke="{DARK}" stroke-width="2"/>'
+        f'<circle cx="302" cy="56" r="7" fill="{LIGHT}"/>'))

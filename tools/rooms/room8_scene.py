@@ -100,8 +100,9 @@ pict_panel_open1 = V.add(R.sprite("main", "pict_panel_open1", (2.2, 1.25), (5.0,
 V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_lying", tap=(1.1, 0.7)))
 # The card opens the door from its reader as from the door itself.
 reader = V.add(R.hotspot("main", "reader", (-1.75, 0.35), (0.8, 1.1), tap=(1.2, 1.4)))
-R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8),
-           said=("A coat hook, with nobody's coat on it.", "コート掛け。何も掛かっていない。"))
+R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8), tap=(1.4, 1.4),
+           said=("A coat hook, with nobody's coat on it. Only a coat hangs here.",
+                 "コート掛け。何も掛かっていない。掛けるのはコートだけだ。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
            said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
@@ -173,6 +174,18 @@ for view, parent, (cx, cy), w, order in (
         for m, picture in marks.items():
             R.show_with(picture, parent.add(R.sprite(view, "window%d_%s" % (k + 1, m), at, size,
                                                      "mark_" + d.MARKS[m], order)))
+# Behind the picture, from its close view as from the view behind it, a dial's window is big
+# enough to press: the tap on it goes to the dials and turns that dial at once.
+for view, parent, (cx, cy), w in (("pict_open", move_pict_open_panel, (0.6, 0.5), 5.0),
+                                  ("pict", move_lock_open, (0.6, 0.5), 5.0)):
+    for k, (dial, marks) in enumerate(dials):
+        press = parent.add(R.hotspot(view, "press_dial%d" % (k + 1), (cx + (k - 1.5) * w * 0.22, cy),
+                                     (w * 0.21, 1.6), extra=[
+                                         {"type": "Sprite", "sortingOrder": OVER + 3},  # over the door it lies on
+                                         R.move_to(view, "marks"), {
+                                         "type": "UseThere", "target": dial, "target2": None, "emptyHanded": True}]))
+        if view == "pict":  # the picture's close view keeps its swung frame once the door is open
+            R.show_with(pict_open2, press, while_gone=True)
 # The answer's pictures, wired from the answer: dial k's mark MARK_ANSWER[k].
 answer = {"mark_%s%d" % (m, k + 1): dials[k][1][m] for k, m in enumerate(d.MARK_ANSWER)}
 assert sorted(answer) == ["mark_a1", "mark_a3", "mark_b2", "mark_b4"], "the dials' fields name this answer"
@@ -220,7 +233,8 @@ R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる�
 pot.components.append({
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "budding": budding, "se": "place.wav"})
-R.say(pot, ("Only a sprouting plant would take root here.", "芽が出たものでなければ、ここには根づかない。"),
+R.say(pot, ("The soil is damp enough. Only a sprouting plant would take root here.",
+            "土はもう湿っている。芽が出たものでなければ、ここには根づかない。"),
       when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
@@ -341,6 +355,14 @@ for pickup in (get_battery2, get_battery2_seen):
 # Once open, the dials' digits go.
 for dial, digit in zip(digits, digit_texts):
     R.show_with(dial, digit)
+ui_shelf = R.view_ui("shelf")
+# The bookcase shows the dials' digits as they are set, in its small windows.
+SHELF_C_WINDOW_X = (-2.1, -1.4, -0.7)
+for k, (x, digit) in enumerate(zip(SHELF_C_WINDOW_X, digit_texts)):
+    digit_seen = ui_shelf.add(Obj("number%d_seen" % (k + 1), R.ui_at((x, -1.55)), R.ui_at((0.5, 0.7)),
+                                  [text(str(d.NUMBER_START[k]), 44, DARK)]))
+    digits[k].components[2]["number_seen"] = digit_seen
+    R.show_with(digits[k], digit_seen)
 R.show_with(get_battery2, move_shelf_c_open.add(
     R.sprite("shelf", "battery2_seen", (0.4, -1.72), (0.9, 0.45), "battery_lying", OVER + 1)))
 
@@ -348,7 +370,6 @@ R.show_with(get_battery2, move_shelf_c_open.add(
 V = R.views["a_panel"]
 ui_a = R.view_ui("a_panel")
 # The bookcase shows the box's letters as they are set, on its small tiles.
-ui_shelf = R.view_ui("shelf")
 seen = [ui_shelf.add(Obj("letter%d_seen" % (k + 1), R.ui_at((-0.9 + 0.6 * k, 2.55)), R.ui_at((0.42, 0.5)),
                          [text(d.LETTER_START[k], 40, DARK)])) for k in range(4)]
 LETTER_X = [-4.2, -1.4, 1.4, 4.2]
@@ -417,7 +438,9 @@ R.arrival(("The door clicks shut behind you. Its reader wants a card.",
 
 accepted = R.note("note_card_accepted", "Beep. The light turns green: the door is unlocked.",
                   "ピッ。ランプが緑になった。ドアの鍵が開いた。")
-OPEN_DOOR = {"type": "Open_door_r8", "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
+closing = R.note("note_door_open", "Daylight at last. The door stands open: you're out.",
+                 "やっと日の光。ドアが開いた。外へ出られる。")
+OPEN_DOOR = {"type": "Open_door_r8", "closing": closing, "main_door": main_door, "door2": door2, "cardkey": icon["cardkey"],
              "doorkey": "beep.wav", "dooropen": "door.wav", "move": R.move, "move2": move2,
              "maincamera": R.camera, "accepted": accepted, "opened_near": door_open_near, "chime": "success.wav"}
 # The empty-handed line comes before the opening rule, which leaves nothing selected once it

@@ -64,6 +64,25 @@ def room_walls(p, floor_y=-2.6, rug=None):
 
 # --- shared drawings ---------------------------------------------------------------------
 
+# The study is lit by wall lights, one on every wall; the one over the desk has burnt out,
+# which is why that corner is dark until the lamp stands there.
+SCONCE_SIZE = (0.9, 1.1)   # in a wall's view
+SCONCES = {"main": (-6.6, 2.35), "window": (4.0, 2.6), "cabinet": (-6.4, 2.3), "left": (2.2, 1.9)}
+DESK_SCONCE = (-5.2, 3.0)  # the burnt-out one as the desk's close view shows it, twice the size
+
+
+def sconce(p, cx, cy, s, lit):
+    """A wall light at (cx, cy), s its scale: a brass plate, an arm and a shade over its bulb;
+    lit, a warm glow round it."""
+    if lit:
+        p.ellipse(cx, cy - 0.1 * s, 1.1 * s, 0.9 * s, WARM, None, opacity=0.3)
+    p.rect(cx, cy - 0.25 * s, 0.22 * s, 0.42 * s, GOLD2, DARK, 3 * s, r=0.05 * s)
+    p.line(cx, cy - 0.12 * s, cx, cy + 0.1 * s, DARK, 4 * s)
+    p.circle(cx, cy + 0.08 * s, 0.1 * s, WARM if lit else "#5b5350", DARK, 2 * s)
+    p.poly([(cx - 0.18 * s, cy + 0.42 * s), (cx + 0.18 * s, cy + 0.42 * s), (cx + 0.34 * s, cy + 0.05 * s),
+            (cx - 0.34 * s, cy + 0.05 * s)], "#e9dcc0" if lit else "#a89f91", DARK, 3 * s)
+
+
 def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
     """Ring k (0-based) of radius r with its bar turned `angle` degrees counter-clockwise."""
     col, col2 = RING_COLOURS[k]
@@ -128,19 +147,26 @@ def question_mark(p, cx, cy, h, width):
 
 
 def question_picture(p, k, x, top, s, width):
-    """The picture of the note's question k, centred on (x, top): a pen (how many in the
-    cup?), the wall clock (what hour?), a window (how many panes?)."""
-    if k == 0:
-        p.line(x - 0.18 * s, top - 0.28 * s, x + 0.16 * s, top + 0.3 * s, DARK, width * 1.6)
-        p.poly([(x - 0.18 * s, top - 0.28 * s), (x - 0.2 * s, top - 0.4 * s), (x - 0.1 * s, top - 0.33 * s)],
-               DARK, DARK, width)
-    elif k == 1:   # its face over its pendulum's case, no hands to give the hour
-        p.rect(x, top - 0.2 * s, 0.26 * s, 0.3 * s, None, DARK, width * 0.8)
-        p.line(x, top - 0.08 * s, x, top - 0.28 * s, DARK, width * 0.6)
-        p.circle(x, top + 0.1 * s, 0.21 * s, LIGHT, DARK, width)
-        p.circle(x, top + 0.1 * s, 0.03 * s, DARK)
-    else:          # between drawn-back curtains, its sill under it
-        p.rect(x, top, 0.42 * s, 0.52 * s, None, DARK, width)
+    """The picture of the note's question k, centred on (x, top): a pen in the cup (how many
+    there?), the wall clock (what hour?), the window's glass (how many panes?)."""
+    if k == 0:     # a pen going into the desk's cup: how many stand there?
+        p.line(x - 0.06 * s, top - 0.02 * s, x + 0.2 * s, top + 0.38 * s, DARK, width * 1.4)
+        p.poly([(x - 0.22 * s, top + 0.02 * s), (x + 0.2 * s, top + 0.02 * s), (x + 0.16 * s, top - 0.36 * s),
+                (x - 0.18 * s, top - 0.36 * s)], LIGHT, DARK, width)
+    elif k == 1:   # the wall clock: its face ringed with the hours, no hands to give the one
+        p.circle(x, top + 0.12 * s, 0.25 * s, LIGHT, DARK, width)
+        for h in range(12):
+            a = math.radians(30 * h)
+            r0 = 0.13 if h % 3 == 0 else 0.17
+            p.line(x + r0 * s * math.sin(a), top + 0.12 * s + r0 * s * math.cos(a),
+                   x + 0.21 * s * math.sin(a), top + 0.12 * s + 0.21 * s * math.cos(a), DARK, width * 0.6)
+        p.circle(x, top + 0.12 * s, 0.035 * s, DARK)
+        p.line(x, top - 0.13 * s, x, top - 0.33 * s, DARK, width * 0.7)   # its pendulum
+        p.circle(x, top - 0.35 * s, 0.06 * s, DARK)
+    else:          # the window: glass with a shine on it, between drawn-back curtains, its sill under it
+        p.rect(x, top, 0.42 * s, 0.52 * s, "#cfe0ee", DARK, width)
+        p.line(x - 0.1 * s, top + 0.05 * s, x + 0.04 * s, top + 0.2 * s, LIGHT, width)
+        p.line(x - 0.08 * s, top - 0.12 * s, x + 0.1 * s, top + 0.06 * s, LIGHT, width)
         for sx in (-1, 1):
             p.poly([(x + sx * 0.3 * s, top + 0.3 * s), (x + sx * 0.12 * s, top + 0.3 * s),
                     (x + sx * 0.3 * s, top - 0.1 * s)], DARK, DARK, width * 0.5)
@@ -286,6 +312,7 @@ def door_edge(p, ox, oy, k):
 
 def main_picture(name, lamp=False, moved=False):
     p = view()
+    sconce(p, *SCONCES["main"], 1.0, lit=False)
     # desk, left
     p.rect(-4.6, 1.65, 1.5, 1.0, LIGHT if lamp else "#d9ccb5", DARK, 3)   # the note
     p.circle(-4.6, 2.1, 0.08, RED)
@@ -391,11 +418,15 @@ assert d.DESK_CODE[2] % WINDOW_ROWS == 0, "the window's panes must fill whole ro
 def bg_window():
     p = view()
     room_walls(p, rug=(1.0, 7.0))
-    # the window, evening outside
-    p.box(-5.6, 3.3, -0.4, -1.3, "#f3c98b")
-    p.box(-5.6, 0.4, -0.4, -1.3, "#c98e6a")
-    p.circle(-2.0, 0.6, 0.7, "#ffe29a")
-    p.box(-5.6, -0.2, -0.4, -1.3, "#8f6b4b")
+    sconce(p, *SCONCES["window"], 1.0, lit=True)
+    # the window, night outside: a thin moon over dark hills, so no daylight reaches the desk
+    p.box(-5.6, 3.3, -0.4, -1.3, "#2e3a5e")
+    p.box(-5.6, 0.6, -0.4, -1.3, "#3b4872")
+    p.circle(-1.7, 2.2, 0.5, "#f4ecc8")
+    p.circle(-1.48, 2.36, 0.44, "#2e3a5e")
+    for x, y in ((-4.9, 2.8), (-3.6, 2.2), (-2.6, 3.0), (-4.2, 1.2), (-1.0, 1.1)):
+        p.circle(x, y, 0.05, "#f4ecc8")
+    p.poly([(-5.6, -0.1), (-4.4, 0.5), (-3.2, 0.0), (-2.0, 0.6), (-0.4, 0.1), (-0.4, -1.3), (-5.6, -1.3)], "#1f2640")
     p.rect(-3.0, 1.0, 5.2, 4.6, None, LIGHT, 24)
     columns = d.DESK_CODE[2] // WINDOW_ROWS
     for k in range(1, columns):
@@ -433,6 +464,7 @@ def bg_desk():
     # the blank note pinned above the desk: its digits show only in the lamp's light
     p.rect(-1.2, 2.2, 3.0, 1.8, "#d9ccb5", DARK, 4, r=0.05)
     p.circle(-1.2, 2.95, 0.12, RED, DARK, 3)
+    sconce(p, *DESK_SCONCE, 2.0, lit=False)
     # the lamp's place: a mat and a socket on the wall
     p.ellipse(-5.4, -0.45, 1.2, 0.3, WOOD3, DARK, 4)
     p.rect(-7.0, 0.9, 0.6, 0.8, LIGHT, DARK, 4, r=0.1)
@@ -664,6 +696,7 @@ def cabinet_b_inside(p, cx, cy, s):
 def bg_cabinet():
     p = view()
     room_walls(p)
+    sconce(p, *SCONCES["cabinet"], 1.0, lit=True)
     cabinet_b_front(p, *cabinet_frame("cabinet"))
     save("bg_cabinet", p)
 
@@ -735,6 +768,7 @@ def box_small(p, cx, cy, s):
 def bg_left():
     p = view()
     room_walls(p)
+    sconce(p, *SCONCES["left"], 1.0, lit=True)
     # stool for the lamp
     p.ellipse(-4.6, -1.55, 1.3, 0.3, WOOD2, DARK, 4)
     for dx in (-0.9, 0.9):

@@ -332,7 +332,7 @@ for view, name, pos, size, picture, said in (
         ("window", "curtain_right", (0.3, 0.78), (1.3, 5.4), "curtain_r",
          ("Heavy velvet curtains.", "厚いビロードのカーテン。")),
         ("window", "window_pane", (-3.0, 1.4), (5.0, 3.8), None,
-         ("A pretty evening out there. The window is painted shut.", "外はきれいな夕暮れ。窓は塗り固められている。")),
+         ("Night outside, and a thin moon. The window is painted shut.", "外は夜、細い月。窓は塗り固められている。")),
         ("window", "sofa", (3.9, -0.33), (7.0, 4.1), "sofa",
          ("Nothing behind the cushions. Below, it's dark.", "クッションの裏には何もない。下は暗い。")),
         ("left", "mirror", (-0.8, 0.6), (1.9, 4.3), "mirror",
@@ -363,6 +363,12 @@ for view, name, pos, size, picture, said in (
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
                                    ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
     keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
+# The wall lights: the one over the desk is why that corner is dark.
+LIT = ("A wall light, burning low and warm.", "壁の明かり。暖かく、ほの暗く灯っている。")
+DEAD = ("Its bulb has burnt out. The desk will need a lamp of its own.", "電球が切れている。机には別の明かりが要る。")
+for view, at in art.SCONCES.items():
+    R.keepsake(view, "sconce_" + view, at, art.SCONCE_SIZE, None, DEAD if view == "main" else LIT)
+R.keepsake("desk", "sconce_desk", art.DESK_SCONCE, [2 * v for v in art.SCONCE_SIZE], None, DEAD)
 # The bookshelf, swung aside, is only furniture again.
 R.show_with(main_move, R.keepsake("main", "shelf_swung", (5.8, 0.0), (1.8, 7.4), None,
                                   ("The bookshelf swung aside on hidden hinges.", "本棚は隠れた蝶番で脇へ開いた。")))

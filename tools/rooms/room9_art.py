@@ -281,6 +281,7 @@ def bookshelf(p, ox, oy, k, buttons=True):
         return ox + x * k, oy + y * k
     p.box(*T(-3.0, 3.3), *T(3.0, -3.3), WOOD, DARK, 5 * k)
     p.box(*T(-2.7, 3.05), *T(2.7, -3.05), WOOD3)
+    hinges(p, *T(3.0, 0), k)
     for y in SHELF_BOARDS:
         p.box(*T(-2.7, y), *T(2.7, y - 0.16), WOOD2)
     shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[0], 0)
@@ -297,6 +298,16 @@ def bookshelf(p, ox, oy, k, buttons=True):
     if buttons:
         for x, colour in zip(BUTTON_X, d.BOOKS):
             book_spine(p, *T(x, BUTTON_Y), BUTTON_SIZE[0] * k, BUTTON_SIZE[1] * k, colour, stroke=3 * k)
+
+
+HINGE_Y = (2.4, -2.4)   # the shelf's hinges on its right-hand edge, in shelf units
+
+
+def hinges(p, x, y, k, heights=HINGE_Y):
+    """Brass hinges on the shelf's right-hand edge, the side it swings on."""
+    for h in heights:
+        p.rect(x, y + h * k, 0.16 * k, 0.6 * k, GOLD2, DARK, 3 * k, r=0.03 * k)
+        p.line(x, y + (h + 0.24) * k, x, y + (h - 0.24) * k, DARK, 2 * k)
 
 
 def door_edge(p, ox, oy, k):
@@ -345,13 +356,10 @@ def main_picture(name, lamp=False, moved=False):
         swung_shelf(p)
     else:
         bookshelf(p, *SHELF_AT, 1.0)
-        # the hidden door gives itself away: light along its edge past the shelf, under the
-        # shelf, and a draught curling out across the floor
+        # the hidden door gives itself away: light along its edge past the shelf's free
+        # side, and under the shelf
         door_edge(p, 3.6, 0.0, 1.0)
         p.box(1.0, -3.3, 3.6, -3.42, WARM, None, opacity=0.9)
-        for y in (-2.75, -3.05):
-            p.poly([(0.45, y), (0.05, y - 0.12), (-0.3, y + 0.02), (-0.75, y - 0.1)], None, LIGHT, 4,
-                   opacity=0.8, closed=False)
     p.ellipse(-0.5, -4.0, 4.5, 0.6, TEAL2, None, opacity=0.45)
     save(name, p)
 
@@ -364,7 +372,12 @@ def swung_shelf(p):
     for t in (0.33, 0.66):
         x = near + (hinge - near) * t
         p.line(x, 3.75 - 0.45 * t, x, -3.75 + 0.45 * t, WOOD3, 4)
+    # the battens that hold its boards, across the back at the boards' heights
+    for y in SHELF_BOARDS:
+        p.line(near, y * 3.75 / 3.3, hinge, y, WOOD3, 8)
     p.poly([(near - 0.3, 3.7), (near, 3.75), (near, -3.75), (near - 0.3, -3.7)], WOOD, DARK, 4)
+    # the hinges it swung on, where the shelf standing closed shows them
+    hinges(p, hinge, 0, 1.0, [h * 0.95 for h in HINGE_Y])
 
 
 def lamp_cord(p, points, width):
@@ -1010,7 +1023,8 @@ def main():
 
 def card():
     """The inside of this room's card on the room-select screen: the study's striped wall and
-    wainscot, the desk with its lit lamp, the clock and the bookshelf with its labelled books."""
+    wainscot, the desk with its lit lamp, the clock and the bookshelf with its labelled books
+    and the hinges it swings on."""
     stripes = "".join(f'<rect x="{x}" y="24" width="7" height="126" fill="{PAPER2}"/>' for x in range(34, 388, 30))
     spines = "".join(f'<rect x="{262 + 24 * k}" y="104" width="18" height="40" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
                      f'<rect x="{265 + 24 * k}" y="118" width="12" height="9" fill="{LIGHT}"/>'
@@ -1036,4 +1050,6 @@ def card():
         f'<rect x="258" y="144" width="104" height="6" fill="{WOOD2}"/>'
         f'<rect x="258" y="98" width="104" height="6" fill="{WOOD2}"/>'
         f'<rect x="258" y="196" width="104" height="6" fill="{WOOD2}"/>' + spines +
+        "".join(f'<rect x="365" y="{y}" width="7" height="20" fill="{GOLD2}" stroke="{DARK}" stroke-width="1.5"/>'
+                for y in (66, 214)) +
         f'<rect x="60" y="226" width="150" height="30" fill="{RUG}"/>'))

@@ -68,8 +68,8 @@ ITEMS = [
          line=("Good for reaching into narrow gaps.", "狭いすき間に届きそうだ。")),
     # The book has two more close-ups: open with the ring in its hollow, and empty.
     Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
-         line=("A heavy journal. Its clasp is locked by a very small keyhole.",
-               "重い日記帳。留め金にとても小さな鍵穴がある。")),
+         line=("A journal, its clasp locked by a tiny keyhole.",
+               "日記帳。留め金の小さな鍵穴で閉じられている。")),
     # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
     Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
          line=("A barred ring, for the box's gold-rimmed socket.",

@@ -68,7 +68,7 @@ def room_walls(p, floor_y=-2.6, rug=None):
 # which is why that corner is dark until the lamp stands there.
 SCONCE_SIZE = (0.9, 1.1)   # in a wall's view
 SCONCES = {"main": (-6.6, 2.35), "window": (4.0, 2.6), "cabinet": (-6.4, 2.3), "left": (2.2, 1.9)}
-DESK_SCONCE = (-5.2, 3.0)  # the burnt-out one as the desk's close view shows it, twice the size
+DESK_SCONCE = (-7.2, 2.45)  # the burnt-out one as the desk's close view shows it, larger
 
 
 def sconce(p, cx, cy, s, lit):
@@ -153,16 +153,17 @@ def question_picture(p, k, x, top, s, width):
         p.line(x - 0.06 * s, top - 0.02 * s, x + 0.2 * s, top + 0.38 * s, DARK, width * 1.4)
         p.poly([(x - 0.22 * s, top + 0.02 * s), (x + 0.2 * s, top + 0.02 * s), (x + 0.16 * s, top - 0.36 * s),
                 (x - 0.18 * s, top - 0.36 * s)], LIGHT, DARK, width)
-    elif k == 1:   # the wall clock: its face ringed with the hours, no hands to give the one
-        p.circle(x, top + 0.12 * s, 0.25 * s, LIGHT, DARK, width)
-        for h in range(12):
+    elif k == 1:   # the wall clock as it hangs: its case, its face marked at the quarters (no
+        # hands to give the hour) and its pendulum
+        p.rect(x, top - 0.05 * s, 0.38 * s, 0.78 * s, None, DARK, width, r=0.05 * s)
+        cy = top + 0.16 * s
+        p.circle(x, cy, 0.15 * s, LIGHT, DARK, width * 0.8)
+        for h in (0, 3, 6, 9):
             a = math.radians(30 * h)
-            r0 = 0.13 if h % 3 == 0 else 0.17
-            p.line(x + r0 * s * math.sin(a), top + 0.12 * s + r0 * s * math.cos(a),
-                   x + 0.21 * s * math.sin(a), top + 0.12 * s + 0.21 * s * math.cos(a), DARK, width * 0.6)
-        p.circle(x, top + 0.12 * s, 0.035 * s, DARK)
-        p.line(x, top - 0.13 * s, x, top - 0.33 * s, DARK, width * 0.7)   # its pendulum
-        p.circle(x, top - 0.35 * s, 0.06 * s, DARK)
+            p.line(x + 0.07 * s * math.sin(a), cy + 0.07 * s * math.cos(a),
+                   x + 0.12 * s * math.sin(a), cy + 0.12 * s * math.cos(a), DARK, width * 0.5)
+        p.line(x, cy - 0.15 * s, x, top - 0.3 * s, DARK, width * 0.6)
+        p.circle(x, top - 0.3 * s, 0.05 * s, DARK)
     else:          # the window: glass with a shine on it, between drawn-back curtains, its sill under it
         p.rect(x, top, 0.42 * s, 0.52 * s, "#cfe0ee", DARK, width)
         p.line(x - 0.1 * s, top + 0.05 * s, x + 0.04 * s, top + 0.2 * s, LIGHT, width)

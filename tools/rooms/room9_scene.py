@@ -368,7 +368,7 @@ LIT = ("A wall light, burning low and warm.", "壁の明かり。暖かく、ほ
 DEAD = ("Its bulb has burnt out. The desk will need a lamp of its own.", "電球が切れている。机には別の明かりが要る。")
 for view, at in art.SCONCES.items():
     R.keepsake(view, "sconce_" + view, at, art.SCONCE_SIZE, None, DEAD if view == "main" else LIT)
-R.keepsake("desk", "sconce_desk", art.DESK_SCONCE, [2 * v for v in art.SCONCE_SIZE], None, DEAD)
+R.keepsake("desk", "sconce_desk", art.DESK_SCONCE, (1.5, 1.9), None, DEAD)
 # The bookshelf, swung aside, is only furniture again.
 R.show_with(main_move, R.keepsake("main", "shelf_swung", (5.8, 0.0), (1.8, 7.4), None,
                                   ("The bookshelf swung aside on hidden hinges.", "本棚は隠れた蝶番で脇へ開いた。")))

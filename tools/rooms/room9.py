@@ -5,7 +5,8 @@ all read them from here, so the clue drawn and the answer tested cannot drift ap
 The story of the room, first tap to the door:
   1. A small key lies on the window sill. It opens the desk's drawer: a rod and the first
      memo, which shows the first three books of an order.
-  2. The desk is too dark to read. The lamp stands on the stool by the left wall; set on
+  2. The desk is too dark to read: the wall light over it has burnt out, while the other
+     walls' lights burn. The lamp stands on the stool by the left wall; set on
      the desk, it lights the note pinned above it: three questions, one for each wheel of the
      wheel box. How many pens are in the cup, what hour the stopped clock shows, how many
      panes the window has: the room draws each answer.

@@ -140,9 +140,10 @@ TEST_F(Room9, TheRingsGoIntoTheBoxInAnyOrderAndTheLastOneWakesThem) {
     SetUp();
     Look("box");
     for (const char* r : {"ring1", "ring2", "ring3"}) Hold(r);
-    // With no ring in hand the lid does nothing.
+    // With no ring in hand the lid only says what it is.
     Tap("view_box/sockets");
     EXPECT_FALSE(Shown("view_box/box1") || Shown("view_box/box2") || Shown("view_box/box3"));
+    EXPECT_TRUE(Shown("Canvas/note_sockets_nothing"));
     for (size_t i = 0; i < order.size(); ++i) {
       std::string n = std::to_string(order[i]);
       Select("ring" + n);
@@ -152,6 +153,11 @@ TEST_F(Room9, TheRingsGoIntoTheBoxInAnyOrderAndTheLastOneWakesThem) {
       EXPECT_TRUE(Shown("view_left/mini_ring" + n));
       EXPECT_EQ(Shown("view_box/move_box_panel"), i == 2);
       EXPECT_EQ(Gone("view_box/sockets"), i == 2);
+      if (i == 2) break;
+      // Empty hands after a ring is set hear why it does not turn yet, not what the lid is.
+      Tap("view_box/sockets");
+      EXPECT_TRUE(Shown("Canvas/note_sockets_waiting"));
+      EXPECT_FALSE(Shown("Canvas/note_sockets_nothing"));
     }
   } while (std::next_permutation(order.begin(), order.end()));
 }
@@ -229,22 +235,27 @@ TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
 TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
   Look("cabinet_a");
   // Teal, gold, red, teal, plum. Teal is the right first book, so a wrong teal counts 1.
+  // Each push says how it went: '+' this book stays in, '-' the books spring back.
   struct Case {
     std::vector<const char*> presses;
+    const char* said;
     int count;
   };
   const Case cases[] = {
-      {{"teal", "gold", "red", "teal", "gold"}, 0},
-      {{"teal", "gold", "red", "teal", "teal"}, 1},
-      {{"teal", "gold", "gold"}, 0},
-      {{"teal", "teal", "gold", "red"}, 3},
+      {{"teal", "gold", "red", "teal", "gold"}, "++++-", 0},
+      {{"teal", "gold", "red", "teal", "teal"}, "++++-", 1},
+      {{"teal", "gold", "gold"}, "++-", 0},
+      {{"teal", "teal", "gold", "red"}, "+-++", 3},
+      {{"red"}, "-", 0},
   };
   for (const Case& c : cases) {
     O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number = 0;
-    for (const char* b : c.presses) {
-      Press(std::string("view_cabinet_a/book_") + b);
-      // Right or wrong, a push says so, after the pushed picture has gone.
-      EXPECT_TRUE(Shown(std::string("Canvas/note_book_") + b)) << b;
+    for (size_t k = 0; k < c.presses.size(); ++k) {
+      const std::string b = c.presses[k];
+      Press("view_cabinet_a/book_" + b);
+      const bool right = c.said[k] == '+';
+      EXPECT_EQ(Shown("Canvas/note_book_" + b + "_in"), right) << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_books_broken"), !right) << k << " " << b;
     }
     EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
     EXPECT_FALSE(Shown("view_main/main_move"));
@@ -318,7 +329,7 @@ TEST_F(Room9, TheFirstLineIsSaidOnArrivalAndGoesWithTheFirstMove) {
   EXPECT_FALSE(Shown("Canvas/note_arrival"));
 }
 
-TEST_F(Room9, TheDoorTappedTwiceClearsTheRoomOnce) {
+TEST_F(Room9, TheDoorTappedTwiceStandsOpenAMomentThenClearsTheRoomOnce) {
   test::TempDir dir;
   Start(dir.File("progress.json"));
   O("view_main/open_door_r9").Show();
@@ -330,6 +341,10 @@ TEST_F(Room9, TheDoorTappedTwiceClearsTheRoomOnce) {
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_door"));
   EXPECT_FALSE(O("view_main/open_door_r9").Find<BoxCollider2D>()->enabled);
+  // The open door is seen in full light, its line up, before the fade begins.
+  test::Advance(*game, 1.5);
+  EXPECT_FALSE(e().fader().fading());
+  test::Advance(*game, 0.2);
   EXPECT_EQ(e().prefs().GetInt("main9"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main9\""), std::string::npos);
   EXPECT_TRUE(e().fader().fading());

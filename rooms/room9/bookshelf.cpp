@@ -3,6 +3,7 @@
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
 #include "framework/views.h"
+#include "platform/engine.h"
 #include "rooms/room9/description.h"
 #include "shell/audio.h"
 
@@ -33,6 +34,9 @@ void Panel_a_r9::Fields(FieldVisitor& f) {
   f.Field("books_in", books_in);
   f.Field("studs", studs);
   f.Field("se3", se3);
+  f.Field("right", right);
+  f.Field("wrong", wrong);
+  f.Field("seconds", seconds);
 }
 
 Sequence Panel_a_r9::open() {
@@ -41,7 +45,8 @@ Sequence Panel_a_r9::open() {
   const int before = Number ? Number->number : 0;
   const bool opened = AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength);
   const int count = Number ? Number->number : 0;
-  if (!opened && count <= before) {
+  const bool broken = !opened && count <= before;
+  if (broken) {
     // The run is broken: the books spring back, and only a new first book stays in.
     PlaySE(se3);
     if (books_in)
@@ -49,7 +54,10 @@ Sequence Panel_a_r9::open() {
   }
   if (count > 0) Show(book_in);
   ShowRun(count);
-  if (!opened) co_return;
+  if (!opened) {
+    ShowUntilNextTap(broken ? wrong : right, seconds);
+    co_return;
+  }
   // The memos have told all they can: both go, held or not.
   SpendItem(memo1.get(), room9::kMemo1);
   SpendItem(memo2.get(), room9::kMemo2);

@@ -33,6 +33,10 @@ class Panel_a_r9 : public Component {
   SceneObject* books_in = nullptr;  // the group of every book's `book_in`
   SceneObject* studs = nullptr;     // the group of the lit studs, one per place in the order
   Sound se3;
+  // What a push says: this book stays in, or the run broke; `seconds` to read either.
+  SceneObject* right = nullptr;
+  SceneObject* wrong = nullptr;
+  float seconds = 3;
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

@@ -5,13 +5,15 @@
 
 namespace escape {
 
-void Open_door_r9::OnTap() {
+Sequence Open_door_r9::open() {
   auto* box = object().Find<BoxCollider2D>();
-  // Two taps landing in one frame both reach the door before its collider is off.
-  if ((box && !box->enabled) || !BeginRoomExit(engine())) return;
+  // Two taps landing in one frame both reach the door before its collider is off. The
+  // departure is claimed at once, so nothing else starts a fade while the door stands open.
+  if ((box && !box->enabled) || !BeginRoomExit(engine())) co_return;
   if (box) box->enabled = false;
   PlaySE(se);
   Show(main_door);
+  co_await Wait(kOpenSeenSeconds);
   RoomClearTail(engine(), 9);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The door behind the bookshelf. It needs no key: the first tap opens it and clears the
-// room at once; its collider goes off, so a second tap reaches nothing.
+// The door behind the bookshelf. It needs no key: the first tap opens it, and the open door
+// stands in full light a moment, with its closing line, before the room clears and fades.
+// Its collider goes off at once, so a second tap reaches nothing.
 
 #include "platform/builtins.h"
 
@@ -9,6 +10,8 @@ namespace escape {
 class Open_door_r9 : public Component {
  public:
   static constexpr std::string_view kType = "Open_door_r9";
+  // How long the open door is seen before the fade begins.
+  static constexpr double kOpenSeenSeconds = 1.6;
   SceneObject* main_door = nullptr;
   Sound se;
 
@@ -16,7 +19,10 @@ class Open_door_r9 : public Component {
     f.Field("main_door", main_door);
     f.Field("se", se);
   }
-  void OnTap() override;
+  void OnTap() override { StartSequence(open()); }
+
+ private:
+  Sequence open();
 };
 
 }  // namespace escape

@@ -1,9 +1,13 @@
 #include "rooms/room9/item_uses.h"
 
+#include <algorithm>
+
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
+#include "platform/engine.h"
 #include "rooms/room9/description.h"
 #include "shell/audio.h"
+#include "shell/flag_manager.h"
 
 namespace escape {
 
@@ -106,10 +110,19 @@ void Use_ring_r9::Fields(FieldVisitor& f) {
   f.Field("box3", box3);
   f.Field("move_box_panel", move_box_panel);
   f.Field("se", se);
+  f.Field("empty", empty);
+  f.Field("waiting", waiting);
+  f.Field("seconds", seconds);
 }
 
 // The rings go in any order, one a tap; the tap that sets the last one opens the way on.
 void Use_ring_r9::OnTap() {
+  const auto& flags = Flags(engine());
+  if (std::none_of(flags.begin(), flags.end(), [](bool selected) { return selected; })) {
+    const bool anySet = IsShown(box1) || IsShown(box2) || IsShown(box3);
+    ShowUntilNextTap(anySet ? waiting : empty, seconds);
+    return;
+  }
   if (TakeSelectedItem(*this, kRing1, ring1.get(), se)) Show(box1);
   if (TakeSelectedItem(*this, kRing2, ring2.get(), se)) Show(box2);
   if (TakeSelectedItem(*this, kRing3, ring3.get(), se)) Show(box3);

@@ -97,6 +97,11 @@ class Use_ring_r9 : public Component {
   SceneObject* box3 = nullptr;
   SceneObject* move_box_panel = nullptr;
   Sound se;
+  // Said to empty hands: what the sockets are, and, once a ring sits in one, that the rings
+  // hold fast until all three are in.
+  SceneObject* empty = nullptr;
+  SceneObject* waiting = nullptr;
+  float seconds = 3;
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override;

@@ -5,7 +5,8 @@ all read them from here, so the clue drawn and the answer tested cannot drift ap
 The story of the room, first tap to the door:
   1. A small key lies on the window sill. It opens the desk's drawer: a rod and the first
      memo, which shows the first three books of an order.
-  2. The desk is too dark to read. The lamp stands on the stool by the left wall; set on
+  2. The desk is too dark to read: the wall light over it has burnt out, while the other
+     walls' lights burn. The lamp stands on the stool by the left wall; set on
      the desk, it lights the note pinned above it: three questions, one for each wheel of the
      wheel box. How many pens are in the cup, what hour the stopped clock shows, how many
      panes the window has: the room draws each answer.
@@ -28,9 +29,9 @@ from kit.description import Gone, Held, Hint, Item, Shown, Spent
 
 NUMBER = 9
 MUSIC = "bgm_room2.wav"
-# Said as the player steps in: the way they came is shut, and the study hides another.
-ARRIVAL = ("The study door clicks shut behind you. There must be another way out of here.",
-           "背後で書斎の扉がカチリと閉まった。どこかに別の出口があるはずだ。")
+# Said as the player steps in: no wall shows a door; the only one is behind the bookshelf.
+ARRIVAL = ("You come to in a quiet study with no door in sight. The way out must be hidden here.",
+           "気がつくと静かな書斎にいた。扉はどこにも見えない。出口はどこかに隠されているはずだ。")
 
 # Grid cell (i, j) of each view: its centre is (20 i, -10 j). The bookshelf's close view
 # sits one across and one up from the main view, so that the shelf's success (a camera move
@@ -68,8 +69,8 @@ ITEMS = [
          line=("Good for reaching into narrow gaps.", "狭いすき間に届きそうだ。")),
     # The book has two more close-ups: open with the ring in its hollow, and empty.
     Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
-         line=("Its clasp is locked: select the tiny key, tap the clasp.",
-               "留め金に鍵がかかっている。小さな鍵を選んで留め金をタップ。")),
+         line=("A journal, its clasp locked by a tiny keyhole.",
+               "日記帳。留め金の小さな鍵穴で閉じられている。")),
     # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
     Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
          line=("A barred ring, for the box's gold-rimmed socket.",
@@ -94,7 +95,7 @@ BOOK_OPEN = (("Hollow book", "くり抜かれた本"),
              ("Its pages are hollow. Something glints inside.",
               "ページがくり抜かれている。中で何かが光っている。"))
 BOOK_EMPTY = (("Hollow book", "くり抜かれた本"),
-              ("Empty now: its ring is in the bar.", "中は空になった。リングはバーにある。"))
+              ("Its hollow is empty now: you took the ring.", "くり抜きの中は空だ。リングはもう取った。"))
 
 # --- the answers ---------------------------------------------------------------------------
 

@@ -64,6 +64,25 @@ def room_walls(p, floor_y=-2.6, rug=None):
 
 # --- shared drawings ---------------------------------------------------------------------
 
+# The study is lit by wall lights, one on every wall; the one over the desk has burnt out,
+# which is why that corner is dark until the lamp stands there.
+SCONCE_SIZE = (0.9, 1.1)   # in a wall's view
+SCONCES = {"main": (-6.6, 2.35), "window": (4.0, 2.6), "cabinet": (-6.4, 2.3), "left": (2.2, 1.9)}
+DESK_SCONCE = (-7.2, 2.45)  # the burnt-out one as the desk's close view shows it, larger
+
+
+def sconce(p, cx, cy, s, lit):
+    """A wall light at (cx, cy), s its scale: a brass plate, an arm and a shade over its bulb;
+    lit, a warm glow round it."""
+    if lit:
+        p.ellipse(cx, cy - 0.1 * s, 1.1 * s, 0.9 * s, WARM, None, opacity=0.3)
+    p.rect(cx, cy - 0.25 * s, 0.22 * s, 0.42 * s, GOLD2, DARK, 3 * s, r=0.05 * s)
+    p.line(cx, cy - 0.12 * s, cx, cy + 0.1 * s, DARK, 4 * s)
+    p.circle(cx, cy + 0.08 * s, 0.1 * s, WARM if lit else "#5b5350", DARK, 2 * s)
+    p.poly([(cx - 0.18 * s, cy + 0.42 * s), (cx + 0.18 * s, cy + 0.42 * s), (cx + 0.34 * s, cy + 0.05 * s),
+            (cx - 0.34 * s, cy + 0.05 * s)], "#e9dcc0" if lit else "#a89f91", DARK, 3 * s)
+
+
 def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
     """Ring k (0-based) of radius r with its bar turned `angle` degrees counter-clockwise."""
     col, col2 = RING_COLOURS[k]
@@ -128,19 +147,27 @@ def question_mark(p, cx, cy, h, width):
 
 
 def question_picture(p, k, x, top, s, width):
-    """The picture of the note's question k, centred on (x, top): a pen (how many in the
-    cup?), the wall clock (what hour?), a window (how many panes?)."""
-    if k == 0:
-        p.line(x - 0.18 * s, top - 0.28 * s, x + 0.16 * s, top + 0.3 * s, DARK, width * 1.6)
-        p.poly([(x - 0.18 * s, top - 0.28 * s), (x - 0.2 * s, top - 0.4 * s), (x - 0.1 * s, top - 0.33 * s)],
-               DARK, DARK, width)
-    elif k == 1:   # its face over its pendulum's case, no hands to give the hour
-        p.rect(x, top - 0.2 * s, 0.26 * s, 0.3 * s, None, DARK, width * 0.8)
-        p.line(x, top - 0.08 * s, x, top - 0.28 * s, DARK, width * 0.6)
-        p.circle(x, top + 0.1 * s, 0.21 * s, LIGHT, DARK, width)
-        p.circle(x, top + 0.1 * s, 0.03 * s, DARK)
-    else:          # between drawn-back curtains, its sill under it
-        p.rect(x, top, 0.42 * s, 0.52 * s, None, DARK, width)
+    """The picture of the note's question k, centred on (x, top): a pen in the cup (how many
+    there?), the wall clock (what hour?), the window's glass (how many panes?)."""
+    if k == 0:     # a pen going into the desk's cup: how many stand there?
+        p.line(x - 0.06 * s, top - 0.02 * s, x + 0.2 * s, top + 0.38 * s, DARK, width * 1.4)
+        p.poly([(x - 0.22 * s, top + 0.02 * s), (x + 0.2 * s, top + 0.02 * s), (x + 0.16 * s, top - 0.36 * s),
+                (x - 0.18 * s, top - 0.36 * s)], LIGHT, DARK, width)
+    elif k == 1:   # the wall clock as it hangs: its case, its face marked at the quarters (no
+        # hands to give the hour) and its pendulum
+        p.rect(x, top - 0.05 * s, 0.38 * s, 0.78 * s, None, DARK, width, r=0.05 * s)
+        cy = top + 0.16 * s
+        p.circle(x, cy, 0.15 * s, LIGHT, DARK, width * 0.8)
+        for h in (0, 3, 6, 9):
+            a = math.radians(30 * h)
+            p.line(x + 0.07 * s * math.sin(a), cy + 0.07 * s * math.cos(a),
+                   x + 0.12 * s * math.sin(a), cy + 0.12 * s * math.cos(a), DARK, width * 0.5)
+        p.line(x, cy - 0.15 * s, x, top - 0.3 * s, DARK, width * 0.6)
+        p.circle(x, top - 0.3 * s, 0.05 * s, DARK)
+    else:          # the window: glass with a shine on it, between drawn-back curtains, its sill under it
+        p.rect(x, top, 0.42 * s, 0.52 * s, "#cfe0ee", DARK, width)
+        p.line(x - 0.1 * s, top + 0.05 * s, x + 0.04 * s, top + 0.2 * s, LIGHT, width)
+        p.line(x - 0.08 * s, top - 0.12 * s, x + 0.1 * s, top + 0.06 * s, LIGHT, width)
         for sx in (-1, 1):
             p.poly([(x + sx * 0.3 * s, top + 0.3 * s), (x + sx * 0.12 * s, top + 0.3 * s),
                     (x + sx * 0.3 * s, top - 0.1 * s)], DARK, DARK, width * 0.5)
@@ -255,6 +282,7 @@ def bookshelf(p, ox, oy, k, buttons=True):
         return ox + x * k, oy + y * k
     p.box(*T(-3.0, 3.3), *T(3.0, -3.3), WOOD, DARK, 5 * k)
     p.box(*T(-2.7, 3.05), *T(2.7, -3.05), WOOD3)
+    hinges(p, *T(3.0, 0), k)
     for y in SHELF_BOARDS:
         p.box(*T(-2.7, y), *T(2.7, y - 0.16), WOOD2)
     shelf_row(p, T, k, -2.6, 2.6, SHELF_BOARDS[0], 0)
@@ -273,6 +301,16 @@ def bookshelf(p, ox, oy, k, buttons=True):
             book_spine(p, *T(x, BUTTON_Y), BUTTON_SIZE[0] * k, BUTTON_SIZE[1] * k, colour, stroke=3 * k)
 
 
+HINGE_Y = (2.4, -2.4)   # the shelf's hinges on its right-hand edge, in shelf units
+
+
+def hinges(p, x, y, k, heights=HINGE_Y):
+    """Brass hinges on the shelf's right-hand edge, the side it swings on."""
+    for h in heights:
+        p.rect(x, y + h * k, 0.16 * k, 0.6 * k, GOLD2, DARK, 3 * k, r=0.03 * k)
+        p.line(x, y + (h + 0.24) * k, x, y + (h - 0.24) * k, DARK, 2 * k)
+
+
 def door_edge(p, ox, oy, k):
     """The hidden door's frame and the light along it, left of the shelf, in shelf units."""
     def T(x, y):
@@ -286,6 +324,7 @@ def door_edge(p, ox, oy, k):
 
 def main_picture(name, lamp=False, moved=False):
     p = view()
+    sconce(p, *SCONCES["main"], 1.0, lit=False)
     # desk, left
     p.rect(-4.6, 1.65, 1.5, 1.0, LIGHT if lamp else "#d9ccb5", DARK, 3)   # the note
     p.circle(-4.6, 2.1, 0.08, RED)
@@ -318,13 +357,10 @@ def main_picture(name, lamp=False, moved=False):
         swung_shelf(p)
     else:
         bookshelf(p, *SHELF_AT, 1.0)
-        # the hidden door gives itself away: light along its edge past the shelf, under the
-        # shelf, and a draught curling out across the floor
+        # the hidden door gives itself away: light along its edge past the shelf's free
+        # side, and under the shelf
         door_edge(p, 3.6, 0.0, 1.0)
         p.box(1.0, -3.3, 3.6, -3.42, WARM, None, opacity=0.9)
-        for y in (-2.75, -3.05):
-            p.poly([(0.45, y), (0.05, y - 0.12), (-0.3, y + 0.02), (-0.75, y - 0.1)], None, LIGHT, 4,
-                   opacity=0.8, closed=False)
     p.ellipse(-0.5, -4.0, 4.5, 0.6, TEAL2, None, opacity=0.45)
     save(name, p)
 
@@ -337,7 +373,12 @@ def swung_shelf(p):
     for t in (0.33, 0.66):
         x = near + (hinge - near) * t
         p.line(x, 3.75 - 0.45 * t, x, -3.75 + 0.45 * t, WOOD3, 4)
+    # the battens that hold its boards, across the back at the boards' heights
+    for y in SHELF_BOARDS:
+        p.line(near, y * 3.75 / 3.3, hinge, y, WOOD3, 8)
     p.poly([(near - 0.3, 3.7), (near, 3.75), (near, -3.75), (near - 0.3, -3.7)], WOOD, DARK, 4)
+    # the hinges it swung on, where the shelf standing closed shows them
+    hinges(p, hinge, 0, 1.0, [h * 0.95 for h in HINGE_Y])
 
 
 def lamp_cord(p, points, width):
@@ -391,11 +432,15 @@ assert d.DESK_CODE[2] % WINDOW_ROWS == 0, "the window's panes must fill whole ro
 def bg_window():
     p = view()
     room_walls(p, rug=(1.0, 7.0))
-    # the window, evening outside
-    p.box(-5.6, 3.3, -0.4, -1.3, "#f3c98b")
-    p.box(-5.6, 0.4, -0.4, -1.3, "#c98e6a")
-    p.circle(-2.0, 0.6, 0.7, "#ffe29a")
-    p.box(-5.6, -0.2, -0.4, -1.3, "#8f6b4b")
+    sconce(p, *SCONCES["window"], 1.0, lit=True)
+    # the window, night outside: a thin moon over dark hills, so no daylight reaches the desk
+    p.box(-5.6, 3.3, -0.4, -1.3, "#2e3a5e")
+    p.box(-5.6, 0.6, -0.4, -1.3, "#3b4872")
+    p.circle(-1.7, 2.2, 0.5, "#f4ecc8")
+    p.circle(-1.48, 2.36, 0.44, "#2e3a5e")
+    for x, y in ((-4.9, 2.8), (-3.6, 2.2), (-2.6, 3.0), (-4.2, 1.2), (-1.0, 1.1)):
+        p.circle(x, y, 0.05, "#f4ecc8")
+    p.poly([(-5.6, -0.1), (-4.4, 0.5), (-3.2, 0.0), (-2.0, 0.6), (-0.4, 0.1), (-0.4, -1.3), (-5.6, -1.3)], "#1f2640")
     p.rect(-3.0, 1.0, 5.2, 4.6, None, LIGHT, 24)
     columns = d.DESK_CODE[2] // WINDOW_ROWS
     for k in range(1, columns):
@@ -433,6 +478,7 @@ def bg_desk():
     # the blank note pinned above the desk: its digits show only in the lamp's light
     p.rect(-1.2, 2.2, 3.0, 1.8, "#d9ccb5", DARK, 4, r=0.05)
     p.circle(-1.2, 2.95, 0.12, RED, DARK, 3)
+    sconce(p, *DESK_SCONCE, 2.0, lit=False)
     # the lamp's place: a mat and a socket on the wall
     p.ellipse(-5.4, -0.45, 1.2, 0.3, WOOD3, DARK, 4)
     p.rect(-7.0, 0.9, 0.6, 0.8, LIGHT, DARK, 4, r=0.1)
@@ -664,6 +710,7 @@ def cabinet_b_inside(p, cx, cy, s):
 def bg_cabinet():
     p = view()
     room_walls(p)
+    sconce(p, *SCONCES["cabinet"], 1.0, lit=True)
     cabinet_b_front(p, *cabinet_frame("cabinet"))
     save("bg_cabinet", p)
 
@@ -735,6 +782,7 @@ def box_small(p, cx, cy, s):
 def bg_left():
     p = view()
     room_walls(p)
+    sconce(p, *SCONCES["left"], 1.0, lit=True)
     # stool for the lamp
     p.ellipse(-4.6, -1.55, 1.3, 0.3, WOOD2, DARK, 4)
     for dx in (-0.9, 0.9):
@@ -976,7 +1024,8 @@ def main():
 
 def card():
     """The inside of this room's card on the room-select screen: the study's striped wall and
-    wainscot, the desk with its lit lamp, the clock and the bookshelf with its labelled books."""
+    wainscot, the desk with its lit lamp, the clock and the bookshelf with its labelled books
+    and the hinges it swings on."""
     stripes = "".join(f'<rect x="{x}" y="24" width="7" height="126" fill="{PAPER2}"/>' for x in range(34, 388, 30))
     spines = "".join(f'<rect x="{262 + 24 * k}" y="104" width="18" height="40" fill="{c}" stroke="{DARK}" stroke-width="2"/>'
                      f'<rect x="{265 + 24 * k}" y="118" width="12" height="9" fill="{LIGHT}"/>'
@@ -1002,4 +1051,6 @@ def card():
         f'<rect x="258" y="144" width="104" height="6" fill="{WOOD2}"/>'
         f'<rect x="258" y="98" width="104" height="6" fill="{WOOD2}"/>'
         f'<rect x="258" y="196" width="104" height="6" fill="{WOOD2}"/>' + spines +
+        "".join(f'<rect x="365" y="{y}" width="7" height="20" fill="{GOLD2}" stroke="{DARK}" stroke-width="1.5"/>'
+                for y in (66, 214)) +
         f'<rect x="60" y="226" width="150" height="30" fill="{RUG}"/>'))

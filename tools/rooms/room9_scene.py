@@ -4,7 +4,7 @@
 stands and what it is wired to; the story of the room is told in the description."""
 from types import SimpleNamespace
 
-from kit.scene import CLOSEUP_SIZE, OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image
+from kit.scene import CLOSEUP_SIZE, OVER, PRESSED, THING, VIEW_SIZE, Obj, Room, image, reading_time
 from rooms import room9 as d
 from rooms import room9_art as art
 
@@ -42,7 +42,7 @@ open_door_r9.components.append({"type": "Open_door_r9", "main_door": main_door, 
 # The study greets the player with a line, and lets them go with another as the door opens.
 R.arrival(d.ARRIVAL, seconds=3.5)
 R.say(open_door_r9, ("Cool night air beyond the door. The study is behind you.",
-                     "扉の向こうから夜の涼しい空気。書斎を後にした。"), seconds=2.2)
+                     "扉の向こうから夜の涼しい空気。書斎を後にした。"))
 # What the desk's close views open, as the room shows it.
 main_drawer = V.add(R.sprite("main", "main_drawer_open", (-4.7, -1.12), (2.2, 0.7), "main_drawer_open", OVER, shown=False))
 main_wheelbox = V.add(R.sprite("main", "main_wheelbox_open", (-2.75, 0.05), (1.5, 1.2), "main_wheelbox_open", OVER, shown=False))
@@ -154,16 +154,23 @@ for colour in d.BOOKS:
     books[colour] = (b, pushed, book_in, (d.positions(d.BOOK_ORDER, colour) + [-1, -1])[:2])
 # The count lives on a book that never completes the order: the last one destroys itself.
 COUNTER = books["red"][0]
+# Every push says how it went, so a right one reads as progress and a wrong one as wrong,
+# even for a player who has not noticed the studs.
+BROKEN = ("Clunk! The books spring back out: that one was not next.",
+          "ガコン！本が元に飛び出した。次はその本ではなかった。")
+broken_note = R.note("note_books_broken", *BROKEN)
 for colour, (b, pushed, book_in, at) in books.items():
+    en, ja = d.NAMES[colour]
+    stays = ("The %s book stays pushed in, and a stud lights under the row." % en,
+             "%sの本が押しこまれたまま。棚の下の鋲が一つ光った。" % ja)
+    stays_note = R.note("note_book_%s_in" % colour, *stays)
     b.components.append({
         "type": "Panel_a_r9", "number": 0, "oknumber1": at[0], "oknumber2": at[1], "Number": COUNTER,
         "cabinet_a_book": pushed, "main_move": main_move, "main_lamp": main_lamp, "main": main,
         "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
         "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav",
-        "book_in": book_in, "books_in": books_in, "studs": studs, "se3": "wrong.wav"})
-    # Each push says so, so a book pressed before the order is known still answers as a button.
-    en, ja = d.NAMES[colour]
-    R.say(b, ("The %s book gives with a click." % en, "%sの本がカチッと動いた。" % ja))
+        "book_in": book_in, "books_in": books_in, "studs": studs, "se3": "wrong.wav",
+        "right": stays_note, "wrong": broken_note, "seconds": max(reading_time(stays[0]), reading_time(BROKEN[0]))})
 
 # --- the desk's lamp, now that the main view's pictures exist -----------------------------------
 
@@ -251,6 +258,12 @@ for k, x in enumerate(SOCKET_X):
     mini.rotation = d.RING_START[k]
     minis.append(mini)
     R.show_with(r, mini)
+# Empty-handed, the lid says what it takes, and once a ring sits in it, why that ring will
+# not turn yet.
+SOCKETS_SAY = {
+    "empty": ("Three sockets, each rimmed in its own metal.", "三つのくぼみ。ふちの金属がそれぞれ違う。"),
+    "waiting": ("Set fast. The rings will turn only once all three sit in the lid.",
+                "しっかりはまった。三つともそろうまで、リングは回らない。")}
 # Once all three sit in the lid the rings turn; they cover the rings just set, turned alike.
 move_box_panel = V.add(R.group("box", "move_box_panel", shown=False))
 rings = [move_box_panel.add(R.sprite("box", "ring%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1),
@@ -266,7 +279,9 @@ for k, r in enumerate(rings):
 sockets.components.append({
     "type": "Use_ring_r9", "ring1": R.icon["ring1"], "ring2": R.icon["ring2"], "ring3": R.icon["ring3"],
     "box1": set_rings[0], "box2": set_rings[1], "box3": set_rings[2], "move_box_panel": move_box_panel,
-    "se": "place.wav"})
+    "se": "place.wav", "empty": R.note("note_sockets_nothing", *SOCKETS_SAY["empty"]),
+    "waiting": R.note("note_sockets_waiting", *SOCKETS_SAY["waiting"]),
+    "seconds": max(reading_time(en) for en, _ in SOCKETS_SAY.values())})
 
 V = R.views["box_inside"]
 # The box holds the second half alone; the bar's icon shows both halves held together.
@@ -317,7 +332,7 @@ for view, name, pos, size, picture, said in (
         ("window", "curtain_right", (0.3, 0.78), (1.3, 5.4), "curtain_r",
          ("Heavy velvet curtains.", "厚いビロードのカーテン。")),
         ("window", "window_pane", (-3.0, 1.4), (5.0, 3.8), None,
-         ("A pretty evening out there. The window is painted shut.", "外はきれいな夕暮れ。窓は塗り固められている。")),
+         ("Night outside, and a thin moon. The window is painted shut.", "外は夜、細い月。窓は塗り固められている。")),
         ("window", "sofa", (3.9, -0.33), (7.0, 4.1), "sofa",
          ("Nothing behind the cushions. Below, it's dark.", "クッションの裏には何もない。下は暗い。")),
         ("left", "mirror", (-0.8, 0.6), (1.9, 4.3), "mirror",
@@ -348,6 +363,12 @@ for view, name, pos, size, picture, said in (
           for where, pos, size in (("top", (0, 2.95), (12.0, 1.4)), ("low", (0, -2.4), (12.0, 1.8)),
                                    ("left", (-4.86, 0.3), (1.7, 2.6)), ("right", (4.86, 0.3), (1.7, 2.6))))):
     keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
+# The wall lights: the one over the desk is why that corner is dark.
+LIT = ("A wall light, burning low and warm.", "壁の明かり。暖かく、ほの暗く灯っている。")
+DEAD = ("Its bulb has burnt out. The desk will need a lamp of its own.", "電球が切れている。机には別の明かりが要る。")
+for view, at in art.SCONCES.items():
+    R.keepsake(view, "sconce_" + view, at, art.SCONCE_SIZE, None, DEAD if view == "main" else LIT)
+R.keepsake("desk", "sconce_desk", art.DESK_SCONCE, (1.5, 1.9), None, DEAD)
 # The bookshelf, swung aside, is only furniture again.
 R.show_with(main_move, R.keepsake("main", "shelf_swung", (5.8, 0.0), (1.8, 7.4), None,
                                   ("The bookshelf swung aside on hidden hinges.", "本棚は隠れた蝶番で脇へ開いた。")))
@@ -370,8 +391,7 @@ for target, nothing, item in (
          ("That won't reach under the sofa.", "それではソファの下に届かない。")),
         (lamp_place, ("A mat by the socket, the size of a lamp's foot.", "コンセント横の敷物。スタンドの台の大きさ。"),
          ("That won't light the desk.", "それでは机は明るくならない。")),
-        (sockets, ("Three sockets, each rimmed in its own metal.", "三つのくぼみ。ふちの金属がそれぞれ違う。"),
-         ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
+        (sockets, None, ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
     R.refuse(target, nothing, item, before=lambda c: c["type"].startswith("Use_"))
 
 # Where a thing is big enough to act on from its wall, the first tap with an item selected

@@ -8,7 +8,7 @@ import calendar
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, RUN_X, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
                                  LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
@@ -467,9 +467,7 @@ def bg_aircon_mark():
     p.rect(x, y, w, h, LIGHT, DARK, 6, r=0.3)
     for k, colour in enumerate(d.COFFEE_ORDER):
         bx = x + (k - 2) * 2.0
-        p.ellipse(bx, y + 0.1, 0.72, 0.95, BEAN[colour], DARK, 6)
-        p.path("M%.1f %.1f q 22 60 0 150" % (p.X(bx) - 4, p.Y(y + 0.85)), None, BEAN2[colour], 12)
-        art.cue(p, d.CUES[colour], bx + 0.32, y - 0.45, 0.2, cue_ink(BEAN[colour]))
+        bean(p, bx, y + 0.1, 1.0, colour)
         if k < len(d.COFFEE_ORDER) - 1:
             arrow(p, bx + 1.0, y + 0.1, 0.36, True, DARK, 6)
     # a small cup drawn on the sticker: the beans are for the coffee machine
@@ -479,6 +477,15 @@ def bg_aircon_mark():
         colour_cues.state(c, colour_cues.layer("room12/bg_aircon_mark.svg", (1778, 1000)),
                           crop=colour_cues.view_crop(x + (d.COFFEE_ORDER.index(c) - 2) * 2.0, y + 0.1, 1.6, 2.0))
         for c in d.COFFEE_BUTTONS])
+
+
+def bean(p, cx, cy, s, colour):
+    """A coffee bean of its button's colour and mark, 1.44 x 1.9 at scale 1: the sticker's
+    and the display's are one drawing."""
+    p.ellipse(cx, cy, 0.72 * s, 0.95 * s, BEAN[colour], DARK, max(2.0, 6 * s))
+    p.path("M%.1f %.1f q %.1f %.1f 0 %.1f" % (p.X(cx) - 4 * s, p.Y(cy + 0.75 * s), p.S(0.22 * s), p.S(0.6 * s),
+                                            p.S(1.5 * s)), None, BEAN2[colour], max(2.0, 12 * s))
+    art.cue(p, d.CUES[colour], cx + 0.32 * s, cy - 0.55 * s, 0.2 * s, cue_ink(BEAN[colour]))
 
 
 def bg_pc():
@@ -508,6 +515,8 @@ def bg_coffee_panel():
     p.rect(0, 0.35, 13.0, 7.0, DARK, None, r=0.5)
     (x, y), (w, h) = where("display")
     p.rect(x, y, w, h, SCREEN2, METAL, 8, r=0.2)
+    for rx in RUN_X:  # the places of a run, dim until a press lights one
+        p.ellipse(x + rx, y, 0.36, 0.48, None, "#5f7a66", 4)
     for colour, bx in COFFEE_X.items():
         p.circle(bx, COFFEE_Y, 1.15, "#1c1622")
     save("bg_coffee_panel", p)
@@ -759,6 +768,9 @@ def sprites():
             p.path("M%.1f %.1f q 10 30 0 70" % (p.X(0) - 2, p.Y(0.35)), None, LIGHT, 6)
             art.cue(p, d.CUES[colour], 0.5, -0.45 if not down else -0.56, 0.22, cue_ink(BEAN[colour]))
             save("coffee_button_%s%s" % (colour, "_down" if down else ""), p)
+        p = sprite_pic(1.0, 1.3)
+        bean(p, 0, 0, 0.6, colour)
+        save("run_bean_" + colour, p)
     colour_cues.group("Room12", "the coffee machine's buttons", "a mark on each button, as on the sticker's beans", [
         colour_cues.state(c, colour_cues.layer("room12/coffee_button_%s.svg" % c, (200, 200))) for c in d.COFFEE_BUTTONS])
 

@@ -85,6 +85,7 @@ CABINET_C_HOLDS = {
     "cabinet_c_panel": {"remocon": ((2.0, 1.75), (0.85, 0.85)), "skey_b": ((3.6, -0.78), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
+RUN_X = tuple(1.25 * (k - (len(d.COFFEE_ORDER) - 1) / 2) for k in range(len(d.COFFEE_ORDER)))  # the beans of a run on the display, from its centre
 # How far cabinet c's door, swung open on its hinge at the right, reaches past its frame:
 # from the wall and from the keypad. The open pictures are that much wider, to the right.
 CABINET_C_SWING, CUPBOARD_SWING = 1.2, 0.9
@@ -235,7 +236,7 @@ for name, said in NOTICES.items():
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
 R.keepsake("main", "plant", *at("plant"), said=(
-    "A rubber plant. Whoever waters it has gone home.", "ゴムの木。水やり係はもう帰ってしまった。"))
+    "A spiky agave. It will not mind being left alone tonight.", "トゲトゲのアガベ。今夜ひとりにされても平気そうだ。"))
 
 # Behind the flap: the sticker says what it is for, not what it says.
 sticker = R.views["aircon_mark"].add(R.hotspot("aircon_mark", "sticker", *at("sticker"),
@@ -387,7 +388,8 @@ for name, (side, said) in KITCHEN_CUPBOARDS.items():
     office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said,
                  inside=(w + reach, h + 0.2, 0, 0))
 R.keepsake("kitchen", "jars", *at("jars"), said=(
-    "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
+    "Four jars: sugar, tea, biscuits and salt. The coffee is in the machine.",
+    "瓶が四つ。砂糖、紅茶、ビスケット、塩。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
 move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("safe"), "safe_small_open", OVER,
                                       shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
@@ -407,7 +409,9 @@ R.say(door3, ("The brew light is on: the machine is doing its part.", "抽出ラ
 (bx, by), _ = at("bay")
 coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.2), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
-                              extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
+                              # the mug taken back is the hot one: the cold one's spent icon goes
+                              extra=[{"type": "Set_active", "obje": R.icon["cup1"], "state": False},
+                                     {"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 # Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
 closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
 R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"),
@@ -440,6 +444,14 @@ for colour in d.COFFEE_BUTTONS:
     b.add(R.sprite("coffee_panel", "pressed", (x, COFFEE_Y), (2.0, 2.0), "coffee_button_%s_down" % colour, PRESSED,
                    shown=False))
     buttons[colour] = b
+# The display's row of the run so far: at each place of the order, a bean of each colour,
+# shown as the presses come.
+run = V.add(R.group("coffee_panel", "run"))
+(dx, dy), _ = at("display")
+for place in range(len(d.COFFEE_ORDER)):
+    for colour in d.COFFEE_BUTTONS:
+        run.add(R.sprite("coffee_panel", "bean_%d_%s" % (place, colour), (dx + RUN_X[place], dy), (1.0, 1.3),
+                         "run_bean_" + colour, OVER - 1, shown=False))
 # The count lives on a button that never presses last: the last one destroys itself.
 COUNTER = buttons[d.COFFEE_ORDER[0]]
 assert d.COFFEE_ORDER[-1] != d.COFFEE_ORDER[0]
@@ -448,7 +460,8 @@ for colour, b in buttons.items():
     b.components.append({
         "type": "Panel_coffee_r12", "number": 0, "oknumber1": places[0], "oknumber2": places[1], "Number": COUNTER,
         "coffee_panel": b.children[0], "coffee_panel_on": coffee_panel_on, "coffee2": coffee2, "use_cup1": use_cup1,
-        "door2": door2, "move_coffee_panel": move_coffee_panel, "se1": PRESS})
+        "door2": door2, "move_coffee_panel": move_coffee_panel, "run": run,
+        "colour": d.COFFEE_BUTTONS.index(colour), "se1": PRESS, "se2": "wrong.wav"})
 
 # --- the safe ---------------------------------------------------------------------------------
 

@@ -59,7 +59,7 @@ PLACE = {
     "page_out": ("pc", (4.7, -1.75), (2.6, 1.2)),
     "big_machine": ("coffee", (0, 0.8), (7.0, 7.4)),
     "bay": ("coffee", (-1.0, -0.8), (3.4, 2.9)),
-    "mini_panel": ("coffee", (2.3, 2.1), (2.6, 1.7)),
+    "mini_panel": ("coffee", (2.2, 2.1), (2.4, 1.7)),
     "tank": ("coffee", (-0.3, 3.41), (6.0, 0.66)),  # the top of it is left to the phone's banner
     "brew_lamp": ("coffee", (2.3, 0.75), (0.7, 0.7)),
     "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
@@ -81,8 +81,8 @@ COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
 # What the open cabinet c holds, as seen from the wall and from its keypad: the remote on the
 # upper shelf, the key on the lower, where its close view has them.
 CABINET_C_HOLDS = {
-    "cabinets": {"remocon": ((2.3, 1.32), (0.65, 0.65)), "skey_b": ((3.5, -1.17), (0.45, 0.45))},
-    "cabinet_c_panel": {"remocon": ((2.0, 1.75), (0.85, 0.85)), "skey_b": ((3.6, -0.78), (0.6, 0.6))},
+    "cabinets": {"remocon": ((2.3, 0.0), (0.65, 0.65)), "skey_b": ((3.5, -1.78), (0.45, 0.45))},
+    "cabinet_c_panel": {"remocon": ((2.0, 0.15), (0.85, 0.85)), "skey_b": ((3.6, -1.85), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
 RUN_X = tuple(1.25 * (k - (len(d.COFFEE_ORDER) - 1) / 2) for k in range(len(d.COFFEE_ORDER)))  # the beans of a run on the display, from its centre
@@ -92,6 +92,10 @@ CABINET_C_SWING, CUPBOARD_SWING = 1.2, 0.9
 # A desk drawer pulled out shows this much of its inside above its front; a counter door
 # swung open stands this far out beside its doorway, inside the counter's ends.
 DRAWER_TRAY, COUNTER_DOOR_SWING = 0.45, 0.45
+DRAWER_DROP = 0.25  # and its front, nearer, stands this much lower, clear of the desk's top
+# The low cabinet's drawers out: the front this much lower, its lining this high above it;
+# the front's centre in the open picture (1.25 + 0.4 high), from the picture's centre.
+CABINET_DRAWER_DROP, CABINET_DRAWER_LINING, CABINET_DRAWER_FRONT = 0.2, 0.35, -0.175
 # The safe on the counter is its close drawing at this scale. What it holds, on the open
 # safe's floor at scale 1 from the safe's centre: where its inside view has them.
 SAFE_SCALE = 0.32
@@ -298,12 +302,12 @@ desk_drawers = []
 for name, said in DESK_DRAWERS.items():
     (x, y), (w, h) = at(name)
     # Drawn 0.6 high, tapped 0.66, reaching down into the gap between the two. Out, its inside
-    # shows above its front (over the drawer above, or under the eraser); only the front
-    # takes a tap, so the eraser and the other drawer still take theirs.
-    desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
+    # shows above its front (over the drawer above, or under the eraser) and answers a tap
+    # there, ranked under the eraser so the eraser is still taken first.
+    desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2 - DRAWER_DROP), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
                                      said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, max(h, 0.66), 0, -DRAWER_TRAY / 2),
-                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else None,
-                                     order=OVER - 1))
+                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else (w, DRAWER_TRAY + 0.05, 0, h / 2),
+                                     order=OVER - 2))
 # One drawer out at a time: the inside of one lies over the front of the other.
 for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):
     closed.components.append({"type": "Set_active", "obje": other, "state": False})
@@ -510,8 +514,9 @@ for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 
 V = R.views["cabinets"]
 for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawer_b", "drawer_b")):
     (x, y), size = at(drawer)
-    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y + 0.05), (size[0] + 0.3, size[1] + 0.4),
-                             drawer + "_out", OVER + 2, shown=False, tap=(size[0], size[1] + 0.15, 0, 0.02),
+    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - CABINET_DRAWER_DROP - CABINET_DRAWER_FRONT),
+                             (size[0] + 0.3, size[1] + 0.4), drawer + "_out", OVER + 2, shown=False,
+                             tap=(size[0], size[1] + 0.15, 0, 0.02),
                              extra=[R.move_to("cabinets", there)]))
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
     lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{

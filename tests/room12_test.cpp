@@ -313,6 +313,13 @@ TEST_F(Room12, TheFirstTapFromTheWallUsesTheSelectedItemThere) {
 TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
   Look("kinko");
   auto turn = [&](char t) { Press(t == 'R' ? "view_kinko/turn_r" : "view_kinko/turn_l", 0.55); };
+  // The lamps over the dial: how many are lit, first ones first.
+  auto lit = [&] {
+    int n = 0;
+    for (int k = 0; k < room12::kSafeTurnCount; ++k)
+      if (Shown("view_kinko/turns/lamp_" + std::to_string(k))) n = n == k ? k + 1 : -1;
+    return n;
+  };
   // While the dial turns both buttons are gone and deaf.
   Tap("view_kinko/turn_r");
   for (const char* b : {"view_kinko/turn_r", "view_kinko/turn_l"}) {
@@ -329,14 +336,19 @@ TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
   EXPECT_EQ(DialCount(), 1);
   EXPECT_NE(O("view_kinko/dial").rotation, 0.0f);
   // Right, left, right, then a wrong left: back to nothing. Rights at 1 stay at 1.
+  EXPECT_EQ(lit(), 1);
   for (char t : std::string("LRL")) turn(t);
   EXPECT_EQ(DialCount(), 0);
+  EXPECT_EQ(lit(), 0);
   for (char t : std::string("RR")) turn(t);
   EXPECT_EQ(DialCount(), 1);
+  EXPECT_EQ(lit(), 1);
   // A wrong right in the run of lefts restarts at the first step.
   for (char t : std::string("LRRRLLR")) turn(t);
   EXPECT_EQ(DialCount(), 1);
+  EXPECT_EQ(lit(), 1);
   for (char t : std::string("LRRRLLL")) turn(t);
+  EXPECT_EQ(lit(), 8);
   EXPECT_FALSE(Shown("view_kinko/move_kinko_open"));
   turn('L');
   EXPECT_TRUE(Shown("view_kinko/move_kinko_open"));

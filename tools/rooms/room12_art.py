@@ -8,7 +8,7 @@ import calendar
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, RUN_X, CABINET_DRAWER_FRONT, CABINET_DRAWER_LINING, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, RUN_X, TURN_LAMP_X, TURN_LAMP_Y, CABINET_DRAWER_FRONT, CABINET_DRAWER_LINING, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
                                  LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
@@ -182,6 +182,10 @@ def safe_drawing(p, cx, cy, s, dial=True):
     p.rect(cx + 2.9 * s, cy - 1.6 * s, 0.35 * s, 1.4 * s, DARK, None, r=0.1 * s)
     for sy in (2.3, -2.3):
         p.rect(cx - 3.9 * s, cy + sy * s, 0.3 * s, 0.9 * s, DARK, None)
+    # the row of lamps over the dial, dark until the turns light them
+    (_, door_y), _ = where("safe_door")
+    for lx in TURN_LAMP_X:
+        p.circle(cx + lx * s, cy + (TURN_LAMP_Y - door_y) * s, 0.16 * s, "#3d4449", DARK, w * 0.5)
     if dial:
         dial_drawing(p, cx, cy + 0.3 * s, s * 1.7)
 
@@ -788,6 +792,10 @@ def sprites():
         colour_cues.state(c, colour_cues.layer("room12/coffee_button_%s.svg" % c, (200, 200))) for c in d.COFFEE_BUTTONS])
 
     # the safe
+    p = sprite_pic(0.4, 0.4)
+    p.circle(0, 0, 0.16, GOLD, DARK, 3)
+    p.circle(-0.05, 0.05, 0.05, LIGHT)
+    save("turn_lamp", p)
     p = sprite_pic(2.8, 2.5)
     safe_open(p, 0, 0, SAFE_SCALE)
     save("safe_small_open", p)

@@ -99,6 +99,9 @@ CABINET_DRAWER_DROP, CABINET_DRAWER_LINING, CABINET_DRAWER_FRONT = 0.2, 0.35, -0
 # The safe on the counter is its close drawing at this scale. What it holds, on the open
 # safe's floor at scale 1 from the safe's centre: where its inside view has them.
 SAFE_SCALE = 0.32
+# The safe door's row of lamps, a lamp for each turn, above the dial at scale 1.
+TURN_LAMP_X = tuple(0.55 * (k - (len(d.SAFE_TURNS) - 1) / 2) for k in range(len(d.SAFE_TURNS)))
+TURN_LAMP_Y = 2.8
 SAFE_HOLDS = {"memo_b1": ((-0.9, -0.6), 1.2), "paper_a": ((1.8, -0.6), 1.4)}
 LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
@@ -490,11 +493,16 @@ for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
                                tint=[0.86, 0.24, 0.2, 0.8]))
     button.add(R.hotspot("kinko", "busy", button.local, (1.8, 1.8),
                          extra=[{"type": "Notice", "note": mark, "seconds": 0.3}]))
-turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "se": "dial.wav"})
+# The lamps over the dial, one for each turn of the combination, lit as the turns come.
+turns = V.add(R.group("kinko", "turns"))
+for k, x in enumerate(TURN_LAMP_X):
+    turns.add(R.sprite("kinko", "lamp_%d" % k, (x, TURN_LAMP_Y), (0.4, 0.4), "turn_lamp", OVER, shown=False))
+turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "turns": turns,
+                          "se": "dial.wav", "wrong": "wrong.wav"})
 turn_l.components.append({
     "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,
     "move_a_b_kinko_open": move_a_b_kinko_open, "move_kinko_open": move_kinko_open, "cup2": R.icon["cup2"],
-    **step_in("kinko", "kinko_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
+    **step_in("kinko", "kinko_inside"), "turns": turns, "se1": "dial.wav", "se2": "unlock.wav", "wrong": "wrong.wav"})
 
 V = R.views["kinko_inside"]
 get_memo_b1 = V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))

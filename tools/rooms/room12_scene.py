@@ -309,7 +309,7 @@ for name, said in DESK_DRAWERS.items():
     # there, ranked under the eraser so the eraser is still taken first.
     desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2 - DRAWER_DROP), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
                                      said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, max(h, 0.66), 0, -DRAWER_TRAY / 2),
-                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else (w, DRAWER_TRAY + 0.05, 0, h / 2),
+                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else (w, 0.65, 0, h / 2 + 0.08),
                                      order=OVER - 2))
 # One drawer out at a time: the inside of one lies over the front of the other.
 for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):
@@ -495,8 +495,14 @@ for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
                          extra=[{"type": "Notice", "note": mark, "seconds": 0.3}]))
 # The lamps over the dial, one for each turn of the combination, lit as the turns come.
 turns = V.add(R.group("kinko", "turns"))
+(sx, sy), _ = at("safe")
+(_, door_y), _ = at("safe_door")
 for k, x in enumerate(TURN_LAMP_X):
-    turns.add(R.sprite("kinko", "lamp_%d" % k, (x, TURN_LAMP_Y), (0.4, 0.4), "turn_lamp", OVER, shown=False))
+    lamp = turns.add(R.sprite("kinko", "lamp_%d" % k, (x, TURN_LAMP_Y), (0.4, 0.4), "turn_lamp", OVER, shown=False))
+    # the counter's safe is its close drawing, small: its lamps light with these
+    R.show_with(lamp, R.views["kitchen"].add(R.sprite(
+        "kitchen", "safe_lamp_%d" % k, (sx + x * SAFE_SCALE, sy + (TURN_LAMP_Y - door_y) * SAFE_SCALE),
+        (0.4 * SAFE_SCALE, 0.4 * SAFE_SCALE), "turn_lamp", OVER - 1, shown=False)))
 turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "turns": turns,
                           "se": "dial.wav", "wrong": "wrong.wav"})
 turn_l.components.append({

@@ -213,13 +213,27 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
 TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
   Look("coffee_panel");
   auto count = [&] { return O("view_coffee_panel/button_red").Find<Panel_coffee_r12>()->number; };
+  // The display's row: at each place of the run, the first letter of the bean lit there.
+  auto row = [&] {
+    std::string lit;
+    for (int place = 0; place < room12::kCoffeeOrderLength; ++place) {
+      char c = '-';
+      for (const char* colour : {"red", "teal", "gold"})
+        if (Shown("view_coffee_panel/run/bean_" + std::to_string(place) + "_" + colour)) c = colour[0];
+      lit += c;
+    }
+    return lit;
+  };
   Press("view_coffee_panel/button_red");
   Press("view_coffee_panel/button_teal");
+  EXPECT_EQ(row(), "rt---");
   Press("view_coffee_panel/button_gold");  // wrong, and gold is no first button
   EXPECT_EQ(count(), 0);
+  EXPECT_EQ(row(), "-----");
   Press("view_coffee_panel/button_red");
   Press("view_coffee_panel/button_red");   // wrong, but red is the first button
   EXPECT_EQ(count(), 1);
+  EXPECT_EQ(row(), "r----");
   EXPECT_FALSE(Shown("view_coffee/use_cup1"));
   for (const char* b : {"teal", "red", "gold", "teal"}) Press(std::string("view_coffee_panel/button_") + b);
   EXPECT_TRUE(Shown("view_coffee/use_cup1"));
@@ -231,27 +245,31 @@ TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
   EXPECT_TRUE(Shown("view_coffee_panel/face_teal"));  // the last button pressed still shows
 }
 
-TEST_F(Room12, TheCupFillsInSevenSecondsAndATapMeanwhileSaysItIsRunning) {
+TEST_F(Room12, TheCupFillsInAFewSecondsAndATapMeanwhileSaysItIsRunning) {
   O("view_coffee/use_cup1").Show();
   Select("cup1");
   Look("coffee");
   Tap("view_coffee/use_cup1");
   EXPECT_TRUE(Spent("cup1"));
+  // The tap that sets the mug does not also ask for one.
+  EXPECT_FALSE(Shown("Canvas/note_use_cup1_nothing"));
   EXPECT_TRUE(Shown("view_coffee/coffee_cup2"));
   EXPECT_TRUE(Shown("view_kitchen/kitchen_cup_running"));
   // A tap on the bay meanwhile is answered, and the pour runs on.
-  test::Advance(*game, 3);
+  test::Advance(*game, 1.5);
   Tap("view_coffee/coffee_cup2/pouring");
   EXPECT_TRUE(Shown("Canvas/note_pouring"));
-  test::Advance(*game, room12::kCoffeeSeconds - 3 - 2 * kFrameSeconds);
+  test::Advance(*game, room12::kCoffeeSeconds - 1.5 - 2 * kFrameSeconds);
   EXPECT_FALSE(Shown("view_coffee/coffee_cup1"));
   test::Advance(*game, 2 * kFrameSeconds);
   EXPECT_TRUE(Shown("view_coffee/coffee_cup1"));
   EXPECT_FALSE(Shown("view_coffee/coffee_cup2"));
   EXPECT_TRUE(Gone("view_coffee/use_cup1"));
-  // The full mug is cup 2, in the cup's slot.
+  // The full mug is cup 2, in the cup's slot, where the cold mug's spent icon no longer shows
+  // under it.
   Tap("view_coffee/coffee_cup1");
   EXPECT_TRUE(Shown(IconOf("cup2")));
+  EXPECT_FALSE(Shown(IconOf("cup1")));
   EXPECT_EQ(IconOf("cup2").substr(0, 14), IconOf("cup1").substr(0, 14));
 }
 
@@ -295,6 +313,13 @@ TEST_F(Room12, TheFirstTapFromTheWallUsesTheSelectedItemThere) {
 TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
   Look("kinko");
   auto turn = [&](char t) { Press(t == 'R' ? "view_kinko/turn_r" : "view_kinko/turn_l", 0.55); };
+  // The lamps over the dial: how many are lit, first ones first.
+  auto lit = [&] {
+    int n = 0;
+    for (int k = 0; k < room12::kSafeTurnCount; ++k)
+      if (Shown("view_kinko/turns/lamp_" + std::to_string(k))) n = n == k ? k + 1 : -1;
+    return n;
+  };
   // While the dial turns both buttons are gone and deaf.
   Tap("view_kinko/turn_r");
   for (const char* b : {"view_kinko/turn_r", "view_kinko/turn_l"}) {
@@ -311,14 +336,19 @@ TEST_F(Room12, SafeDialRestartsOnAWrongTurnAndOpensOnTheNinthRightOne) {
   EXPECT_EQ(DialCount(), 1);
   EXPECT_NE(O("view_kinko/dial").rotation, 0.0f);
   // Right, left, right, then a wrong left: back to nothing. Rights at 1 stay at 1.
+  EXPECT_EQ(lit(), 1);
   for (char t : std::string("LRL")) turn(t);
   EXPECT_EQ(DialCount(), 0);
+  EXPECT_EQ(lit(), 0);
   for (char t : std::string("RR")) turn(t);
   EXPECT_EQ(DialCount(), 1);
+  EXPECT_EQ(lit(), 1);
   // A wrong right in the run of lefts restarts at the first step.
   for (char t : std::string("LRRRLLR")) turn(t);
   EXPECT_EQ(DialCount(), 1);
+  EXPECT_EQ(lit(), 1);
   for (char t : std::string("LRRRLLL")) turn(t);
+  EXPECT_EQ(lit(), 8);
   EXPECT_FALSE(Shown("view_kinko/move_kinko_open"));
   turn('L');
   EXPECT_TRUE(Shown("view_kinko/move_kinko_open"));
@@ -543,6 +573,12 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   test::Advance(*game, 0.6);
   EXPECT_TRUE(Shown("view_exit/main_door"));
   EXPECT_FALSE(Shown("view_exit/main"));
+  // The open door and its closing line hold the screen in full light before the fade.
+  test::Advance(*game, 1.0);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_TRUE(Shown("Canvas/note_farewell"));
+  test::Advance(*game, 0.4);
+  EXPECT_TRUE(e().fader().fading());
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
   test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");

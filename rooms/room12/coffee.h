@@ -1,7 +1,8 @@
 #pragma once
 // The coffee machine's buttons: five presses in the sticker's order start the machine. The
 // buttons share one ordered-tap count, kept on the button that `Number` names; each button
-// is right at one or two places of the order (`oknumber1`, `oknumber2`).
+// is right at one or two places of the order (`oknumber1`, `oknumber2`). The display keeps
+// the run so far as a row of beans, so every press shows and a broken run is seen to clear.
 
 #include "platform/builtins.h"
 
@@ -20,13 +21,19 @@ class Panel_coffee_r12 : public Component {
   SceneObject* use_cup1 = nullptr;
   SceneObject* door2 = nullptr;
   SceneObject* move_coffee_panel = nullptr;
+  // The display's row: for each place of the order, one bean per button, in the buttons'
+  // order; `colour` is this button's index among them.
+  SceneObject* run = nullptr;
+  int colour = 0;
   Sound se1;
+  Sound se2;  // a broken run
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }
 
  private:
   Sequence open();
+  void ShowRun(int before, int count);
 };
 
 }  // namespace escape

@@ -2,6 +2,7 @@
 
 #include "framework/lock_kit.h"
 #include "rooms/room12/description.h"
+#include "shell/notices.h"
 #include "shell/audio.h"
 
 namespace escape {
@@ -44,6 +45,9 @@ void Use_cup1_r12::Fields(FieldVisitor& f) {
 Sequence Use_cup1_r12::use() {
   // A tap while the coffee runs finds the mug already spent.
   if (!TakeSelectedItem(*this, kCup1, cup1.get(), se1)) co_return;
+  // The bay holds its mug now: it no longer asks for one, nor refuses what comes after.
+  for (auto& c : object().components())
+    if (auto* asks = dynamic_cast<Notice*>(c.get())) asks->enabled = false;
   Show(coffee_cup2);
   Show(door3);
   Show(main_coffee);

@@ -27,8 +27,17 @@ Sequence TurnDial(Sound se, Animator* anim, const char* trigger, SceneObject& ta
   SetButton(other, true);
 }
 
+void ShowTurns(SceneObject* turns, int before, int count, const Sound& wrong) {
+  if (!turns) return;
+  if (count <= before) PlaySE(wrong);  // the run is broken: only a new first turn stays lit
+  int k = 0;
+  for (auto& lamp : turns->children()) SetShown(lamp.get(), k++ < count);
+}
+
 void Panel_kinko_r_r12::Fields(FieldVisitor& f) {
   f.Field("number", number);
+  f.Field("turns", turns);
+  f.Field("wrong", wrong);
   f.Field("dial", dial);
   f.Field("turn_l", turn_l);
   f.Field("se", se);
@@ -38,7 +47,9 @@ void Panel_kinko_r_r12::Start() { anim = dial ? dial->Find<Animator>() : nullptr
 
 Sequence Panel_kinko_r_r12::open() {
   co_await TurnDial(se, anim, "turn_r", object(), turn_l);
+  const int before = number;
   number = NextOrderedCount(number, room12::kSafeRightTurns);
+  ShowTurns(turns, before, number, wrong);
 }
 
 void Panel_kinko_l_r12::Fields(FieldVisitor& f) {
@@ -52,8 +63,10 @@ void Panel_kinko_l_r12::Fields(FieldVisitor& f) {
   f.Field("step_x", step_x);
   f.Field("step_y", step_y);
   f.Field("cup2", cup2);
+  f.Field("turns", turns);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("wrong", wrong);
 }
 
 void Panel_kinko_l_r12::Start() { anim = dial ? dial->Find<Animator>() : nullptr; }
@@ -62,7 +75,9 @@ Sequence Panel_kinko_l_r12::open() {
   CameraMoveFromHere camera(maincamera);
   co_await TurnDial(se1, anim, "turn_l", object(), turn_r);
   if (!Number) co_return;
+  const int before = Number->number;
   Number->number = NextOrderedCount(Number->number, room12::kSafeLeftTurns);
+  ShowTurns(turns, before, Number->number, wrong);
   if (Number->number != room12::kSafeTurnCount) co_return;
   SpendItem(cup2.get(), room12::kCup2);
   PlaySE(se2);

@@ -3,6 +3,8 @@
 // of right turns in a row; a wrong right turn starts the combination again at its first
 // step, a wrong left turn at nothing. While the dial turns both buttons vanish and take no
 // taps, so turns never overlap. Only the left button, which makes the last turn, opens it.
+// A row of lamps over the dial (`turns`, one child a place) lights the turns taken so far;
+// a broken run buzzes (`wrong`) and the row goes dark again.
 
 #include "platform/builtins.h"
 
@@ -15,7 +17,9 @@ class Panel_kinko_r_r12 : public Component {
   SceneObject* dial = nullptr;
   SceneObject* turn_l = nullptr;
   Animator* anim = nullptr;  // the dial's, taken at the start
+  SceneObject* turns = nullptr;
   Sound se;
+  Sound wrong;
 
   void Fields(FieldVisitor& f) override;
   void Start() override;
@@ -40,8 +44,10 @@ class Panel_kinko_l_r12 : public Component {
   float step_y = 0;
   Ref<UIImage> cup2;
   Animator* anim = nullptr;
+  SceneObject* turns = nullptr;
   Sound se1;
   Sound se2;
+  Sound wrong;
 
   void Fields(FieldVisitor& f) override;
   void Start() override;
@@ -54,5 +60,8 @@ class Panel_kinko_l_r12 : public Component {
 // A turn: the trigger set on the dial's animator and both buttons gone for the turn's time,
 // then back at their resting alpha. Run as a sub-step of either button's sequence.
 Sequence TurnDial(Sound se, Animator* anim, const char* trigger, SceneObject& tapped, SceneObject* other);
+
+// The row of lamps after a turn took the count from `before` to `count`.
+void ShowTurns(SceneObject* turns, int before, int count, const Sound& wrong);
 
 }  // namespace escape

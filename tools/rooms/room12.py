@@ -17,7 +17,7 @@ The story of the room, first tap to the door:
   4. The remote wakes the air conditioner right of the door, above the side table; its flap opens on a sticker of
      five coloured beans, the order of the coffee machine's buttons (kitchen wall).
   5. The machine, started, opens its cup bay; the mug set in it fills with hot coffee in
-     seven seconds, and the hot mug shows arrows that were not there: the safe's turns.
+     a few seconds, and the hot mug shows arrows that were not there: the safe's turns.
   6. The safe under the counter, turned right, left, right, right, right, left, left, left,
      left, opens: a sheet of blank paper and a note. Turned over, the note reads L H T.
   7. The terminal on the desk, given L H T, unlocks and offers to print. The blank paper
@@ -118,7 +118,7 @@ COFFEE_BUTTONS = ("red", "teal", "gold")
 # alone; the game's rooms give a colour the same mark throughout.
 CUES = {"red": "square", "teal": "dot", "gold": "triangle", "blue": "ring", "green": "cross"}
 COFFEE_ORDER = ("red", "teal", "red", "gold", "teal")
-COFFEE_SECONDS = 7.0  # how long the coffee runs into the mug
+COFFEE_SECONDS = 3.5  # how long the coffee runs into the mug
 
 # The arrows on the hot mug, left to right: the safe dial's turns.
 SAFE_TURNS = ("R", "L", "R", "R", "R", "L", "L", "L", "L")
@@ -153,6 +153,7 @@ ANSWERS = {
     "kDeniedSeconds": DENIED_SECONDS,
     "kCabinetCCode": CABINET_C_CODE,
     "kCoffeeOrderLength": len(COFFEE_ORDER),
+    "kCoffeeButtons": len(COFFEE_BUTTONS),
     "kCoffeeSeconds": COFFEE_SECONDS,
     "kSafeRightTurns": tuple(positions(SAFE_TURNS, "R")),
     "kSafeLeftTurns": tuple(positions(SAFE_TURNS, "L")),

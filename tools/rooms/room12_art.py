@@ -8,7 +8,7 @@ import calendar
 from kit import art, colour_cues
 from kit.art import *  # noqa: F401,F403 - the palette and the picture helpers
 from rooms import room12 as d
-from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
+from rooms.room12_scene import (EXIT_PANEL_AT, EXIT_SCALE, BAY_AT, CABINET_C_SWING, COUNTER_DOOR_SWING, CUPBOARD_SWING, DRAWER_TRAY, PANEL_SLOT, COFFEE_X, COFFEE_Y, RUN_X, TURN_LAMP_X, TURN_LAMP_Y, CABINET_DRAWER_FRONT, CABINET_DRAWER_LINING, DESK_MONITOR_SCALE, DESK_SCREEN, DOOR_WHEEL_X, LETTER_X,
                                  LETTER_Y, MACHINE_SCALE, PLACE, SAFE_SCALE, WHEEL_X)
 
 SCREEN, SCREEN2 = "#263238", "#1b2429"
@@ -162,10 +162,11 @@ def machine_drawing(p, cx, cy, s):
     w = max(2.0, LINE * s)
     p.rect(cx, cy, 7.0 * s, 7.4 * s, METAL2, DARK, w, r=0.4 * s)
     p.rect(cx - 0.3 * s, cy + 3.1 * s, 6.0 * s, 1.0 * s, RED2, DARK, w, r=0.3 * s)
-    p.rect(cx + 2.3 * s, cy + 1.3 * s, 2.6 * s, 1.7 * s, DARK, None, r=0.2 * s)
+    # the panel, inside the machine's right edge
+    p.rect(cx + 2.2 * s, cy + 1.3 * s, 2.4 * s, 1.7 * s, DARK, None, r=0.2 * s)
     for k, c in enumerate((RED, TEAL, GOLD)):
-        p.circle(cx + (1.55 + 0.75 * k) * s, cy + 1.05 * s, 0.22 * s, c)
-    p.rect(cx + 2.3 * s, cy + 1.75 * s, 2.0 * s, 0.5 * s, SCREEN2, None, r=0.1 * s)
+        p.circle(cx + (1.45 + 0.75 * k) * s, cy + 1.05 * s, 0.22 * s, c)
+    p.rect(cx + 2.2 * s, cy + 1.75 * s, 1.9 * s, 0.5 * s, SCREEN2, None, r=0.1 * s)
     p.circle(cx + 2.3 * s, cy - 0.05 * s, 0.3 * s, "#4a4152", DARK, w * 0.6)
     # the bay, its door closed
     p.rect(cx - 1.0 * s, cy - 1.6 * s, 3.4 * s, 2.9 * s, "#4a4152", DARK, w, r=0.2 * s)
@@ -181,6 +182,10 @@ def safe_drawing(p, cx, cy, s, dial=True):
     p.rect(cx + 2.9 * s, cy - 1.6 * s, 0.35 * s, 1.4 * s, DARK, None, r=0.1 * s)
     for sy in (2.3, -2.3):
         p.rect(cx - 3.9 * s, cy + sy * s, 0.3 * s, 0.9 * s, DARK, None)
+    # the row of lamps over the dial, dark until the turns light them
+    (_, door_y), _ = where("safe_door")
+    for lx in TURN_LAMP_X:
+        p.circle(cx + lx * s, cy + (TURN_LAMP_Y - door_y) * s, 0.16 * s, "#3d4449", DARK, w * 0.5)
     if dial:
         dial_drawing(p, cx, cy + 0.3 * s, s * 1.7)
 
@@ -189,9 +194,10 @@ def dial_drawing(p, cx, cy, r):
     w = max(2.0, LINE * r / 1.7)
     p.circle(cx, cy, r, DARK, DARK, w)
     p.circle(cx, cy, r * 0.88, "#5d6870", None)
-    for k in range(12):
+    # a tick for each place a turn stops at, so one tap moves the dial by one tick
+    for k in range(360 // d.TURN_DEGREES):
         import math
-        a = math.radians(90 - 30 * k)
+        a = math.radians(90 - d.TURN_DEGREES * k)
         p.line(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, cx + math.cos(a) * r * 0.84,
                cy + math.sin(a) * r * 0.84, LIGHT, w * 0.8)
     p.circle(cx, cy, r * 0.4, METAL, DARK, w)
@@ -459,17 +465,16 @@ def bg_exit():
 def bg_aircon_mark():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, LIGHT)
-    p.rect(0, 0.2, 16.0, 6.4, "#e3e6e8", DARK, 8, r=0.5)
-    p.rect(0, 0.2, 14.6, 5.0, "#3b4246", None, r=0.3)   # inside the open flap
+    # the unit stops short of the back arrow's corner
+    p.rect(0, 0.2, 14.6, 6.4, "#e3e6e8", DARK, 8, r=0.5)
+    p.rect(0, 0.2, 13.4, 5.0, "#3b4246", None, r=0.3)   # inside the open flap
     for k in range(7):
-        p.line(-6.8 + 2.27 * k, 2.4, -6.8 + 2.27 * k, -2.0, "#2d3336", 10)
+        p.line(-6.0 + 2.0 * k, 2.4, -6.0 + 2.0 * k, -2.0, "#2d3336", 10)
     (x, y), (w, h) = where("sticker")
     p.rect(x, y, w, h, LIGHT, DARK, 6, r=0.3)
     for k, colour in enumerate(d.COFFEE_ORDER):
         bx = x + (k - 2) * 2.0
-        p.ellipse(bx, y + 0.1, 0.72, 0.95, BEAN[colour], DARK, 6)
-        p.path("M%.1f %.1f q 22 60 0 150" % (p.X(bx) - 4, p.Y(y + 0.85)), None, BEAN2[colour], 12)
-        art.cue(p, d.CUES[colour], bx + 0.32, y - 0.45, 0.2, cue_ink(BEAN[colour]))
+        bean(p, bx, y + 0.1, 1.0, colour)
         if k < len(d.COFFEE_ORDER) - 1:
             arrow(p, bx + 1.0, y + 0.1, 0.36, True, DARK, 6)
     # a small cup drawn on the sticker: the beans are for the coffee machine
@@ -479,6 +484,15 @@ def bg_aircon_mark():
         colour_cues.state(c, colour_cues.layer("room12/bg_aircon_mark.svg", (1778, 1000)),
                           crop=colour_cues.view_crop(x + (d.COFFEE_ORDER.index(c) - 2) * 2.0, y + 0.1, 1.6, 2.0))
         for c in d.COFFEE_BUTTONS])
+
+
+def bean(p, cx, cy, s, colour):
+    """A coffee bean of its button's colour and mark, 1.44 x 1.9 at scale 1: the sticker's
+    and the display's are one drawing."""
+    p.ellipse(cx, cy, 0.72 * s, 0.95 * s, BEAN[colour], DARK, max(2.0, 6 * s))
+    p.path("M%.1f %.1f q %.1f %.1f 0 %.1f" % (p.X(cx) - 4 * s, p.Y(cy + 0.75 * s), p.S(0.22 * s), p.S(0.6 * s),
+                                            p.S(1.5 * s)), None, BEAN2[colour], max(2.0, 12 * s))
+    art.cue(p, d.CUES[colour], cx + 0.32 * s, cy - 0.55 * s, 0.2 * s, cue_ink(BEAN[colour]))
 
 
 def bg_pc():
@@ -508,6 +522,8 @@ def bg_coffee_panel():
     p.rect(0, 0.35, 13.0, 7.0, DARK, None, r=0.5)
     (x, y), (w, h) = where("display")
     p.rect(x, y, w, h, SCREEN2, METAL, 8, r=0.2)
+    for rx in RUN_X:  # the places of a run, dim until a press lights one
+        p.ellipse(x + rx, y, 0.36, 0.48, None, "#5f7a66", 4)
     for colour, bx in COFFEE_X.items():
         p.circle(bx, COFFEE_Y, 1.15, "#1c1622")
     save("bg_coffee_panel", p)
@@ -547,16 +563,26 @@ def bg_cabinet_c_panel():
     save("bg_cabinet_c_panel", p)
 
 
+INSIDE_H = 8.4              # cabinet c's inside in its close view, around the view's centre
+INSIDE_SHELVES = (-0.45, -2.7)
+
+
+def shelves(cy, h):
+    """Cabinet c's two shelves in an inside of height h around cy: at the heights its close
+    view has them, so the wall, the keypad and the close view show one cabinet."""
+    return tuple(cy + y / INSIDE_H * h for y in INSIDE_SHELVES)
+
+
 def bg_cabinet_c_inside():
     p = Pic(17.78, 10, view=True)
     p.box(-9, 5.1, 9, -5.1, WOOD3)
-    p.rect(0, 0, 13, 8.4, "#5a3a28", DARK, 6)
-    for yy in (-0.45, -2.7):
+    p.rect(0, 0, 13, INSIDE_H, "#5a3a28", DARK, 6)
+    for yy in INSIDE_SHELVES:
         p.box(-6.5, yy, 6.5, yy - 0.3, WOOD2, DARK, 4)
     (x, _), _ = where("clip_tin")
-    clip_tin(p, x, -0.45, 1.0)
+    clip_tin(p, x, INSIDE_SHELVES[0], 1.0)
     (x, y), (w, _) = where("binders")
-    books(p, x - w / 2 + 0.05, -2.7, 1.0)
+    books(p, x - w / 2 + 0.05, INSIDE_SHELVES[1], 1.0)
     save("bg_cabinet_c_inside", p)
 
 
@@ -720,7 +746,7 @@ def sprites():
     _, (w, h) = where("machine")
     k = MACHINE_SCALE
     p = sprite_pic(w, h)
-    p.rect(2.3 * k, 1.75 * k, 2.0 * k, 0.5 * k, GREEN, None, r=0.1 * k)
+    p.rect(2.2 * k, 1.75 * k, 1.9 * k, 0.5 * k, GREEN, None, r=0.1 * k)
     p.rect(BAY_AT[0] * k, BAY_AT[1] * k, 3.4 * k, 2.9 * k, "#fff3c4", DARK, 3, r=0.2 * k)
     save("machine_small_on", p)
     p = sprite_pic(0.3, 0.3)
@@ -728,7 +754,7 @@ def sprites():
     save("lamp_small", p)
     _, (w, h) = where("mini_panel")
     p = sprite_pic(w, h)
-    p.rect(0, 0.45, 2.0, 0.5, GREEN, None, r=0.1)
+    p.rect(0, 0.45, 1.9, 0.5, GREEN, None, r=0.1)
     save("mini_panel_on", p)
     _, (w, h) = where("bay")
     p = sprite_pic(w, h)
@@ -759,10 +785,17 @@ def sprites():
             p.path("M%.1f %.1f q 10 30 0 70" % (p.X(0) - 2, p.Y(0.35)), None, LIGHT, 6)
             art.cue(p, d.CUES[colour], 0.5, -0.45 if not down else -0.56, 0.22, cue_ink(BEAN[colour]))
             save("coffee_button_%s%s" % (colour, "_down" if down else ""), p)
+        p = sprite_pic(1.0, 1.3)
+        bean(p, 0, 0, 0.6, colour)
+        save("run_bean_" + colour, p)
     colour_cues.group("Room12", "the coffee machine's buttons", "a mark on each button, as on the sticker's beans", [
         colour_cues.state(c, colour_cues.layer("room12/coffee_button_%s.svg" % c, (200, 200))) for c in d.COFFEE_BUTTONS])
 
     # the safe
+    p = sprite_pic(0.4, 0.4)
+    p.circle(0, 0, 0.16, GOLD, DARK, 3)
+    p.circle(-0.05, 0.05, 0.05, LIGHT)
+    save("turn_lamp", p)
     p = sprite_pic(2.8, 2.5)
     safe_open(p, 0, 0, SAFE_SCALE)
     save("safe_small_open", p)
@@ -787,14 +820,16 @@ def sprites():
     # the cabinets
     for drawer, lining, lining2 in (("drawer_a", RED, RED2), ("drawer_b", TEAL, TEAL2)):
         _, (w, h) = where(drawer)
-        # Out, its front stays where the shut one was and its lining shows in the gap above:
-        # open, the two drawers never overlap, nor hang below the cabinet.
+        # Out, its front stands a little lower and wider, nearer, and its lined inside shows
+        # above it in the drawer's own slot: open, the two drawers never overlap, nor hang
+        # below the cabinet.
         p = sprite_pic(w + 0.3, h + 0.4)
-        top = -0.05 + h / 2
-        p.poly([(-w / 2 + 0.2, top), (-w / 2 + 0.4, top + 0.16), (w / 2 - 0.4, top + 0.16), (w / 2 - 0.2, top)],
-               lining2, DARK, 3)
-        p.rect(0, -0.05, w, h, WOOD2, DARK, 5, r=0.1)
-        p.rect(-1.3, -0.05, 1.4, 0.2, GOLD, DARK, 3)
+        front = CABINET_DRAWER_FRONT
+        top = front + h / 2
+        p.poly([(-w / 2 + 0.05, top), (-w / 2 + 0.3, top + CABINET_DRAWER_LINING), (w / 2 - 0.3, top + CABINET_DRAWER_LINING),
+                (w / 2 - 0.05, top)], lining2, DARK, 3)
+        p.rect(0, front, w + 0.2, h, WOOD2, DARK, 5, r=0.1)
+        p.rect(-1.3, front, 1.4, 0.2, GOLD, DARK, 3)
         save(drawer + "_out", p)
         p = sprite_pic(w, h)
         p.circle(1.3, 0, 0.42, None, lining, 8)
@@ -808,10 +843,11 @@ def sprites():
     p = sprite_pic(w + CABINET_C_SWING, h + 0.6)
     cabinet_c_drawing(p, cx, 0, 1.0)
     p.rect(cx + 0.3, -0.1, 3.2, 6.0, "#3a2418", DARK, 4, r=0.1)
-    for yy in (1.0, -1.4):
+    upper, lower = shelves(-0.1, 6.0)
+    for yy in (upper, lower):
         p.box(cx - 1.2, yy, cx + 1.8, yy - 0.15, WOOD2)
-    books(p, cx - 1.2, -1.4, 0.25)
-    clip_tin(p, cx + 0.3 + 4.6 * 0.23, 1.0, 0.23)
+    books(p, cx - 1.2, lower, 0.25)
+    clip_tin(p, cx + 0.3 + 4.6 * 0.23, upper, 0.23)
     edge = cx + w / 2
     p.poly([(edge, h / 2 - 0.1), (edge + CABINET_C_SWING - 0.1, h / 2 + 0.25), (edge + CABINET_C_SWING - 0.1, -h / 2 - 0.02),
             (edge, -h / 2 + 0.1)], WOOD, DARK, 4)
@@ -821,10 +857,11 @@ def sprites():
     (_, (w, h)), cx = where("cupboard_door"), -CUPBOARD_SWING / 2
     p = sprite_pic(w + CUPBOARD_SWING, h + 0.6)
     p.rect(cx, 0, w, h, "#3a2418", DARK, 5, r=0.15)
-    for yy in (1.2, -1.2):
+    upper, lower = shelves(0, h)
+    for yy in (upper, lower):
         p.box(cx - w / 2 + 0.2, yy, cx + w / 2 - 0.2, yy - 0.18, WOOD2)
-    books(p, cx - 2.45, -1.2, 0.32)
-    clip_tin(p, cx + 4.6 * 0.4, 1.2, 0.4)
+    books(p, cx - 2.45, lower, 0.32)
+    clip_tin(p, cx + 4.6 * 0.4, upper, 0.4)
     edge = cx + w / 2
     p.poly([(edge, h / 2), (edge + CUPBOARD_SWING - 0.1, h / 2 + 0.25), (edge + CUPBOARD_SWING - 0.1, -h / 2 - 0.02),
             (edge, -h / 2)], WOOD, DARK, 5)
@@ -832,7 +869,7 @@ def sprites():
 
 
 def desk_drawers():
-    """The desk's drawers pulled out: the front where the shut one was, and above it the
+    """The desk's drawers pulled out: the front a little lower than the shut one, nearer, and above it the
     inside, seen from a standing height, with what the office kept there."""
     _, (w, h) = where("desk_drawer1")
     t = DRAWER_TRAY
@@ -941,7 +978,7 @@ def printed_page(p, w, h, outline):
     its shape differs."""
     p.rect(0, 0, w, h, LIGHT, DARK, outline)
     size = min(w / 3.3, h / 3.0)        # a digit's height, as the icon has it
-    gap = size * 0.72
+    gap = size * 0.95                   # a clear space between digits, each 0.62 of its height wide
     if h > w:
         p.rect(0, h * 0.35, w * 0.66, h * 0.05, METAL2, None)
     for k, c in enumerate(d.PAGE_WHEELS):
@@ -1040,7 +1077,7 @@ def items():
 
     def memo_b2(p):
         p.rect(0, 0, 0.8, 0.66, "#cfe8f5", DARK, 3, r=0.02)
-        glyph_row(p, d.TERMINAL_CODE, 0, 0, 0.3, 0.22, DARK, 4)
+        glyph_row(p, d.TERMINAL_CODE, 0, 0, 0.28, 0.26, DARK, 4)   # letters apart, not touching
     icon("memo_b2", memo_b2)
 
     icon("cup1", lambda p: mug(p, -0.06, -0.04, 0.56, LIGHT))
@@ -1069,7 +1106,10 @@ def card():
     """The inside of this room's card on the room-select screen: the office's desk under its
     calendar, its lit terminal and printer, and the coffee machine of its counter, as the room
     draws them."""
+    # the terminal's three letter boxes, each at A as the room starts
     keys = "".join(f'<rect x="{x}" y="104" width="14" height="16" rx="2" fill="{SCREEN2}" stroke="{GLOW}" stroke-width="2"/>'
+                   f'<path d="M{x + 3} 117 L{x + 7} 107 L{x + 11} 117 M{x + 4.5} 113.5 L{x + 9.5} 113.5" fill="none" '
+                   f'stroke="{GLOW}" stroke-width="1.6"/>'
                    for x in (118, 138, 158))
     beans = "".join(f'<circle cx="{x}" cy="126" r="4" fill="{c}"/>' for x, c in ((334, RED), (345, TEAL), (356, GOLD)))
     return art.card_room(OFFICE_WALL, CARPET, (

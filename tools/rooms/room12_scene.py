@@ -59,7 +59,7 @@ PLACE = {
     "page_out": ("pc", (4.7, -1.75), (2.6, 1.2)),
     "big_machine": ("coffee", (0, 0.8), (7.0, 7.4)),
     "bay": ("coffee", (-1.0, -0.8), (3.4, 2.9)),
-    "mini_panel": ("coffee", (2.3, 2.1), (2.6, 1.7)),
+    "mini_panel": ("coffee", (2.2, 2.1), (2.4, 1.7)),
     "tank": ("coffee", (-0.3, 3.41), (6.0, 0.66)),  # the top of it is left to the phone's banner
     "brew_lamp": ("coffee", (2.3, 0.75), (0.7, 0.7)),
     "display": ("coffee_panel", (0, 1.7), (6.6, 1.8)),
@@ -81,19 +81,27 @@ COFFEE_X = {"red": -3.0, "teal": 0.0, "gold": 3.0}
 # What the open cabinet c holds, as seen from the wall and from its keypad: the remote on the
 # upper shelf, the key on the lower, where its close view has them.
 CABINET_C_HOLDS = {
-    "cabinets": {"remocon": ((2.3, 1.32), (0.65, 0.65)), "skey_b": ((3.5, -1.17), (0.45, 0.45))},
-    "cabinet_c_panel": {"remocon": ((2.0, 1.75), (0.85, 0.85)), "skey_b": ((3.6, -0.78), (0.6, 0.6))},
+    "cabinets": {"remocon": ((2.3, 0.0), (0.65, 0.65)), "skey_b": ((3.5, -1.78), (0.45, 0.45))},
+    "cabinet_c_panel": {"remocon": ((2.0, 0.15), (0.85, 0.85)), "skey_b": ((3.6, -1.85), (0.6, 0.6))},
 }
 COFFEE_Y = -0.9
+RUN_X = tuple(1.25 * (k - (len(d.COFFEE_ORDER) - 1) / 2) for k in range(len(d.COFFEE_ORDER)))  # the beans of a run on the display, from its centre
 # How far cabinet c's door, swung open on its hinge at the right, reaches past its frame:
 # from the wall and from the keypad. The open pictures are that much wider, to the right.
 CABINET_C_SWING, CUPBOARD_SWING = 1.2, 0.9
 # A desk drawer pulled out shows this much of its inside above its front; a counter door
 # swung open stands this far out beside its doorway, inside the counter's ends.
 DRAWER_TRAY, COUNTER_DOOR_SWING = 0.45, 0.45
+DRAWER_DROP = 0.25  # and its front, nearer, stands this much lower, clear of the desk's top
+# The low cabinet's drawers out: the front this much lower, its lining this high above it;
+# the front's centre in the open picture (1.25 + 0.4 high), from the picture's centre.
+CABINET_DRAWER_DROP, CABINET_DRAWER_LINING, CABINET_DRAWER_FRONT = 0.2, 0.35, -0.175
 # The safe on the counter is its close drawing at this scale. What it holds, on the open
 # safe's floor at scale 1 from the safe's centre: where its inside view has them.
 SAFE_SCALE = 0.32
+# The safe door's row of lamps, a lamp for each turn, above the dial at scale 1.
+TURN_LAMP_X = tuple(0.55 * (k - (len(d.SAFE_TURNS) - 1) / 2) for k in range(len(d.SAFE_TURNS)))
+TURN_LAMP_Y = 2.8
 SAFE_HOLDS = {"memo_b1": ((-0.9, -0.6), 1.2), "paper_a": ((1.8, -0.6), 1.4)}
 LETTER_X = (-5.4, -3.2, -1.0)
 LETTER_Y = 1.2
@@ -235,7 +243,7 @@ for name, said in NOTICES.items():
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
 R.keepsake("main", "plant", *at("plant"), said=(
-    "A rubber plant. Whoever waters it has gone home.", "ゴムの木。水やり係はもう帰ってしまった。"))
+    "A spiky agave. It will not mind being left alone tonight.", "トゲトゲのアガベ。今夜ひとりにされても平気そうだ。"))
 
 # Behind the flap: the sticker says what it is for, not what it says.
 sticker = R.views["aircon_mark"].add(R.hotspot("aircon_mark", "sticker", *at("sticker"),
@@ -297,12 +305,12 @@ desk_drawers = []
 for name, said in DESK_DRAWERS.items():
     (x, y), (w, h) = at(name)
     # Drawn 0.6 high, tapped 0.66, reaching down into the gap between the two. Out, its inside
-    # shows above its front (over the drawer above, or under the eraser); only the front
-    # takes a tap, so the eraser and the other drawer still take theirs.
-    desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
+    # shows above its front (over the drawer above, or under the eraser) and answers a tap
+    # there, ranked under the eraser so the eraser is still taken first.
+    desk_drawers.append(office_store("desk", name, (x, y + DRAWER_TRAY / 2 - DRAWER_DROP), (w + 0.4, h + DRAWER_TRAY + 0.12), at(name),
                                      said, tap=(w, 0.66, 0, -0.03), open_tap=(w + 0.3, max(h, 0.66), 0, -DRAWER_TRAY / 2),
-                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else None,
-                                     order=OVER - 1))
+                                     inside=(w, 0.65, 0, 0.4) if name == "desk_drawer2" else (w, 0.65, 0, h / 2 + 0.08),
+                                     order=OVER - 2))
 # One drawer out at a time: the inside of one lies over the front of the other.
 for (closed, _), (_, other) in zip(desk_drawers, reversed(desk_drawers)):
     closed.components.append({"type": "Set_active", "obje": other, "state": False})
@@ -387,7 +395,8 @@ for name, (side, said) in KITCHEN_CUPBOARDS.items():
     office_store("kitchen", name, (x + side * reach / 2, y), (w + reach, h + 0.2), at(name), said,
                  inside=(w + reach, h + 0.2, 0, 0))
 R.keepsake("kitchen", "jars", *at("jars"), said=(
-    "Sugar, tea and biscuits. The coffee is in the machine.", "砂糖、紅茶、ビスケット。コーヒーはマシンの中だ。"))
+    "Four jars: sugar, tea, biscuits and salt. The coffee is in the machine.",
+    "瓶が四つ。砂糖、紅茶、ビスケット、塩。コーヒーはマシンの中だ。"))
 move_a_b_kinko = V.add(R.hotspot("kitchen", "move_a_b_kinko", *at("safe"), extra=[R.move_to("kitchen", "kinko")]))
 move_a_b_kinko_open = V.add(R.hotspot("kitchen", "move_a_b_kinko_open", *at("safe"), "safe_small_open", OVER,
                                       shown=False, extra=[R.move_to("kitchen", "kinko_inside")]))
@@ -407,7 +416,9 @@ R.say(door3, ("The brew light is on: the machine is doing its part.", "抽出ラ
 (bx, by), _ = at("bay")
 coffee_cup2 = V.add(R.sprite("coffee", "coffee_cup2", (bx, by - 0.2), (2.6, 2.5), "cup_running", OVER + 2, shown=False))
 coffee_cup1 = V.add(R.hotspot("coffee", "coffee_cup1", (bx, by - 0.3), (2.4, 2.4), "icon_cup2", OVER + 2, shown=False,
-                              extra=[{"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
+                              # the mug taken back is the hot one: the cold one's spent icon goes
+                              extra=[{"type": "Set_active", "obje": R.icon["cup1"], "state": False},
+                                     {"type": "Get_item", "back": None, "item": R.icon["cup2"], "itemget": PICKUP}]))
 # Until the machine is started its bay is shut, and says so; under the open bay's hotspot.
 closed_bay = V.add(R.hotspot("coffee", "closed_bay", *at("bay"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
 R.say(closed_bay, ("The cup bay is shut. The machine has not been started.", "カップ置き場は閉まっている。マシンはまだ動いていない。"),
@@ -440,6 +451,14 @@ for colour in d.COFFEE_BUTTONS:
     b.add(R.sprite("coffee_panel", "pressed", (x, COFFEE_Y), (2.0, 2.0), "coffee_button_%s_down" % colour, PRESSED,
                    shown=False))
     buttons[colour] = b
+# The display's row of the run so far: at each place of the order, a bean of each colour,
+# shown as the presses come.
+run = V.add(R.group("coffee_panel", "run"))
+(dx, dy), _ = at("display")
+for place in range(len(d.COFFEE_ORDER)):
+    for colour in d.COFFEE_BUTTONS:
+        run.add(R.sprite("coffee_panel", "bean_%d_%s" % (place, colour), (dx + RUN_X[place], dy), (1.0, 1.3),
+                         "run_bean_" + colour, OVER - 1, shown=False))
 # The count lives on a button that never presses last: the last one destroys itself.
 COUNTER = buttons[d.COFFEE_ORDER[0]]
 assert d.COFFEE_ORDER[-1] != d.COFFEE_ORDER[0]
@@ -448,7 +467,8 @@ for colour, b in buttons.items():
     b.components.append({
         "type": "Panel_coffee_r12", "number": 0, "oknumber1": places[0], "oknumber2": places[1], "Number": COUNTER,
         "coffee_panel": b.children[0], "coffee_panel_on": coffee_panel_on, "coffee2": coffee2, "use_cup1": use_cup1,
-        "door2": door2, "move_coffee_panel": move_coffee_panel, "se1": PRESS})
+        "door2": door2, "move_coffee_panel": move_coffee_panel, "run": run,
+        "colour": d.COFFEE_BUTTONS.index(colour), "se1": PRESS, "se2": "wrong.wav"})
 
 # --- the safe ---------------------------------------------------------------------------------
 
@@ -473,11 +493,22 @@ for button, picture in ((turn_r, "turn_right"), (turn_l, "turn_left")):
                                tint=[0.86, 0.24, 0.2, 0.8]))
     button.add(R.hotspot("kinko", "busy", button.local, (1.8, 1.8),
                          extra=[{"type": "Notice", "note": mark, "seconds": 0.3}]))
-turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "se": "dial.wav"})
+# The lamps over the dial, one for each turn of the combination, lit as the turns come.
+turns = V.add(R.group("kinko", "turns"))
+(sx, sy), _ = at("safe")
+(_, door_y), _ = at("safe_door")
+for k, x in enumerate(TURN_LAMP_X):
+    lamp = turns.add(R.sprite("kinko", "lamp_%d" % k, (x, TURN_LAMP_Y), (0.4, 0.4), "turn_lamp", OVER, shown=False))
+    # the counter's safe is its close drawing, small: its lamps light with these
+    R.show_with(lamp, R.views["kitchen"].add(R.sprite(
+        "kitchen", "safe_lamp_%d" % k, (sx + x * SAFE_SCALE, sy + (TURN_LAMP_Y - door_y) * SAFE_SCALE),
+        (0.4 * SAFE_SCALE, 0.4 * SAFE_SCALE), "turn_lamp", OVER - 1, shown=False)))
+turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "turns": turns,
+                          "se": "dial.wav", "wrong": "wrong.wav"})
 turn_l.components.append({
     "type": "Panel_kinko_l_r12", "Number": turn_r, "dial": dial, "turn_r": turn_r, "move_a_b_kinko": move_a_b_kinko,
     "move_a_b_kinko_open": move_a_b_kinko_open, "move_kinko_open": move_kinko_open, "cup2": R.icon["cup2"],
-    **step_in("kinko", "kinko_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
+    **step_in("kinko", "kinko_inside"), "turns": turns, "se1": "dial.wav", "se2": "unlock.wav", "wrong": "wrong.wav"})
 
 V = R.views["kinko_inside"]
 get_memo_b1 = V.add(R.pickup("kinko_inside", "memo_b1", (-2.0, -0.9), (1.9, 1.9), sound=PAPER))
@@ -497,8 +528,9 @@ for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 
 V = R.views["cabinets"]
 for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawer_b", "drawer_b")):
     (x, y), size = at(drawer)
-    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y + 0.05), (size[0] + 0.3, size[1] + 0.4),
-                             drawer + "_out", OVER + 2, shown=False, tap=(size[0], size[1] + 0.15, 0, 0.02),
+    opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - CABINET_DRAWER_DROP - CABINET_DRAWER_FRONT),
+                             (size[0] + 0.3, size[1] + 0.4), drawer + "_out", OVER + 2, shown=False,
+                             tap=(size[0], size[1] + 0.15, 0, 0.02),
                              extra=[R.move_to("cabinets", there)]))
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
     lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{

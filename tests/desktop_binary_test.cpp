@@ -252,7 +252,14 @@ TEST(DesktopBinary, APictureOfExtremeProportionsIsDrawnWithinBoundedMemory) {
       SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " at " + window);
       auto [ok, peak] = shot(window);
       ASSERT_TRUE(ok) << ReadFile(dir.File("err.txt"));
-      EXPECT_LT(peak, own[window] + 64 * 1024) << "kilobytes, against " << own[window] << " with its own picture";
+      // Beyond its own picture's run, room for one more frame of the window: how far the
+      // pictures drawn ahead on their thread have got by the screenshot varies with the load
+      // of the machine. A picture drawn at its own proportions would take gigabytes.
+      int ww = 0, wh = 0;
+      ASSERT_EQ(std::sscanf(window, "%dx%d", &ww, &wh), 2);
+      const long frameKilobytes = static_cast<long>(ww) * wh * 4 / 1024;
+      EXPECT_LT(peak, own[window] + 64 * 1024 + frameKilobytes)
+          << "kilobytes, against " << own[window] << " with its own picture";
     }
   }
 }

@@ -228,7 +228,9 @@ TEST(DesktopRender, PicturesFollowTheirSizeAndOtherViewsAreDrawnAhead) {
   EXPECT_PRED2(Close, p.At(hx, hy + 140), kGreen);
 
   // The next view, 20 units to the right, holds a 288 px picture.
-  for (int frame = 0; frame < 600 && !backend.PictureReady("sdl/red.svg", 288, 288); ++frame) {
+  // Given time enough for a machine busy with other work (a loaded one took over 1.2 s).
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!backend.PictureReady("sdl/red.svg", 288, 288) && std::chrono::steady_clock::now() < giveUp) {
     game->Frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

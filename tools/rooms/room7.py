@@ -58,7 +58,9 @@ WALLS = ["main", "door", "window", "left"]  # clockwise
 SLOT_COUNT = 9
 ITEMS = [
     Item(1, "makimono1", 1, title=("Hand scroll", "巻物"),
-         line=("Tied with a thin silk thread. Tap it to unroll it.", "細い絹糸で結ばれている。タップして広げてみよう。")),
+         line=("Tied with a thin silk thread. Select it, open the magnifier, then tap the scroll shown large "
+               "to unroll it.",
+               "細い絹糸で結ばれている。選んで虫眼鏡で大きく見てから、その巻物をタップして広げよう。")),
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
          line=("A verse: the still, the restless, the day, the night.", "歌：動かぬもの、休まぬもの、昼、そして夜。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),

@@ -114,7 +114,21 @@ def card_row(pen, x, y, s, sign_name):
     pen.circle(x - 0.8 * s, y, 0.5 * s, GOLD, DARK, 3)
     sign(pen, sign_name, x - 0.8 * s, y, 0.36 * s)
     pen.poly([(x - 0.12 * s, y + 0.12 * s), (x + 0.1 * s, y), (x - 0.12 * s, y - 0.12 * s)], DARK)
-    flower(pen, x + 0.8 * s, y, 0.55 * s, d.flower_of(sign_name), ink=True)
+    if sign_name == d.VASE_SIGN:
+        card_vase(pen, x + 0.8 * s, y, 0.55 * s)
+    else:
+        flower(pen, x + 0.8 * s, y, 0.55 * s, d.flower_of(sign_name), ink=True)
+
+
+def card_vase(pen, x, y, r):
+    """The alcove's vase, brushed in ink on the card where a flower would be: its branch bare
+    of petals, so they are counted on the vase itself."""
+    pen.poly([(x - 0.25 * r, y - 0.95 * r), (x - 0.45 * r, y - 0.5 * r), (x - 0.25 * r, y - 0.1 * r),
+              (x + 0.25 * r, y - 0.1 * r), (x + 0.45 * r, y - 0.5 * r), (x + 0.25 * r, y - 0.95 * r)], PAPER, DARK, 3)
+    pen.poly([(x, y - 0.1 * r), (x - 0.55 * r, y + 0.85 * r)], None, DARK, 3, closed=False)
+    pen.poly([(x, y - 0.1 * r), (x + 0.5 * r, y + 0.95 * r)], None, DARK, 3, closed=False)
+    for bx, by in ((-0.55, 0.85), (0.5, 0.95), (-0.25, 0.4)):
+        pen.circle(x + bx * r, y + by * r, 0.09 * r, DARK)
 
 
 def card_top(pen, x, rim, scale):
@@ -772,9 +786,9 @@ def vase(pen):
     """A vase with a blossoming branch, beside the display table."""
     pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
     pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
-    # plum blossoms, each with the plum's five petals, to be counted like any flower here
+    # plum blossoms, their petals to be counted: the card in the box draws this vase for a sign
     for bx, by in ((-6.3, 0.6), (-5.15, 0.8), (-5.9, 0.1)):
-        flower(pen, bx, by, 0.36, 5, colours=(PLUM, DARK))
+        flower(pen, bx, by, 0.36, d.flower_of(d.VASE_SIGN), colours=(PLUM, DARK))
 
 
 def bonsai(pen):

@@ -77,8 +77,8 @@ main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHE
 R.arrival(d.ARRIVAL, seconds=5)
 
 R.keepsake("main", "vase", *L.VASE, "vase", said=(
-    "Plum in an indigo vase. Pale, but you would know it anywhere by its five petals.",
-    "藍色の花瓶に梅の枝。色は淡くても、五枚の花びらですぐ梅とわかる。"))
+    "Plum in an indigo vase, the old master's favourite: pale blossoms, their petals plain to count.",
+    "藍色の花瓶に梅の枝。昔の主の好きな花だ。淡い花だが、花びらははっきり数えられる。"))
 
 
 # --- the door wall and the door -------------------------------------------------------------
@@ -320,8 +320,8 @@ R.show_with(move_table_open, main_to_ubox)
 
 V = R.views["ubox_open"]
 R.keepsake("ubox_open", "flower_card", *L.CARD, said=(
-    "A card: beside each of the box's signs, a flower brushed in ink, no colour to it.",
-    "絵札。箱の印の一つ一つに、墨で描いた花が添えてある。色はついていない。"))
+    "A card: beside each of the box's signs, a flower brushed in ink, no colour to it; beside one, only a vase.",
+    "絵札。箱の印の一つ一つに、墨で描いた花が添えてある。色はついていない。一つだけ、花瓶の絵だ。"))
 V.add(pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
 V.add(pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 

@@ -449,16 +449,29 @@ TEST_F(Room7, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   EXPECT_EQ(camera(), O("view_door").position);
   EXPECT_TRUE(Shown("view_door/main_door"));
   EXPECT_TRUE(Shown("view_doorclose/door_key")) << "the key stays in the lock it turned";
+  EXPECT_FALSE(Shown("view_door/main_door/main_door_wide"));
+  // It swings wide, and stands so in full light with the closing line before the fade.
+  test::Advance(*game, 0.35);
+  EXPECT_TRUE(Shown("view_door/main_door/main_door_wide"));
+  EXPECT_TRUE(Shown("Canvas/exit_hold/note_exit"));
+  // A tap during that moment, on a drawer of the wall, opens nothing and takes no line down.
+  auto drawer = e().ScreenPointOf(O("view_door/drawer2"));
+  ASSERT_TRUE(drawer);
+  EXPECT_EQ(e().HitTest(drawer->x, drawer->y), &O("Canvas/exit_hold"));
+  game->Tap(drawer->x, drawer->y);
+  game->Frame();
+  EXPECT_FALSE(Shown("view_door/drawer2_open"));
+  EXPECT_TRUE(Shown("Canvas/exit_hold/note_exit"));
+  test::Advance(*game, 1.5);
+  EXPECT_FALSE(e().fader().fading());
+  EXPECT_TRUE(Shown("Canvas/exit_hold/note_exit"));
+  test::Advance(*game, 0.1 + kFrameSeconds);
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main7"), 1);
   EXPECT_NE(test::ReadFile(dir.File("progress.json")).find("\"main7\""), std::string::npos);
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(IsSelected(e(), k)) << k;
-  // Under the fade the door swings wide.
-  EXPECT_FALSE(Shown("view_door/main_door/main_door_wide"));
-  test::Advance(*game, 0.35);
-  EXPECT_TRUE(Shown("view_door/main_door/main_door_wide"));
   // One fade: the room-select screen after 2 s, clear again 2 s later.
-  test::Advance(*game, 2.1 - 0.35);
+  test::Advance(*game, 2.1);
   EXPECT_EQ(e().sceneName(), "RoomSelect");
   test::Advance(*game, 2.0);
   EXPECT_FALSE(e().fader().fading());
@@ -475,9 +488,12 @@ TEST_F(Room7, DuringTheExitTheHomeButtonAsksNothingAndOneSceneLoads) {
   Select("key");
   Look("doorclose");
   Tap("view_doorclose/door");
-  for (double wait : {0.1, 0.7, 1.5}) {
+  for (double wait : {0.1, 0.7, 1.5, 1.0}) {
     test::Advance(*game, wait);
-    Tap("Canvas/bar/return_title");
+    auto home = e().ScreenPointOf(O("Canvas/bar/return_title"));
+    ASSERT_TRUE(home);
+    game->Tap(home->x, home->y);
+    game->Frame();
     EXPECT_FALSE(Shown("canvas_leave")) << wait;
     e().QueueBack();
     game->Frame();
@@ -641,8 +657,8 @@ TEST_F(Room7, TheOpenBoxShowsEachPanelOverItsRimUntilItIsTaken) {
   }
 }
 
-// What comes to the bar is said: a pick-up says its item, the cut rope says it is kept, and
-// the line goes as soon as another is said, though the thing that said it is gone.
+// What comes to the bar is said: a pick-up says its item, the cut rope says it is kept, the
+// low cupboard says it came open, wherever its key turned, and the line goes as soon as another is said, though the thing that said it is gone.
 TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
   struct Case {
     const char* view;
@@ -655,6 +671,8 @@ TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
       {"window", "", "view_window/get_skey", "note_found_skey"},
       {"shelf_b", "", "view_shelf_b/get_scissors", "note_found_scissors"},
       {"table", "scissors", "view_table/rope", "note_rope_cut"},
+      {"shelf", "skey", "view_shelf/shelf_b", "note_low_open"},
+      {"main", "skey", "view_main/shelf_b", "note_low_open"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tap);

@@ -21,6 +21,8 @@ class Open_door_r7 : public Component {
   SceneObject* maincamera = nullptr;
   SceneObject* opened_wide = nullptr;  // optional: the door swung wide, a moment after it opens
   SceneObject* opened_close = nullptr; // optional: the door open on the garden, close up
+  SceneObject* hold = nullptr;         // optional: over the screen, taking every tap once the key turns
+  SceneObject* said = nullptr;         // optional: the closing line, shown with the door wide
   Sound chime;                         // optional: played as it swings open, close up
 
   void Fields(FieldVisitor& f) override;

@@ -14,6 +14,10 @@ using namespace room7;
 Sequence Use_skey_r7::open() {
   if (TakeSelectedItem(*this, kSkey, skey.get(), boxkey)) {
     Show(move_shelfb_open);
+    if (said) {
+      HideNotesShownBefore(engine(), engine().time());  // one line at a time
+      ShowUntilNextTap(said, seconds);
+    }
     object().Destroy();
     co_return;
   }

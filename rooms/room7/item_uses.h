@@ -17,6 +17,8 @@ class Use_skey_r7 : public Component {
   Ref<UIImage> skey;
   Sound boxclose;
   Sound boxkey;
+  SceneObject* said = nullptr;  // optional: the line that tells the cupboard came open
+  float seconds = 2.5f;         // how long that line stays, unless a tap takes it down first
 
   void Fields(FieldVisitor& f) override {
     f.Field("shelf_b2", shelf_b2);
@@ -24,6 +26,8 @@ class Use_skey_r7 : public Component {
     f.Field("skey", skey);
     f.Field("boxclose", boxclose);
     f.Field("boxkey", boxkey);
+    f.Optional("said", said);
+    f.Optional("seconds", seconds);
   }
   void OnTap() override { StartSequence(open()); }
 

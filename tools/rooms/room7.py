@@ -58,7 +58,8 @@ WALLS = ["main", "door", "window", "left"]  # clockwise
 SLOT_COUNT = 9
 ITEMS = [
     Item(1, "makimono1", 1, title=("Hand scroll", "巻物"),
-         line=("Tied with a thin silk thread. Tap it to unroll it.", "細い絹糸で結ばれている。タップして広げてみよう。")),
+         line=("Tied shut. In the magnifier, tap the scroll to unroll it.",
+               "糸で結ばれている。虫眼鏡で見て、巻物をタップして広げよう。")),
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
          line=("A verse: the still, the restless, the day, the night.", "歌：動かぬもの、休まぬもの、昼、そして夜。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
@@ -80,7 +81,8 @@ ITEMS = [
 ]
 
 # What the player is told on arriving: where they are, and what its master left behind.
-ARRIVAL = ("A quiet Japanese room, its door locked. Its old master hid the key behind signs and flowers.",
+# One row: a two-row strip would lie over the top of the alcove's scroll.
+ARRIVAL = ("A quiet room, door locked. Its old master hid the key behind signs and flowers.",
            "静かな和室。扉には鍵がかかっている。昔の主は、印と花の奥に鍵を隠したという。")
 
 # --- the answers ---------------------------------------------------------------------------
@@ -103,6 +105,11 @@ PLACES = ("a", "b", "c", "d")
 FLOWERS = (3, 4, 5, 6)
 FLOWER_ANSWER = (6, 4, 5, 3)
 FRAME_SIGNS = ("moon", "sun", "wave", "mountain")
+
+
+# The sign whose flower the card does not brush but draws as the alcove's vase: its petals
+# are counted on the plum standing there, which has as many as that sign's panel.
+VASE_SIGN = "wave"
 
 
 def flower_of(sign):
@@ -180,9 +187,9 @@ HINTS = [
          answer=("Tap the rolled-up hanging scroll to let it down.", "巻き上げられた掛け軸をタップして下ろそう。")),
     Hint(done=Shown("view_kakeziku_open/tokonoma_kakeziku_open"),
          nudge=("Each frame of the scroll bears a sign. The card in the box draws each sign's flower in ink: "
-                "count its petals, and find the panel with as many.",
+                "count its petals, and find the panel with as many. Where it draws a vase, count the vase's blossoms.",
                 "掛け軸の額にはそれぞれ印がある。箱の絵札には印ごとに墨の花が描かれている。"
-                "花びらを数えて、同じ数の札を探そう。"),
+                "花びらを数えて、同じ数の札を探そう。花瓶が描かれた印は、花瓶の花を数えよう。"),
          answer=("Set the panels top to bottom with %s petals." % spoken(FLOWER_ANSWER, PETAL_NAMES, 0, ", "),
                  "上から花びら%sの札をはめよう。" % spoken(FLOWER_ANSWER, PETAL_NAMES, 1, "、"))),
     Hint(done=Held("key"),

@@ -21,6 +21,8 @@ INDIGO = "#3f5a8a"
 NICHE_DARK = "#3b3040"
 ROPE, ROPE2 = "#ecd79c", "#b8955a"
 FLOWER_COLOUR = {3: (RED, RED2), 4: (GOLD, GOLD2), 5: ("#5b8fd6", "#416fb0"), 6: ("#ec8fb0", "#cf6f93")}
+# The vase's plum: paler than any panel's flower, so it is not taken for one of them.
+PLUM = "#f7dde4"
 
 
 def save(name, pic):
@@ -77,11 +79,11 @@ def sprite(rect, pen_of=None):
 
 # --- the things of the room, each in its close view's coordinates -----------------------------
 
-def flower(pen, x, y, r, n, outline=True, upper=False, ink=False):
+def flower(pen, x, y, r, n, outline=True, upper=False, ink=False, colours=None):
     """A flower of n petals round a gold heart; `upper`: only the petals above its heart,
     as it shows over a rim; `ink`: brushed in ink on paper, no colour, so that only its
-    petals tell it."""
-    col, col2 = (PAPER, DARK) if ink else FLOWER_COLOUR[n]
+    petals tell it; `colours` (fill, edge): a flower that is none of the panels'."""
+    col, col2 = (PAPER, DARK) if ink else colours or FLOWER_COLOUR[n]
     for k in range(n):
         a = 2 * math.pi * k / n + math.pi / 2
         if upper and math.sin(a) < 0.1:
@@ -112,7 +114,21 @@ def card_row(pen, x, y, s, sign_name):
     pen.circle(x - 0.8 * s, y, 0.5 * s, GOLD, DARK, 3)
     sign(pen, sign_name, x - 0.8 * s, y, 0.36 * s)
     pen.poly([(x - 0.12 * s, y + 0.12 * s), (x + 0.1 * s, y), (x - 0.12 * s, y - 0.12 * s)], DARK)
-    flower(pen, x + 0.8 * s, y, 0.55 * s, d.flower_of(sign_name), ink=True)
+    if sign_name == d.VASE_SIGN:
+        card_vase(pen, x + 0.8 * s, y, 0.55 * s)
+    else:
+        flower(pen, x + 0.8 * s, y, 0.55 * s, d.flower_of(sign_name), ink=True)
+
+
+def card_vase(pen, x, y, r):
+    """The alcove's vase, brushed in ink on the card where a flower would be: its branch bare
+    of petals, so they are counted on the vase itself."""
+    pen.poly([(x - 0.25 * r, y - 0.95 * r), (x - 0.45 * r, y - 0.5 * r), (x - 0.25 * r, y - 0.1 * r),
+              (x + 0.25 * r, y - 0.1 * r), (x + 0.45 * r, y - 0.5 * r), (x + 0.25 * r, y - 0.95 * r)], PAPER, DARK, 3)
+    pen.poly([(x, y - 0.1 * r), (x - 0.55 * r, y + 0.85 * r)], None, DARK, 3, closed=False)
+    pen.poly([(x, y - 0.1 * r), (x + 0.5 * r, y + 0.95 * r)], None, DARK, 3, closed=False)
+    for bx, by in ((-0.55, 0.85), (0.5, 0.95), (-0.25, 0.4)):
+        pen.circle(x + bx * r, y + by * r, 0.09 * r, DARK)
 
 
 def card_top(pen, x, rim, scale):
@@ -236,6 +252,9 @@ def scroll_swung(pen, key, cover=True):
         sx, sy = face(L.SIGN_X, y)
         pen.ellipse(sx, sy, L.SIGN_R * 0.45, L.SIGN_R * 0.62, GOLD, DARK, 2)
         sign(pen, s, sx, sy, L.SIGN_R * 0.42)
+    # its cord still on the hook, pulled aside with it: the scroll hangs, swung, not fallen
+    for u in (-1.4, 1.4):
+        pen.line(0, 3.75, *face(u, 3.5), DARK, 4)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
     pen.poly(quad(-1.65, -1.86, 1.65, -2.14), WOOD3, DARK, 4)
 
@@ -767,8 +786,9 @@ def vase(pen):
     """A vase with a blossoming branch, beside the display table."""
     pen.poly([(-6.0, -2.25), (-6.3, -1.5), (-6.0, -0.9), (-5.5, -0.9), (-5.2, -1.5), (-5.5, -2.25)], INDIGO, DARK, 4)
     pen.poly([(-5.75, -0.9), (-6.4, 0.6), (-6.2, 0.65), (-5.7, -0.5), (-5.2, 0.9), (-5.0, 0.8)], None, WOOD3, 5)
-    for bx, by in ((-6.35, 0.6), (-5.1, 0.85), (-5.9, 0.1)):
-        pen.circle(bx, by, 0.16, "#ec8fb0", DARK, 3)
+    # plum blossoms, their petals to be counted: the card in the box draws this vase for a sign
+    for bx, by in ((-6.3, 0.6), (-5.15, 0.8), (-5.9, 0.1)):
+        flower(pen, bx, by, 0.36, d.flower_of(d.VASE_SIGN), colours=(PLUM, DARK))
 
 
 def bonsai(pen):

@@ -124,7 +124,7 @@ MARK_SIZE = (0.7, 0.7)
 SKEY_LYING = ((2.3, -0.85), (1.2, 0.45))
 # Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
 # lantern by the screen.
-VASE = ((-5.75, -0.6), (1.8, 3.4))
+VASE = ((-5.75, -0.55), (2.0, 3.5))
 BONSAI = ((-5.6, -0.9), (2.4, 3.4))
 LANTERN = ((6.1, -1.1), (1.6, 3.2))
 # The drawers of the chest on the door wall, top to bottom.

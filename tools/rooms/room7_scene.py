@@ -2,7 +2,7 @@
 """Builds assets/scenes/Room7.json with the scene kit from the room's description
 (rooms/room7.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
+from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label, reading_time
 from rooms import room7 as d
 from rooms import room7_layout as L
 from rooms.room7_layout import placed
@@ -77,8 +77,8 @@ main_shelfb_open = V.add(R.sprite("main", "main_shelfb_open", *placed(L.MAIN_SHE
 R.arrival(d.ARRIVAL, seconds=5)
 
 R.keepsake("main", "vase", *L.VASE, "vase", said=(
-    "Plum blossoms in an indigo vase. Someone loves flowers.",
-    "藍色の花瓶に梅の枝。ここの主は花が好きなようだ。"))
+    "Plum in an indigo vase, the old master's favourite: pale blossoms, their petals plain to count.",
+    "藍色の花瓶に梅の枝。昔の主の好きな花だ。淡い花だが、花びらははっきり数えられる。"))
 
 
 # --- the door wall and the door -------------------------------------------------------------
@@ -118,10 +118,18 @@ door = V.add(R.hotspot("doorclose", "door", *L.DOOR_CLOSE, "door_close"))
 # The key turned, the door slides open on the garden here before the view pulls back.
 door_open_close = V.add(R.sprite("doorclose", "door_open_close", *L.DOOR_CLOSE, "door_close_open", OVER + 1,
                                  shown=False))
+# Once the key turns, a clear pane over the whole screen takes every tap, so the door's moment
+# plays out whole; the closing line stands on it, shown once the door is wide.
+exit_hold = R.canvas.add(Obj("exit_hold", (0, 0), (1920, 1080), [image(taps=True, tint=[1, 1, 1, 0])], shown=False))
+exit_said = R.note("note_exit", "The door slides wide on a sunlit garden. The old master's room lets you go.",
+                   "扉が開き、日の差す庭が広がった。昔の主の部屋を、無事に抜け出した。")
+R.canvas.children.remove(exit_said)
+exit_hold.add(exit_said)
 door.components.append({
     "type": "Open_door_r7", "main_door": main_door, "key": R.icon["key"], "doorkey": "unlock.wav",
     "dooropen": "door.wav", "move": R.move, "move2": move2, "maincamera": R.camera,
-    "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS})
+    "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS,
+    "hold": exit_hold, "said": exit_said})
 R.refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
        item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
 # The door is big enough to act on from the wall: with an item selected, the first tap on it
@@ -169,8 +177,11 @@ move_shelfc_lopen = V.add(R.hotspot("shelf", "move_shelfc_lopen", *L.SHELF_C, sh
 move_shelfb_open = V.add(R.hotspot("shelf", "move_shelfb_open", *L.SHELF_B, "shelf_b_open", OVER,
                                    shown=False, extra=[R.move_to("shelf", "shelf_b")]))
 shelf_b2 = V.add(R.sprite("shelf", "shelf_b2", *L.SHELF_B, "shelf_b_rattle", PRESSED, shown=False))
+LOW_OPEN = ("Click: the little key turns, and the low cupboard's doors slide apart.",
+            "カチリ。小さな鍵が回り、下の戸棚の戸が開いた。")
 use_skey = {"type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": move_shelfb_open, "skey": R.icon["skey"],
-            "boxclose": "locked.wav", "boxkey": "unlock.wav"}
+            "boxclose": "locked.wav", "boxkey": "unlock.wav",
+            "said": said_by_gone_thing("note_low_open", *LOW_OPEN), "seconds": reading_time(LOW_OPEN[0])}
 shelf_b = V.add(R.hotspot("shelf", "shelf_b", *L.SHELF_B, "shelf_b_closed", THING, extra=[use_skey]))
 LOCKED_LOW = (("Locked. A small keyhole.", "鍵がかかっている。小さな鍵穴だ。"),
               ("That doesn't fit the little keyhole.", "この小さな鍵穴には合わない。"))
@@ -309,8 +320,8 @@ R.show_with(move_table_open, main_to_ubox)
 
 V = R.views["ubox_open"]
 R.keepsake("ubox_open", "flower_card", *L.CARD, said=(
-    "A card: beside each of the box's signs, a flower brushed in ink, no colour to it.",
-    "絵札。箱の印の一つ一つに、墨で描いた花が添えてある。色はついていない。"))
+    "A card: beside each of the box's signs, a flower brushed in ink, no colour to it; beside one, only a vase.",
+    "絵札。箱の印の一つ一つに、墨で描いた花が添えてある。色はついていない。一つだけ、花瓶の絵だ。"))
 V.add(pickup("ubox_open", "flower5", (-4.6, -0.6), (1.9, 1.9)))
 V.add(pickup("ubox_open", "flower6", (4.6, -0.6), (1.9, 1.9)))
 

@@ -230,8 +230,8 @@ for k, x in enumerate(DIAL_X):
 handle = V.add(R.hotspot("cabinet_b", "handle", (4.58, -1.65), (0.9, 1.7)))
 R.say(handle, ("The handle won't budge: the pointers hold the bolt.", "取っ手は動かない。針がかんぬきを押さえている。"))
 R.show_with(move_cabinet_b_panel, handle)
-pointers_set = speaker("cabinet_b", "pointers_set", ("Click, click, click: the three pointers catch. The safe's bolt slides back.",
-                                                    "カチ、カチ、カチ。三本の針が噛み合い、金庫のかんぬきが外れた。"))
+pointers_set = speaker("cabinet_b", "pointers_set", ("All three pointers catch with a click. The safe's bolt slides back.",
+                                                    "三本の針がカチッと噛み合い、金庫のかんぬきが外れた。"))
 for k, (dial, point) in enumerate(dials):
     dial.components.append({
         "type": "Panel_cabinet_b_r10", "angle": d.DIAL_START[k], "cabinet_b_point": point,

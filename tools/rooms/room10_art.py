@@ -1206,7 +1206,7 @@ def card():
         + rect.format(40, 76, 62, 118, WOOD2, 4) + f'<circle cx="92" cy="138" r="5" fill="{GOLD}"/>'
         + rect.format(122, 86, 66, 108, WOOD2, 4)
         + "".join(f'<line x1="126" y1="{y}" x2="184" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (122, 158))
-        + "".join(rect.format(x, 100, 10, 20, c, 2) for x, c in ((132, TEAL), (146, GOLD), (160, RED2)))
+        + "".join(rect.format(x, 100, 10, 20, c, 2) for x, c in ((132, SHELF_BROWN), (146, SHELF_GREY), (160, SHELF_BROWN2)))
         + rect.format(134, 62, 42, 24, RED, 4)
         + f'<path d="M 146 62 L 146 54 L 164 54 L 164 62" fill="none" stroke="{DARK}" stroke-width="4"/>'
         # the strip of four cabinet pictures over the workbench, and the grey safe on it

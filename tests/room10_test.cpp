@@ -354,7 +354,7 @@ TEST_F(Room10, PointersTurnAQuarterClockwiseAndComeRoundAfterThreeQuarters) {
   EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
 }
 
-TEST_F(Room10, PointersRightBeforeAnyTurnAreNoticedOnlyByATurn) {
+TEST_F(Room10, PointersRightBeforeAnyTurnAreNoticedOnlyByATurnAndShowSetBeforeTheSafeOpens) {
   Look("cabinet_b");
   auto dial = [&](int k) { return O("view_cabinet_b/dial" + std::to_string(k)).Find<Panel_cabinet_b_r10>(); };
   for (int k = 0; k < 3; ++k) dial(k + 1)->angle = static_cast<float>(room10::kDialAnswer[k]);
@@ -362,6 +362,12 @@ TEST_F(Room10, PointersRightBeforeAnyTurnAreNoticedOnlyByATurn) {
   EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
   dial(2)->angle = -270;  // one turn to 0
   Tap("view_cabinet_b/dial2");
+  // Set right, the pointers click and stand still a moment, seen with their word, before it opens.
+  EXPECT_TRUE(Shown("Canvas/note_pointers_set"));
+  EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
+  test::TapObject(*game, "view_cabinet_b/dial1");  // no longer turns
+  EXPECT_EQ(dial(1)->angle, static_cast<float>(room10::kDialAnswer[0]));
+  test::Advance(*game, Panel_cabinet_b_r10::kSetSeconds);
   EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open"));
   EXPECT_TRUE(Shown("view_bench/move_cabinet_b_open"));
   EXPECT_FALSE(Shown("view_bench/move_cabinet_b_panel"));
@@ -668,15 +674,15 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
   Tap("view_bench/strip");
   EXPECT_EQ(camera(), O("view_strip").position);
   EXPECT_TRUE(Shown("Canvas/note_strip"));
-  // The empty plate asks for something until the magnet sits on it.
+  // The safe's handle, shut, says why it will not turn; the empty plate says what its hollow is.
+  Look("cabinet_b");
+  Tap("view_cabinet_b/handle");
+  EXPECT_TRUE(Shown("Canvas/note_handle"));
   Look("box_c_panel");
   O("view_desk/move_box_c_panel").Show();
   game->Frame();
-  EXPECT_TRUE(Drawn("ui_box_c_panel/letters/plate_wants"));
-  Select("magnet");
   Tap("view_box_c_panel/plate");
-  game->Frame();
-  EXPECT_FALSE(Shown("ui_box_c_panel/letters/plate_wants"));
+  EXPECT_TRUE(Shown("Canvas/note_plate_nothing"));
 }
 
 TEST_F(Room10, TheScrewdriverTakesTheCoverOffScrewByScrewThenLooksAtThePanel) {

@@ -15,15 +15,25 @@ void Panel_cabinet_b_r10::Fields(FieldVisitor& f) {
   f.Field("move_cabinet_b_panel", move_cabinet_b_panel);
   f.Field("move_cabinet_b_open", move_cabinet_b_open);
   f.Field("move_cabinet_b_panel_open", move_cabinet_b_panel_open);
+  f.Field("told", told);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("se3", se3);
 }
 
-void Panel_cabinet_b_r10::OnTap() {
+Sequence Panel_cabinet_b_r10::turn() {
   angle = NextDialAngle(angle, static_cast<float>(room10::kDialStep), static_cast<float>(room10::kDialLast));
   if (cabinet_b_point) cabinet_b_point->rotation = angle;
   PlaySE(se1);
-  if (!Solved()) return;
+  if (!Solved()) co_return;
+  // The pointers stand still, set right, with a click and a word, before the door gives way:
+  // the player sees what opened it.
+  for (Panel_cabinet_b_r10* dial : {Angle1.get(), Angle2.get(), Angle3.get()}) {
+    if (auto* box = dial->object().Find<BoxCollider2D>()) box->enabled = false;
+  }
+  PlaySE(se3);
+  if (told) told->OnTap();
+  co_await Wait(kSetSeconds);
   PlaySE(se2);
   Show(move_cabinet_b_open);
   Hide(move_cabinet_b_panel);

@@ -11,7 +11,7 @@ namespace escape {
 class Open_door_r10 : public Component {
  public:
   static constexpr std::string_view kType = "Open_door_r10";
-  static constexpr double kOpenHoldSeconds = 1.6;  // the open door seen before the fade begins
+  static constexpr double kOpenHoldSeconds = 2.5;  // the open door seen before the fade begins
   SceneObject* maincamera = nullptr;
   SceneObject* move = nullptr;
   SceneObject* move2 = nullptr;

@@ -21,6 +21,7 @@ PEG, STEEL = "#c49a66", "#5b6168"
 CREAM = "#f3e9d8"
 SHADE = "#3b3040"
 BLUEGREY = "#5d6b78"
+SHELF_BROWN, SHELF_BROWN2, SHELF_GREY = "#8a6a4a", "#6e5a48", "#8f8c86"  # the tall shelf's plain contents
 BOX_B, BOX_B2 = "#2e4f73", "#233d5a"  # box b's navy, the same in every view
 DOOR_COLOUR = {"left": RED, "middle": TEAL, "right": GOLD}
 DOOR_COLOUR2 = {"left": RED2, "middle": TEAL2, "right": GOLD2}
@@ -151,7 +152,7 @@ SMALL_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
 # swung out towards the player shows beside the dark space it leaves: for each, how far its
 # centre lies from the shut thing's (x) and its size. The scene stands them so.
 OPEN_WIDER = {
-    "small_door_open": (-0.45, (3.0, 2.2)),
+    "small_door_open": (-0.175, (2.45, 2.2)),
     "big_door_open": (-0.4, (7.4, 3.0)),
     "cabinet_b_open": (0.55, (11.5, 6.6)),
     "main_cabinet_b_open": (0.25, (4.9, 2.9)),
@@ -175,14 +176,12 @@ def small_door(p, cx, cy, s, name, opened=False):
     if opened:
         p.rect(cx, cy, w, h, SHADE, DARK, lw)
         p.rect(cx, cy - h * 0.3, w * 0.8, h * 0.08, WOOD3, None)
-        # the door swung out on its left hinge: its inner face, nearer and so a little taller
-        hx, out = cx - w / 2, 0.8 * s
+        # the door swung right out on its left hinge, seen nearly edge on, nearer and so a
+        # little taller: narrow enough to stay clear of the next door along
+        hx, out = cx - w / 2, 0.3 * s
         p.poly([(hx, cy + h / 2), (hx - out, cy + h / 2 + 0.14 * s), (hx - out, cy - h / 2 - 0.14 * s),
                 (hx, cy - h / 2)], DOOR_COLOUR[name], DARK, lw)
-        p.poly([(hx - 0.12 * s, cy + h * 0.36), (hx - out + 0.12 * s, cy + h * 0.42),
-                (hx - out + 0.12 * s, cy - h * 0.42), (hx - 0.12 * s, cy - h * 0.36)], None, DOOR_COLOUR2[name],
-               lw * 0.8)
-        p.circle(hx - out * 0.8, cy, 0.09 * s, LIGHT, DARK, lw * 0.6)
+        p.circle(hx - out * 0.6, cy, 0.08 * s, LIGHT, DARK, lw * 0.6)
     else:
         p.rect(cx, cy, w, h, DOOR_COLOUR[name], DARK, lw, r=0.08 * s)
         p.rect(cx, cy, w * 0.72, h * 0.64, None, DOOR_COLOUR2[name], lw * 0.8, r=0.05 * s)
@@ -396,15 +395,16 @@ def tall_shelf(p, cx, s):
     for y in (2.3, 0.9, -0.5, -1.9):
         p.box(cx - 1.5, y + 0.12, cx + 1.5, y - 0.02, WOOD3)
     p.box(cx - 1.5, SHELF_TOP - 0.2, cx + 1.5, -2.45, None, WOOD, 4)
-    for k, col in enumerate((METAL, GOLD2, METAL)):                   # jars on the top shelf
-        p.rect(cx - 0.9 + 0.9 * k, 2.63, 0.6, 0.4, col, DARK, 3, r=0.1)
-    # books and jars on the shelves
-    for k, col in enumerate((TEAL, GOLD, RED2, TEAL2, LEAF)):
+    # jars of screws, worn manuals and storage boxes, all in the shelf's own plain browns and
+    # greys: nothing on it reads as a colour to copy onto the cabinet's doors
+    for k in range(3):                                                # jars on the top shelf
+        p.rect(cx - 0.9 + 0.9 * k, 2.63, 0.6, 0.4, METAL, DARK, 3, r=0.1)
+    for k, col in enumerate((SHELF_BROWN, SHELF_GREY, SHELF_BROWN2, SHELF_GREY, SHELF_BROWN)):
         p.rect(cx - 1.2 + 0.32 * k, 1.4, 0.26, 0.9, col, DARK, 3)
     p.rect(cx + 0.9, 1.25, 0.8, 0.6, METAL, DARK, 3, r=0.1)
     p.rect(cx - 0.7, -0.05, 1.4, 0.8, WOOD, DARK, 3)
-    p.circle(cx + 0.8, -0.1, 0.35, GOLD2, DARK, 3)
-    p.rect(cx + 0.2, -1.4, 2.0, 0.9, LEAF2, DARK, 3, r=0.1)
+    p.circle(cx + 0.8, -0.1, 0.35, SHELF_GREY, DARK, 3)
+    p.rect(cx + 0.2, -1.4, 2.0, 0.9, SHELF_BROWN2, DARK, 3, r=0.1)
 
 
 def crack(p, cx, cy, s):
@@ -445,8 +445,7 @@ def shelf_sprites():
     view_sprite("shelf_tall", *SHELF_TALL, lambda p: tall_shelf(p, -3.9, 1.0))
     view_sprite("shelf_window", *SHELF_WINDOW, shelf_window)
     p = sprite_pic(3.0, 0.8)
-    p.rect(0, 0, 3.0, 0.55, SHADE, DARK, 4, r=0.05)
-    p.poly([(-1.5, 0.28), (-1.2, 0.4), (-0.9, 0.28)], WOOD2, DARK, 3)
+    broken_board(p, 3.0 / 7.0, 0.8 / 3.2, 3)
     save("main_floor", p)
     p = sprite_pic(*TOOLBOX_FALLEN[0])
     toolbox(p, 0, 0, 0.42)
@@ -564,6 +563,19 @@ def bg_floor():
     save("bg_floor", p)
 
 
+def broken_board(p, sx, sy, lw):
+    """The board broken through, 7 x 3.2 at scale 1 (`sx`, `sy` squash it for the wall's view
+    of the floor): the dark hole, the splintered ends either side and two shards, all inside
+    the picture's edges."""
+    def poly(points, width):
+        p.poly([(sx * x, sy * y) for x, y in points], FLOOR2, DARK, width)
+    p.rect(0, 0, 5.4 * sx, 1.5 * sy, "#1c1622", DARK, lw)
+    poly([(-3.45, 0.75), (-2.7, 0.75), (-2.4, 0.1), (-3.0, -0.3), (-3.45, -0.75)], lw)
+    poly([(3.45, 0.75), (2.8, 0.75), (2.5, -0.2), (3.1, -0.4), (3.45, -0.75)], lw)
+    poly([(-3.3, -1.1), (-2.5, -0.95), (-2.7, -1.45)], lw * 2 / 3)
+    poly([(2.5, 1.2), (3.3, 1.0), (2.9, 1.45)], lw * 2 / 3)
+
+
 def floor_sprites():
     p = sprite_pic(7.0, 3.2)
     p.rect(0, 0, 6.9, 1.5, FLOOR2, DARK, 6, r=0.05)
@@ -571,12 +583,7 @@ def floor_sprites():
     crack(p, 0, 0, 2.6)
     save("floor_cracked", p)
     p = sprite_pic(7.0, 3.2)
-    p.rect(0, 0, 5.4, 1.5, "#1c1622", DARK, 6)
-    # the splintered ends and two shards, all inside the picture's edges
-    p.poly([(-3.45, 0.75), (-2.7, 0.75), (-2.4, 0.1), (-3.0, -0.3), (-3.45, -0.75)], FLOOR2, DARK, 6)
-    p.poly([(3.45, 0.75), (2.8, 0.75), (2.5, -0.2), (3.1, -0.4), (3.45, -0.75)], FLOOR2, DARK, 6)
-    p.poly([(-3.3, -1.1), (-2.5, -0.95), (-2.7, -1.45)], FLOOR2, DARK, 4)
-    p.poly([(2.5, 1.2), (3.3, 1.0), (2.9, 1.45)], FLOOR2, DARK, 4)
+    broken_board(p, 1.0, 1.0, 6)
     save("floor_broken", p)
     p = sprite_pic(1.2, 1.2)
     for a in range(0, 180, 45):
@@ -1199,7 +1206,7 @@ def card():
         + rect.format(40, 76, 62, 118, WOOD2, 4) + f'<circle cx="92" cy="138" r="5" fill="{GOLD}"/>'
         + rect.format(122, 86, 66, 108, WOOD2, 4)
         + "".join(f'<line x1="126" y1="{y}" x2="184" y2="{y}" stroke="{DARK}" stroke-width="4"/>' for y in (122, 158))
-        + "".join(rect.format(x, 100, 10, 20, c, 2) for x, c in ((132, TEAL), (146, GOLD), (160, RED2)))
+        + "".join(rect.format(x, 100, 10, 20, c, 2) for x, c in ((132, SHELF_BROWN), (146, SHELF_GREY), (160, SHELF_BROWN2)))
         + rect.format(134, 62, 42, 24, RED, 4)
         + f'<path d="M 146 62 L 146 54 L 164 54 L 164 62" fill="none" stroke="{DARK}" stroke-width="4"/>'
         # the strip of four cabinet pictures over the workbench, and the grey safe on it

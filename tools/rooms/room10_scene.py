@@ -2,8 +2,7 @@
 """Builds assets/scenes/Room10.json with the scene kit from the room's description
 (rooms/room10.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.art import TEXT_MIN
-from kit.scene import LIGHT, OVER, PRESSED, THING, Obj, Room, image, label
+from kit.scene import OVER, PRESSED, THING, Obj, Room, label
 from rooms import room10 as d
 from rooms.room10_art import (BOX_B_BUTTON_R, BOX_B_BUTTON_X, BOX_B_BUTTON_Y, BOX_B_SMALL_PIC, BOX_B_SMALL_S,
                               BUTTON_PIC, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE)
@@ -58,8 +57,8 @@ R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
            ("Stopped at 7:20 long ago, no use for the time. But its short red hand is the same arrow as the grey safe's pointers.",
             "七時二十分で止まったままの時計。時刻は当てにならないが、赤い短針は灰色の金庫の針と同じ矢印の形だ。"))
 R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
-           ("A hardware shop's calendar. Pencilled over this week: \"Spare door key: a box inside a box.\"",
-            "金物屋のカレンダー。今週の欄に鉛筆で「ドアの合鍵は、箱の中の箱に」。"))
+           ("A hardware shop's calendar. Pencilled over this week: \"Spare door key: under four screws.\"",
+            "金物屋のカレンダー。今週の欄に鉛筆で「ドアの合鍵は、四本のネジの下」。"))
 R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
            ("A worn doormat. Only floor underneath.", "すり切れた玄関マット。下には床しかない。"))
 
@@ -80,8 +79,8 @@ for n, name in enumerate(d.CABINET_DOORS, start=2):
     x = DOOR_X[name]
     opened[name] = V.add(R.hotspot("cabinet_a", "cabinet_a%d" % n, *opened_at((x, DOOR_Y), "small_door_open"),
                                    "small_door_open_" + name, OVER, shown=False))
-    R.say(opened[name], ("Empty, like the others. It must be the order they open in that counts.",
-                         "ほかと同じく空っぽ。大事なのは開ける順番らしい。"))
+    R.say(opened[name], ("Empty inside, like the others. Opening one lets the others fall shut.",
+                         "ほかと同じく中は空。一つ開けると、ほかの扉は閉まる。"))
     closed[name] = V.add(R.hotspot("cabinet_a", "open_a%d" % n, (x, DOOR_Y), DOOR_SIZE, "small_door_" + name, THING))
 DOORS = {"cabinet_a%d" % n: opened[name] for n, name in enumerate(d.CABINET_DOORS, start=2)}
 DOORS.update({"open_a%d" % n: closed[name] for n, name in enumerate(d.CABINET_DOORS, start=2)})
@@ -95,10 +94,8 @@ rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), RATTLE_SIZ
 ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
                               shown=False))
 # The small doors each say something as they open, and the big door why it holds.
-clicks = speaker("cabinet_a", "door_clicks", ("It clicks softly as it opens; any other small door falls shut. Empty inside.",
-                                              "カチッと小さな音を立てて開き、ほかの小さな扉は閉まった。中は空だ。"))
-swings = speaker("cabinet_a", "door_swings", ("It swings open without a sound; any other small door falls shut. Empty inside.",
-                                              "音もなく開き、ほかの小さな扉は閉まった。中は空だ。"))
+clicks = speaker("cabinet_a", "door_clicks", ("Click.", "カチッ。"))
+swings = speaker("cabinet_a", "door_swings", ("It opens without a sound.", "音もなく開いた。"))
 locked = speaker("cabinet_a", "big_door_locked", ("Locked fast. Something behind the small doors works its latch.",
                                                   "しっかり閉まっている。掛け金は上の小さな扉の奥で動くようだ。"))
 big_door.components.append({
@@ -230,12 +227,18 @@ for k, x in enumerate(DIAL_X):
                            THING + 1))
     point.rotation = d.DIAL_START[k]
     dials.append((dial, point))
+handle = V.add(R.hotspot("cabinet_b", "handle", (4.58, -1.65), (0.9, 1.7)))
+R.say(handle, ("The handle won't budge: the pointers hold the bolt.", "取っ手は動かない。針がかんぬきを押さえている。"))
+R.show_with(move_cabinet_b_panel, handle)
+pointers_set = speaker("cabinet_b", "pointers_set", ("All three pointers catch with a click. The safe's bolt slides back.",
+                                                    "三本の針がカチッと噛み合い、金庫のかんぬきが外れた。"))
 for k, (dial, point) in enumerate(dials):
     dial.components.append({
         "type": "Panel_cabinet_b_r10", "angle": d.DIAL_START[k], "cabinet_b_point": point,
         "Angle1": dials[0][0], "Angle2": dials[1][0], "Angle3": dials[2][0],
         "move_cabinet_b_panel": move_cabinet_b_panel, "move_cabinet_b_open": move_cabinet_b_open,
-        "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "se1": "dial.wav", "se2": SUCCESS})
+        "move_cabinet_b_panel_open": move_cabinet_b_panel_open, "told": pointers_set, "se1": "dial.wav",
+        "se2": SUCCESS, "se3": "unlock.wav"})
 
 V = R.views["box_b"]
 # Opened, the box holds the gun where the first tap takes it.
@@ -338,13 +341,6 @@ plate = V.add(R.hotspot("box_c_panel", "plate", (d.PANEL_PLATE_X, 0.1), (2.6, 2.
 letters_ui = R.view_ui("box_c_panel")
 letters = letters_ui.add(Obj("letters"))
 R.show_with(move_box_c_panel, letters)
-# The wheels alone do not open the box: the empty plate says it wants something too.
-# It stands under the plate, inside the panel's rim and clear of the wheels' buttons.
-wants = letters.add(Obj("plate_wants", R.ui_at((d.PANEL_PLATE_X, -1.85)), (230, 96),
-                        [image(tint=[0.169, 0.133, 0.2, 0.85])]))
-R.languages.append((wants.add(label("text_en", "Lock magnet goes here.", TEXT_MIN, (216, 90), LIGHT)),
-                    wants.add(label("text_ja", "錠の磁石はここ。", TEXT_MIN, (216, 90), LIGHT))))
-R.show_with(box_c_panel_magnet, wants, while_gone=True)
 WHEEL_X, WHEEL_Y = d.PANEL_WHEEL_X, 0.1
 forward = []
 texts = []
@@ -417,9 +413,9 @@ R.arrival(("The workshop door has locked behind you. Its key must be in here som
 # Each says, to an empty hand, what it wants, and to the wrong item why not; neither speaks
 # when the right item is used, nor once the thing is done.
 for target, empty, wrong in (
-        (crate, ("Nailed shut. Something heavy would break it.", "釘で閉じられている。重いもので叩けば壊せそうだ。"),
+        (crate, ("Nailed shut all round, the boards thin and dry.", "四方を釘で打ちつけてある。板は薄く乾いている。"),
          ("That won't get it open.", "それでは開けられない。")),
-        (board, ("This board is cracked. A good blow would break it.", "この床板はひび割れている。強く叩けば割れそうだ。"),
+        (board, ("This board is cracked right across. It gives a little underfoot.", "この床板は端から端までひび割れている。踏むと少したわむ。"),
          ("That's no use on the board.", "それは床板には使えない。")),
         (use_rope_magnet, ("Something glints far down. A hand can't reach it.", "奥で何かが光っている。手は届かない。"),
          ("That goes down, but nothing on it can grab hold.", "下ろせても、それでは底の物をつかめない。")),
@@ -428,8 +424,8 @@ for target, empty, wrong in (
          ("That doesn't fit the padlock.", "それは南京錠に合わない。")),
         (cover, ("Four screws hold the cover on.", "四本のネジでふたが留めてある。"),
          ("That won't turn the screws.", "それではネジは回せない。")),
-        (plate, ("A horseshoe-shaped hollow: the lock wants a magnet seated here.",
-                 "U字形のくぼみ。この錠には磁石をはめる必要がありそうだ。"),
+        (plate, ("A hollow in the shape of a horseshoe magnet, red at its two tips. The wheels' lock sits behind it.",
+                 "U字磁石の形をしたくぼみ。両端が赤い。ダイヤルの錠はこの奥にある。"),
          ("That doesn't fit the plate.", "それは板に合わない。")),
         (door, ("Locked. It wants its key.", "鍵がかかっている。鍵が要る。"),
          ("That doesn't open the door.", "それではドアは開かない。"))):

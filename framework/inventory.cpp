@@ -29,6 +29,15 @@ void RestoreItem(UIImage* icon) {
   icon->tint = Color{1, 1, 1, 1};
 }
 
+void SlotTapsItsItem::OnTap() {
+  SceneObject* held = nullptr;  // the last shown is the one drawn on top
+  for (const auto& child : object().children()) {
+    auto* image = child->Find<UIImage>();
+    if (child->IsShown() && child->Find<Item>() && image && image->enabled && image->takesTaps) held = child.get();
+  }
+  if (held) engine().Press(*held);
+}
+
 void Item::OnTap() {
   if (!IsSelected(engine(), itemnumber)) {
     // Tapped with another item selected, the two join where they join on a close-up.

@@ -25,6 +25,14 @@ class Item : public Component {
   void OnTap() override;
 };
 
+// A slot's whole frame takes a tap for the item it holds: a finger that lands on the frame
+// around the icon, not on the icon, still selects it. A spent or missing item takes none.
+class SlotTapsItsItem : public Component {
+ public:
+  static constexpr std::string_view kType = "SlotTapsItsItem";
+  void OnTap() override;
+};
+
 // A pick-up hotspot: shows the item's icon (and `back`, what the place looks like without
 // the item) and leaves. The selection is not changed.
 class Get_item : public Component {

@@ -11,6 +11,7 @@ namespace escape {
 
 void RegisterFramework(ComponentRegistry& r) {
   r.Register<Item>();
+  r.Register<SlotTapsItsItem>();
   r.Register<Get_item>();
   r.Register<Use_item>();
   r.Register<Change_item>();

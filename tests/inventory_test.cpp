@@ -10,6 +10,7 @@
 #include "app/component_types.h"
 #include "framework/slot_rule.h"
 #include "shell/flag_manager.h"
+#include "framework/inventory.h"
 #include "test_support.h"
 
 namespace escape {
@@ -123,6 +124,22 @@ TEST(Inventory, AFoundItemSwellsInItsSlotAndSettles) {
   g.Run("wait 0.3");
   EXPECT_EQ(bit->size.x, rest.x);
   EXPECT_EQ(bit->size.y, rest.y);
+}
+
+// A finger on a slot's frame, beside its icon, taps the item it holds; an empty slot selects
+// nothing.
+TEST(Inventory, ASlotsFrameTapsTheItemItHolds) {
+  test::Game g("Room11");
+  Engine& e = g.engine();
+  SceneObject* slot = e.FindObject("Canvas/bar/bg4");
+  const int bit = e.FindObject("Canvas/bar/bg4/driver2")->Find<Item>()->itemnumber;
+  e.Press(*slot);
+  EXPECT_FALSE(IsSelected(e, bit)) << "not found yet";
+  g.Run("tap move/main/left\ntap move/left/left\ntap view_picture/get_driver2");
+  e.Press(*slot);
+  EXPECT_TRUE(IsSelected(e, bit));
+  e.Press(*slot);
+  EXPECT_FALSE(IsSelected(e, bit)) << "a second tap puts it down, as on the icon";
 }
 
 // The bar fills from the left in the order items are found, whatever their slot numbers;

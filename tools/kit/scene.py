@@ -339,7 +339,8 @@ class Room:
         box = min(150, pitch - 10)
         first = -pitch * (d.SLOT_COUNT - 1) / 2
         self.slots = [Obj("bg%d" % (k + 1), (round(first + pitch * k, 2), 0), (box, box),
-                          [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1])]) for k in range(d.SLOT_COUNT)]
+                          [image("ui/slot.svg", True, [0.5, 0.5, 0.5, 1]), {"type": "SlotTapsItsItem"}])
+                      for k in range(d.SLOT_COUNT)]
         self.bar.add(*self.slots)
         self.bar.add(Obj("bgmanager", components=[{"type": "BgManager%d" % d.NUMBER,
                                                    **{"bg%d" % (k + 1): s for k, s in enumerate(self.slots)}},

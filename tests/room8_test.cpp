@@ -177,13 +177,20 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
       Press("view_marks/dial" + std::to_string(k + 1));
     }
   }
-  // The completing press moved the camera at once; the bulb shows 0.4 s later.
-  EXPECT_EQ(camera(), O("view_marks_open").position);
+  // The completing press opens the door behind at once, but the set dials stay in sight
+  // with the line that they gave; a press meanwhile turns none of them.
+  EXPECT_EQ(camera(), O("view_marks").position);
+  EXPECT_TRUE(Shown("Canvas/note_marks_open"));
   EXPECT_TRUE(Shown("view_pict_open/pict_open2"));
   EXPECT_TRUE(Shown("view_main/pict_panel_open1"));
   EXPECT_FALSE(Shown("view_pict_open/move_pict_open_panel"));
+  Press("view_marks/dial1");
+  EXPECT_EQ(mark(1), std::string(1, room8::kMarkAnswer[0]));
+  // Then the view drops onto the compartment, and the bulb shows 0.4 s later.
+  test::Advance(*game, 0.8);
+  EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_FALSE(Shown("view_marks_open/get_plant1"));
-  test::Advance(*game, 0.3);
+  test::Advance(*game, 0.4);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
 }
 
@@ -434,7 +441,7 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   auto spent_card = e().ScreenPointOf(O(IconOf("cardkey")));
   ASSERT_TRUE(spent_card);
   game->Tap(spent_card->x, spent_card->y);
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.2);
   EXPECT_FALSE(e().fader().fading());
   EXPECT_TRUE(Shown("Canvas/note_door_open"));
   EXPECT_EQ(e().runningSequences(), 1u);
@@ -471,8 +478,8 @@ TEST_F(Room8, ADialsWindowBehindThePictureTurnsThatDialAtTheFirstTap) {
   }
 }
 
-// The panel's last mark moves the camera after the press's 0.1 s. A player who taps the
-// back arrow inside it is taken to the open panel, with its arrows, not below it to nothing.
+// The panel's last mark moves the camera a moment after its press. A player who taps the
+// back arrow meanwhile is taken to the open panel, with its arrows, not below it to nothing.
 TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   Look("marks");
   auto mark = [&](int dial) {
@@ -491,7 +498,7 @@ TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   Tap("view_marks/dial4");
   Tap("move/marks/back");
   EXPECT_EQ(camera(), O("view_pict_open").position);
-  test::Advance(*game, 0.6);
+  test::Advance(*game, 1.6);
   EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
   EXPECT_TRUE(e().ScreenPointOf(O("move/marks_open/back")));

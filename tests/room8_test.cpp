@@ -287,13 +287,15 @@ TEST_F(Room8, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
 }
 
 // A lock big enough to see from further out takes an item at the first tap there: the view
-// goes close and the item is tried, taken if right, refused with the lock's reason if not.
+// goes close and the item is tried, taken if right (with the lock's line that it gave, where
+// it has one), refused with the lock's reason if not.
 TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
   struct Case {
-    std::string from, way, opened, close, target, right, done;
+    std::string from, way, opened, close, target, right, done, gave;
   };
   for (const Case& c : std::vector<Case>{
-           {"main", "view_main/move2/move_pict_lock", "", "pict", "use_skey", "skey", "view_pict/move_lock_open"},
+           {"main", "view_main/move2/move_pict_lock", "", "pict", "use_skey", "skey", "view_pict/move_lock_open",
+            "Canvas/note_padlock_open"},
            {"shelf", "view_shelf/move_a_open", "view_shelf/move_a_open", "box_a", "socket", "lever",
             "view_box_a/box_a_open2"},
            {"a_panel", "view_a_panel/move_a_panel_open", "view_a_panel/move_a_panel_open", "box_a", "socket", "lever",
@@ -310,6 +312,7 @@ TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
       EXPECT_EQ(camera(), O("view_" + c.close).position) << item;
       EXPECT_EQ(Shown("Canvas/note_" + c.target + "_item"), item == "water") << item;
       EXPECT_EQ(Shown(c.done), item == c.right) << item;
+      if (!c.gave.empty()) EXPECT_EQ(Shown(c.gave), item == c.right) << item;
     }
   }
 }
@@ -389,8 +392,11 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   Tap("move/window/right");
   test::Advance(*game, 5.0 - 4 * kFrameSeconds);
   EXPECT_FALSE(Shown("view_window/get_plant3"));
+  EXPECT_FALSE(Shown("Canvas/note_flowered"));
   test::Advance(*game, 0.1);
   EXPECT_TRUE(Shown("view_window/get_plant3"));
+  // Flowered, it says so, from wherever the player stands.
+  EXPECT_TRUE(Shown("Canvas/note_flowered"));
   EXPECT_FALSE(Shown("view_window/budding"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);

@@ -49,7 +49,7 @@ Sequence Panel_mark_r8::push_panel() {
   Show(pict_panel_open1);
   // The dials stay in sight a moment with the line that they gave, then the view drops to
   // what they opened.
-  if (solved) ShowFor(solved, kSolvedSeconds + 2.0);
+  ShowUntilNextTap(solved, kSolvedSeconds + 2.0);
   co_await Wait(kSolvedSeconds);
   camera.Move(0, -10);
   co_await Wait(0.4);

@@ -36,7 +36,7 @@ def pressed_look(button, view, pos, size, picture):
 
 # The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
 for name, x, big_x in (("battery1", -34, -120), ("battery2", 34, 120)):
-    icon[name].local, icon[name].size = (x, 0), (68, 120)
+    icon[name].local, icon[name].size = (x, 0), (62, 108)  # clear of the slot's frame
     closeup[name].local, closeup[name].size = (big_x, CLOSEUP_AT[1]), (235, 470)
 R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
 # Side by side, the batteries share one caption under the panel's middle, true of one or two.
@@ -56,9 +56,9 @@ R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモ�
                                               line=("Its back, with a battery cover.",
                                                     "裏側。電池のふたがある。")))
 R.caption(closeup["remocon4"], next(it for it in d.ITEMS if it.name == "remocon_battery"))
-# Cover off, it still says what it is: the line above says what it wants.
+# Cover off, it still says what it is, and what it wants.
 R.caption(closeup["remocon3"], SimpleNamespace(title=("Remote control", "リモコン"),
-                                              line=("Its cover off: two empty hollows.", "ふたが外れた。くぼみが二つ、空いている。")))
+                                              line=("Cover off: it takes two batteries.", "ふたが外れた。電池が二本入る。")))
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
 remocon1_b, remocon2_b, remocon3_b, remocon4_b = (closeup[n] for n in ("remocon", "remocon2", "remocon3", "remocon4"))
@@ -67,7 +67,6 @@ change_remocon1 = remocon1_b.add(Obj("change_remocon1", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon1_b, "item2_b": remocon2_b}]))
 remocon2_b.add(Obj("change_remocon2", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon2_b, "item2_b": remocon3_b}]))
-say(remocon3_b, "takes_two", "It takes two batteries.", "電池が二本入る。", 40, (900, 60), pos=(0, -340))
 use_battery = remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
@@ -187,7 +186,8 @@ for view, parent, (cx, cy), w in (("pict_open", move_pict_open_panel, (0.6, 0.5)
     for k, (dial, marks) in enumerate(dials):
         press = parent.add(R.hotspot(view, "press_dial%d" % (k + 1), (cx + (k - 1.5) * w * 0.22, cy),
                                      (w * 0.21, 1.6), extra=[
-                                         {"type": "Sprite", "sortingOrder": OVER + 3},  # over the door it lies on
+                                         # over the door, for the tap; clear, so the mark shows
+                                         {"type": "Sprite", "sortingOrder": OVER + 3, "tint": [1, 1, 1, 0]},
                                          R.move_to(view, "marks"), {
                                          "type": "UseThere", "target": dial, "target2": None, "emptyHanded": True}]))
         if view == "pict":  # the picture's close view keeps its swung frame once the door is open
@@ -284,7 +284,7 @@ R.keepsake("window", "glass", (0, 1.95), (5.8, 2.6),
            said=("Bright sun outside. A good spot for a plant.", "外は日差しが明るい。植物にいい場所だ。"))
 for x, side in ((-3.7, "left"), (3.7, "right")):
     R.keepsake("window", "curtain_" + side, (x, 1.3), (1.3, 4.6),
-               said=("Heavy curtains, drawn aside to let the sun in.", "厚いカーテン。日が入るように開けてある。"))
+               said=("Heavy curtains, tied back to let the sun in.", "厚いカーテン。日が入るように開けてある。"))
 R.keepsake("window", "stand", (5.9, -2.0), (2.0, 1.1), said=("A plain little stand.", "小さな台。"))
 
 # --- the bookcase wall: box a, shelf b, shelf c, the lever on the floor ----------------------

@@ -85,7 +85,7 @@ ITEMS = [
          line=("A loose lever handle, its end squared off.", "外れたレバー。根元が四角い。")),
     Item(8, "plant1", 6,
          title=("Dry bulb", "乾いた球根"),
-         line=("A dry bulb, thirsty. Held close like this, it could take water.", "乾いた球根。のどが渇いている。こうして手元で見ながら水をかけられる。")),
+         line=("A dry bulb. Held close like this, it could take water.", "乾いた球根。こうして手元で見ながら水をかけられる。")),
     Item(9, "plant2", 6,
          title=("Sprouting bulb", "芽の出た球根"),
          line=("It has sprouted. It wants soil and sunlight.", "芽が出た。土と日の光がほしそうだ。")),

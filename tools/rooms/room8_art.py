@@ -261,7 +261,7 @@ def bg_exit():
     p.rect(4.4, 0.2, 0.36, 0.08, DARK)
     p.circle(4.4, 0.6, 0.2, GREEN, None, opacity=0.35)
     p.circle(4.4, 0.6, 0.11, GREEN, DARK, 3)
-    wall_plate(p, "main", 5, at=(4.4, 3.6), s=1.7)  # above the reader, as the door wall hangs it
+    wall_plate(p, "main", 5, at=(4.4, 2.8), s=1.7)  # above the reader, as the door wall hangs it, clear of the line
     save("bg_exit", p)
 
 

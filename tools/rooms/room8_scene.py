@@ -36,7 +36,7 @@ def pressed_look(button, view, pos, size, picture):
 
 # The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
 for name, x, big_x in (("battery1", -34, -120), ("battery2", 34, 120)):
-    icon[name].local, icon[name].size = (x, 0), (62, 108)  # clear of the slot's frame
+    icon[name].local, icon[name].size = (x, 0), (68, 108)  # clear of the slot's frame
     closeup[name].local, closeup[name].size = (big_x, CLOSEUP_AT[1]), (235, 470)
 R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
 # Side by side, the batteries share one caption under the panel's middle, true of one or two.

@@ -220,8 +220,11 @@ R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
            said=("A reading lamp, warm and bright.", "読書用のランプ。暖かい光がともっている。"))
 R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
            said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
-for x, side, said in ((-2.2, "left", ("Stuck shut. Cables rattle about inside.", "引き出しは開かない。中でケーブルがカタカタ鳴る。")),
-                      (2.2, "right", ("Stuck too. Only loose papers slide about inside.", "こちらも開かない。中で紙がすべる音がするだけだ。"))):
+# Shut fast, each says what rattles inside: nothing that is needed.
+for x, side, said in ((-2.2, "left", ("Stuck shut. Cables rattle about inside.",
+                                      "引き出しは開かない。中でケーブルがカタカタ鳴る。")),
+                      (2.2, "right", ("Stuck too. Only loose papers slide about inside.",
+                                      "こちらも開かない。中で紙がすべる音がするだけだ。"))):
     R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1), said=said)
 V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))

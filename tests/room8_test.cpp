@@ -177,13 +177,20 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
       Press("view_marks/dial" + std::to_string(k + 1));
     }
   }
-  // The completing press moved the camera at once; the bulb shows 0.4 s later.
-  EXPECT_EQ(camera(), O("view_marks_open").position);
+  // The completing press opens the door behind at once, but the set dials stay in sight
+  // with the line that they gave; a press meanwhile turns none of them.
+  EXPECT_EQ(camera(), O("view_marks").position);
+  EXPECT_TRUE(Shown("Canvas/note_marks_open"));
   EXPECT_TRUE(Shown("view_pict_open/pict_open2"));
   EXPECT_TRUE(Shown("view_main/pict_panel_open1"));
   EXPECT_FALSE(Shown("view_pict_open/move_pict_open_panel"));
+  Press("view_marks/dial1");
+  EXPECT_EQ(mark(1), std::string(1, room8::kMarkAnswer[0]));
+  // Then the view drops onto the compartment, and the bulb shows 0.4 s later.
+  test::Advance(*game, 0.8);
+  EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_FALSE(Shown("view_marks_open/get_plant1"));
-  test::Advance(*game, 0.3);
+  test::Advance(*game, 0.4);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
 }
 
@@ -280,13 +287,15 @@ TEST_F(Room8, LocksSayWhyTheyRefuseAndTakeTheRightItemInSilence) {
 }
 
 // A lock big enough to see from further out takes an item at the first tap there: the view
-// goes close and the item is tried, taken if right, refused with the lock's reason if not.
+// goes close and the item is tried, taken if right (with the lock's line that it gave, where
+// it has one), refused with the lock's reason if not.
 TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
   struct Case {
-    std::string from, way, opened, close, target, right, done;
+    std::string from, way, opened, close, target, right, done, gave;
   };
   for (const Case& c : std::vector<Case>{
-           {"main", "view_main/move2/move_pict_lock", "", "pict", "use_skey", "skey", "view_pict/move_lock_open"},
+           {"main", "view_main/move2/move_pict_lock", "", "pict", "use_skey", "skey", "view_pict/move_lock_open",
+            "Canvas/note_padlock_open"},
            {"shelf", "view_shelf/move_a_open", "view_shelf/move_a_open", "box_a", "socket", "lever",
             "view_box_a/box_a_open2"},
            {"a_panel", "view_a_panel/move_a_panel_open", "view_a_panel/move_a_panel_open", "box_a", "socket", "lever",
@@ -303,6 +312,7 @@ TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
       EXPECT_EQ(camera(), O("view_" + c.close).position) << item;
       EXPECT_EQ(Shown("Canvas/note_" + c.target + "_item"), item == "water") << item;
       EXPECT_EQ(Shown(c.done), item == c.right) << item;
+      if (!c.gave.empty()) EXPECT_EQ(Shown(c.gave), item == c.right) << item;
     }
   }
 }
@@ -382,8 +392,11 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   Tap("move/window/right");
   test::Advance(*game, 5.0 - 4 * kFrameSeconds);
   EXPECT_FALSE(Shown("view_window/get_plant3"));
+  EXPECT_FALSE(Shown("Canvas/note_flowered"));
   test::Advance(*game, 0.1);
   EXPECT_TRUE(Shown("view_window/get_plant3"));
+  // Flowered, it says so, from wherever the player stands.
+  EXPECT_TRUE(Shown("Canvas/note_flowered"));
   EXPECT_FALSE(Shown("view_window/budding"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
@@ -434,7 +447,7 @@ TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   auto spent_card = e().ScreenPointOf(O(IconOf("cardkey")));
   ASSERT_TRUE(spent_card);
   game->Tap(spent_card->x, spent_card->y);
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.2);
   EXPECT_FALSE(e().fader().fading());
   EXPECT_TRUE(Shown("Canvas/note_door_open"));
   EXPECT_EQ(e().runningSequences(), 1u);
@@ -471,8 +484,8 @@ TEST_F(Room8, ADialsWindowBehindThePictureTurnsThatDialAtTheFirstTap) {
   }
 }
 
-// The panel's last mark moves the camera after the press's 0.1 s. A player who taps the
-// back arrow inside it is taken to the open panel, with its arrows, not below it to nothing.
+// The panel's last mark moves the camera a moment after its press. A player who taps the
+// back arrow meanwhile is taken to the open panel, with its arrows, not below it to nothing.
 TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   Look("marks");
   auto mark = [&](int dial) {
@@ -491,7 +504,7 @@ TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   Tap("view_marks/dial4");
   Tap("move/marks/back");
   EXPECT_EQ(camera(), O("view_pict_open").position);
-  test::Advance(*game, 0.6);
+  test::Advance(*game, 1.6);
   EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
   EXPECT_TRUE(e().ScreenPointOf(O("move/marks_open/back")));

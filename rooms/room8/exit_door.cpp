@@ -16,7 +16,7 @@ namespace escape {
 // the fade begins.
 constexpr double kAcceptedSeconds = 0.8;
 constexpr double kOpenNearSeconds = 1.0;
-constexpr double kOpenSeenSeconds = 1.8;
+constexpr double kOpenSeenSeconds = 2.5;
 
 void Open_door_r8::Fields(FieldVisitor& f) {
   f.Field("main_door", main_door);

@@ -2,6 +2,7 @@
 
 #include "framework/inventory.h"
 #include "framework/lock_kit.h"
+#include "platform/engine.h"
 #include "rooms/room8/description.h"
 #include "shell/audio.h"
 #include "shell/flag_manager.h"
@@ -15,6 +16,7 @@ void Use_skey_r8::OnTap() {
   Show(move_lock_open);
   Show(move_pict_open);
   Hide(move_pict_lock);
+  ShowUntilNextTap(opened, 3.0);
   object().Destroy();
 }
 
@@ -42,6 +44,7 @@ Sequence Use_plant2_r8::use_item() {
   co_await Wait(kGrowSeconds / 2);
   Hide(budding);
   Show(get_plant3);
+  ShowUntilNextTap(flowered, 3.5);
   object().Destroy();
 }
 

@@ -20,6 +20,7 @@ class Use_skey_r8 : public Component {
   SceneObject* move_pict_open = nullptr;
   SceneObject* move_pict_lock = nullptr;
   Sound se;
+  SceneObject* opened = nullptr;  // optional: the line said as the padlock gives
 
   void Fields(FieldVisitor& f) override {
     f.Field("skey", skey);
@@ -27,6 +28,7 @@ class Use_skey_r8 : public Component {
     f.Field("move_pict_open", move_pict_open);
     f.Field("move_pict_lock", move_pict_lock);
     f.Field("se", se);
+    f.Optional("opened", opened);
   }
   void OnTap() override;
 };
@@ -61,6 +63,7 @@ class Use_plant2_r8 : public Component {
   SceneObject* main3 = nullptr;
   SceneObject* budding = nullptr;  // halfway: a stem with a closed bud, so the wait shows progress
   Sound se;
+  SceneObject* flowered = nullptr;  // optional: the line said as it flowers
 
   void Fields(FieldVisitor& f) override {
     f.Field("plant2", plant2);
@@ -69,6 +72,7 @@ class Use_plant2_r8 : public Component {
     f.Field("main3", main3);
     f.Optional("budding", budding);
     f.Field("se", se);
+    f.Optional("flowered", flowered);
   }
   void OnTap() override { StartSequence(use_item()); }
 

@@ -1,10 +1,13 @@
 #include "rooms/room8/mark_panel.h"
 
 #include "framework/views.h"
+#include "platform/engine.h"
 #include "rooms/room8/description.h"
 #include "shell/audio.h"
 
 namespace escape {
+
+constexpr double kSolvedSeconds = 1.0;
 
 void Panel_mark_r8::Fields(FieldVisitor& f) {
   f.Field("mark_a", mark_a);
@@ -23,21 +26,32 @@ void Panel_mark_r8::Fields(FieldVisitor& f) {
   f.Field("get_plant1", get_plant1);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Optional("solved", solved);
 }
 
+// Once solved, the dials stay as set: the door behind is open, and a press meanwhile would
+// turn a dial the player is still looking at.
+bool Panel_mark_r8::Solved() const { return IsShown(move_pict_open_panel_open); }
+
 Sequence Panel_mark_r8::push_panel() {
+  if (Solved()) co_return;
   CameraMoveFromHere camera(maincamera);
   PlaySE(se1);
   co_await Wait(room8::kPressSeconds);
+  if (Solved()) co_return;
   StepMark();
   for (SceneObject* m : {mark_a1, mark_b2, mark_a3, mark_b4})
     if (!IsShown(m)) co_return;
   PlaySE(se2);
-  camera.Move(0, -10);
   Hide(move_pict_open_panel);
   Show(move_pict_open_panel_open);
   Show(pict_open2);
   Show(pict_panel_open1);
+  // The dials stay in sight a moment with the line that they gave, then the view drops to
+  // what they opened.
+  ShowUntilNextTap(solved, kSolvedSeconds + 2.0);
+  co_await Wait(kSolvedSeconds);
+  camera.Move(0, -10);
   co_await Wait(0.4);
   Show(get_plant1);
   object().Destroy();

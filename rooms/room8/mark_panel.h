@@ -1,7 +1,8 @@
 #pragma once
 // The four mark dials behind the picture. A press steps its dial's mark a, b, c, d and
 // round to a; when the four dials show the answer's marks the little door opens, the
-// camera drops onto the open compartment and, a moment later, the bulb is there to take.
+// dials stay in sight a moment with a line, then the camera drops onto the open compartment
+// and, a moment later, the bulb is there to take.
 
 #include "platform/builtins.h"
 
@@ -26,6 +27,7 @@ class Panel_mark_r8 : public Component {
   SceneObject* get_plant1 = nullptr;
   Sound se1;
   Sound se2;
+  SceneObject* solved = nullptr;  // optional: the line said as the dials give
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(push_panel()); }
@@ -33,6 +35,7 @@ class Panel_mark_r8 : public Component {
  private:
   Sequence push_panel();
   void StepMark();
+  bool Solved() const;
 };
 
 }  // namespace escape

@@ -237,9 +237,6 @@ def bg_main():
     p.circle(6.2, 2.4, 0.42, LIGHT, GOLD2, 5)
     p.line(6.2, 2.4, 6.2, 2.68, DARK, 5)
     p.line(6.2, 2.4, 6.4, 2.3, DARK, 5)
-    # a plum rug in front of the door
-    p.ellipse(-0.5, -3.9, 5.2, 0.7, PLUM2, None, opacity=0.7)
-    p.ellipse(-0.5, -3.9, 4.6, 0.5, None, GOLD2, 3, opacity=0.6)
     wall_plate(p, "main", 3)
     save("bg_main", p)
 
@@ -264,7 +261,7 @@ def bg_exit():
     p.rect(4.4, 0.2, 0.36, 0.08, DARK)
     p.circle(4.4, 0.6, 0.2, GREEN, None, opacity=0.35)
     p.circle(4.4, 0.6, 0.11, GREEN, DARK, 3)
-    wall_plate(p, "main", 5, at=(4.4, 3.6), s=1.7)  # above the reader, as the door wall hangs it
+    wall_plate(p, "main", 5, at=(4.4, 2.8), s=1.7)  # above the reader, as the door wall hangs it, clear of the line
     save("bg_exit", p)
 
 
@@ -308,6 +305,8 @@ def bg_window():
     # curtains
     p.poly([(-4.2, 3.6), (-3.0, 3.6), (-3.4, -1.0), (-4.4, -1.0)], RED, DARK, 4)
     p.poly([(4.2, 3.6), (3.0, 3.6), (3.4, -1.0), (4.4, -1.0)], RED, DARK, 4)
+    for x in (-3.8, 3.8):  # the ties that hold them back
+        p.rect(x, 0.5, 1.25, 0.24, GOLD2, DARK, 3, r=0.08)
     p.box(-4.6, 3.7, 4.6, 3.5, WOOD3)
     # the sampler: the way round the room that the mark dials read, from the door to the
     # right, a plate from each wall; the plates themselves hang on the walls
@@ -426,7 +425,9 @@ def flower_part(p, part, x, y, s, width):
     flower that the dial counts."""
     p.rect(x, y, 1.3 * s, 1.1 * s, GOLD, DARK, width, r=0.12 * s)
     if part == "petal":
-        petal(p, x, y - 0.65 * s, 90, 0.3 * s, 1.0 * s, width)  # as the flower draws one
+        # as the flower draws one, on a piece of the flower's heart, so it reads as a petal
+        petal(p, x, y - 0.65 * s, 90, 0.3 * s, 1.0 * s, width)
+        p.circle(x, y - 0.4 * s, 0.14 * s, LAMPLIGHT, DARK, width)
     elif part == "leaf":
         leaf(p, x - 0.3 * s, y - 0.3 * s, x + 0.32 * s, y + 0.32 * s, 0.5, width)
     else:
@@ -878,8 +879,11 @@ def item_drawings():
         p.line(0.28, -0.25, 0.34, -0.17, DARK, 5)
     icon("icon_skey", skey)
     icon("icon_remocon", lambda p: lying(p, lambda: remote(p, 0, 0, 0.8, 4, "front")))
+    # Batteries in: a round badge with a battery in it, clear of the remote and of the done
+    # mark's corner, so it reads as a sign and not as a battery sticking out.
     icon("icon_remocon_battery", lambda p: (lying(p, lambda: remote(p, 0, 0, 0.8, 4, "front")),
-                                            battery(p, 0.3, -0.3, 0.25, 3)))
+                                            p.circle(0.3, 0.3, 0.16, LIGHT, DARK, 3),
+                                            battery(p, 0.3, 0.3, 0.22, 2.5)))
     for k, side in enumerate(("front", "back", "open", "full")):
         icon("closeup_remocon%d" % (k + 1), lambda p, side=side: remote(p, 0, 0, 0.85, 2.5, side))
     icon("icon_water", lambda p: jug(p, -0.055, 0.05, 0.65, 4))  # the handle's side weighs more

@@ -36,11 +36,12 @@ def pressed_look(button, view, pos, size, picture):
 
 # The two batteries share a slot: each takes one half of it, so the bar shows how many are held.
 for name, x, big_x in (("battery1", -34, -120), ("battery2", 34, 120)):
-    icon[name].local, icon[name].size = (x, 0), (68, 120)
+    icon[name].local, icon[name].size = (x, 0), (68, 108)  # clear of the slot's frame
     closeup[name].local, closeup[name].size = (big_x, CLOSEUP_AT[1]), (235, 470)
 R.itemabout.update({"battery1": icon["battery1"], "battery2": icon["battery2"]})
 # Side by side, the batteries share one caption under the panel's middle, true of one or two.
-BATTERY = SimpleNamespace(title=("Battery", "電池"), line=("The remote takes two batteries.", "リモコンには電池が二本いる。"))
+BATTERY = SimpleNamespace(title=("Battery", "電池"), line=("Something in this room must run on these.",
+                                                         "この部屋の何かがこれで動くはずだ。"))
 holders = []
 for name in ("battery1", "battery2"):
     holder = R.canvas_itemabout.add(Obj(name + "_caption", CLOSEUP_AT))
@@ -55,6 +56,9 @@ R.caption(closeup["remocon2"], SimpleNamespace(title=("Remote control", "リモ�
                                               line=("Its back, with a battery cover.",
                                                     "裏側。電池のふたがある。")))
 R.caption(closeup["remocon4"], next(it for it in d.ITEMS if it.name == "remocon_battery"))
+# Cover off, it still says what it is, and what it wants.
+R.caption(closeup["remocon3"], SimpleNamespace(title=("Remote control", "リモコン"),
+                                              line=("Cover off: it takes two batteries.", "ふたが外れた。電池が二本入る。")))
 
 # The remote shown large turns over and opens its battery cover; tapping it again goes on.
 remocon1_b, remocon2_b, remocon3_b, remocon4_b = (closeup[n] for n in ("remocon", "remocon2", "remocon3", "remocon4"))
@@ -63,7 +67,6 @@ change_remocon1 = remocon1_b.add(Obj("change_remocon1", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon1_b, "item2_b": remocon2_b}]))
 remocon2_b.add(Obj("change_remocon2", (0, 0), (600, 600), [
     image(taps=True, tint=[1, 1, 1, 0]), {**TURN, "item1_b": remocon2_b, "item2_b": remocon3_b}]))
-say(remocon3_b, "takes_two", "It takes two batteries.", "電池が二本入る。", 40, (900, 60), pos=(0, -340))
 use_battery = remocon3_b.add(Obj("use_battery", (0, -40), (300, 420), [image(taps=True, tint=[1, 1, 1, 0]), {
     "type": "Use_battery_r8", "battery1": icon["battery1"], "battery2": icon["battery2"],
     "remocon3_b": remocon3_b, "remocon4_b": remocon4_b, "remocon": icon["remocon"],
@@ -101,8 +104,8 @@ V.add(R.pickup("main", "battery1", (5.6, -0.62), (1.1, 0.55), picture="battery_l
 # The card opens the door from its reader as from the door itself.
 reader = V.add(R.hotspot("main", "reader", (-1.75, 0.35), (0.8, 1.1), tap=(1.2, 1.4)))
 R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8), tap=(1.4, 1.4),
-           said=("A coat hook, with nobody's coat on it. Only a coat hangs here.",
-                 "コート掛け。何も掛かっていない。掛けるのはコートだけだ。"))
+           said=("An empty coat hook. Whoever hung a coat here took it with them.",
+                 "空のコート掛け。ここにコートを掛けた人は、持って出ていった。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
            said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
@@ -120,7 +123,9 @@ move_lock_open = V.add(R.hotspot("pict", "move_lock_open", (0, 0.5), (11.2, 6.0)
                                  shown=False, extra=[R.move_to("pict", "pict_open")]))
 padlock = V.add(R.hotspot("pict", "use_skey", (0, -1.7), (1.3, 1.5), "padlock", OVER, extra=[{
     "type": "Use_skey_r8", "skey": icon["skey"], "move_lock_open": move_lock_open,
-    "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK}]))
+    "move_pict_open": move_pict_open, "move_pict_lock": move_pict_lock, "se": UNLOCK,
+    "opened": R.note("note_padlock_open", "Click: the padlock springs open and the picture swings aside.",
+                     "カチッ。南京錠が外れ、絵が横に開いた。")}]))
 # Swung open, the picture is drawn only as it hangs open, not also shut behind.
 R.show_with(move_lock_open, pict_closed, while_gone=True)
 R.say(padlock, ("A small padlock. It needs a small key.", "小さな南京錠。小さな鍵がいる。"), when="nothing")
@@ -181,7 +186,8 @@ for view, parent, (cx, cy), w in (("pict_open", move_pict_open_panel, (0.6, 0.5)
     for k, (dial, marks) in enumerate(dials):
         press = parent.add(R.hotspot(view, "press_dial%d" % (k + 1), (cx + (k - 1.5) * w * 0.22, cy),
                                      (w * 0.21, 1.6), extra=[
-                                         {"type": "Sprite", "sortingOrder": OVER + 3},  # over the door it lies on
+                                         # over the door, for the tap; clear, so the mark shows
+                                         {"type": "Sprite", "sortingOrder": OVER + 3, "tint": [1, 1, 1, 0]},
                                          R.move_to(view, "marks"), {
                                          "type": "UseThere", "target": dial, "target2": None, "emptyHanded": True}]))
         if view == "pict":  # the picture's close view keeps its swung frame once the door is open
@@ -189,12 +195,15 @@ for view, parent, (cx, cy), w in (("pict_open", move_pict_open_panel, (0.6, 0.5)
 # The answer's pictures, wired from the answer: dial k's mark MARK_ANSWER[k].
 answer = {"mark_%s%d" % (m, k + 1): dials[k][1][m] for k, m in enumerate(d.MARK_ANSWER)}
 assert sorted(answer) == ["mark_a1", "mark_a3", "mark_b2", "mark_b4"], "the dials' fields name this answer"
+dials_gave = R.note("note_marks_open", "The four dials click home: the little door swings open.",
+                    "四つのダイヤルがカチリと合い、小さな扉が開いた。")
 for dial, marks in dials:
     dial.components.insert(2, {
         "type": "Panel_mark_r8", **{"mark_" + m: marks[m] for m in "abcd"}, **answer,
         "maincamera": R.camera, "move_pict_open_panel": move_pict_open_panel,
         "move_pict_open_panel_open": move_pict_open_panel_open, "pict_open2": pict_open2,
-        "pict_panel_open1": pict_panel_open1, "get_plant1": get_plant1, "se1": "dial.wav", "se2": SUCCESS})
+        "pict_panel_open1": pict_panel_open1, "get_plant1": get_plant1, "se1": "dial.wav", "se2": SUCCESS,
+        "solved": dials_gave})
 
 # --- the television wall ------------------------------------------------------------------------
 
@@ -211,8 +220,11 @@ R.keepsake("tv", "lamp", (-6.6, -0.7), (1.5, 3.8),
            said=("A reading lamp, warm and bright.", "読書用のランプ。暖かい光がともっている。"))
 R.keepsake("tv", "plant", (6.5, -0.8), (1.5, 3.4),
            said=("A spiky house plant, well watered.", "とがった葉の観葉植物。水は足りている。"))
-for x, side, said in ((-2.2, "left", ("A tangle of cables. Nothing useful.", "からまったケーブル。役に立つものはない。")),
-                      (2.2, "right", ("Old manuals for a television long gone.", "とうに無いテレビの古い説明書。"))):
+# Shut fast, each says what rattles inside: nothing that is needed.
+for x, side, said in ((-2.2, "left", ("Stuck shut. Cables rattle about inside.",
+                                      "引き出しは開かない。中でケーブルがカタカタ鳴る。")),
+                      (2.2, "right", ("Stuck too. Only loose papers slide about inside.",
+                                      "こちらも開かない。中で紙がすべる音がするだけだ。"))):
     R.keepsake("tv", "drawer_" + side, (x, -1.95), (4.0, 1.1), said=said)
 V.add(R.pickup("tv", "skey", (-3.1, -0.72), (1.2, 1.2)))
 V.add(R.pickup("tv", "remocon", (3.0, -0.92), (1.7, 0.7), picture="remote_lying"))
@@ -232,13 +244,15 @@ R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる�
       when="nothing")
 pot.components.append({
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
-    "main3": main3, "budding": budding, "se": "place.wav"})
+    "main3": main3, "budding": budding, "se": "place.wav",
+    "flowered": R.note("note_flowered", "The bulb has flowered in the sun.", "日を浴びて、球根が花を咲かせた。")})
 R.say(pot, ("The soil is damp enough. Only a sprouting plant would take root here.",
             "土はもう湿っている。芽が出たものでなければ、ここには根づかない。"),
       when="item")
 # While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
 ui_w = R.view_ui("window")
-growing = ui_w.add(Obj("growing", R.ui_at((0, 1.0)), R.ui_at((7.4, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
+# Low on the wall under the sill, so the line never covers the plant it is about.
+growing = ui_w.add(Obj("growing", R.ui_at((0, -2.3)), R.ui_at((7.4, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
 say(growing, "text", "Growing in the sun. It will take a moment.", "日を浴びて育っている。少し時間がかかる。", 40, R.ui_at((7.4, 0.8)))
 R.show_with(pot, growing)
 R.show_with(main3, ui_w)

@@ -438,9 +438,10 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   // The door already stands wide on the daylight, in full light, before the fade begins.
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());
-  // It stays so, the closing line up, for over 1.5 s; a tap on the room meanwhile neither
+  // It stays so, the closing line up, for 2.5 s; a tap on the room meanwhile neither
   // leads anywhere nor starts a second exit.
-  test::Advance(*game, 1.0);
+  test::Advance(*game, 1.5);
+  EXPECT_TRUE(Shown("Canvas/note_exit_line")) << "the closing line stays up while the door stands open";
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());
   auto room = e().ScreenPointOf(O("view_main"));
@@ -449,8 +450,9 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   game->Frame();
   EXPECT_EQ(camera(), O("view_main").position);
   EXPECT_EQ(e().runningSequences(), 1u);
-  // The tail runs 2.0 s after the tap: the selection is cleared and the clear is saved.
-  test::Advance(*game, 0.4 - 2 * kFrameSeconds);
+  // The tail runs 2.9 s after the tap, the door 2.5 s wide open: the selection is cleared and
+  // the clear is saved.
+  test::Advance(*game, 0.8 - 2 * kFrameSeconds);
   EXPECT_FALSE(e().fader().fading());
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_door2"));
@@ -473,7 +475,7 @@ TEST_F(Room11, TheKeySelectedATapOnTheDoorFromTheRoomOpensIt) {
   game->Frame();
   EXPECT_FALSE(Shown("move"));
   EXPECT_EQ(camera(), O("view_main").position);
-  test::Advance(*game, 2.0);
+  test::Advance(*game, 2.9);
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main11"), 1);

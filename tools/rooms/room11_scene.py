@@ -94,7 +94,7 @@ move_cabinet_a_box_moai = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_moai"
 cabinet_a_moai = V.add(R.sprite("cabinet_a", "cabinet_a_moai", (-3.25, -1.055), (0.68, 0.95), "moai_small", OVER + 1, shown=False))
 V.add(R.hotspot("cabinet_a", "move_radio", (0.6, 2.0), (6.0, 3.0), extra=[R.move_to("cabinet_a", "radio")]))
 # The drawers of cabinet a open and shut on a tap, and say that there is nothing in them.
-DRAWERS = ((-0.65, ("Empty, but for a little sand in the corners.", "空っぽだ。隅に砂が少しあるだけ。")),
+DRAWERS = ((-0.65, ("Empty, but for a few grains of beach sand.", "空っぽだ。浜の砂粒が少しこぼれているだけ。")),
            (-2.0, ("Empty. It smells of cedar and the sea.", "空っぽだ。杉と海の匂いがする。")))
 for k, (y, said) in enumerate(DRAWERS):
     opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y), (6.0, 1.3), "drawer_open",
@@ -253,6 +253,9 @@ use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), 
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
 # Fitted, the knob points at OFF; a tap turns it to ON, and the hatch it is wired to opens.
+# The line comes first, so it is said before the tap hides the knob it was said by.
+R.say(switch_fitted, ("Click: the knob turns to ON, and the little hatch beside it springs open.",
+                      "カチッ。つまみが「ON」に回り、となりの小扉がぱっと開いた。"))
 switch_fitted.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "switch.wav"},
                              {"type": "Set_active", "obje": door2, "state": False},
                              {"type": "Set_active", "obje": door3, "state": True},
@@ -269,9 +272,12 @@ R.say(door2, ("The little hatch will not open by hand. It is wired to the switch
 R.show_with(door3, main_switch_on)
 cover = V.add(R.hotspot("switch", "cover", (0, 0.45), (7.6, 5.3), "switch_cover", OVER, extra=[{
     "type": "Use_driver_r11", "driver": R.icon["driver"], "switch2": switch2, "door2": door2,
-    "main_switch": main_switch, "se": "unlock.wav"}]))
-refuse(cover, ("The switch box's cover, held shut by four screws. Its plate shows a switch wired to a little hatch.",
-               "スイッチ箱のふた。四本のネジで留められている。板にはスイッチと小扉をつなぐ図がある。"),
+    "main_switch": main_switch, "se": "unlock.wav",
+    "opened": line_holder("cover_off_line", ("The screws come out and the cover lifts off: a bare switch, a little hatch.",
+                                             "四本のネジが外れ、ふたが取れた。むき出しのスイッチと小扉がある。"))}]))
+# Its lines keep to one row, so that their strip stays clear of the box's top edge.
+refuse(cover, ("Four screws hold the cover shut. Its plate: a switch wired to a little hatch.",
+               "ふたは四本のネジで留めてある。板にはスイッチと小扉をつなぐ図。"),
        ("That will not turn the screws.", "それではネジは回せない。"))
 
 # --- the left wall and cabinet b ----------------------------------------------------------------
@@ -318,13 +324,15 @@ for k, x in enumerate(LAMP_X):
 for lamp in lamps:
     lamp.components.append({"type": "BoxCollider2D"})
     R.say(lamp, ("Each lamp takes its colour from the button below it.", "ランプの色は下のボタンで変わる。"))
+box_b_line = line_holder("box_b_open_line", ("The lamps match the card: the box's lid clicks open.",
+                                              "ランプがカードと同じになり、箱のふたがカチリと開いた。"))
 for k, x in enumerate(LAMP_X):
     b = V.add(R.hotspot("cabinet_b", "button%d" % (k + 1), (x, -1.5), (1.5, 0.9), "lamp_button"))
     pressed = b.add(R.sprite("cabinet_b", "pressed", (x, -1.5), (1.5, 0.9), "lamp_button_down", PRESSED, shown=False))
     b.components.append({
         "type": "Panel_box_b_r11", "button": pressed, "color": lamps[k], "color1": lamps[0],
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
-        "se1": "lamp.wav", "se2": SUCCESS})
+        "se1": "lamp.wav", "se2": SUCCESS, "opened": box_b_line})
 # The scope lies on the bottom shelf (its top at y = -2.75), level, as the wall's view shows it.
 get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
 R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things",

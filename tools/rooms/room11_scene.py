@@ -67,7 +67,8 @@ main_box_a_open = V.add(R.sprite("main", "main_box_a_open", (2.9, -2.095), (1.17
 main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.68, 0.58), "drawer_open", OVER,
                                shown=False)) for k, y in enumerate((-1.1, -1.9))]
 R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
-           ("The clock ticks on, in no hurry at all.", "時計はのんびりと時を刻んでいる。"))
+           ("The clock ticks on, in no hurry. It tells the time, and nothing more.",
+            "時計はのんびりと時を刻んでいる。時刻のほかは何も教えてくれない。"))
 R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of the island, a row of small figures standing on it.", "小さな島の絵。島の上に小さな像が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
@@ -201,6 +202,11 @@ cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_b
                                                        (3.06, 0.99), "box_a_drawer", OVER + 2, shown=False))
 R.show_with(move_box_a_open, cabinet_a_box_open)
 R.show_with(move_box_a_open, main_box_a_open)
+# Its lid's marks, all lit, in both views from outside, as the close-up shows them.
+for view, (x, y), k in (("cabinet_a", (-3.25, -1.45), 1.0), ("main", (2.9, -1.889), 1.3 / 3.4)):
+    marks = R.views[view].add(R.sprite(view, view + "_box_a_marks", (x, y + art.BOX_A_LID_Y * k), (2.0 * k, 0.2 * k),
+                                       "box_a_small_marks_lit", OVER + 2, shown=False))
+    R.show_with(move_box_a_open, marks)
 # The only way out of the buttons, and it wipes a half-entered order. Once the box opens
 # the drawer is the way on, and this button goes.
 leave = R.arrows["moai"].add(R.arrow("moai", "back", "cabinet_a"))
@@ -334,7 +340,8 @@ for k, x in enumerate(LAMP_X):
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
         "se1": "lamp.wav", "se2": SUCCESS, "opened": box_b_line})
 # The scope lies on the bottom shelf (its top at y = -2.75), level, as the wall's view shows it.
-get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
+# It lies well left of the back arrow.
+get_scope = V.add(R.pickup("cabinet_b", "scope", (4.3, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
 R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things",
            ("Spare fuses and a tin of matches.", "予備のヒューズとマッチの缶。"))
 
@@ -342,7 +349,7 @@ R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things"
 V = R.views["left"]
 box_b_small_open = V.add(R.sprite("left", "box_b_small_open", (-3.45, -0.45), (2.4, 1.1), "box_b_small_open",
                                   OVER + 1, shown=False))
-scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.4), "cabinet_shelf", OVER + 1, shown=False))
+scope_gone = V.add(R.sprite("left", "scope_gone", (-1.98, -0.9), (0.8, 0.4), "cabinet_shelf", OVER + 1, shown=False))
 R.show_with(move_box_b_open, box_b_small_open)
 R.show_with(get_scope, scope_gone, while_gone=True)
 
@@ -358,6 +365,9 @@ window.component("Move_window_scope")["wrong"] = R.note(
 for sgn in (-1, 1):
     R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
         "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))
+R.keepsake("window", "sill", (0, -1.68), (7.8, 0.26), said=(
+    "The sill is warm from the sun. From here the island looks very small.",
+    "窓枠は日に温まっている。ここからだと島はとても小さく見える。"))
 R.keepsake("window", "radiator", (0, -2.2), (4.5, 0.8), "radiator",
            ("The radiator is cold.", "ヒーターは冷たい。"))
 
@@ -372,7 +382,7 @@ R.keepsake("picture", "sofa", (-3.6, -1.75), (6.2, 1.4), said=("A worn sofa. Not
                                                               "使い込んだソファ。すき間には何も落ちていない。"))
 R.keepsake("picture", "cushion", (-4.9, -1.5), (1.5, 1.0), "cushion",
            ("A soft cushion. Nothing under it but crumbs.", "やわらかいクッション。下にはパンくずだけ。"))
-R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
+R.keepsake("picture", "lamp_shade", (-7.1, 2.35), (1.5, 1.2), "lamp_shade",
            ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))
 
 V = R.views["painting"]

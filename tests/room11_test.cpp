@@ -95,6 +95,10 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   for (const char* b : {"teal", "red", "gold", "red"}) Press(std::string("view_moai/button_") + b);
   EXPECT_TRUE(Shown("view_moai/move_box_a_open"));
   ExpectMarksLit(room11::kMoaiOrderLength);
+  // The views outside the close-up draw the lid's marks lit too.
+  game->Frame();
+  for (const char* outside : {"view_cabinet_a/cabinet_a_box_a_marks", "view_main/main_box_a_marks"})
+    EXPECT_TRUE(Shown(outside)) << outside;
   EXPECT_EQ(e().FindObject("move/moai/back"), nullptr);
   EXPECT_EQ(e().FindObject("view_moai/button_red"), nullptr);
   auto* scope = O(IconOf("scope")).Find<UIImage>();
@@ -153,8 +157,10 @@ TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
   for (int k = 0; k < 5; ++k) Press("view_cabinet_b/button2");
   for (int k = 0; k < 3; ++k) Press("view_cabinet_b/button3");
   EXPECT_FALSE(Shown("view_cabinet_b/move_box_b_open"));
+  EXPECT_FALSE(Shown("Canvas/note_box_b_open_line"));
   Press("view_cabinet_b/button3");
   EXPECT_TRUE(Shown("view_cabinet_b/move_box_b_open"));
+  EXPECT_TRUE(Shown("Canvas/note_box_b_open_line")) << "the box says it opened";
   EXPECT_EQ(e().FindObject("view_cabinet_b/button3"), nullptr);
 }
 
@@ -305,6 +311,7 @@ TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
   Tap(IconOf("driver"));
   Tap("view_switch/cover");
   EXPECT_TRUE(Shown("view_main/main_switch"));
+  EXPECT_TRUE(Shown("Canvas/note_cover_off_line")) << "the cover coming off says so";
   Tap(IconOf("knob"));
   Tap("view_switch/switch2/use_knob");
   game->Frame();
@@ -314,6 +321,7 @@ TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
   EXPECT_TRUE(Shown("view_main/main_switch_fitted"));
   Tap("view_switch/switch_fitted");
   game->Frame();
+  EXPECT_TRUE(Shown("Canvas/note_switch_fitted")) << "the turn says the hatch opened";
   EXPECT_TRUE(Shown("view_switch/switch3"));
   EXPECT_TRUE(Shown("view_switch/door3"));
   EXPECT_FALSE(Shown("view_switch/door2"));

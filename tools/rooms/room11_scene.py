@@ -356,7 +356,7 @@ R.show_with(get_scope, scope_gone, while_gone=True)
 # --- the window and the scope -------------------------------------------------------------------
 
 V = R.views["window"]
-window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope",
+window = V.add(R.hotspot("window", "window", (0, 0.875), (7.2, 4.35), extra=[{"type": "Move_window_scope",
                                                                              "maincamera": R.camera}]))
 refuse(window, ("The island is too far to make out what stands on it.",
                 "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
@@ -365,11 +365,13 @@ window.component("Move_window_scope")["wrong"] = R.note(
 for sgn in (-1, 1):
     R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
         "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))
-R.keepsake("window", "sill", (0, -1.68), (7.8, 0.26), said=(
+# The sill is thin: its tap area takes in the window frame's foot above it, and the
+# radiator's top edge keeps to the radiator's drawing, so that both take a finger.
+R.keepsake("window", "sill", (0, -1.68), (7.7, 0.26), tap=(7.7, 0.64, 0, 0.06), said=(
     "The sill is warm from the sun. From here the island looks very small.",
     "窓枠は日に温まっている。ここからだと島はとても小さく見える。"))
 R.keepsake("window", "radiator", (0, -2.2), (4.5, 0.8), "radiator",
-           ("The radiator is cold.", "ヒーターは冷たい。"))
+           ("The radiator is cold.", "ヒーターは冷たい。"), tap=(4.5, 0.66, 0, -0.07))
 
 # --- the picture wall, the picture and what lies behind it -------------------------------------
 

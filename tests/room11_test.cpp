@@ -95,6 +95,10 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   for (const char* b : {"teal", "red", "gold", "red"}) Press(std::string("view_moai/button_") + b);
   EXPECT_TRUE(Shown("view_moai/move_box_a_open"));
   ExpectMarksLit(room11::kMoaiOrderLength);
+  // The views outside the close-up draw the lid's marks lit too.
+  game->Frame();
+  for (const char* outside : {"view_cabinet_a/cabinet_a_box_a_marks", "view_main/main_box_a_marks"})
+    EXPECT_TRUE(Shown(outside)) << outside;
   EXPECT_EQ(e().FindObject("move/moai/back"), nullptr);
   EXPECT_EQ(e().FindObject("view_moai/button_red"), nullptr);
   auto* scope = O(IconOf("scope")).Find<UIImage>();
@@ -153,8 +157,10 @@ TEST_F(Room11, LampsCycleThroughFiveTintsBackToWhiteAndTheCluesTintsOpenBoxB) {
   for (int k = 0; k < 5; ++k) Press("view_cabinet_b/button2");
   for (int k = 0; k < 3; ++k) Press("view_cabinet_b/button3");
   EXPECT_FALSE(Shown("view_cabinet_b/move_box_b_open"));
+  EXPECT_FALSE(Shown("Canvas/note_box_b_open_line"));
   Press("view_cabinet_b/button3");
   EXPECT_TRUE(Shown("view_cabinet_b/move_box_b_open"));
+  EXPECT_TRUE(Shown("Canvas/note_box_b_open_line")) << "the box says it opened";
   EXPECT_EQ(e().FindObject("view_cabinet_b/button3"), nullptr);
 }
 
@@ -305,6 +311,7 @@ TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
   Tap(IconOf("driver"));
   Tap("view_switch/cover");
   EXPECT_TRUE(Shown("view_main/main_switch"));
+  EXPECT_TRUE(Shown("Canvas/note_cover_off_line")) << "the cover coming off says so";
   Tap(IconOf("knob"));
   Tap("view_switch/switch2/use_knob");
   game->Frame();
@@ -314,6 +321,7 @@ TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
   EXPECT_TRUE(Shown("view_main/main_switch_fitted"));
   Tap("view_switch/switch_fitted");
   game->Frame();
+  EXPECT_TRUE(Shown("Canvas/note_switch_fitted")) << "the turn says the hatch opened";
   EXPECT_TRUE(Shown("view_switch/switch3"));
   EXPECT_TRUE(Shown("view_switch/door3"));
   EXPECT_FALSE(Shown("view_switch/door2"));
@@ -438,9 +446,10 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   // The door already stands wide on the daylight, in full light, before the fade begins.
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());
-  // It stays so, the closing line up, for over 1.5 s; a tap on the room meanwhile neither
+  // It stays so, the closing line up, for 2.5 s; a tap on the room meanwhile neither
   // leads anywhere nor starts a second exit.
-  test::Advance(*game, 1.0);
+  test::Advance(*game, 1.5);
+  EXPECT_TRUE(Shown("Canvas/note_exit_line")) << "the closing line stays up while the door stands open";
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_FALSE(e().fader().fading());
   auto room = e().ScreenPointOf(O("view_main"));
@@ -449,8 +458,9 @@ TEST_F(Room11, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
   game->Frame();
   EXPECT_EQ(camera(), O("view_main").position);
   EXPECT_EQ(e().runningSequences(), 1u);
-  // The tail runs 2.0 s after the tap: the selection is cleared and the clear is saved.
-  test::Advance(*game, 0.4 - 2 * kFrameSeconds);
+  // The tail runs 2.9 s after the tap, the door 2.5 s wide open: the selection is cleared and
+  // the clear is saved.
+  test::Advance(*game, 0.8 - 2 * kFrameSeconds);
   EXPECT_FALSE(e().fader().fading());
   game->Frame();
   EXPECT_TRUE(Shown("view_main/main_door2"));
@@ -473,7 +483,7 @@ TEST_F(Room11, TheKeySelectedATapOnTheDoorFromTheRoomOpensIt) {
   game->Frame();
   EXPECT_FALSE(Shown("move"));
   EXPECT_EQ(camera(), O("view_main").position);
-  test::Advance(*game, 2.0);
+  test::Advance(*game, 2.9);
   EXPECT_TRUE(Shown("view_main/main_door2"));
   EXPECT_TRUE(e().fader().fading());
   EXPECT_EQ(e().prefs().GetInt("main11"), 1);

@@ -22,6 +22,7 @@ void Panel_box_b_r11::Fields(FieldVisitor& f) {
   f.Field("move_box_b_open", move_box_b_open);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Optional("opened", opened);
 }
 
 Sequence Panel_box_b_r11::open() {
@@ -30,6 +31,7 @@ Sequence Panel_box_b_r11::open() {
   if (!Solved()) co_return;
   PlaySE(se2);
   Show(move_box_b_open);
+  if (opened) opened->OnTap();
   object().Destroy();
 }
 

@@ -3,6 +3,7 @@
 // fixed cycle; the box opens when the three lamps show the three tints of the clue.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -20,6 +21,7 @@ class Panel_box_b_r11 : public Component {
   SceneObject* move_box_b_open = nullptr;
   Sound se1;
   Sound se2;
+  Ref<Notice> opened;  // optional: said as the box opens
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

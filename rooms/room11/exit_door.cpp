@@ -11,10 +11,11 @@ namespace escape {
 
 // From the tap, the door's moments in the room view: it comes ajar on the seaside, then
 // stands wide open in full light, its closing line up, until the fade begins at the key's
-// full wait: long enough (1.6 s) to be the room's last picture, not a flash before the fade.
+// full wait: 2.5 s of the open door, long enough to be the room's last picture and to read
+// its line, not a flash before the fade.
 constexpr double kAjarSeconds = 0.2;
 constexpr double kWideSeconds = 0.4;
-constexpr double kKeyWaitSeconds = 2.0;
+constexpr double kKeyWaitSeconds = kWideSeconds + 2.5;
 
 void Open_door_r11::Fields(FieldVisitor& f) {
   f.Field("maincamera", maincamera);

@@ -43,6 +43,7 @@ void Use_driver_r11::OnTap() {
   Show(switch2);
   Show(door2);
   Show(main_switch);
+  if (opened) opened->OnTap();
   object().Destroy();
 }
 

@@ -7,6 +7,7 @@
 //   Use_skey_r11      unlocks cabinet b.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -77,6 +78,7 @@ class Use_driver_r11 : public Component {
   SceneObject* door2 = nullptr;
   SceneObject* main_switch = nullptr;
   Sound se;
+  Ref<Notice> opened;  // optional: said as the cover comes off
 
   void Fields(FieldVisitor& f) override {
     f.Field("driver", driver);
@@ -84,6 +86,7 @@ class Use_driver_r11 : public Component {
     f.Field("door2", door2);
     f.Field("main_switch", main_switch);
     f.Field("se", se);
+    f.Optional("opened", opened);
   }
   void OnTap() override;
 };

@@ -272,8 +272,14 @@ MOAI_MARK_X = [0.6 * (k - (len(d.MOAI_ORDER) - 1) / 2) for k in range(len(d.MOAI
 MOAI_MARK_Y = 3.05
 
 
-def moai_mark(p, cx, cy, lit):
-    p.circle(cx, cy, 0.15, GOLD if lit else "#5d564e", DARK, 3)
+def moai_mark(p, cx, cy, lit, s=1.0):
+    p.circle(cx, cy, 0.15 * s, GOLD if lit else "#5d564e", DARK, max(1.0, 3 * s))
+
+
+BOX_A_SMALL = 0.34  # box a's scale in cabinet a's view
+
+# the lid's height in the small box's sprite, where box_a_front puts it
+BOX_A_LID_Y = -0.03 + BOX_A_SMALL * (MOAI_MARK_Y - 0.1)
 
 
 def bg_box_a(with_moai=False):
@@ -410,7 +416,7 @@ def bg_picture():
     p.rect(5.6, -0.85, 2.2, 0.35, "#a8542f", DARK, 5)
     p.ellipse(5.6, -0.72, 0.9, 0.12, "#5b3b26")
     # standing lamp; its shade, the cushion and the radiator are keepsakes, pictures of their own
-    p.line(-7.6, -2.6, -7.6, 2.0, DARK, 8)
+    p.line(-7.1, -2.6, -7.1, 2.0, DARK, 8)
     save("bg_picture", p)
 
 
@@ -482,11 +488,15 @@ def picture_opened(p, frame, plate_y, plate_s, dy=0.0):
     p.poly([(hx - iw / 2, bottom), (hx + iw / 2, bottom), (hx + iw * 0.42, top), (hx - iw * 0.42, top)], "#4a4152")
     gem_plate(p, cx, plate_y - dy, plate_s)
     # The picture turned out on its hinges at the left, its free edge nearer and so a little
-    # taller, the sunny hill still on it: the same picture, opened, not a cupboard door.
+    # taller, the sunny hill still on it: the same picture, opened, not a cupboard door. It
+    # hangs from the recess's top and stops short of the gem plate, so that no button below
+    # is covered or cut by it.
     hinge, reach, grow = cx - w / 2, 0.38 * w, 1.03
+    top, bottom = cy + h / 2, plate_y - dy + 0.8 * plate_s
+    mid, half = (top + bottom) / 2, (top - bottom) / 2
 
     def leaf(u, v):  # u from the hinge (0) to the free edge (1), v from the bottom (-1) to the top
-        return hinge + u * reach, cy + v * h / 2 * (1 + u * (grow - 1))
+        return hinge + u * reach, mid + v * half * (1 + u * (grow - 1))
 
     lw = max(2.0, 0.55 * w)
     p.poly([leaf(1, 1), leaf(1.06, 0.97), leaf(1.06, -0.97), leaf(1, -1)], GOLD2, DARK, lw)
@@ -646,12 +656,20 @@ def small_sprites():
 def box_a_sprites():
     for name, lit in (("box_a_small", False), ("box_a_small_lit", True)):
         p = sprite_pic(3.4, 2.3)
-        box_a_front(p, 0, -0.03, 0.34, small=True, buttons="sockets")
+        box_a_front(p, 0, -0.03, BOX_A_SMALL, small=True, buttons="sockets")
         if lit:
             for x in (-2.6, 0, 2.6):
                 col = {-2.6: RED, 0: TEAL, 2.6: GOLD}[x]
-                p.circle(x * 0.34, (-1.35 - 0.1) * 0.34 - 0.03, 0.2, col, DARK, 3)
+                p.circle(x * BOX_A_SMALL, (-1.35 - 0.1) * BOX_A_SMALL - 0.03, 0.2, col, DARK, 3)
+            # the lid's marks, dark until the order is entered, as the close-up shows them
+            for x in MOAI_MARK_X:
+                moai_mark(p, BOX_A_SMALL * x, BOX_A_LID_Y, False, BOX_A_SMALL)
         save(name, p)
+    # the lid's marks all lit, over the small box once it has opened
+    p = sprite_pic(2.0, 0.2)
+    for x in MOAI_MARK_X:
+        moai_mark(p, BOX_A_SMALL * x, 0, True, BOX_A_SMALL)
+    save("box_a_small_marks_lit", p)
     # the hollow, and its flash when tapped without the moai
     p = sprite_pic(2.0, 2.8)
     hollow_shape(p, 0, 0, 1.0)
@@ -773,8 +791,9 @@ def wiring_plate(p, cx, cy, s):
     w = max(1.0, 5 * s)
     p.rect(cx, cy, 3.4 * s, 1.6 * s, GOLD2, DARK, w, r=0.15 * s)
     p.line(cx - 0.6 * s, cy, cx + 0.6 * s, cy, DARK, w)
-    p.circle(cx - 0.9 * s, cy, 0.45 * s, LIGHT, DARK, w)
-    p.line(cx - 0.9 * s, cy, cx - 0.9 * s, cy + 0.32 * s, DARK, w)
+    # the switch drawn as the box holds it, knob and lamps, so that it reads as a knob to
+    # turn and not as a clock face
+    switch_face(p, cx - 0.9 * s, cy - 0.05 * s, 0.55 * s, on=False, fitted=True)
     p.rect(cx + 0.95 * s, cy, 0.6 * s, 0.9 * s, LIGHT, DARK, w, r=0.05 * s)
     p.circle(cx + 0.78 * s, cy, 0.06 * s, DARK)
 
@@ -823,7 +842,7 @@ def cabinet_b_sprites():
     # what its close-up shows: the fuses and the tin on the top shelf, the scope lying on the
     # bottom one, at about a quarter of their size there
     shelf_things_drawing(p, -1.3, 0.9 + 0.6 * 0.25, 0.25)
-    scope_drawing(p, 1.4, -1.2 + 0.13 * 0.7, 0.7)
+    scope_drawing(p, 1.22, -1.2 + 0.13 * 0.7, 0.7)
     save("cabinet_b_open", p)
     # its two doors swung open towards the room, beside it (a picture of their own, so the
     # open cabinet's tap area stays the cabinet's)

@@ -67,7 +67,8 @@ main_box_a_open = V.add(R.sprite("main", "main_box_a_open", (2.9, -2.095), (1.17
 main_drawers = [V.add(R.sprite("main", "main_drawer%d_open" % (k + 1), (5.45, y), (2.68, 0.58), "drawer_open", OVER,
                                shown=False)) for k, y in enumerate((-1.1, -1.9))]
 R.keepsake("main", "clock", (1.2, 2.6), (1.25, 1.25), "clock",
-           ("The clock ticks on, in no hurry at all.", "時計はのんびりと時を刻んでいる。"))
+           ("The clock ticks on, in no hurry. It tells the time, and nothing more.",
+            "時計はのんびりと時を刻んでいる。時刻のほかは何も教えてくれない。"))
 R.keepsake("main", "frame_small", (6.9, 2.2), (1.7, 1.3), "frame_small",
            ("A little picture of the island, a row of small figures standing on it.", "小さな島の絵。島の上に小さな像が並んでいる。"))
 main_moai = V.add(R.sprite("main", "main_moai", (2.9, -1.74), (0.26, 0.36), "moai_small", OVER, shown=False))
@@ -94,7 +95,7 @@ move_cabinet_a_box_moai = V.add(R.hotspot("cabinet_a", "move_cabinet_a_box_moai"
 cabinet_a_moai = V.add(R.sprite("cabinet_a", "cabinet_a_moai", (-3.25, -1.055), (0.68, 0.95), "moai_small", OVER + 1, shown=False))
 V.add(R.hotspot("cabinet_a", "move_radio", (0.6, 2.0), (6.0, 3.0), extra=[R.move_to("cabinet_a", "radio")]))
 # The drawers of cabinet a open and shut on a tap, and say that there is nothing in them.
-DRAWERS = ((-0.65, ("Empty, but for a little sand in the corners.", "空っぽだ。隅に砂が少しあるだけ。")),
+DRAWERS = ((-0.65, ("Empty, but for a few grains of beach sand.", "空っぽだ。浜の砂粒が少しこぼれているだけ。")),
            (-2.0, ("Empty. It smells of cedar and the sea.", "空っぽだ。杉と海の匂いがする。")))
 for k, (y, said) in enumerate(DRAWERS):
     opened = V.add(R.sprite("cabinet_a", "drawer%d_open" % (k + 1), (3.6, y), (6.0, 1.3), "drawer_open",
@@ -201,6 +202,11 @@ cabinet_a_box_open = R.views["cabinet_a"].add(R.sprite("cabinet_a", "cabinet_a_b
                                                        (3.06, 0.99), "box_a_drawer", OVER + 2, shown=False))
 R.show_with(move_box_a_open, cabinet_a_box_open)
 R.show_with(move_box_a_open, main_box_a_open)
+# Its lid's marks, all lit, in both views from outside, as the close-up shows them.
+for view, (x, y), k in (("cabinet_a", (-3.25, -1.45), 1.0), ("main", (2.9, -1.889), 1.3 / 3.4)):
+    marks = R.views[view].add(R.sprite(view, view + "_box_a_marks", (x, y + art.BOX_A_LID_Y * k), (2.0 * k, 0.2 * k),
+                                       "box_a_small_marks_lit", OVER + 2, shown=False))
+    R.show_with(move_box_a_open, marks)
 # The only way out of the buttons, and it wipes a half-entered order. Once the box opens
 # the drawer is the way on, and this button goes.
 leave = R.arrows["moai"].add(R.arrow("moai", "back", "cabinet_a"))
@@ -253,6 +259,9 @@ use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), 
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
 # Fitted, the knob points at OFF; a tap turns it to ON, and the hatch it is wired to opens.
+# The line comes first, so it is said before the tap hides the knob it was said by.
+R.say(switch_fitted, ("Click: the knob turns to ON, and the little hatch beside it springs open.",
+                      "カチッ。つまみが「ON」に回り、となりの小扉がぱっと開いた。"))
 switch_fitted.components += [{"type": "BoxCollider2D"}, {"type": "Sound_SE", "SE": "switch.wav"},
                              {"type": "Set_active", "obje": door2, "state": False},
                              {"type": "Set_active", "obje": door3, "state": True},
@@ -269,9 +278,12 @@ R.say(door2, ("The little hatch will not open by hand. It is wired to the switch
 R.show_with(door3, main_switch_on)
 cover = V.add(R.hotspot("switch", "cover", (0, 0.45), (7.6, 5.3), "switch_cover", OVER, extra=[{
     "type": "Use_driver_r11", "driver": R.icon["driver"], "switch2": switch2, "door2": door2,
-    "main_switch": main_switch, "se": "unlock.wav"}]))
-refuse(cover, ("The switch box's cover, held shut by four screws. Its plate shows a switch wired to a little hatch.",
-               "スイッチ箱のふた。四本のネジで留められている。板にはスイッチと小扉をつなぐ図がある。"),
+    "main_switch": main_switch, "se": "unlock.wav",
+    "opened": line_holder("cover_off_line", ("The screws come out and the cover lifts off: a bare switch, a little hatch.",
+                                             "四本のネジが外れ、ふたが取れた。むき出しのスイッチと小扉がある。"))}]))
+# Its lines keep to one row, so that their strip stays clear of the box's top edge.
+refuse(cover, ("Four screws hold the cover shut. Its plate: a switch wired to a little hatch.",
+               "ふたは四本のネジで留めてある。板にはスイッチと小扉をつなぐ図。"),
        ("That will not turn the screws.", "それではネジは回せない。"))
 
 # --- the left wall and cabinet b ----------------------------------------------------------------
@@ -318,15 +330,18 @@ for k, x in enumerate(LAMP_X):
 for lamp in lamps:
     lamp.components.append({"type": "BoxCollider2D"})
     R.say(lamp, ("Each lamp takes its colour from the button below it.", "ランプの色は下のボタンで変わる。"))
+box_b_line = line_holder("box_b_open_line", ("The lamps match the card: the box's lid clicks open.",
+                                              "ランプがカードと同じになり、箱のふたがカチリと開いた。"))
 for k, x in enumerate(LAMP_X):
     b = V.add(R.hotspot("cabinet_b", "button%d" % (k + 1), (x, -1.5), (1.5, 0.9), "lamp_button"))
     pressed = b.add(R.sprite("cabinet_b", "pressed", (x, -1.5), (1.5, 0.9), "lamp_button_down", PRESSED, shown=False))
     b.components.append({
         "type": "Panel_box_b_r11", "button": pressed, "color": lamps[k], "color1": lamps[0],
         "color2": lamps[1], "color3": lamps[2], "move_box_b_open": move_box_b_open,
-        "se1": "lamp.wav", "se2": SUCCESS})
+        "se1": "lamp.wav", "se2": SUCCESS, "opened": box_b_line})
 # The scope lies on the bottom shelf (its top at y = -2.75), level, as the wall's view shows it.
-get_scope = V.add(R.pickup("cabinet_b", "scope", (5.0, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
+# It lies well left of the back arrow.
+get_scope = V.add(R.pickup("cabinet_b", "scope", (4.3, -2.75 + 0.4), (2.6, 0.8), picture="scope_lying"))
 R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things",
            ("Spare fuses and a tin of matches.", "予備のヒューズとマッチの缶。"))
 
@@ -334,14 +349,14 @@ R.keepsake("cabinet_b", "shelf_things", (-5.85, 2.8), (2.0, 1.3), "shelf_things"
 V = R.views["left"]
 box_b_small_open = V.add(R.sprite("left", "box_b_small_open", (-3.45, -0.45), (2.4, 1.1), "box_b_small_open",
                                   OVER + 1, shown=False))
-scope_gone = V.add(R.sprite("left", "scope_gone", (-1.8, -0.9), (0.8, 0.4), "cabinet_shelf", OVER + 1, shown=False))
+scope_gone = V.add(R.sprite("left", "scope_gone", (-1.98, -0.9), (0.8, 0.4), "cabinet_shelf", OVER + 1, shown=False))
 R.show_with(move_box_b_open, box_b_small_open)
 R.show_with(get_scope, scope_gone, while_gone=True)
 
 # --- the window and the scope -------------------------------------------------------------------
 
 V = R.views["window"]
-window = V.add(R.hotspot("window", "window", (0, 0.75), (7.2, 4.6), extra=[{"type": "Move_window_scope",
+window = V.add(R.hotspot("window", "window", (0, 0.875), (7.2, 4.35), extra=[{"type": "Move_window_scope",
                                                                              "maincamera": R.camera}]))
 refuse(window, ("The island is too far to make out what stands on it.",
                 "遠くの島。何かが立っているが、ここからでは小さすぎる。"))
@@ -350,8 +365,13 @@ window.component("Move_window_scope")["wrong"] = R.note(
 for sgn in (-1, 1):
     R.keepsake("window", "curtain_" + ("left" if sgn < 0 else "right"), (sgn * 4.65, 0.75), (1.5, 5.5), said=(
         "Heavy curtains that smell of salt.", "潮の香りがする厚いカーテン。"))
+# The sill is thin: its tap area takes in the window frame's foot above it, and the
+# radiator's top edge keeps to the radiator's drawing, so that both take a finger.
+R.keepsake("window", "sill", (0, -1.68), (7.7, 0.26), tap=(7.7, 0.64, 0, 0.06), said=(
+    "The sill is warm from the sun. From here the island looks very small.",
+    "窓枠は日に温まっている。ここからだと島はとても小さく見える。"))
 R.keepsake("window", "radiator", (0, -2.2), (4.5, 0.8), "radiator",
-           ("The radiator is cold.", "ヒーターは冷たい。"))
+           ("The radiator is cold.", "ヒーターは冷たい。"), tap=(4.5, 0.66, 0, -0.07))
 
 # --- the picture wall, the picture and what lies behind it -------------------------------------
 
@@ -364,7 +384,7 @@ R.keepsake("picture", "sofa", (-3.6, -1.75), (6.2, 1.4), said=("A worn sofa. Not
                                                               "使い込んだソファ。すき間には何も落ちていない。"))
 R.keepsake("picture", "cushion", (-4.9, -1.5), (1.5, 1.0), "cushion",
            ("A soft cushion. Nothing under it but crumbs.", "やわらかいクッション。下にはパンくずだけ。"))
-R.keepsake("picture", "lamp_shade", (-7.6, 2.35), (1.5, 1.2), "lamp_shade",
+R.keepsake("picture", "lamp_shade", (-7.1, 2.35), (1.5, 1.2), "lamp_shade",
            ("The floor lamp gives a warm light.", "フロアランプがあたたかく灯っている。"))
 
 V = R.views["painting"]

@@ -92,4 +92,8 @@ std::uint64_t StampOf(SDL_Texture* texture) {
   return last;
 }
 
+void Restamp(SDL_Texture* texture) {
+  if (texture) SDL_SetTextureUserData(texture, nullptr);
+}
+
 }  // namespace escape::sdl

@@ -43,5 +43,7 @@ void Run(SDL_Renderer* renderer, const DrawCall& call);
 
 // The texture's stamp, given the first time it is asked for: no two textures ever share one.
 std::uint64_t StampOf(SDL_Texture* texture);
+// A texture drawn into anew is told apart from what it held: it gets a new stamp.
+void Restamp(SDL_Texture* texture);
 
 }  // namespace escape::sdl

@@ -16,7 +16,14 @@ size_t PictureBudgetBytes(const Settings& settings) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes, std::string storeFolder)
-    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)), store_(std::move(storeFolder)) {}
+    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)), store_(std::move(storeFolder)) {
+  // XRGB8888 is ARGB8888 with its alpha byte ignored: an opaque picture's bytes serve as
+  // they are.
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  if (kPixelFormat == SDL_PIXELFORMAT_ARGB8888 && window &&
+      SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_XRGB8888)
+    plainFormat_ = SDL_PIXELFORMAT_XRGB8888;
+}
 
 PictureCache::Key PictureCache::KeyFor(const std::string& file, int width, int height) const {
   if (!IsSvg(file)) return Key{file, 0, 0};  // one size, scaled when drawn
@@ -38,7 +45,7 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(
   if (!raster) return entries_.end();
   // The pixels go straight into the texture: no surface in between.
   TexturePtr texture(
-      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height));
+      SDL_CreateTexture(renderer_, FormatFor(raster.opaque), SDL_TEXTUREACCESS_STATIC, raster.width, raster.height));
   if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster.pixels, raster.pitch) != 0) return entries_.end();
   return Adopt(key, std::move(texture), raster.width, raster.height, raster.opaque);
 }
@@ -47,7 +54,8 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Adopt(c
                                                                             int width, int height, bool opaque) {
   SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   size_t bytes = static_cast<size_t>(width) * height * 4;
-  auto it = entries_.emplace(key, Entry{std::move(texture), width, height, bytes, frame_, opaque}).first;
+  auto it = entries_.emplace(key, Entry{std::move(texture), width, height, bytes, frame_, opaque,
+                                                 FormatFor(opaque) != kPixelFormat}).first;
   bytes_ += bytes;
   Trim(key);
   return it;
@@ -58,8 +66,8 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::InsertK
   auto kept = store_.Open(svg, key.width, key.height);
   if (!kept) return entries_.end();
   // Read straight into the texture's own pixels: no surface in between.
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, kept->width(), kept->height()));
+  TexturePtr texture(SDL_CreateTexture(renderer_, FormatFor(kept->opaque()), SDL_TEXTUREACCESS_STREAMING,
+                                       kept->width(), kept->height()));
   void* pixels = nullptr;
   int pitch = 0;
   if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return entries_.end();
@@ -95,7 +103,7 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
     }
   }
   it->second.lastUsed = frame_;
-  return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque};
+  return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque, it->second.plain};
 }
 
 void PictureCache::Prefetch(const std::string& file, int width, int height) {

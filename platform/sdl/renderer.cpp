@@ -106,7 +106,10 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   if (!found.texture) return;
   SDL_Texture* texture = found.texture;
   bool coloured = tint.r < 1 || tint.g < 1 || tint.b < 1;
-  if (coloured) {
+  // A picture in the screen's format is only ever copied as it is; otherwise it is drawn
+  // from a copy in the format of every other picture.
+  bool unplain = found.plain && (rotation != 0 || tint.a < 1 || plainly_);
+  if (coloured || unplain) {
     if (SDL_Texture* copy = Tinted(found, picture.file, tint)) texture = copy;
   }
   // A tinted copy has the colour in its pixels already.
@@ -142,10 +145,11 @@ void SdlRenderer::Copy(const Layer& layer) {
   // every frame.
   SDL_Rect all = Pixels(frame_);
   bool first = std::exchange(cleared_, false);
-  bool coversAll = layer.box.x <= all.x && layer.box.y <= all.y && layer.box.x + layer.box.w >= all.x + all.w &&
-                   layer.box.y + layer.box.h >= all.y + all.h;
+  // A view's background, on the whole screen or beside the bars of a banner or a screen
+  // of other proportions.
+  bool background = 4 * static_cast<long>(layer.box.w) * layer.box.h >= static_cast<long>(all.w) * all.h;
   bool screenSized = layer.box.w <= all.w + kRoundingSlack && layer.box.h <= all.h + kRoundingSlack;
-  if (first && coversAll && screenSized) {
+  if (first && background && screenSized && !plainly_) {
     held_ = layer;
     return;
   }
@@ -171,8 +175,21 @@ SDL_Texture* SdlRenderer::Flattened(const Layer& under, const Layer& over) {
            a.mod.a == b.mod.a;
   };
   if (flattened_.copy && same(flattened_.under, under) && same(flattened_.over, over)) return flattened_.copy.get();
-  TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, under.box.w,
-                                    under.box.h));
+  // In the screen's format the pair is blended exactly as on the screen, and copied onto
+  // it as it is. The last pair's copy is drawn into again when it has the size: a new one
+  // would cost more in fresh memory than the blending does.
+  TexturePtr copy = std::move(flattened_.copy);
+  int w = 0, h = 0;
+  if (copy && (SDL_QueryTexture(copy.get(), nullptr, nullptr, &w, &h) != 0 || w != under.box.w || h != under.box.h))
+    copy.reset();
+  if (copy) {
+    Restamp(copy.get());  // what it holds now is another picture
+  } else {
+    Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    copy.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, under.box.w, under.box.h));
+  }
+  flattened_ = {};
   if (!copy) return nullptr;
   SDL_Rect box{0, 0, under.box.w, under.box.h};
   bool drawn = DrawInto(copy.get(), [&] {

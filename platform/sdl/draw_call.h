@@ -23,6 +23,7 @@ struct DrawCall {
   SDL_Texture* texture = nullptr;
   std::uint64_t stamp = 0;  // of the texture
   SDL_Rect box{};
+  SDL_Rect part{};  // of the texture, for a Copy; the whole texture while it is empty
   SDL_FRect exact{};
   double angle = 0;
   std::optional<SDL_Point> centre;

@@ -47,15 +47,16 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(
   TexturePtr texture(
       SDL_CreateTexture(renderer_, FormatFor(raster.opaque), SDL_TEXTUREACCESS_STATIC, raster.width, raster.height));
   if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster.pixels, raster.pitch) != 0) return entries_.end();
-  return Adopt(key, std::move(texture), raster.width, raster.height, raster.opaque);
+  return Adopt(key, std::move(texture), raster.width, raster.height, raster.opaque, raster.seams);
 }
 
 std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Adopt(const Key& key, TexturePtr texture,
-                                                                            int width, int height, bool opaque) {
+                                                                            int width, int height, bool opaque,
+                                                                            const SeamRows& seams) {
   SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   size_t bytes = static_cast<size_t>(width) * height * 4;
   auto it = entries_.emplace(key, Entry{std::move(texture), width, height, bytes, frame_, opaque,
-                                                 FormatFor(opaque) != kPixelFormat}).first;
+                                                 FormatFor(opaque) != kPixelFormat, seams}).first;
   bytes_ += bytes;
   Trim(key);
   return it;
@@ -74,7 +75,7 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::InsertK
   bool read = kept->ReadInto(pixels, pitch);
   SDL_UnlockTexture(texture.get());
   if (!read) return entries_.end();
-  return Adopt(key, std::move(texture), kept->width(), kept->height(), kept->opaque());
+  return Adopt(key, std::move(texture), kept->width(), kept->height(), kept->opaque(), kept->seams());
 }
 
 PictureCache::Found PictureCache::Get(const std::string& file, int width, int height) {
@@ -103,7 +104,8 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
     }
   }
   it->second.lastUsed = frame_;
-  return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque, it->second.plain};
+  const Entry& e = it->second;
+  return {e.texture.get(), e.width, e.height, e.opaque, e.plain, e.seams};
 }
 
 void PictureCache::Prefetch(const std::string& file, int width, int height) {

@@ -49,6 +49,7 @@ class PictureCache {
     // as it is, three times as fast as converting each pixel, but only copied. Drawn
     // turned, translucent or tinted it goes through a copy in kPixelFormat.
     bool plain = false;
+    SeamRows seams;  // of a picture that is not opaque
   };
   // The picture for a box of width x height pixels, drawn now (or read from the store)
   // if it is not at hand.
@@ -89,12 +90,14 @@ class PictureCache {
     long lastUsed;
     bool opaque;
     bool plain;
+    SeamRows seams;
   };
   Key KeyFor(const std::string& file, int width, int height) const;
   std::shared_ptr<const std::vector<char>> FileBytes(const std::string& file);
   std::map<Key, Entry>::iterator Insert(const Key& key, const Raster& raster);
   // A texture made in FormatFor(opaque), in the cache.
-  std::map<Key, Entry>::iterator Adopt(const Key& key, TexturePtr texture, int width, int height, bool opaque);
+  std::map<Key, Entry>::iterator Adopt(const Key& key, TexturePtr texture, int width, int height, bool opaque,
+                                       const SeamRows& seams);
   // What a picture's texture is made in: the screen's format for an opaque one, where
   // that format holds kPixelFormat's bytes as they are.
   Uint32 FormatFor(bool opaque) const { return opaque && plainFormat_ ? plainFormat_ : kPixelFormat; }

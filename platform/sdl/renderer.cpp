@@ -121,6 +121,9 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   if ((slackW || slackH) && slackW >= 0 && slackH >= 0 && slackW <= kRoundingSlack && slackH <= kRoundingSlack)
     box = SDL_Rect{box.x + slackW / 2, box.y + slackH / 2, found.width, found.height};
   Layer layer{picture.file, texture, box, found.opaque && tint.a >= 1, {r, g, b, Byte(tint.a)}};
+  bool asItIs = texture == found.texture && tint.r >= 1 && tint.g >= 1 && tint.b >= 1 && tint.a >= 1 &&
+                box.w == found.width && box.h == found.height;
+  if (asItIs && !plainly_) layer.seams = found.seams;
   if (rotation == 0) return Copy(layer);
   DrawHeld();
   cleared_ = false;
@@ -162,7 +165,25 @@ DrawCall SdlRenderer::CallFor(const Layer& layer) {
                           layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Issue(const Layer& layer) { retained_.Draw(CallFor(layer)); }
+void SdlRenderer::Issue(const Layer& layer) {
+  if (layer.seams.count == 0) return retained_.Draw(CallFor(layer));
+  // Copied where it is opaque, blended along its seams: the same pixels, several times as
+  // fast. The calls are what the frame's copy compares, so they are the same each frame.
+  auto rows = [&](int from, int to, SDL_BlendMode blend) {
+    if (to <= from) return;
+    DrawCall call = DrawCall::CopyOf(layer.texture, SDL_Rect{layer.box.x, layer.box.y + from, layer.box.w, to - from},
+                                     layer.mod, blend);
+    call.part = SDL_Rect{0, from, layer.box.w, to - from};
+    retained_.Draw(call);
+  };
+  int y = 0;
+  for (int i = 0; i < layer.seams.count; ++i) {
+    rows(y, layer.seams.runs[i].from, SDL_BLENDMODE_NONE);
+    rows(layer.seams.runs[i].from, layer.seams.runs[i].to, SDL_BLENDMODE_BLEND);
+    y = layer.seams.runs[i].to;
+  }
+  rows(y, layer.box.h, SDL_BLENDMODE_NONE);
+}
 
 void SdlRenderer::DrawHeld() {
   if (held_) Issue(*std::exchange(held_, std::nullopt));

@@ -77,6 +77,7 @@ class SdlRenderer : public Renderer {
     SDL_Rect box;
     bool opaque;    // replaces what is under it
     SDL_Color mod;  // colour and alpha it is drawn with
+    SeamRows seams{};  // the rows blended, the rest copied (of a picture drawn unscaled, as it is)
   };
   // Drawn now, or held when it may be flattened with the next.
   void Copy(const Layer& layer);

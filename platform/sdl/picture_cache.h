@@ -50,6 +50,8 @@ class PictureCache {
     // turned, translucent or tinted it goes through a copy in kPixelFormat.
     bool plain = false;
     SeamRows seams;  // of a picture that is not opaque
+    // Those rows, stacked, in kPixelFormat, for a plain picture: its own pixels hold no alpha.
+    SDL_Texture* seamRows = nullptr;
   };
   // The picture for a box of width x height pixels, drawn now (or read from the store)
   // if it is not at hand.
@@ -91,16 +93,20 @@ class PictureCache {
     bool opaque;
     bool plain;
     SeamRows seams;
+    TexturePtr seamRows;
   };
   Key KeyFor(const std::string& file, int width, int height) const;
   std::shared_ptr<const std::vector<char>> FileBytes(const std::string& file);
   std::map<Key, Entry>::iterator Insert(const Key& key, const Raster& raster);
   // A texture made in FormatFor(opaque), in the cache.
+  // `pixels` (rows of `pitch` bytes) give a plain picture's seams.
   std::map<Key, Entry>::iterator Adopt(const Key& key, TexturePtr texture, int width, int height, bool opaque,
-                                       const SeamRows& seams);
-  // What a picture's texture is made in: the screen's format for an opaque one, where
-  // that format holds kPixelFormat's bytes as they are.
-  Uint32 FormatFor(bool opaque) const { return opaque && plainFormat_ ? plainFormat_ : kPixelFormat; }
+                                       const SeamRows& seams, const void* pixels, int pitch);
+  // What a picture's texture is made in: the screen's format for an opaque one, or one
+  // opaque but for its seams, where that format holds kPixelFormat's bytes as they are.
+  Uint32 FormatFor(bool opaque, const SeamRows& seams) const {
+    return (opaque || seams.count > 0) && plainFormat_ ? plainFormat_ : kPixelFormat;
+  }
   // The picture as kept by the store from an earlier start, if it is.
   std::map<Key, Entry>::iterator InsertKept(const Key& key, const std::vector<char>& svg);
   void AdoptFinished();

@@ -78,11 +78,14 @@ class SdlRenderer : public Renderer {
     bool opaque;    // replaces what is under it
     SDL_Color mod;  // colour and alpha it is drawn with
     SeamRows seams{};  // the rows blended, the rest copied (of a picture drawn unscaled, as it is)
+    SDL_Texture* seamRows = nullptr;  // those rows, stacked, where the picture holds no alpha
   };
   // Drawn now, or held when it may be flattened with the next.
   void Copy(const Layer& layer);
   static DrawCall CallFor(const Layer& layer);
   void Issue(const Layer& layer);
+  // The calls that draw a layer with seams.
+  void EachSeamCall(const Layer& layer, const std::function<void(const DrawCall&)>& draw);
   // The picture held back for what might come over it is drawn.
   void DrawHeld();
   // A background with a translucent picture over all of it, first on the cleared screen,

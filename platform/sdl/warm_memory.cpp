@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <system_error>
@@ -19,6 +20,9 @@ constexpr size_t kPage = 4096;
 // Readied a piece at a time, so the pool's first buffers are ready soonest, and the
 // thread notices an ended pool promptly.
 constexpr size_t kPiece = 256u << 10;
+// Never further ahead of what is carved: pages readied and never used count in the
+// game's memory until the first frame is shown.
+constexpr size_t kAhead = 4u << 20;
 
 size_t PagesFor(size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
 
@@ -35,6 +39,7 @@ struct Pool {
   std::vector<Block> released;  // freed while the pool is open, unmapped when it ends
   std::atomic<size_t> carvedCount{0};  // lets frees of everything else skip the lock
   std::atomic<bool> ended{true};
+  std::condition_variable carving;  // a block was carved, or the pool ended
   std::thread warmer;
   SDL_malloc_func malloc = nullptr;  // what SDL had
   SDL_calloc_func calloc = nullptr;
@@ -58,6 +63,7 @@ void* Carve(size_t bytes) {
   p.next += whole;
   p.carved.push_back(Block{at, whole});
   p.carvedCount = p.carved.size();
+  p.carving.notify_all();
   return at;
 }
 
@@ -92,10 +98,11 @@ void Warm(char* from, char* to) {
   for (char* at = from; at < to;) {
     char* until;
     {
-      std::lock_guard lock(p.mutex);
+      std::unique_lock lock(p.mutex);
+      p.carving.wait(lock, [&] { return p.ended || p.end != to || at < p.next + kAhead; });
       if (p.ended || p.end != to) return;
       at = std::max(at, p.next);  // what is carved already is being written anyway
-      until = std::min(at + kPiece, to);
+      until = std::min({at + kPiece, to, p.next + kAhead});
     }
     for (; at < until; at += kPage) std::atomic_ref<char>(*at).fetch_add(0, std::memory_order_relaxed);
   }
@@ -171,6 +178,7 @@ void EndWarmMemory() {
     if (p.ended) return;
     p.ended = true;
   }
+  p.carving.notify_all();
   if (p.warmer.joinable()) p.warmer.join();
   std::lock_guard lock(p.mutex);
   if (p.next < p.end) ::munmap(p.next, static_cast<size_t>(p.end - p.next));

@@ -6,8 +6,9 @@
 // a new buffer is written the system has to find and clear it, and on a busy machine
 // that costs about 2 ms for a full-screen picture, twice what reading its pixels from
 // disk does. So while SDL starts its video driver (tens of milliseconds with a window, a
-// few without), a thread has the pages of a pool made ready, and SDL's large
-// allocations are carved from it until the first frame is shown. What is not carved by
+// few without), a thread has the pages of a pool made ready, a few megabytes ahead of
+// where it is carved, and SDL's large allocations are carved from it until the first
+// frame is shown. What is not carved by
 // then goes back to the system, and a carved buffer goes back when SDL frees it, as a
 // buffer of its own would.
 

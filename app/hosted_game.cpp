@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -43,13 +44,19 @@ HostedGame::HostedGame(const std::function<std::unique_ptr<Host>()>& start, cons
     // the thread is joined, also when the host cannot start.
     SceneLoadResult built;
     std::jthread builder;
-    if (!ahead.empty())
-      builder = std::jthread([&] { built = LoadSceneFile(engine_, GameComponents(), engine_.SceneFile(ahead)); });
+    try {
+      if (!ahead.empty())
+        builder = std::jthread([&] { built = LoadSceneFile(engine_, GameComponents(), engine_.SceneFile(ahead)); });
+    } catch (const std::system_error&) {
+      // No thread to build it on: Start loads the scene itself.
+    }
     host_ = start();
-    if (builder.joinable()) builder.join();
-    if (!ahead.empty()) ahead_ = std::move(built);
+    if (builder.joinable()) {
+      builder.join();
+      ahead_ = std::move(built);
+      aheadName_ = ahead;
+    }
   }
-  aheadName_ = ahead;
   engine_.UsePlatform(host_->platform());
   Attached();
 }

@@ -43,13 +43,19 @@ HostedGame::HostedGame(const std::function<std::unique_ptr<Host>()>& start, cons
     // Building a scene touches nothing but the engine, which nothing else touches until
     // the thread is joined, also when the host cannot start.
     SceneLoadResult built;
-    std::jthread builder;
+    std::thread builder;
     try {
       if (!ahead.empty())
-        builder = std::jthread([&] { built = LoadSceneFile(engine_, GameComponents(), engine_.SceneFile(ahead)); });
+        builder = std::thread([&] { built = LoadSceneFile(engine_, GameComponents(), engine_.SceneFile(ahead)); });
     } catch (const std::system_error&) {
       // No thread to build it on: Start loads the scene itself.
     }
+    struct Joined {
+      std::thread& thread;
+      ~Joined() {
+        if (thread.joinable()) thread.join();
+      }
+    } joined{builder};
     host_ = start();
     if (builder.joinable()) {
       builder.join();

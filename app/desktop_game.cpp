@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/sdl/device.h"
 #include "platform/sdl/libraries.h"
 #include "shell/scene_flow.h"
 
@@ -26,7 +27,9 @@ std::unique_ptr<sdl::Backend> OpenBackend(const DesktopOptions& o) {
 }  // namespace
 
 DesktopGame::DesktopGame(const DesktopOptions& options)
-    : HostedGame(OpenBackend(options), options.prefsPath, options.assetRoot) {}
+    : HostedGame([&options] { return OpenBackend(options); },
+                 options.prefsPath.value_or(sdl::DefaultDataFolder() + "progress.json"), options.assetRoot,
+                 options.firstScene) {}
 
 int RunDesktop(const CommandLine& cmd) {
   DesktopOptions options;
@@ -37,6 +40,7 @@ int RunDesktop(const CommandLine& cmd) {
   options.prefsPath = cmd.prefs;
   options.debug = cmd.debug;
   options.pictureStore = sdl::DefaultPictureStoreFolder();
+  options.firstScene = cmd.scene;
   std::unique_ptr<DesktopGame> game;
   try {
     game = std::make_unique<DesktopGame>(options);

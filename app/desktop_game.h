@@ -22,6 +22,8 @@ struct DesktopOptions {
   // Where pictures once rasterised are kept for the next start (sdl::PictureStore);
   // empty keeps none. The game keeps them in the user's cache folder.
   std::string pictureStore;
+  // The scene the game will start in, read and built while SDL starts; empty: none.
+  std::string firstScene;
 };
 
 class DesktopGame : public HostedGame {

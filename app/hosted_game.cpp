@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "app/component_types.h"
 #include "app/game.h"
+#include "platform/scene_loader.h"
 #include "shell/scene_flow.h"
 
 namespace escape {
@@ -27,6 +31,43 @@ HostedGame::HostedGame(std::unique_ptr<Host> host, const std::optional<std::stri
       prefs_(PrefsFile(*host_, prefsPath)),
       engine_(host_->platform(), GameComponents(), assetRoot, prefs_, LoadSettings(assetRoot)),
       room_(engine_, RoomInProgress::FileBeside(prefs_.path()), IsRoomScene) {
+  Attached();
+}
+
+HostedGame::HostedGame(const std::function<std::unique_ptr<Host>()>& start, const std::string& prefsFile,
+                       const std::string& assetRoot, const std::string& ahead)
+    : prefs_(prefsFile),
+      engine_(Platform{}, GameComponents(), assetRoot, prefs_, LoadSettings(assetRoot)),
+      room_(engine_, RoomInProgress::FileBeside(prefs_.path()), IsRoomScene) {
+  {
+    // Building a scene touches nothing but the engine, which nothing else touches until
+    // the thread is joined, also when the host cannot start.
+    SceneLoadResult built;
+    std::thread builder;
+    try {
+      if (!ahead.empty())
+        builder = std::thread([&] { built = LoadSceneFile(engine_, GameComponents(), engine_.SceneFile(ahead)); });
+    } catch (const std::system_error&) {
+      // No thread to build it on: Start loads the scene itself.
+    }
+    struct Joined {
+      std::thread& thread;
+      ~Joined() {
+        if (thread.joinable()) thread.join();
+      }
+    } joined{builder};
+    host_ = start();
+    if (builder.joinable()) {
+      builder.join();
+      ahead_ = std::move(built);
+      aheadName_ = ahead;
+    }
+  }
+  engine_.UsePlatform(host_->platform());
+  Attached();
+}
+
+void HostedGame::Attached() {
   host_->Attach(engine_);
   reportFirstFrame_ = std::getenv("ESCAPE_REPORT_FIRST_FRAME") != nullptr;
 }
@@ -38,7 +79,10 @@ bool HostedGame::Start(const std::string& scene, bool resume) {
   prefs_.saving = [this](bool reset) {
     if (reset || !room_.Flush()) room_.End();
   };
-  if (!engine_.LoadSceneNow(scene).empty()) return false;
+  std::optional<SceneLoadResult> built = std::exchange(ahead_, std::nullopt);
+  std::string error = built && aheadName_ == scene ? engine_.LoadSceneNow(scene, std::move(*built))
+                                                    : engine_.LoadSceneNow(scene);
+  if (!error.empty()) return false;
   if (!resume) return true;
   RoomInProgress::Outcome outcome = room_.Resume();
   if (outcome == RoomInProgress::Outcome::NoneKept || outcome == RoomInProgress::Outcome::Resumed) return true;

@@ -3,6 +3,7 @@
 // loop, written once for every back end. Script taps go through the host's input like a
 // player's.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ class HostedGame : public ScriptDriver {
   // Progress is kept in `prefsPath`, else in progress.json of the device's data folder
   // (an empty path keeps it in memory).
   HostedGame(std::unique_ptr<Host> host, const std::optional<std::string>& prefsPath, const std::string& assetRoot);
+  // For a host that is slow to start (SDL's video, a window): the engine comes first, and
+  // the scene `ahead` is read and built on a thread while `start` brings the host up on
+  // this one; Start(ahead) then installs it, as if it were loaded there. Progress is
+  // kept in `prefsFile` (empty: in memory).
+  HostedGame(const std::function<std::unique_ptr<Host>()>& start, const std::string& prefsFile,
+             const std::string& assetRoot, const std::string& ahead);
   HostedGame(const HostedGame&) = delete;
   HostedGame& operator=(const HostedGame&) = delete;
 
@@ -72,6 +79,10 @@ class HostedGame : public ScriptDriver {
   // the first frame is shown: what the start-up benchmark waits for.
   void Shown(bool drew);
   bool reportFirstFrame_ = false;
+  void Attached();
+  // The scene built while the host started, until Start takes it.
+  std::string aheadName_;
+  std::optional<SceneLoadResult> ahead_;
 };
 
 }  // namespace escape

@@ -128,8 +128,12 @@ bool Engine::ClaimDeparture(const std::string& next) {
 }
 
 std::string Engine::LoadSceneNow(const std::string& name) {
-  std::string file = assetRoot_ + "/scenes/" + name + ".json";
-  SceneLoadResult result = LoadSceneFile(*this, registry_, file);
+  return LoadSceneNow(name, LoadSceneFile(*this, registry_, SceneFile(name)));
+}
+
+std::string Engine::SceneFile(const std::string& name) const { return assetRoot_ + "/scenes/" + name + ".json"; }
+
+std::string Engine::LoadSceneNow(const std::string& name, SceneLoadResult result) {
   if (!result.errors.empty()) {
     std::string message = "scene \"" + name + "\" was not loaded:";
     for (auto& e : result.errors) message += "\n  " + e;
@@ -144,7 +148,7 @@ std::string Engine::LoadSceneNow(const std::string& name) {
 
 bool Engine::SceneExists(const std::string& name) const {
   std::error_code ec;
-  return std::filesystem::is_regular_file(assetRoot_ + "/scenes/" + name + ".json", ec);
+  return std::filesystem::is_regular_file(SceneFile(name), ec);
 }
 
 void Engine::Clear() {

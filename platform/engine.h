@@ -18,6 +18,7 @@
 #include "platform/fader.h"
 #include "platform/prefs.h"
 #include "platform/registry.h"
+#include "platform/scene_loader.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 
@@ -47,6 +48,9 @@ class Engine {
   void LoadScene(const std::string& name);
   // Loads now; returns the error text, empty on success.
   std::string LoadSceneNow(const std::string& name);
+  // The same, with the scene already read and built (LoadSceneFile) ahead of time.
+  std::string LoadSceneNow(const std::string& name, SceneLoadResult built);
+
   // A scene is left once, for one next scene. The first claim names it (an exit that has
   // begun, a button's fade, a reset's reload); a claim naming another scene is refused
   // until a scene is installed, and one naming the same scene is that choice again (an
@@ -60,6 +64,8 @@ class Engine {
   const std::string& sceneName() const { return sceneName_; }
   // Whether assets/scenes/<name>.json is there to be loaded.
   bool SceneExists(const std::string& name) const;
+  // assets/scenes/<name>.json
+  std::string SceneFile(const std::string& name) const;
   // The last refused load's message, for whoever drives the engine.
   const std::string& lastLoadError() const { return lastLoadError_; }
   // Leaves nothing of the play so far: every object, kept ones too, every timed sequence,

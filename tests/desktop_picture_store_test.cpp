@@ -78,14 +78,14 @@ TEST(DesktopPictureStore, ADamagedFileIsNotUsedAndGoes) {
   };
   const Damage damages[] = {
       {"cut short", [&] { fs::resize_file(file, fs::file_size(file) - 1); }},
-      {"not a picture", [&] { WriteFile(file.string(), std::string(24 + 80 * 40 * 4, 'x')); }},
+      {"not a picture", [&] { WriteFile(file.string(), std::string(sdl::PictureStore::kHeaderBytes + 80 * 40 * 4, 'x')); }},
       {"empty", [&] { WriteFile(file.string(), ""); }},
       // Whole and sound but for a size far past its box: it must not make the game hold more.
       {"larger than its box", [&] {
          std::string bytes = ReadFile(file.string());
          std::int32_t width = 2000;
          std::memcpy(bytes.data() + 8, &width, sizeof width);  // after the magic and the version
-         bytes.resize(24 + static_cast<size_t>(width) * 40 * 4);
+         bytes.resize(sdl::PictureStore::kHeaderBytes + static_cast<size_t>(width) * 40 * 4);
          WriteFile(file.string(), bytes);
        }},
   };
@@ -102,7 +102,7 @@ TEST(DesktopPictureStore, ADamagedFileIsNotUsedAndGoes) {
 TEST(DesktopPictureStore, TheLeastRecentlyUsedGoBeyondTheBudget) {
   TempDir dir;
   auto a = Svg("#000001"), b = Svg("#000002"), c = Svg("#000003");
-  std::uintmax_t one = 24 + 80 * 40 * 4;
+  std::uintmax_t one = sdl::PictureStore::kHeaderBytes + 80 * 40 * 4;
   sdl::PictureStore store(dir.path().string(), 2 * one);
   store.Save(a, 80, 40, Drawn(a, 80, 40));
   store.Save(b, 80, 40, Drawn(b, 80, 40));

@@ -73,16 +73,23 @@ TEST(DesktopRetainedFrame, EachChangeLooksAsIfDrawnCallByCall) {
 
 // The camera arriving at each view, then the bar's first item selected and let go, in
 // every shipped room: the frames a player sees most.
+// The reference draws every picture as the engine asked for it: none flattened with the
+// one over it, none copied in the screen's format. Each room is walked on the whole
+// screen, then beside a banner, where its views stand inside bars (arrivals only).
 TEST(DesktopRetainedFrame, EveryViewOfEveryRoomLooksAsIfDrawnCallByCall) {
+  for (bool banner : {false, true})
   for (const std::string& room : SceneNames(AssetRoot())) {
     if (!IsRoomScene(room)) continue;
-    SCOPED_TRACE(room);
+    SCOPED_TRACE(room + (banner ? " beside a banner" : ""));
     ResetProcessState();
     DesktopOptions o;
     o.headless = true;
     o.assetRoot = AssetRoot();
     DesktopGame game(o);
     ASSERT_EQ(game.engine().LoadSceneNow(room), "");
+    if (banner)
+      game.engine().banner()->ShowBanner(
+          BannerRequest{"test", BannerSize::AdaptiveFullWidth, BannerPosition::Top, {}});
     game.Frame();
     Engine& e = game.engine();
     const SlotRule* bar = e.FindComponent<SlotRule>();
@@ -97,6 +104,7 @@ TEST(DesktopRetainedFrame, EveryViewOfEveryRoomLooksAsIfDrawnCallByCall) {
       e.Step(1.0 / 60);
       Drawn arrived = DrawBothWays(game.backend());
       EXPECT_EQ(PixelsApart(arrived.retained, arrived.reference), 0u) << "arrived";
+      if (banner) continue;
       for (const char* what : {"selected", "let go"}) {
         Flags(e)[item] = !Flags(e)[item];
         e.Step(1.0 / 60);

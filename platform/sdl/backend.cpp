@@ -16,6 +16,7 @@
 #include "platform/house_banner.h"
 #include "platform/sdl/libraries.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/warm_memory.h"
 #include "platform/sdl/window.h"
 
 namespace escape::sdl {
@@ -33,6 +34,8 @@ std::int64_t FingerPointer(SDL_TouchID touch, SDL_FingerID finger) {
 }  // namespace
 
 Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) {
+  // The window's pixels, the copy of what frames share and a full-screen picture or two.
+  WarmMemoryForFirstFrame(4 * static_cast<size_t>(options.width) * options.height * 4 + (1u << 20));
   bool accelerated = AcceleratedRenderer(options.settings);
   libraries_ = std::make_unique<Libraries>(options.offscreen, accelerated);
   std::string gameName = options.settings.Get("game_name", "LATCHWORK");
@@ -60,7 +63,7 @@ Backend::Backend(const BackendOptions& options) : offscreen_(options.offscreen) 
   overlay_.shown = options.debug;
 }
 
-Backend::~Backend() = default;
+Backend::~Backend() { EndWarmMemory(); }
 
 Platform Backend::platform() { return Platform{renderer_.get(), audio_.get(), device_.get(), banner_.get()}; }
 
@@ -74,6 +77,12 @@ HouseBanner& Backend::banner() { return *banner_; }
 SdlAudio& Backend::audio() { return *audio_; }
 
 void Backend::PumpInput() {
+  // What the first frame need not wait for comes once it is on screen: the memory readied
+  // for it that it did not take goes back, and the icon, an SVG to rasterise, is set.
+  if (std::exchange(afterFirstFrame_, false)) {
+    EndWarmMemory();
+    if (!iconFile_.empty()) window_->SetIcon(std::exchange(iconFile_, {}));
+  }
   float scale = window_->pixelsPerPoint();
   float w = static_cast<float>(window_->width()), h = static_cast<float>(window_->height());
   SDL_Event e;
@@ -194,7 +203,7 @@ void Backend::Show(std::uint64_t signature) {
   window_->Present();
   renderer_->FrameShown(engine_ ? engine_->sceneName() : "");
   gate_.Shown(signature);
-  if (!iconFile_.empty()) window_->SetIcon(std::exchange(iconFile_, {}));
+  if (!shownOnce_) shownOnce_ = afterFirstFrame_ = true;
 }
 
 bool Backend::Present() {

@@ -127,6 +127,8 @@ class Backend : public Host {
   double lastPace_ = -1;
   std::vector<std::string> openedUrls_;
   std::string iconFile_;  // set on the window once the first frame is shown
+  bool shownOnce_ = false;
+  bool afterFirstFrame_ = false;  // the first frame was just shown: PumpInput does what it left
 };
 
 }  // namespace escape::sdl

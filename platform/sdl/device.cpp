@@ -11,19 +11,15 @@
 
 namespace escape::sdl {
 
-namespace {
-
 // SDL makes the folder if it is missing; "" as the organisation gives ~/.local/share/escape/
 // on Linux, the same folder the no-window back end uses.
-std::string PrefFolder() {
+std::string DefaultDataFolder() {
   char* path = SDL_GetPrefPath("", "escape");
   if (!path) return "./";
   std::string folder = path;
   SDL_free(path);
   return folder;
 }
-
-}  // namespace
 
 std::string SystemLanguageFromLocales() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -43,7 +39,7 @@ int SdlDevice::ScreenWidth() const { return window_.width(); }
 int SdlDevice::ScreenHeight() const { return window_.height(); }
 
 std::string SdlDevice::DataFolder() const {
-  if (!dataFolder_) dataFolder_ = PrefFolder();
+  if (!dataFolder_) dataFolder_ = DefaultDataFolder();
   return *dataFolder_;
 }
 

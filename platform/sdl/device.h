@@ -12,6 +12,10 @@ namespace escape::sdl {
 
 class Window;
 
+// The per-user data folder, with a slash at its end (SdlDevice::DataFolder); SDL's video
+// need not have started.
+std::string DefaultDataFolder();
+
 // The user's first preferred language, as SDL reports it.
 std::string SystemLanguageFromLocales();
 

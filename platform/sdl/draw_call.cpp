@@ -49,7 +49,8 @@ DrawCall DrawCall::CopyOf(SDL_Texture* texture, const SDL_Rect& box, SDL_Color c
 }
 
 bool DrawCall::operator==(const DrawCall& o) const {
-  return kind == o.kind && texture == o.texture && stamp == o.stamp && Same(box, o.box) && Same(exact, o.exact) &&
+  return kind == o.kind && texture == o.texture && stamp == o.stamp && Same(box, o.box) && Same(part, o.part) &&
+         Same(exact, o.exact) &&
          angle == o.angle && Same(centre, o.centre) && Same(colour, o.colour) && blend == o.blend &&
          clipped == o.clipped;
 }
@@ -70,7 +71,7 @@ void Run(SDL_Renderer* renderer, const DrawCall& call) {
       return;
     case DrawCall::Kind::Copy:
       Modulate(call.texture, call);
-      SDL_RenderCopy(renderer, call.texture, nullptr, &call.box);
+      SDL_RenderCopy(renderer, call.texture, call.part.w > 0 ? &call.part : nullptr, &call.box);
       return;
     case DrawCall::Kind::Turn:
       Modulate(call.texture, call);
@@ -90,6 +91,10 @@ std::uint64_t StampOf(SDL_Texture* texture) {
   static std::uint64_t last = 0;
   SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<std::uintptr_t>(++last)));
   return last;
+}
+
+void Restamp(SDL_Texture* texture) {
+  if (texture) SDL_SetTextureUserData(texture, nullptr);
 }
 
 }  // namespace escape::sdl

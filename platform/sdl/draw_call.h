@@ -23,6 +23,7 @@ struct DrawCall {
   SDL_Texture* texture = nullptr;
   std::uint64_t stamp = 0;  // of the texture
   SDL_Rect box{};
+  SDL_Rect part{};  // of the texture, for a Copy; the whole texture while it is empty
   SDL_FRect exact{};
   double angle = 0;
   std::optional<SDL_Point> centre;
@@ -43,5 +44,7 @@ void Run(SDL_Renderer* renderer, const DrawCall& call);
 
 // The texture's stamp, given the first time it is asked for: no two textures ever share one.
 std::uint64_t StampOf(SDL_Texture* texture);
+// A texture drawn into anew is told apart from what it held: it gets a new stamp.
+void Restamp(SDL_Texture* texture);
 
 }  // namespace escape::sdl

@@ -16,7 +16,14 @@ size_t PictureBudgetBytes(const Settings& settings) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string artFolder, size_t budgetBytes, std::string storeFolder)
-    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)), store_(std::move(storeFolder)) {}
+    : budget(budgetBytes), renderer_(renderer), artFolder_(std::move(artFolder)), store_(std::move(storeFolder)) {
+  // XRGB8888 is ARGB8888 with its alpha byte ignored: an opaque picture's bytes serve as
+  // they are.
+  SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+  if (kPixelFormat == SDL_PIXELFORMAT_ARGB8888 && window &&
+      SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_XRGB8888)
+    plainFormat_ = SDL_PIXELFORMAT_XRGB8888;
+}
 
 PictureCache::Key PictureCache::KeyFor(const std::string& file, int width, int height) const {
   if (!IsSvg(file)) return Key{file, 0, 0};  // one size, scaled when drawn
@@ -37,17 +44,41 @@ std::shared_ptr<const std::vector<char>> PictureCache::FileBytes(const std::stri
 std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Insert(const Key& key, const Raster& raster) {
   if (!raster) return entries_.end();
   // The pixels go straight into the texture: no surface in between.
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, raster.width, raster.height));
+  TexturePtr texture(SDL_CreateTexture(renderer_, FormatFor(raster.opaque, raster.seams), SDL_TEXTUREACCESS_STATIC,
+                                       raster.width, raster.height));
   if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster.pixels, raster.pitch) != 0) return entries_.end();
-  return Adopt(key, std::move(texture), raster.width, raster.height, raster.opaque);
+  return Adopt(key, std::move(texture), raster.width, raster.height, raster.opaque, raster.seams, raster.pixels,
+               raster.pitch);
 }
 
 std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::Adopt(const Key& key, TexturePtr texture,
-                                                                            int width, int height, bool opaque) {
+                                                                            int width, int height, bool opaque,
+                                                                            const SeamRows& seams, const void* pixels,
+                                                                            int pitch) {
+  bool plain = FormatFor(opaque, seams) != kPixelFormat;
   SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   size_t bytes = static_cast<size_t>(width) * height * 4;
-  auto it = entries_.emplace(key, Entry{std::move(texture), width, height, bytes, frame_, opaque}).first;
+  TexturePtr seamRows;
+  if (plain && !opaque) {
+    int rows = 0;
+    for (int i = 0; i < seams.count; ++i) rows += seams.runs[i].to - seams.runs[i].from;
+    seamRows.reset(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, rows));
+    if (!seamRows) return entries_.end();
+    int stacked = 0;
+    for (int i = 0; i < seams.count; ++i) {
+      int n = seams.runs[i].to - seams.runs[i].from;
+      SDL_Rect to{0, stacked, width, n};
+      const void* from = static_cast<const char*>(pixels) + static_cast<size_t>(seams.runs[i].from) * pitch;
+      if (SDL_UpdateTexture(seamRows.get(), &to, from, pitch) != 0) return entries_.end();
+      stacked += n;
+    }
+    SDL_SetTextureBlendMode(seamRows.get(), SDL_BLENDMODE_BLEND);
+    bytes += static_cast<size_t>(width) * rows * 4;
+  }
+  auto it = entries_
+                .emplace(key, Entry{std::move(texture), width, height, bytes, frame_, opaque, plain, seams,
+                                    std::move(seamRows)})
+                .first;
   bytes_ += bytes;
   Trim(key);
   return it;
@@ -58,15 +89,19 @@ std::map<PictureCache::Key, PictureCache::Entry>::iterator PictureCache::InsertK
   auto kept = store_.Open(svg, key.width, key.height);
   if (!kept) return entries_.end();
   // Read straight into the texture's own pixels: no surface in between.
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, kept->width(), kept->height()));
+  TexturePtr texture(SDL_CreateTexture(renderer_, FormatFor(kept->opaque(), kept->seams()),
+                                       SDL_TEXTUREACCESS_STREAMING, kept->width(), kept->height()));
   void* pixels = nullptr;
   int pitch = 0;
   if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return entries_.end();
-  bool read = kept->ReadInto(pixels, pitch);
-  SDL_UnlockTexture(texture.get());
-  if (!read) return entries_.end();
-  return Adopt(key, std::move(texture), kept->width(), kept->height(), kept->opaque());
+  if (!kept->ReadInto(pixels, pitch)) {
+    SDL_UnlockTexture(texture.get());
+    return entries_.end();
+  }
+  // The pixels as read, their seams' alpha among them, until unlocked.
+  auto it = Adopt(key, std::move(texture), kept->width(), kept->height(), kept->opaque(), kept->seams(), pixels, pitch);
+  if (it != entries_.end()) SDL_UnlockTexture(it->second.texture.get());
+  return it;
 }
 
 PictureCache::Found PictureCache::Get(const std::string& file, int width, int height) {
@@ -95,7 +130,8 @@ PictureCache::Found PictureCache::Get(const std::string& file, int width, int he
     }
   }
   it->second.lastUsed = frame_;
-  return {it->second.texture.get(), it->second.width, it->second.height, it->second.opaque};
+  const Entry& e = it->second;
+  return {e.texture.get(), e.width, e.height, e.opaque, e.plain, e.seams, e.seamRows.get()};
 }
 
 void PictureCache::Prefetch(const std::string& file, int width, int height) {

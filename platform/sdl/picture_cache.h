@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/settings.h"
+#include "platform/sdl/raster.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/raster_worker.h"
 #include "platform/sdl/sdl_handles.h"
@@ -44,6 +45,13 @@ class PictureCache {
     int width = 0;  // of the texture
     int height = 0;
     bool opaque = false;  // no pixel lets what is under it show through
+    // In the screen's own format (an opaque picture): copied onto the screen row by row
+    // as it is, three times as fast as converting each pixel, but only copied. Drawn
+    // turned, translucent or tinted it goes through a copy in kPixelFormat.
+    bool plain = false;
+    SeamRows seams;  // of a picture that is not opaque
+    // Those rows, stacked, in kPixelFormat, for a plain picture: its own pixels hold no alpha.
+    SDL_Texture* seamRows = nullptr;
   };
   // The picture for a box of width x height pixels, drawn now (or read from the store)
   // if it is not at hand.
@@ -83,12 +91,22 @@ class PictureCache {
     size_t bytes;
     long lastUsed;
     bool opaque;
+    bool plain;
+    SeamRows seams;
+    TexturePtr seamRows;
   };
   Key KeyFor(const std::string& file, int width, int height) const;
   std::shared_ptr<const std::vector<char>> FileBytes(const std::string& file);
   std::map<Key, Entry>::iterator Insert(const Key& key, const Raster& raster);
-  // A texture made, in the cache.
-  std::map<Key, Entry>::iterator Adopt(const Key& key, TexturePtr texture, int width, int height, bool opaque);
+  // A texture made in FormatFor(opaque), in the cache.
+  // `pixels` (rows of `pitch` bytes) give a plain picture's seams.
+  std::map<Key, Entry>::iterator Adopt(const Key& key, TexturePtr texture, int width, int height, bool opaque,
+                                       const SeamRows& seams, const void* pixels, int pitch);
+  // What a picture's texture is made in: the screen's format for an opaque one, or one
+  // opaque but for its seams, where that format holds kPixelFormat's bytes as they are.
+  Uint32 FormatFor(bool opaque, const SeamRows& seams) const {
+    return (opaque || seams.count > 0) && plainFormat_ ? plainFormat_ : kPixelFormat;
+  }
   // The picture as kept by the store from an earlier start, if it is.
   std::map<Key, Entry>::iterator InsertKept(const Key& key, const std::vector<char>& svg);
   void AdoptFinished();
@@ -97,6 +115,7 @@ class PictureCache {
   static size_t BytesFor(const Key& key) { return static_cast<size_t>(key.width) * key.height * 4; }
 
   SDL_Renderer* renderer_;
+  Uint32 plainFormat_ = 0;  // the screen's, when it is kPixelFormat without alpha
   std::string artFolder_;
   std::map<Key, Entry> entries_;
   std::map<std::string, std::shared_ptr<const std::vector<char>>> files_;

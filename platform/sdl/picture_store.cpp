@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Raised whenever what Rasterise makes of the same bytes changes.
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr char kMagic[4] = {'L', 'W', 'P', 'X'};
 
 struct Header {
@@ -32,8 +32,12 @@ struct Header {
   std::int32_t width;
   std::int32_t height;
   std::uint32_t opaque;
+  std::int32_t seams;  // SeamRows, each run's first row and the row past it
+  std::int32_t seamRows[2 * SeamRows::kMost];
   std::uint32_t rasteriser;  // SDL_image's version, as SDL_VERSIONNUM gives it
 };
+
+static_assert(sizeof(Header) == PictureStore::kHeaderBytes);
 
 std::uint32_t RasteriserVersion() {
   const SDL_version* v = IMG_Linked_Version();
@@ -106,18 +110,30 @@ std::optional<PictureStore::Kept> PictureStore::Open(const std::vector<char>& sv
     ::unlink(file.c_str());
     return std::nullopt;
   }
-  return Kept(fd, std::move(file), h.width, h.height, h.opaque != 0);
+  SeamRows seams;
+  if (h.seams > 0 && h.seams <= SeamRows::kMost && !h.opaque) {
+    seams.count = h.seams;
+    for (int i = 0; i < h.seams; ++i) {
+      seams.runs[i] = {h.seamRows[2 * i], h.seamRows[2 * i + 1]};
+      // Rows in order, within the picture: anything else is no file this game wrote.
+      if (seams.runs[i].from < (i ? seams.runs[i - 1].to : 0) || seams.runs[i].to <= seams.runs[i].from ||
+          seams.runs[i].to > h.height)
+        seams.count = 0;
+    }
+  }
+  return Kept(fd, std::move(file), h.width, h.height, h.opaque != 0, seams);
 }
 
-PictureStore::Kept::Kept(int fd, std::string file, int width, int height, bool opaque)
-    : fd_(fd), file_(std::move(file)), width_(width), height_(height), opaque_(opaque) {}
+PictureStore::Kept::Kept(int fd, std::string file, int width, int height, bool opaque, SeamRows seams)
+    : fd_(fd), file_(std::move(file)), width_(width), height_(height), opaque_(opaque), seams_(seams) {}
 
 PictureStore::Kept::Kept(Kept&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       file_(std::move(other.file_)),
       width_(other.width_),
       height_(other.height_),
-      opaque_(other.opaque_) {}
+      opaque_(other.opaque_),
+      seams_(other.seams_) {}
 
 PictureStore::Kept::~Kept() {
   if (fd_ >= 0) ::close(fd_);
@@ -193,6 +209,11 @@ void PictureStore::Write(const Pending& p) {
   h.width = r.width;
   h.height = r.height;
   h.opaque = r.opaque ? 1 : 0;
+  h.seams = r.seams.count;
+  for (int i = 0; i < r.seams.count; ++i) {
+    h.seamRows[2 * i] = r.seams.runs[i].from;
+    h.seamRows[2 * i + 1] = r.seams.runs[i].to;
+  }
   h.rasteriser = RasteriserVersion();
   size_t row = static_cast<size_t>(r.width) * 4;
   std::string bytes(sizeof h + row * r.height, '\0');

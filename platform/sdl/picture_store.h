@@ -38,13 +38,14 @@ class PictureStore {
   // removed, so it is drawn and kept afresh.
   class Kept {
    public:
-    Kept(int fd, std::string file, int width, int height, bool opaque);
+    Kept(int fd, std::string file, int width, int height, bool opaque, SeamRows seams);
     ~Kept();
     Kept(Kept&& other) noexcept;
     Kept& operator=(Kept&&) = delete;
     int width() const { return width_; }
     int height() const { return height_; }
     bool opaque() const { return opaque_; }
+    const SeamRows& seams() const { return seams_; }
     bool ReadInto(void* pixels, int pitch);
 
    private:
@@ -52,6 +53,7 @@ class PictureStore {
     std::string file_;
     int width_, height_;
     bool opaque_;
+    SeamRows seams_;
   };
   // The picture `svg` drawn for a width x height box, if kept.
   std::optional<Kept> Open(const std::vector<char>& svg, int width, int height) const;
@@ -65,6 +67,8 @@ class PictureStore {
   const std::string& folder() const { return folder_; }
   static constexpr std::uintmax_t kDefaultBudgetBytes = 64ull << 20;
   static constexpr size_t kMostQueuedBytes = 8u << 20;
+  // What a kept file holds before the pixels.
+  static constexpr size_t kHeaderBytes = 60;
 
  private:
   struct Pending {

@@ -172,10 +172,34 @@ Raster Wrap(SurfacePtr s, bool roundedEdge, int width = 0, int height = 0) {
   r.pixels = s->pixels;
   r.memory = std::move(s);
   r.opaque = MakeOpaque(r, roundedEdge);
+  if (!r.opaque) r.seams = FindSeamRows(r.pixels, r.pitch, r.width, r.height);
   return r;
 }
 
 }  // namespace
+
+SeamRows FindSeamRows(const void* pixels, int pitch, int width, int height) {
+  // Only pictures the size of a view's background are worth the extra calls.
+  constexpr long kLeastPixels = 1280L * 720 / 4;
+  SeamRows seams;
+  if (!pixels || static_cast<long>(width) * height < kLeastPixels) return seams;
+  int translucent = 0;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + static_cast<size_t>(y) * pitch);
+    bool through = false;
+    for (int x = 0; x < width && !through; ++x) through = (row[x] & 0xff000000u) != 0xff000000u;
+    if (!through) continue;
+    // Most rows translucent: blended whole, as before.
+    if (++translucent > height / 8) return SeamRows{};
+    if (seams.count > 0 && seams.runs[seams.count - 1].to == y) {
+      seams.runs[seams.count - 1].to = y + 1;
+    } else {
+      if (seams.count == SeamRows::kMost) return SeamRows{};
+      seams.runs[seams.count++] = {y, y + 1};
+    }
+  }
+  return seams;
+}
 
 bool IsSvg(const std::string& file) {
   return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;

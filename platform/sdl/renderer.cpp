@@ -104,20 +104,27 @@ void SdlRenderer::DrawImage(const Picture& picture, const Rect& dst, float rotat
   if (box.w <= 0 || box.h <= 0) return;
   PictureCache::Found found = pictures_.Get(picture.file, box.w, box.h);
   if (!found.texture) return;
-  SDL_Texture* texture = found.texture;
-  bool coloured = tint.r < 1 || tint.g < 1 || tint.b < 1;
-  if (coloured) {
-    if (SDL_Texture* copy = Tinted(found, picture.file, tint)) texture = copy;
-  }
-  // A tinted copy has the colour in its pixels already.
-  Uint8 r = 255, g = 255, b = 255;
-  if (texture == found.texture) r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b);
   // A picture kept at its own proportions in a box that is off by rounding stands at its
   // own size in the box's middle: an unscaled copy.
   int slackW = box.w - found.width, slackH = box.h - found.height;
   if ((slackW || slackH) && slackW >= 0 && slackH >= 0 && slackW <= kRoundingSlack && slackH <= kRoundingSlack)
     box = SDL_Rect{box.x + slackW / 2, box.y + slackH / 2, found.width, found.height};
+  bool coloured = tint.r < 1 || tint.g < 1 || tint.b < 1;
+  bool asItIs = !coloured && tint.a >= 1 && rotation == 0 && box.w == found.width && box.h == found.height;
+  // A picture in the screen's format is only ever copied as it is; otherwise it is drawn
+  // from a copy in the format of every other picture.
+  SDL_Texture* texture = found.texture;
+  if (coloured || (found.plain && (!asItIs || plainly_))) {
+    if (SDL_Texture* copy = Tinted(found, picture.file, tint)) texture = copy;
+  }
+  // A tinted copy has the colour in its pixels already.
+  Uint8 r = 255, g = 255, b = 255;
+  if (texture == found.texture) r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b);
   Layer layer{picture.file, texture, box, found.opaque && tint.a >= 1, {r, g, b, Byte(tint.a)}};
+  if (asItIs && texture == found.texture && !plainly_) {
+    layer.seams = found.seams;
+    layer.seamRows = found.seamRows;
+  }
   if (rotation == 0) return Copy(layer);
   DrawHeld();
   cleared_ = false;
@@ -142,10 +149,11 @@ void SdlRenderer::Copy(const Layer& layer) {
   // every frame.
   SDL_Rect all = Pixels(frame_);
   bool first = std::exchange(cleared_, false);
-  bool coversAll = layer.box.x <= all.x && layer.box.y <= all.y && layer.box.x + layer.box.w >= all.x + all.w &&
-                   layer.box.y + layer.box.h >= all.y + all.h;
+  // A view's background, on the whole screen or beside the bars of a banner or a screen
+  // of other proportions.
+  bool background = 4 * static_cast<long>(layer.box.w) * layer.box.h >= static_cast<long>(all.w) * all.h;
   bool screenSized = layer.box.w <= all.w + kRoundingSlack && layer.box.h <= all.h + kRoundingSlack;
-  if (first && coversAll && screenSized) {
+  if (first && background && screenSized && !plainly_) {
     held_ = layer;
     return;
   }
@@ -158,7 +166,34 @@ DrawCall SdlRenderer::CallFor(const Layer& layer) {
                           layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Issue(const Layer& layer) { retained_.Draw(CallFor(layer)); }
+void SdlRenderer::Issue(const Layer& layer) {
+  if (layer.seams.count == 0) return retained_.Draw(CallFor(layer));
+  EachSeamCall(layer, [this](const DrawCall& call) { retained_.Draw(call); });
+}
+
+void SdlRenderer::EachSeamCall(const Layer& layer, const std::function<void(const DrawCall&)>& draw) {
+  // Copied where it is opaque, blended along its seams: the same pixels, several times as
+  // fast. The calls are what the frame's copy compares, so they are the same each frame.
+  auto rows = [&](SDL_Texture* from, int fromRow, int to, int count, SDL_BlendMode blend) {
+    if (count <= 0) return;
+    DrawCall call = DrawCall::CopyOf(from, SDL_Rect{layer.box.x, layer.box.y + to, layer.box.w, count}, layer.mod, blend);
+    call.part = SDL_Rect{0, fromRow, layer.box.w, count};
+    draw(call);
+  };
+  int y = 0, stacked = 0;
+  for (int i = 0; i < layer.seams.count; ++i) {
+    const SeamRows::Run& seam = layer.seams.runs[i];
+    int n = seam.to - seam.from;
+    rows(layer.texture, y, y, seam.from - y, SDL_BLENDMODE_NONE);
+    if (layer.seamRows)
+      rows(layer.seamRows, stacked, seam.from, n, SDL_BLENDMODE_BLEND);
+    else
+      rows(layer.texture, seam.from, seam.from, n, SDL_BLENDMODE_BLEND);
+    stacked += n;
+    y = seam.to;
+  }
+  rows(layer.texture, y, y, layer.box.h - y, SDL_BLENDMODE_NONE);
+}
 
 void SdlRenderer::DrawHeld() {
   if (held_) Issue(*std::exchange(held_, std::nullopt));
@@ -171,14 +206,34 @@ SDL_Texture* SdlRenderer::Flattened(const Layer& under, const Layer& over) {
            a.mod.a == b.mod.a;
   };
   if (flattened_.copy && same(flattened_.under, under) && same(flattened_.over, over)) return flattened_.copy.get();
-  TexturePtr copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, under.box.w,
-                                    under.box.h));
+  // In the screen's format the pair is blended exactly as on the screen, and copied onto
+  // it as it is. The last pair's copy is drawn into again when it has the size: a new one
+  // would cost more in fresh memory than the blending does.
+  TexturePtr copy = std::move(flattened_.copy);
+  int w = 0, h = 0;
+  if (copy && (SDL_QueryTexture(copy.get(), nullptr, nullptr, &w, &h) != 0 || w != under.box.w || h != under.box.h))
+    copy.reset();
+  if (copy) {
+    Restamp(copy.get());  // what it holds now is another picture
+  } else {
+    Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_));
+    if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+    copy.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, under.box.w, under.box.h));
+  }
+  flattened_ = {};
   if (!copy) return nullptr;
   SDL_Rect box{0, 0, under.box.w, under.box.h};
   bool drawn = DrawInto(copy.get(), [&] {
-    Run(renderer_, DrawCall::Clear());
-    Run(renderer_, CallFor(Layer{under.file, under.texture, box, under.opaque, under.mod}));
-    Run(renderer_, CallFor(Layer{over.file, over.texture, box, over.opaque, over.mod}));
+    auto draw = [&](const DrawCall& call) { Run(renderer_, call); };
+    if (!under.opaque) draw(DrawCall::Clear());  // an opaque one covers it all
+    for (const Layer* layer : {&under, &over}) {
+      Layer moved = *layer;
+      moved.box = box;
+      if (moved.seams.count)
+        EachSeamCall(moved, draw);
+      else
+        draw(CallFor(moved));
+    }
   });
   if (!drawn) return nullptr;
   SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_NONE);
@@ -214,6 +269,20 @@ SDL_Texture* SdlRenderer::Tinted(const PictureCache::Found& found, const std::st
     SDL_SetTextureBlendMode(found.texture, SDL_BLENDMODE_NONE);  // colour and alpha as they are
     SDL_RenderCopy(renderer_, found.texture, nullptr, nullptr);
     SDL_SetTextureColorMod(found.texture, 255, 255, 255);
+    // A picture in the screen's format holds its seams' alpha apart.
+    if (found.seamRows) {
+      SDL_SetTextureColorMod(found.seamRows, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+      SDL_SetTextureAlphaMod(found.seamRows, 255);
+      SDL_SetTextureBlendMode(found.seamRows, SDL_BLENDMODE_NONE);
+      int stacked = 0;
+      for (int i = 0; i < found.seams.count; ++i) {
+        int n = found.seams.runs[i].to - found.seams.runs[i].from;
+        SDL_Rect from{0, stacked, found.width, n}, to{0, found.seams.runs[i].from, found.width, n};
+        SDL_RenderCopy(renderer_, found.seamRows, &from, &to);
+        stacked += n;
+      }
+      SDL_SetTextureColorMod(found.seamRows, 255, 255, 255);
+    }
   });
   if (!drawn) return nullptr;
   SDL_Texture* made = copy.get();

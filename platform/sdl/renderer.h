@@ -40,9 +40,13 @@ class SdlRenderer : public Renderer {
   // The next frame is drawn call by call, with no copy of what it shares with the last
   // one (the renderer lost what its target textures held).
   void ForgetRetained() { retained_.Forget(); }
-  // Off: frames are drawn call by call, as a reference for what the frames drawn from
-  // the copy of what they share with the last one must look like (RetainedFrame::Enable).
-  void RetainFrames(bool on) { retained_.Enable(on); }
+  // Off: frames are drawn call by call, each picture as the engine asked for it (none
+  // flattened with another, none copied in the screen's format), as a reference for what
+  // the frames drawn from these shortcuts must look like (RetainedFrame::Enable).
+  void RetainFrames(bool on) {
+    retained_.Enable(on);
+    plainly_ = !on;
+  }
   const RetainedFrame& retained() const { return retained_; }
 
   PictureCache& pictures() { return pictures_; }
@@ -57,7 +61,9 @@ class SdlRenderer : public Renderer {
   bool Near(const Rect& dst) const;
   // A picture drawn tinted in colour (a dim slot) is copied once with the tint in its
   // pixels: SDL's software renderer blends an untinted copy with its fast routines, and a
-  // colour-modulated one pixel by pixel. Kept per scene.
+  // colour-modulated one pixel by pixel. So is a picture in the screen's format that is
+  // drawn other than as it is (PictureCache::Found::plain), into the others' format.
+  // Kept per scene.
   SDL_Texture* Tinted(const PictureCache::Found& found, const std::string& file, const Color& tint);
   struct TintedCopy {
     SDL_Texture* from;  // the cache's texture it was made from, to notice one drawn anew
@@ -71,16 +77,21 @@ class SdlRenderer : public Renderer {
     SDL_Rect box;
     bool opaque;    // replaces what is under it
     SDL_Color mod;  // colour and alpha it is drawn with
+    SeamRows seams{};  // the rows blended, the rest copied (of a picture drawn unscaled, as it is)
+    SDL_Texture* seamRows = nullptr;  // those rows, stacked, where the picture holds no alpha
   };
   // Drawn now, or held when it may be flattened with the next.
   void Copy(const Layer& layer);
   static DrawCall CallFor(const Layer& layer);
   void Issue(const Layer& layer);
+  // The calls that draw a layer with seams.
+  void EachSeamCall(const Layer& layer, const std::function<void(const DrawCall&)>& draw);
   // The picture held back for what might come over it is drawn.
   void DrawHeld();
-  // A background with a translucent picture over all of it, blended once over black into
-  // one opaque copy: the software renderer blends a whole screen pixel by pixel, and copies it fast.
-  // The last such pair is kept, as a room shows one view at a time.
+  // A background with a translucent picture over all of it, first on the cleared screen,
+  // blended once over black into one opaque copy: the software renderer blends a whole
+  // screen pixel by pixel, and copies it fast. The last such pair is kept, as a room shows
+  // one view at a time.
   SDL_Texture* Flattened(const Layer& under, const Layer& over);
   struct FlattenedCopy {
     Layer under, over;
@@ -89,6 +100,7 @@ class SdlRenderer : public Renderer {
   FlattenedCopy flattened_;
   std::optional<Layer> held_;  // the background over the whole screen, until the next call
   bool cleared_ = false;       // nothing drawn yet since the screen was cleared
+  bool plainly_ = false;       // RetainFrames(false)
   // Draws into a texture, leaving the screen as the target, with its clip, after.
   bool DrawInto(SDL_Texture* target, const std::function<void()>& draw);
   SDL_Renderer* renderer_;

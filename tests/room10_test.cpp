@@ -424,7 +424,9 @@ TEST_F(Room10, BoxBsButtonsSeenSmallPressWithTheTapThatGoesClose) {
     from_cabinet(std::string("/press_") + order[k]);
     EXPECT_TRUE(Shown(std::string("view_box_b/button_") + order[k] + "/pressed")) << order[k];
     test::Advance(*game, 0.25);  // the press is counted as its pressed look ends
-    if (k < 3) EXPECT_EQ(count, k + 1) << order[k];
+    if (k < 3) {
+      EXPECT_EQ(count, k + 1) << order[k];
+    }
   }
   EXPECT_TRUE(Shown("view_box_b/move_box_b_panel_open"));
   EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_panel"));

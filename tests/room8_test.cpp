@@ -297,9 +297,9 @@ TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
            {"main", "view_main/move2/move_pict_lock", "", "pict", "use_skey", "skey", "view_pict/move_lock_open",
             "Canvas/note_padlock_open"},
            {"shelf", "view_shelf/move_a_open", "view_shelf/move_a_open", "box_a", "socket", "lever",
-            "view_box_a/box_a_open2"},
+            "view_box_a/box_a_open2", ""},
            {"a_panel", "view_a_panel/move_a_panel_open", "view_a_panel/move_a_panel_open", "box_a", "socket", "lever",
-            "view_box_a/box_a_open2"}}) {
+            "view_box_a/box_a_open2", ""}}) {
     SCOPED_TRACE(c.way);
     SetUp();
     if (!c.opened.empty()) O(c.opened).Show();  // the box's letters already set
@@ -312,7 +312,9 @@ TEST_F(Room8, AnItemTappedOnAWayInIsTriedInTheLockThere) {
       EXPECT_EQ(camera(), O("view_" + c.close).position) << item;
       EXPECT_EQ(Shown("Canvas/note_" + c.target + "_item"), item == "water") << item;
       EXPECT_EQ(Shown(c.done), item == c.right) << item;
-      if (!c.gave.empty()) EXPECT_EQ(Shown(c.gave), item == c.right) << item;
+      if (!c.gave.empty()) {
+        EXPECT_EQ(Shown(c.gave), item == c.right) << item;
+      }
     }
   }
 }

@@ -420,7 +420,9 @@ TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
         const bool right = std::string(held) == c.right, wrong = *held && !right;
         EXPECT_EQ(Shown(note + "_nothing"), !*held) << held;
         EXPECT_EQ(Shown(note + "_item"), wrong) << held;
-        if (right) EXPECT_TRUE(Spent(held));
+        if (right) {
+          EXPECT_TRUE(Spent(held));
+        }
       }
     }
   }

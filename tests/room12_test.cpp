@@ -181,6 +181,12 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
       ASSERT_FALSE(Shown("view_cabinets/move_door_cabinet_c_open"));
       Press(std::string("canvas_cabinet_c/wheel_") + wheels[k]);
     }
+  // The code set is seen a moment first: the lamp lit and said, the door still shut, the
+  // keypad deaf.
+  EXPECT_TRUE(Shown("view_cabinet_c_panel/keypad_lamp_lit"));
+  EXPECT_TRUE(Shown("Canvas/note_keypad_set"));
+  EXPECT_FALSE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
+  test::Advance(*game, room12::kSolvedLookSeconds);
   EXPECT_TRUE(Shown("view_cabinets/move_door_cabinet_c_open"));
   EXPECT_TRUE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
   EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_panel"));
@@ -205,9 +211,14 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
   // Opened before memo a3 was found: it enters the bar spent.
   Hold("memo_a3");
   EXPECT_TRUE(Spent("memo_a3"));
-  // The other wheels still step while the player is there.
-  Press("canvas_cabinet_c/wheel_a");
-  EXPECT_EQ(TextOf("canvas_cabinet_c/face_a/digit"), "5");
+  // Open, the keypad keeps its code: a tap on a wheel turns nothing and is answered.
+  auto point = e().ScreenPointOf(O("canvas_cabinet_c/wheel_a"));
+  ASSERT_TRUE(point);
+  EXPECT_EQ(e().HitTest(point->x, point->y), &O("view_cabinet_c_panel/keypad_done"));
+  game->Tap(point->x, point->y);
+  test::Advance(*game, 0.2);
+  EXPECT_EQ(TextOf("canvas_cabinet_c/face_a/digit"), std::to_string(room12::kCabinetCCode[0]));
+  EXPECT_TRUE(Shown("Canvas/note_keypad_done"));
 }
 
 TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
@@ -573,11 +584,15 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   test::Advance(*game, 0.6);
   EXPECT_TRUE(Shown("view_exit/main_door"));
   EXPECT_FALSE(Shown("view_exit/main"));
-  // The open door and its closing line hold the screen in full light before the fade.
-  test::Advance(*game, 1.0);
+  // The open door and its closing line hold the screen in full light before the fade (the
+  // door opened 0.6 s ago), a tap meanwhile changing nothing.
+  test::Advance(*game, room12::kOpenDoorSeconds - 0.7);
+  game->Tap(point->x, point->y);
+  game->Frame();
   EXPECT_FALSE(e().fader().fading());
   EXPECT_TRUE(Shown("Canvas/note_farewell"));
-  test::Advance(*game, 0.4);
+  EXPECT_TRUE(Shown("view_exit/main_door"));
+  test::Advance(*game, 0.2);
   EXPECT_TRUE(e().fader().fading());
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
   test::Advance(*game, 2.1);

@@ -796,6 +796,12 @@ def sprites():
     p.circle(0, 0, 0.16, GOLD, DARK, 3)
     p.circle(-0.05, 0.05, 0.05, LIGHT)
     save("turn_lamp", p)
+    # the keypad's lamp, lit once its code is set: green, and a tick on it for who cannot tell
+    p = sprite_pic(0.5, 0.5)
+    p.circle(0, 0, 0.22, GLOW, DARK, 4)
+    p.line(-0.1, 0, -0.02, -0.09, DARK, 3)
+    p.line(-0.02, -0.09, 0.11, 0.08, DARK, 3)
+    save("keypad_lamp_lit", p)
     p = sprite_pic(2.8, 2.5)
     safe_open(p, 0, 0, SAFE_SCALE)
     save("safe_small_open", p)

@@ -89,7 +89,8 @@ ITEMS = [
     Item(12, "cup1", 8, title=("White mug", "白いマグカップ"),
          line=("Plain and empty. A coffee machine would fill it.", "からっぽの無地のマグ。コーヒーを入れられそうだ。")),
     Item(13, "cup2", 8, title=("Mug of hot coffee", "熱いコーヒーのマグ"),
-         line=("The heat has brought out arrows on the mug.", "熱で矢印が浮かび上がった。")),
+         line=("The heat has brought out arrows on the mug, in rows: read them as a page, top row first.",
+               "熱で矢印が浮かび上がった。本のように上の段から、左から右へ読もう。")),
 ]
 
 # --- the answers ---------------------------------------------------------------------------

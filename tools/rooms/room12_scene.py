@@ -11,7 +11,7 @@ from rooms import room12 as d
 PRESS, PICKUP, PAPER = "press.wav", "pickup.wav", "paper.wav"
 UNIT = 108  # reference pixels per view unit: a canvas pinned to a view lines up with it
 
-EXIT_SCALE = 1.35  # the exit's door and panel against the door wall's
+EXIT_SCALE = 1.15  # the exit's door and panel against the door wall's: its frame clear of the line over it
 PLACE = {
     # the door wall
     "door": ("main", (-4.6, -0.1), (3.2, 5.4)),
@@ -51,7 +51,7 @@ PLACE = {
     "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
     "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
-    "exit_door": ("exit", (0, -0.2), (3.2 * EXIT_SCALE + 0.4, 5.4 * EXIT_SCALE + 0.3)),   # the door wall's door, larger
+    "exit_door": ("exit", (0, -0.4), (3.2 * EXIT_SCALE + 0.4, 5.4 * EXIT_SCALE + 0.3)),   # the door wall's door, larger
     "sticker": ("aircon_mark", (0, 0.2), (11.0, 3.2)),
     "screen": ("pc", (-3.2, 0.75), (7.6, 4.6)),
     "big_printer": ("pc", (4.7, -0.5), (5.4, 3.6)),
@@ -317,7 +317,8 @@ R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
     "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
 DESK_DRAWERS = {
     "desk_drawer1": ("Staples, and a stapler with OTA on a strip of tape.", "ホチキスの針と、「太田」とテープに書かれたホチキス。"),
-    "desk_drawer2": ("A card signed by the whole office: thank you, Mr Ota.", "事務所みんなの寄せ書き。「太田さん、ありがとう」。"),
+    "desk_drawer2": ("A card signed by the whole office, thank you, Mr Ota, and the pencil that went round with it.",
+                     "事務所みんなの寄せ書き「太田さん、ありがとう」と、回し書きに使った鉛筆。"),
 }
 desk_drawers = []
 for name, said in DESK_DRAWERS.items():

@@ -284,6 +284,43 @@ TEST_F(Room12, TheCupFillsInAFewSecondsAndATapMeanwhileSaysItIsRunning) {
   EXPECT_EQ(IconOf("cup2").substr(0, 14), IconOf("cup1").substr(0, 14));
 }
 
+// What the room's rules do is said in words as well as drawn, the right item taken or a wrong
+// code refused; and the line is that thing's alone.
+TEST_F(Room12, EachUseAndTheRefusedCodeSayWhatHappened) {
+  struct Case {
+    const char* view;
+    const char* item;  // selected first, or none
+    const char* target;
+    const char* said;
+    const char* notSaid;
+  };
+  const Case cases[] = {
+      {"cabinets", "skey_a", "view_cabinets/use_skey_a", "note_unlocked_a", "note_unlocked_b"},
+      {"cabinets", "skey_b", "view_cabinets/use_skey_b", "note_unlocked_b", "note_unlocked_a"},
+      {"main", "remocon", "view_main/aircon", "note_aircon_on", "note_aircon_nothing"},
+      {"pc", "paper_a", "view_pc/printer1/tray", "note_paper_loaded", "note_tray_nothing"},
+      {"pc", nullptr, "canvas_pc/keys/ok", "note_refused", "note_paper_loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    game = test::StartGame("Room12", "", AssetRoot());
+    test::Advance(*game, 0.1);
+    Look(c.view);
+    if (c.item) Select(c.item);
+    Tap(c.target);
+    test::Advance(*game, 0.2);
+    EXPECT_TRUE(Shown(std::string("Canvas/") + c.said));
+    EXPECT_FALSE(Shown(std::string("Canvas/") + c.notSaid));
+    if (c.item) {
+      EXPECT_TRUE(Spent(c.item));
+    }
+  }
+  // The refusal's bar stays on the screen as long as the line, not a blink.
+  test::Advance(*game, room12::kDeniedSeconds - 0.4);
+  EXPECT_TRUE(Shown("canvas_pc/keys/denied"));
+  EXPECT_TRUE(Shown("view_pc/pc1"));
+}
+
 // From the wall, with an item selected, the first tap on the machine or the printer goes close
 // and uses it there: the right item is taken, a wrong one or a shut bay says why.
 TEST_F(Room12, TheFirstTapFromTheWallUsesTheSelectedItemThere) {

@@ -65,8 +65,7 @@ ITEMS = [
     Item(2, "skey_b", 2, title=("Small key (teal tag)", "小さな鍵（青緑の札）"),
          line=("Its tag is teal, like the other drawer of the low cabinet.", "札が青緑。低い棚のもう一つの引き出しと同じ色だ。")),
     Item(3, "memo_a1", 3, title=("Crumpled memo", "くしゃくしゃのメモ"),
-         line=("Crumpled into a ball. Look at it closely (the magnifier), then tap it to smooth it out.",
-               "丸められている。虫めがねでよく見て、タップして広げてみよう。")),
+         line=("Crumpled into a ball: magnify it, then tap to smooth it.", "丸められている。虫めがねで見て、タップして広げよう。")),
     Item(4, "memo_a2", 3, title=("Scribbled memo", "塗りつぶされたメモ"),
          line=("Mr Ota's hand, scribbled over in pencil. Pencil rubs out.", "鉛筆で塗りつぶされた太田さんの字。鉛筆なら消せる。")),
     Item(5, "memo_a3", 3, title=("Mr Ota's memo", "太田さんのメモ"),
@@ -82,15 +81,13 @@ ITEMS = [
     Item(9, "eraser", 6, title=("Eraser", "消しゴム"),
          line=("It rubs out pencil. Use it on something shown large.", "鉛筆の字を消せる。拡大したものに使ってみよう。")),
     Item(10, "memo_b1", 7, title=("Note", "メモ"),
-         line=("A screen and a curly arrow. Look at it closely (the magnifier), then tap it to turn it over.",
-               "画面の絵と矢印。虫めがねでよく見て、タップして裏返してみよう。")),
+         line=("A curly arrow: magnify it, then tap it to turn it over.", "曲がった矢印。虫めがねで見て、タップして裏返そう。")),
     Item(11, "memo_b2", 7, title=("Note: L H T", "メモ：L H T"),
          line=("Three letters on the back, for the terminal on the desk.", "裏に3つの文字。机の端末に使えそうだ。")),
     Item(12, "cup1", 8, title=("White mug", "白いマグカップ"),
          line=("Plain and empty. A coffee machine would fill it.", "からっぽの無地のマグ。コーヒーを入れられそうだ。")),
     Item(13, "cup2", 8, title=("Mug of hot coffee", "熱いコーヒーのマグ"),
-         line=("The heat has brought out arrows on the mug, in rows: read them as a page, top row first.",
-               "熱で矢印が浮かび上がった。本のように上の段から、左から右へ読もう。")),
+         line=("Arrows in the heat: read them row by row, like a page.", "熱で矢印が出た。上の段から、左から右へ読もう。")),
 ]
 
 # --- the answers ---------------------------------------------------------------------------

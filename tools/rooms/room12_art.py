@@ -85,8 +85,10 @@ def room_walls(p, floor_y=-2.7, wall=OFFICE_WALL, wall2=OFFICE_WALL2):
     for k in range(-9, 10, 3):                       # the wall's board seams
         p.line(k + 1.5, 4.4, k + 1.5, floor_y, wall2, 4)
     p.box(-9, 5.1, 9, 4.4, CEILING, DARK, 3)
-    for k in range(-6, 9, 6):                        # lit ceiling panels
-        p.rect(k, 4.75, 2.6, 0.42, CEILING_LIT, wall2, 3)
+    # lit ceiling panels, flush and without a rim: part of the ceiling, not a thing to tap
+    # (the ceiling lies under a phone's banner, where nothing takes a tap)
+    for k in range(-6, 9, 6):
+        p.rect(k, 4.75, 2.6, 0.42, CEILING_LIT, None)
     p.box(-9, floor_y, 9, -5.1, CARPET)
     y = floor_y - 0.6
     while y > -5.1:                                  # carpet tiles, in rows toward the player

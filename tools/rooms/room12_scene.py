@@ -252,14 +252,10 @@ for name, said in NOTICES.items():
     R.keepsake("main", name, *at(name), said=said)
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
-# The side table under the key, and the lights overhead: furniture, said as such.
+# The side table under the key: furniture, said as such.
 R.keepsake("main", "side_table", *at("side_table"), said=(
     "A little side table. Whatever is left on it, someone meant to come back for.",
     "小さなサイドテーブル。ここに置かれた物は、だれかが取りに戻るつもりだった物だ。"))
-for wall in d.WALLS:  # the lights run over every wall
-    R.keepsake(wall, "ceiling_lights_" + wall, (0, 4.7), (17.0, 0.6), said=(
-        "The ceiling lights, still on. Nobody switched them off when they left.",
-        "天井の照明は点いたまま。みんな消さずに帰ってしまった。"))
 # Its leaves reach higher than its pot: they take the tap too.
 R.keepsake("main", "plant", *at("plant"), tap=(2.0, 3.2, 0, 0.3), said=(
     "A spiky agave. It will not mind being left alone tonight.", "トゲトゲのアガベ。今夜ひとりにされても平気そうだ。"))

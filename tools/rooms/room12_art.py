@@ -1012,7 +1012,7 @@ def mug_arrow(p, cx, cy, size, right):
     """One turn on the hot mug: a short shaft and a solid head, with a clear gap to the next,
     so each reads on its own at the size of an item slot."""
     sgn = 1 if right else -1
-    p.line(cx - sgn * size / 2, cy, cx, cy, RED, 4)
+    p.line(cx - sgn * size / 2, cy, cx, cy, RED, 3)
     p.poly([(cx - sgn * 0.01, cy + size * 0.34), (cx + sgn * size / 2, cy), (cx - sgn * 0.01, cy - size * 0.34)], RED, None)
 
 
@@ -1110,7 +1110,7 @@ def items():
         for k, t in enumerate(d.SAFE_TURNS):  # rows of three on the mug, read left to right, top first
             row, col = divmod(k, 3)
             # well inside the mug's sides, clear of where its handle joins
-            mug_arrow(p, cx - 0.12 + col * 0.12, cy + 0.13 - row * 0.135, 0.085, t == "R")
+            mug_arrow(p, cx - 0.13 + col * 0.13, cy + 0.13 - row * 0.135, 0.085, t == "R")
     icon("cup2", cup2)
 
 

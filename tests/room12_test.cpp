@@ -181,6 +181,12 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
       ASSERT_FALSE(Shown("view_cabinets/move_door_cabinet_c_open"));
       Press(std::string("canvas_cabinet_c/wheel_") + wheels[k]);
     }
+  // The code set is seen a moment first: the lamp lit and said, the door still shut, the
+  // keypad deaf.
+  EXPECT_TRUE(Shown("view_cabinet_c_panel/keypad_lamp_lit"));
+  EXPECT_TRUE(Shown("Canvas/note_keypad_set"));
+  EXPECT_FALSE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
+  test::Advance(*game, room12::kSolvedLookSeconds);
   EXPECT_TRUE(Shown("view_cabinets/move_door_cabinet_c_open"));
   EXPECT_TRUE(Shown("view_cabinet_c_panel/move_cabinet_c_panel_open"));
   EXPECT_FALSE(Shown("view_cabinets/move_door_cabinet_c_panel"));
@@ -205,9 +211,14 @@ TEST_F(Room12, CabinetWheelsStepAfterTheirPressAndTheMemoDigitsOpenIt) {
   // Opened before memo a3 was found: it enters the bar spent.
   Hold("memo_a3");
   EXPECT_TRUE(Spent("memo_a3"));
-  // The other wheels still step while the player is there.
-  Press("canvas_cabinet_c/wheel_a");
-  EXPECT_EQ(TextOf("canvas_cabinet_c/face_a/digit"), "5");
+  // Open, the keypad keeps its code: a tap on a wheel turns nothing and is answered.
+  auto point = e().ScreenPointOf(O("canvas_cabinet_c/wheel_a"));
+  ASSERT_TRUE(point);
+  EXPECT_EQ(e().HitTest(point->x, point->y), &O("view_cabinet_c_panel/keypad_done"));
+  game->Tap(point->x, point->y);
+  test::Advance(*game, 0.2);
+  EXPECT_EQ(TextOf("canvas_cabinet_c/face_a/digit"), std::to_string(room12::kCabinetCCode[0]));
+  EXPECT_TRUE(Shown("Canvas/note_keypad_done"));
 }
 
 TEST_F(Room12, CoffeeOrderCountsRightPressesAndAWrongRedStartsAgainAtOne) {
@@ -271,6 +282,43 @@ TEST_F(Room12, TheCupFillsInAFewSecondsAndATapMeanwhileSaysItIsRunning) {
   EXPECT_TRUE(Shown(IconOf("cup2")));
   EXPECT_FALSE(Shown(IconOf("cup1")));
   EXPECT_EQ(IconOf("cup2").substr(0, 14), IconOf("cup1").substr(0, 14));
+}
+
+// What the room's rules do is said in words as well as drawn, the right item taken or a wrong
+// code refused; and the line is that thing's alone.
+TEST_F(Room12, EachUseAndTheRefusedCodeSayWhatHappened) {
+  struct Case {
+    const char* view;
+    const char* item;  // selected first, or none
+    const char* target;
+    const char* said;
+    const char* notSaid;
+  };
+  const Case cases[] = {
+      {"cabinets", "skey_a", "view_cabinets/use_skey_a", "note_unlocked_a", "note_unlocked_b"},
+      {"cabinets", "skey_b", "view_cabinets/use_skey_b", "note_unlocked_b", "note_unlocked_a"},
+      {"main", "remocon", "view_main/aircon", "note_aircon_on", "note_aircon_nothing"},
+      {"pc", "paper_a", "view_pc/printer1/tray", "note_paper_loaded", "note_tray_nothing"},
+      {"pc", nullptr, "canvas_pc/keys/ok", "note_refused", "note_paper_loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    game = test::StartGame("Room12", "", AssetRoot());
+    test::Advance(*game, 0.1);
+    Look(c.view);
+    if (c.item) Select(c.item);
+    Tap(c.target);
+    test::Advance(*game, 0.2);
+    EXPECT_TRUE(Shown(std::string("Canvas/") + c.said));
+    EXPECT_FALSE(Shown(std::string("Canvas/") + c.notSaid));
+    if (c.item) {
+      EXPECT_TRUE(Spent(c.item));
+    }
+  }
+  // The refusal's bar stays on the screen as long as the line, not a blink.
+  test::Advance(*game, room12::kDeniedSeconds - 0.4);
+  EXPECT_TRUE(Shown("canvas_pc/keys/denied"));
+  EXPECT_TRUE(Shown("view_pc/pc1"));
 }
 
 // From the wall, with an item selected, the first tap on the machine or the printer goes close
@@ -573,11 +621,15 @@ TEST_F(Room12, TheDoorPanelOpensOnTheCompletingTapAndASecondTapChangesNothing) {
   test::Advance(*game, 0.6);
   EXPECT_TRUE(Shown("view_exit/main_door"));
   EXPECT_FALSE(Shown("view_exit/main"));
-  // The open door and its closing line hold the screen in full light before the fade.
-  test::Advance(*game, 1.0);
+  // The open door and its closing line hold the screen in full light before the fade (the
+  // door opened 0.6 s ago), a tap meanwhile changing nothing.
+  test::Advance(*game, room12::kOpenDoorSeconds - 0.7);
+  game->Tap(point->x, point->y);
+  game->Frame();
   EXPECT_FALSE(e().fader().fading());
   EXPECT_TRUE(Shown("Canvas/note_farewell"));
-  test::Advance(*game, 0.4);
+  EXPECT_TRUE(Shown("view_exit/main_door"));
+  test::Advance(*game, 0.2);
   EXPECT_TRUE(e().fader().fading());
   for (int k = 0; k < 128; ++k) EXPECT_FALSE(Selected(k)) << k;
   test::Advance(*game, 2.1);

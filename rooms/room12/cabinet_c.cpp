@@ -22,6 +22,8 @@ void Panel_cabinet_c_r12::Fields(FieldVisitor& f) {
   f.Field("step_x", step_x);
   f.Field("step_y", step_y);
   f.Field("memo_a3", memo_a3);
+  f.Optional("lit", lit);
+  f.Optional("told", told);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
@@ -33,13 +35,18 @@ Sequence Panel_cabinet_c_r12::open() {
   number = NextDigit(number);
   if (number_text) number_text->SetNumber(number);
   if (!Solved()) co_return;
+  // The whole keypad deaf from here, so the code set stays as it is seen (and a sequence of
+  // a hidden object would end at once).
+  for (auto* wheel : {Number_a.get(), Number_b.get(), Number_c.get(), Number_d.get()})
+    if (auto* image = wheel ? wheel->object().Find<UIImage>() : nullptr) image->takesTaps = false;
+  Show(lit);
+  if (told) told->OnTap();
+  co_await Wait(room12::kSolvedLookSeconds);
   PlaySE(se2);
   Hide(move_door_cabinet_c_panel);
   Show(move_door_cabinet_c_open);
   Show(move_cabinet_c_panel_open);
   SpendItem(memo_a3.get(), room12::kMemoA3);
-  // Deaf while it is seen open: a sequence of a hidden object ends at once.
-  if (auto* image = object().Find<UIImage>()) image->takesTaps = false;
   co_await Wait(room12::kOpenedLookSeconds);
   camera.Move(step_x, step_y);
   object().Destroy();

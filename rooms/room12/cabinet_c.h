@@ -1,9 +1,11 @@
 #pragma once
 // Cabinet c's keypad: four digit wheels, each stepping 0 to 9 and round a moment after its
-// tap. The wheels at the memo's digits open the cabinet; the wheel that completes the code
-// goes, the others stay and go on stepping while the player is still there.
+// tap. The wheels at the memo's digits open the cabinet: the keypad goes deaf and the code
+// set is seen a moment, its lamp lit and a line said, so the opening is not missed; then
+// the door opens and the wheel that completed the code goes.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -24,6 +26,8 @@ class Panel_cabinet_c_r12 : public Component {
   float step_x = 0;
   float step_y = 0;
   Ref<UIImage> memo_a3;
+  SceneObject* lit = nullptr;  // the keypad's lamp, lit once the code is set
+  Ref<Notice> told;
   Sound se1;
   Sound se2;
 

@@ -90,7 +90,9 @@ inline const std::vector<CloseUpRow> kCloseUpRows = {
 // The answers.
 inline constexpr double kPressSeconds = 0.1;
 inline constexpr double kOpenedLookSeconds = 0.7;
-inline constexpr double kDeniedSeconds = 1.2;
+inline constexpr double kSolvedLookSeconds = 0.8;
+inline constexpr double kDeniedSeconds = 2.5;
+inline constexpr double kOpenDoorSeconds = 2.5;
 inline constexpr std::array<int, 4> kCabinetCCode = {{4, 1, 7, 3}};
 inline constexpr int kCoffeeOrderLength = 5;
 inline constexpr int kCoffeeButtons = 3;

@@ -10,11 +10,6 @@
 
 namespace escape {
 
-namespace {
-// The open door and the closing line hold the screen this long before the fade begins.
-constexpr double kOpenDoorSeconds = 1.8;
-}  // namespace
-
 void Panel_door_r12::Fields(FieldVisitor& f) {
   f.Field("number", number);
   f.Field("number_text", number_text);
@@ -56,7 +51,7 @@ Sequence Panel_door_r12::open() {
   Hide(main);
   Show(main_door);
   ShowFor(farewell, 4.0);
-  co_await Wait(kOpenDoorSeconds);
+  co_await Wait(room12::kOpenDoorSeconds);
   // The last room has no clear key: the tail stores and saves nothing.
   RoomClearTail(engine(), 12);
 }

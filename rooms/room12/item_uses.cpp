@@ -9,11 +9,18 @@ namespace escape {
 
 using namespace room12;
 
+namespace {
+void Tell(const Ref<Notice>& told) {
+  if (told) told->OnTap();
+}
+}  // namespace
+
 void Use_remocon_r12::OnTap() {
   if (!TakeSelectedItem(*this, kRemocon, remocon.get(), se1)) return;
   Show(aircon_anime);
   Show(main_aircon);
   Show(move_aircon_mark);
+  Tell(told);
   object().Destroy();
 }
 
@@ -30,6 +37,7 @@ void Use_eraser_r12::OnTap() {
 void Use_paper_r12::OnTap() {
   if (!TakeSelectedItem(*this, kPaperA, paper_a.get(), se1)) return;
   Show(printer_tray2);
+  Tell(told);
   object().Destroy();
 }
 
@@ -62,6 +70,7 @@ void Use_skey_r12::Fields(FieldVisitor& f) {
   f.Field("skey", skey);
   f.Field("cabinet_b12", cabinet_b12);
   f.Field("move_cabinet_b_ab", move_cabinet_b_ab);
+  f.Optional("told", told);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
@@ -69,6 +78,7 @@ void Use_skey_r12::Fields(FieldVisitor& f) {
 Sequence Use_skey_r12::open() {
   if (TakeSelectedItem(*this, flag, skey.get(), se1)) {
     Show(move_cabinet_b_ab);
+    Tell(told);
     object().Destroy();
     co_return;
   }

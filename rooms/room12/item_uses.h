@@ -1,5 +1,6 @@
 #pragma once
-// Room 12's hotspots that take a selected item:
+// Room 12's hotspots that take a selected item; each says what it did (`told`), since the
+// change it makes may be small or elsewhere:
 //   Use_remocon_r12  wakes the air conditioner, whose flap opens on the coffee sticker;
 //   Use_eraser_r12   rubs the scribble off memo a (on its close-up), leaving memo a3;
 //   Use_paper_r12    puts the blank paper in the printer's tray;
@@ -7,6 +8,7 @@
 //   Use_skey_r12     unlocks one drawer of cabinet b, or rattles it without its key.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -17,6 +19,7 @@ class Use_remocon_r12 : public Component {
   SceneObject* aircon_anime = nullptr;
   SceneObject* main_aircon = nullptr;
   SceneObject* move_aircon_mark = nullptr;
+  Ref<Notice> told;
   Sound se1;
 
   void Fields(FieldVisitor& f) override {
@@ -24,6 +27,7 @@ class Use_remocon_r12 : public Component {
     f.Field("aircon_anime", aircon_anime);
     f.Field("main_aircon", main_aircon);
     f.Field("move_aircon_mark", move_aircon_mark);
+    f.Optional("told", told);
     f.Field("se1", se1);
   }
   void OnTap() override;
@@ -55,11 +59,13 @@ class Use_paper_r12 : public Component {
   static constexpr std::string_view kType = "Use_paper_r12";
   Ref<UIImage> paper_a;
   SceneObject* printer_tray2 = nullptr;
+  Ref<Notice> told;
   Sound se1;
 
   void Fields(FieldVisitor& f) override {
     f.Field("paper_a", paper_a);
     f.Field("printer_tray2", printer_tray2);
+    f.Optional("told", told);
     f.Field("se1", se1);
   }
   void OnTap() override;
@@ -91,6 +97,7 @@ class Use_skey_r12 : public Component {
   Ref<UIImage> skey;
   SceneObject* cabinet_b12 = nullptr;  // the rattle, shown a moment
   SceneObject* move_cabinet_b_ab = nullptr;
+  Ref<Notice> told;
   Sound se1;
   Sound se2;
 

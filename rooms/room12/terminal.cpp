@@ -52,6 +52,7 @@ void Panel_pc_ok_r12::Fields(FieldVisitor& f) {
   f.Field("memo_b2", memo_b2);
   f.Field("pressed", pressed);
   f.Field("denied", denied);
+  f.Optional("refused", refused);
   f.Field("se1", se1);
   f.Field("se2", se2);
 }
@@ -61,6 +62,7 @@ Sequence Panel_pc_ok_r12::open() {
   if (!Accepted()) {
     PlaySE(se2);
     ShowFor(denied, room12::kDeniedSeconds);
+    if (refused) refused->OnTap();
     co_return;
   }
   SpendItem(memo_b2.get(), room12::kMemoB2);

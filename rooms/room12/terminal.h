@@ -6,6 +6,7 @@
 // end and a press cut short never leaves the button hidden.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -46,6 +47,7 @@ class Panel_pc_ok_r12 : public Component {
   Ref<UIImage> memo_b2;
   SceneObject* pressed = nullptr;
   SceneObject* denied = nullptr;
+  Ref<Notice> refused;  // the refusal in words too, where every line is read
   Sound se1;
   Sound se2;  // the refusal's buzz
 

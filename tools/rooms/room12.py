@@ -65,7 +65,7 @@ ITEMS = [
     Item(2, "skey_b", 2, title=("Small key (teal tag)", "小さな鍵（青緑の札）"),
          line=("Its tag is teal, like the other drawer of the low cabinet.", "札が青緑。低い棚のもう一つの引き出しと同じ色だ。")),
     Item(3, "memo_a1", 3, title=("Crumpled memo", "くしゃくしゃのメモ"),
-         line=("Crumpled into a ball. Tap it to smooth it out.", "丸められている。タップして広げてみよう。")),
+         line=("Select it, tap the magnifier, then tap it to smooth it.", "選んで虫めがねをタップし、メモをタップして広げよう。")),
     Item(4, "memo_a2", 3, title=("Scribbled memo", "塗りつぶされたメモ"),
          line=("Mr Ota's hand, scribbled over in pencil. Pencil rubs out.", "鉛筆で塗りつぶされた太田さんの字。鉛筆なら消せる。")),
     Item(5, "memo_a3", 3, title=("Mr Ota's memo", "太田さんのメモ"),
@@ -81,22 +81,26 @@ ITEMS = [
     Item(9, "eraser", 6, title=("Eraser", "消しゴム"),
          line=("It rubs out pencil. Use it on something shown large.", "鉛筆の字を消せる。拡大したものに使ってみよう。")),
     Item(10, "memo_b1", 7, title=("Note", "メモ"),
-         line=("A screen and a curly arrow: tap it to turn it over.", "画面の絵と矢印。タップして裏返してみよう。")),
+         line=("Curly arrow: select it, tap the magnifier, then tap it.", "曲がった矢印。選んで虫めがねを押し、タップして裏返そう。")),
     Item(11, "memo_b2", 7, title=("Note: L H T", "メモ：L H T"),
          line=("Three letters on the back, for the terminal on the desk.", "裏に3つの文字。机の端末に使えそうだ。")),
     Item(12, "cup1", 8, title=("White mug", "白いマグカップ"),
          line=("Plain and empty. A coffee machine would fill it.", "からっぽの無地のマグ。コーヒーを入れられそうだ。")),
     Item(13, "cup2", 8, title=("Mug of hot coffee", "熱いコーヒーのマグ"),
-         line=("The heat has brought out arrows on the mug.", "熱で矢印が浮かび上がった。")),
+         line=("Arrows in the heat: read them row by row, like a page.", "熱で矢印が出た。上の段から、左から右へ読もう。")),
 ]
 
 # --- the answers ---------------------------------------------------------------------------
 
 # How long a puzzle button shows its pressed picture.
 PRESS_SECONDS = 0.1
+# How long cabinet c's keypad shows its code set, lamp lit, before the door opens.
+SOLVED_LOOK_SECONDS = 0.8
 # How long a lock that opens a store is seen open before the view steps in to its contents.
 OPENED_LOOK_SECONDS = 0.7
-DENIED_SECONDS = 1.2  # how long the terminal shows a wrong code refused
+DENIED_SECONDS = 2.5  # how long the terminal shows a wrong code refused, as long as a line stays
+# The door stands open in full light, with its closing line, this long before the fade.
+OPEN_DOOR_SECONDS = 2.5
 
 # Cabinet c's keypad. The memo under the scribble does not give it: it says "my last day,
 # month then day, then the hour of my cake", and the room holds the rest, drawn from this
@@ -150,7 +154,9 @@ def positions(order, key):
 ANSWERS = {
     "kPressSeconds": PRESS_SECONDS,
     "kOpenedLookSeconds": OPENED_LOOK_SECONDS,
+    "kSolvedLookSeconds": SOLVED_LOOK_SECONDS,
     "kDeniedSeconds": DENIED_SECONDS,
+    "kOpenDoorSeconds": OPEN_DOOR_SECONDS,
     "kCabinetCCode": CABINET_C_CODE,
     "kCoffeeOrderLength": len(COFFEE_ORDER),
     "kCoffeeButtons": len(COFFEE_BUTTONS),

@@ -23,6 +23,9 @@ BEAN = {"red": RED, "teal": TEAL, "gold": GOLD}
 BEAN2 = {"red": RED2, "teal": TEAL2, "gold": GOLD2}
 INK = {k: c.hex() for k, c in d.DOOR_COLOUR.items()}
 PENCIL = "#6b6670"
+MARKER = "#5c6670"   # the whiteboard's one marker
+GLASS = "#e6eef2"
+JAR_FILLS = ("#f7f4ea", "#6b4a35", "#c9a77c", "#fbfbf8")   # sugar, tea, biscuits, salt
 
 
 
@@ -82,8 +85,10 @@ def room_walls(p, floor_y=-2.7, wall=OFFICE_WALL, wall2=OFFICE_WALL2):
     for k in range(-9, 10, 3):                       # the wall's board seams
         p.line(k + 1.5, 4.4, k + 1.5, floor_y, wall2, 4)
     p.box(-9, 5.1, 9, 4.4, CEILING, DARK, 3)
-    for k in range(-6, 9, 6):                        # lit ceiling panels
-        p.rect(k, 4.75, 2.6, 0.42, CEILING_LIT, wall2, 3)
+    # lit ceiling panels, flush and without a rim: part of the ceiling, not a thing to tap
+    # (the ceiling lies under a phone's banner, where nothing takes a tap)
+    for k in range(-6, 9, 6):
+        p.rect(k, 4.75, 2.6, 0.42, CEILING_LIT, None)
     p.box(-9, floor_y, 9, -5.1, CARPET)
     y = floor_y - 0.6
     while y > -5.1:                                  # carpet tiles, in rows toward the player
@@ -375,9 +380,13 @@ def bg_kitchen():
     safe_drawing(p, x, y, SAFE_SCALE)
     # shelf of jars
     p.box(1.0, 2.3, 7.0, 2.1, WOOD2, DARK, 4)
-    for k, col in enumerate((RED, GOLD, TEAL, LIGHT)):
-        p.rect(1.8 + 1.45 * k, 2.8, 0.9, 1.0, col, DARK, 4, r=0.15)
-        p.rect(1.8 + 1.45 * k, 3.35, 0.7, 0.15, WOOD3, None)
+    # clear glass, each filled with what it keeps in its own plain shade: no colour here
+    # to be read as the coffee buttons'
+    for k, fill in enumerate(JAR_FILLS):
+        x = 1.8 + 1.45 * k
+        p.rect(x, 2.8, 0.9, 1.0, GLASS, DARK, 4, r=0.15)
+        p.rect(x, 2.62, 0.74, 0.5, fill, None, r=0.1)
+        p.rect(x, 3.35, 0.7, 0.15, WOOD3, None)
     save("bg_kitchen", p)
 
 
@@ -418,12 +427,18 @@ def desk_phone(p, cx, cy, w, h):
 
 
 def whiteboard(p, cx, cy, w, h):
-    """A whiteboard with a plan of the week: boxes and lines, no words."""
+    """A whiteboard with a plan of the week in one grey marker: boxes and lines, no words,
+    the first two ticked off and the last underlined (lock everything up)."""
     p.rect(cx, cy, w, h, LIGHT, METAL2, 8, r=0.05)
-    for k, col in enumerate((TEAL, RED, SEA)):
+    for k in range(3):
         y = cy + h * 0.28 - k * h * 0.28
-        p.rect(cx - w * 0.32, y, w * 0.14, h * 0.14, None, col, 5)
-        p.line(cx - w * 0.16, y, cx + w * (0.35 - 0.12 * k), y, col, 6)
+        bx, bs = cx - w * 0.32, w * 0.14
+        p.rect(bx, y, bs, h * 0.14, None, MARKER, 5)
+        if k < 2:
+            p.line(bx - bs * 0.3, y, bx - bs * 0.05, y - h * 0.06, MARKER, 4)
+            p.line(bx - bs * 0.05, y - h * 0.06, bx + bs * 0.35, y + h * 0.07, MARKER, 4)
+        p.line(cx - w * 0.16, y, cx + w * (0.35 - 0.12 * k), y, MARKER, 6)
+    p.line(cx - w * 0.16, y - h * 0.1, cx + w * 0.11, y - h * 0.1, MARKER, 4)
     p.rect(cx, cy - h / 2 - 0.08, w * 0.8, 0.12, METAL2, None)
 
 
@@ -796,6 +811,12 @@ def sprites():
     p.circle(0, 0, 0.16, GOLD, DARK, 3)
     p.circle(-0.05, 0.05, 0.05, LIGHT)
     save("turn_lamp", p)
+    # the keypad's lamp, lit once its code is set: green, and a tick on it for who cannot tell
+    p = sprite_pic(0.5, 0.5)
+    p.circle(0, 0, 0.22, GLOW, DARK, 4)
+    p.line(-0.1, 0, -0.02, -0.09, DARK, 3)
+    p.line(-0.02, -0.09, 0.11, 0.08, DARK, 3)
+    save("keypad_lamp_lit", p)
     p = sprite_pic(2.8, 2.5)
     safe_open(p, 0, 0, SAFE_SCALE)
     save("safe_small_open", p)
@@ -991,7 +1012,7 @@ def mug_arrow(p, cx, cy, size, right):
     """One turn on the hot mug: a short shaft and a solid head, with a clear gap to the next,
     so each reads on its own at the size of an item slot."""
     sgn = 1 if right else -1
-    p.line(cx - sgn * size / 2, cy, cx, cy, RED, 4)
+    p.line(cx - sgn * size / 2, cy, cx, cy, RED, 3)
     p.poly([(cx - sgn * 0.01, cy + size * 0.34), (cx + sgn * size / 2, cy), (cx - sgn * 0.01, cy - size * 0.34)], RED, None)
 
 
@@ -1088,7 +1109,8 @@ def items():
         mug(p, cx, cy, h, LIGHT, steam=True, coffee=True)
         for k, t in enumerate(d.SAFE_TURNS):  # rows of three on the mug, read left to right, top first
             row, col = divmod(k, 3)
-            mug_arrow(p, cx - 0.145 + col * 0.145, cy + 0.14 - row * 0.14, 0.095, t == "R")
+            # well inside the mug's sides, clear of where its handle joins
+            mug_arrow(p, cx - 0.13 + col * 0.13, cy + 0.13 - row * 0.135, 0.085, t == "R")
     icon("cup2", cup2)
 
 

@@ -11,7 +11,7 @@ from rooms import room12 as d
 PRESS, PICKUP, PAPER = "press.wav", "pickup.wav", "paper.wav"
 UNIT = 108  # reference pixels per view unit: a canvas pinned to a view lines up with it
 
-EXIT_SCALE = 1.35  # the exit's door and panel against the door wall's
+EXIT_SCALE = 1.15  # the exit's door and panel against the door wall's: its frame clear of the line over it
 PLACE = {
     # the door wall
     "door": ("main", (-4.6, -0.1), (3.2, 5.4)),
@@ -51,7 +51,7 @@ PLACE = {
     "whiteboard": ("cabinets", (-6.9, 2.6), (3.0, 2.0)),
     # close views
     "panel_box": ("door_panel", (0, 0.35), (11.0, 5.2)),
-    "exit_door": ("exit", (0, -0.2), (3.2 * EXIT_SCALE + 0.4, 5.4 * EXIT_SCALE + 0.3)),   # the door wall's door, larger
+    "exit_door": ("exit", (0, -0.4), (3.2 * EXIT_SCALE + 0.4, 5.4 * EXIT_SCALE + 0.3)),   # the door wall's door, larger
     "sticker": ("aircon_mark", (0, 0.2), (11.0, 3.2)),
     "screen": ("pc", (-3.2, 0.75), (7.6, 4.6)),
     "big_printer": ("pc", (4.7, -0.5), (5.4, 3.6)),
@@ -191,6 +191,14 @@ canvases = []
 # smoothed memo takes the selected eraser. The hotspots sit on the close-up pictures.
 
 
+def told(view, name, said):
+    """A line the room's own rules say at the moment they act (a drawer unlocked, a code
+    refused): a Notice on an object with no tap area, for the rule to set off."""
+    holder = R.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre(view)))
+    R.say(holder, said)
+    return holder
+
+
 def on_closeup(item, name, component):
     return R.closeup[item].add(Obj(name, (0, 0), (600, 600), [{"type": "UIImage", "tint": [1, 1, 1, 0]}, component]))
 
@@ -220,7 +228,9 @@ move_aircon_mark = move2.add(R.hotspot("main", "move_aircon_mark", *at("aircon")
                                        extra=[R.move_to("main", "aircon_mark")]))
 aircon = V.add(R.hotspot("main", "aircon", *at("aircon"), "aircon", THING, extra=[{
     "type": "Use_remocon_r12", "remocon": R.icon["remocon"], "aircon_anime": aircon_anime,
-    "main_aircon": main_aircon, "move_aircon_mark": move_aircon_mark, "se1": "beep.wav"}]))
+    "main_aircon": main_aircon, "move_aircon_mark": move_aircon_mark, "se1": "beep.wav",
+    "told": told("main", "aircon_on", ("Beep. The air conditioner hums awake, and its flap swings open.",
+                                       "ピッ。エアコンが動き出し、ふたが開いた。"))}]))
 R.say(aircon, ("It is off. Its remote must be somewhere in the office.", "止まっている。リモコンが事務所のどこかにあるはず。"),
       when="nothing")
 R.say(aircon, ("Only its own remote will wake it.", "動かせるのは専用のリモコンだけだ。"), when="item")
@@ -242,7 +252,12 @@ for name, said in NOTICES.items():
     R.keepsake("main", name, *at(name), said=said)
 R.keepsake("main", "lamp", *at("lamp"), said=(
     "A little lamp, left on over the side table.", "サイドテーブルを照らす小さなランプ。点けっぱなしだ。"))
-R.keepsake("main", "plant", *at("plant"), said=(
+# The side table under the key: furniture, said as such.
+R.keepsake("main", "side_table", *at("side_table"), said=(
+    "A little side table. Whatever is left on it, someone meant to come back for.",
+    "小さなサイドテーブル。ここに置かれた物は、だれかが取りに戻るつもりだった物だ。"))
+# Its leaves reach higher than its pot: they take the tap too.
+R.keepsake("main", "plant", *at("plant"), tap=(2.0, 3.2, 0, 0.3), said=(
     "A spiky agave. It will not mind being left alone tonight.", "トゲトゲのアガベ。今夜ひとりにされても平気そうだ。"))
 
 # Behind the flap: the sticker says what it is for, not what it says.
@@ -299,7 +314,8 @@ R.keepsake("desk", "pencil_cup", *at("pencil_cup"), said=(
     "Pencils, mostly. This office writes in pencil.", "ほとんど鉛筆だ。この事務所は鉛筆で書くらしい。"))
 DESK_DRAWERS = {
     "desk_drawer1": ("Staples, and a stapler with OTA on a strip of tape.", "ホチキスの針と、「太田」とテープに書かれたホチキス。"),
-    "desk_drawer2": ("A card signed by the whole office: thank you, Mr Ota.", "事務所みんなの寄せ書き。「太田さん、ありがとう」。"),
+    "desk_drawer2": ("A card signed by the whole office, thank you, Mr Ota, and the pencil that went round with it.",
+                     "事務所みんなの寄せ書き「太田さん、ありがとう」と、回し書きに使った鉛筆。"),
 }
 desk_drawers = []
 for name, said in DESK_DRAWERS.items():
@@ -341,6 +357,8 @@ ok = keys.add(Obj("ok", px(-3.2, -1.15), (300, 110), [image("room12/key_ok.svg",
 ok.components.append({
     "type": "Panel_pc_ok_r12", "Alp1": forward[0], "Alp2": forward[1], "Alp3": forward[2], "pc1": pc1, "pc2": pc2,
     "memo_b2": R.icon["memo_b2"], "se1": "beep.wav", "denied": denied, "se2": "wrong.wav",
+    "refused": told("pc", "refused", ("ACCESS DENIED. Those three letters are not the terminal's code.",
+                                      "アクセス拒否。その3文字は端末の暗号ではない。")),
     "pressed": ok.add(Obj("pressed", (0, 0), (300, 110), [image("room12/key_ok_pressed.svg")], shown=False))})
 R.show_with(pc1, keys)
 R.show_with(pc2, desk_screen)
@@ -354,7 +372,9 @@ printer1 = V.add(R.sprite("pc", "printer1", *at("big_printer"), "printer_closed"
 printer_tray2 = printer1.add(R.sprite("pc", "printer_tray2", *at("paper_in"), "paper_in_tray", OVER, shown=False))
 # The paper goes in wherever it meets the printer, not only on its tray.
 tray = printer1.add(R.hotspot("pc", "tray", *at("big_printer"), extra=[{
-    "type": "Use_paper_r12", "paper_a": R.icon["paper_a"], "printer_tray2": printer_tray2, "se1": PAPER}]))
+    "type": "Use_paper_r12", "paper_a": R.icon["paper_a"], "printer_tray2": printer_tray2, "se1": PAPER,
+    "told": told("pc", "paper_loaded", ("The paper slides into the tray. The printer is ready.",
+                                        "紙がトレイに入った。プリンターの準備ができた。"))}]))
 R.say(tray, ("Its paper tray is empty.", "給紙トレイが空っぽだ。"), when="nothing")
 R.say(tray, ("A printer takes paper, and only paper.", "プリンターに入れるのは紙だけだ。"), when="item")
 R.show_with(printer_tray2, desk_paper)
@@ -503,6 +523,11 @@ for k, x in enumerate(TURN_LAMP_X):
     R.show_with(lamp, R.views["kitchen"].add(R.sprite(
         "kitchen", "safe_lamp_%d" % k, (sx + x * SAFE_SCALE, sy + (TURN_LAMP_Y - door_y) * SAFE_SCALE),
         (0.4 * SAFE_SCALE, 0.4 * SAFE_SCALE), "turn_lamp", OVER - 1, shown=False)))
+# The handle does nothing until the dial is done, and says so.
+handle = V.add(R.hotspot("kinko", "handle", (2.9, -1.3), (0.9, 1.7), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(handle, ("It won't budge: the dial holds it. The lamps above count the turns.",
+               "びくともしない。ダイヤルが止めている。上のランプが回した数を数える。"))
+R.show_with(move_a_b_kinko, handle)
 turn_r.components.append({"type": "Panel_kinko_r_r12", "number": 0, "dial": dial, "turn_l": turn_l, "turns": turns,
                           "se": "dial.wav", "wrong": "wrong.wav"})
 turn_l.components.append({
@@ -528,6 +553,9 @@ for view, door, place, scale, order in (("kinko", move_kinko_open, "safe_door", 
 V = R.views["cabinets"]
 for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawer_b", "drawer_b")):
     (x, y), size = at(drawer)
+    # The keyhole's colour, and its mark for a player who cannot tell the colours apart.
+    colour = ("red", "teal")[key == "skey_b"]
+    ja, mark_ja = {"red": ("赤", "四角"), "teal": ("青緑", "点")}[colour]
     opened = V.add(R.hotspot("cabinets", "move_cabinet_b_" + drawer[-1], (x, y - CABINET_DRAWER_DROP - CABINET_DRAWER_FRONT),
                              (size[0] + 0.3, size[1] + 0.4), drawer + "_out", OVER + 2, shown=False,
                              tap=(size[0], size[1] + 0.15, 0, 0.02),
@@ -535,10 +563,9 @@ for key, drawer, there in (("skey_a", "drawer_a", "drawer_a"), ("skey_b", "drawe
     rattle = V.add(R.sprite("cabinets", "rattle_" + drawer[-1], (x, y), size, drawer + "_rattle", PRESSED, shown=False))
     lock = V.add(R.hotspot("cabinets", "use_" + key, (x, y), size, extra=[{
         "type": "Use_skey_r12", "flag": R.number[key], "skey": R.icon[key], "cabinet_b12": rattle,
-        "move_cabinet_b_ab": opened, "se1": "unlock.wav", "se2": "locked.wav"}]))
-    # The keyhole's colour, and its mark for a player who cannot tell the colours apart.
-    colour = ("red", "teal")[key == "skey_b"]
-    ja, mark_ja = {"red": ("赤", "四角"), "teal": ("青緑", "点")}[colour]
+        "move_cabinet_b_ab": opened, "se1": "unlock.wav", "se2": "locked.wav",
+        "told": told("cabinets", "unlocked_" + drawer[-1], (
+            "Click: the %s drawer unlocks and slides out." % colour, "カチッ。%sの引き出しが開いた。" % ja))}]))
     R.say(lock, ("Locked. Its keyhole is %s, marked with a %s." % (colour, d.CUES[colour]),
                  "鍵がかかっている。鍵穴は%s、%sの印。" % (ja, mark_ja)), when="nothing")
     R.say(lock, ("That does not fit the %s keyhole." % colour, "それは%sの鍵穴に合わない。" % ja), when="item")
@@ -560,9 +587,26 @@ move_cabinet_c_panel_open = V.add(R.hotspot("cabinet_c_panel", "move_cabinet_c_p
                                             picture="cupboard_open", **swung_open("cupboard_door", CUPBOARD_SWING),
                                             order=OVER, shown=False,
                                             extra=[R.move_to("cabinet_c_panel", "cabinet_c_inside")]))
+(kx, ky), _ = at("keypad")
+# The keypad's lamp, red while the cabinet is locked; with the code set it lights green a
+# moment before the door opens, and the keypad says so.
+KEYPAD_LAMP = (kx + 2.6, ky - 1.65)
+lamp = R.keepsake("cabinet_c_panel", "keypad_lamp", KEYPAD_LAMP, (0.8, 0.8), said=(
+    "The keypad's lamp: red while the cabinet is locked. The four wheels set it right.",
+    "キーパッドのランプ。鍵がかかっている間は赤。4つの数字が合えば変わる。"))
+keypad_lit = V.add(R.sprite("cabinet_c_panel", "keypad_lamp_lit", KEYPAD_LAMP, (0.5, 0.5), "keypad_lamp_lit", OVER + 1,
+                            shown=False))
+keypad_told = told("cabinet_c_panel", "keypad_set", ("Click. The lamp turns green and the tall cabinet unlocks.",
+                                                     "カチッ。ランプが緑になり、背の高い棚の鍵が開いた。"))
+# Open, the keypad keeps the code it was set to and takes no more turns: it says so.
+keypad_done = V.add(R.hotspot("cabinet_c_panel", "keypad_done", *at("keypad"), shown=False,
+                              extra=[{"type": "Sound_SE", "SE": PRESS}]))
+R.say(keypad_done, ("The keypad stays at the code that opened the cabinet.", "キーパッドは棚を開けた数字のままだ。"))
+cupboard = V.add(R.hotspot("cabinet_c_panel", "cupboard_door", *at("cupboard_door"), extra=[{"type": "Sound_SE", "SE": "locked.wav"}]))
+R.say(cupboard, ("Locked. The keypad beside it holds it shut.", "鍵がかかっている。横のキーパッドで閉じられている。"))
+R.show_with(move_door_cabinet_c_panel, cupboard)
 keypad = pinned("canvas_cabinet_c", "cabinet_c_panel")
 canvases.append(keypad)
-(kx, ky), _ = at("keypad")
 digits, faces = [], []
 for k, x in enumerate(WHEEL_X):
     # The wheel tapped last goes when the door opens; its face and digit are drawn apart from
@@ -579,7 +623,10 @@ for w, f in zip(digits, faces):
         "Number_b": digits[1], "Number_c": digits[2], "Number_d": digits[3],
         "move_door_cabinet_c_panel": move_door_cabinet_c_panel, "move_door_cabinet_c_open": move_door_cabinet_c_open,
         "move_cabinet_c_panel_open": move_cabinet_c_panel_open, "memo_a3": R.icon["memo_a3"],
+        "lit": keypad_lit, "told": keypad_told,
         **step_in("cabinet_c_panel", "cabinet_c_inside"), "se1": "dial.wav", "se2": "unlock.wav"})
+
+R.show_with(move_cabinet_c_panel_open, keypad_done)
 
 V = R.views["cabinet_c_inside"]
 get_remocon = V.add(R.pickup("cabinet_c_inside", "remocon", (-2.4, 0.75), (2.2, 2.2)))

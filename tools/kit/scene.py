@@ -450,6 +450,14 @@ class Room:
         target.components.append(c)
         return n
 
+    def speaker(self, view, name, said, seconds=None):
+        """A line the room's own rules say at the moment they act (a drawer unlocked, a code
+        refused, the door opening): a Notice on an object of `view` with no tap area, for the
+        rule to set off. Returns the object."""
+        holder = self.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=self.centre(view)))
+        self.say(holder, said, seconds=seconds)
+        return holder
+
     def arrival(self, said, seconds=4.0):
         """The room's first line ((English, Japanese)), said as the player arrives: where they
         are and what they are after. It goes on its own time or when the view moves."""

@@ -26,12 +26,7 @@ def opened_at(pos, picture):
     return (pos[0] + dx, pos[1]), size
 
 
-def speaker(view, name, said, seconds=None):
-    """A line the room's own rules say at the moment they decide (a door that clicks, a lock
-    that holds): a Notice on an object with no tap area, for the rule to set off."""
-    holder = R.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre(view)))
-    R.say(holder, said, seconds=seconds)
-    return holder
+speaker = R.speaker
 
 
 def contents(parent, view, name, pos, size, picture, pickup):

@@ -23,11 +23,8 @@ R.chrome()
 
 
 def line_holder(name, said, seconds=None):
-    """A line the room says at its own moment (a radio tuned, walking out): a Notice on an
-    object of the main view with no tap area, for a rule to set off."""
-    holder = R.views["main"].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre("main")))
-    R.say(holder, said, seconds=seconds)
-    return holder
+    """A line the room says at its own moment (a radio tuned, walking out), held in the main view."""
+    return R.speaker("main", name, said, seconds)
 
 
 # Walking in: where the player is and what they are after.

@@ -191,12 +191,7 @@ canvases = []
 # smoothed memo takes the selected eraser. The hotspots sit on the close-up pictures.
 
 
-def told(view, name, said):
-    """A line the room's own rules say at the moment they act (a drawer unlocked, a code
-    refused): a Notice on an object with no tap area, for the rule to set off."""
-    holder = R.views[view].add(Obj(name, (0, 0), (0.1, 0.1), origin=R.centre(view)))
-    R.say(holder, said)
-    return holder
+told = R.speaker
 
 
 def on_closeup(item, name, component):

@@ -2,7 +2,7 @@
 """Builds assets/scenes/Room11.json with the scene kit from the room's description
 (rooms/room11.py: the views, items and answers). What stays here is where each thing
 stands and what it is wired to; the story of the room is told in the description."""
-from kit.scene import ARROW, BACK, CLOSEUP_SIZE, OVER, PRESSED, THING, Obj, Room
+from kit.scene import CLOSEUP_SIZE, OVER, PRESSED, THING, Obj, Room
 from rooms import room11 as d
 from rooms import room11_art as art
 

@@ -5,7 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 
 PLACE is where each thing stands, (view, centre, size) in view units; the backgrounds
 (room12_art.py) draw the furniture at the same places, so a sprite lands on its drawing."""
-from kit.scene import ARROW, OVER, PRESSED, THING, Obj, Room, image, text
+from kit.scene import OVER, PRESSED, THING, Obj, Room, image, text
 from rooms import room12 as d
 
 PRESS, PICKUP, PAPER = "press.wav", "pickup.wav", "paper.wav"

@@ -63,11 +63,11 @@ ITEMS = [
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
          line=("A verse: the still, the restless, the day, the night.", "歌：動かぬもの、休まぬもの、昼、そして夜。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
-         line=("A little iron key. It might fit a cupboard.", "小さな鉄の鍵。戸棚の鍵穴に合いそうだ。")),
+         line=("A little iron key, its bit no bigger than a fingernail.", "小さな鉄の鍵。先は爪ほどの大きさだ。")),
     Item(4, "scissors", 3, title=("Scissors", "はさみ"),
-         line=("Sharp enough to cut a rope.", "縄くらいなら切れそうだ。")),
+         line=("Old scissors, their blades still keen.", "古いはさみ。刃はまだよく切れる。")),
     Item(5, "rope", 4, title=("Rope", "縄"),
-         line=("A long, strong rope: good for a hard pull.", "長くて丈夫な縄。力いっぱい引けそうだ。")),
+         line=("A long coil of thick rope, twisted tight.", "固くよった、太くて長い縄。")),
     Item(6, "flower3", 5, title=("Flower panel", "花の札"),
          line=("A red flower with three petals. It fits a frame.", "花びら三枚の赤い花。額にはまりそうだ。")),
     Item(7, "flower4", 6, title=("Flower panel", "花の札"),
@@ -77,7 +77,7 @@ ITEMS = [
     Item(9, "flower6", 8, title=("Flower panel", "花の札"),
          line=("A pink flower with six petals. It fits a frame.", "花びら六枚の桃色の花。額にはまりそうだ。")),
     Item(10, "key", 9, title=("Key", "鍵"),
-         line=("A heavy brass key. The door has a lock.", "重い真鍮の鍵。扉に鍵穴があった。")),
+         line=("A heavy brass key with a big, plain bit.", "重い真鍮の鍵。先が大きい。")),
 ]
 
 # What the player is told on arriving: where they are, and what its master left behind.

@@ -206,24 +206,28 @@ TEST_F(Room7, APlaceTappedWithNoPanelSelectedDoesNothing) {
 }
 
 TEST_F(Room7, TheScrollsHotspotShowsTheAlcoveAsTheRoomStands) {
-  // Rolled up, then open with the key behind it, then open with the key taken.
+  // Rolled up, then open with the key behind it, then open with the key taken; let down from
+  // the alcove close, or from the room at the first tap.
   struct Case {
     const char* state;
     const char* picture;
     const char* way;
   };
+  for (const char* from : {"view_tokonoma/kakeziku", "view_main/move_tokonoma"})
   for (Case c : {Case{"closed", "tokonoma2", "move_tokonoma_kakeziku"},
                  Case{"open", "tokonoma2_key1", "move_tokonoma_kakeziku_open"},
                  Case{"key taken", "tokonoma2_key2", "move_tokonoma_kakeziku_open"}}) {
-    SCOPED_TRACE(c.state);
+    SCOPED_TRACE(std::string(from) + ", " + c.state);
     SetUp();
     std::string state = c.state;
     if (state != "closed") O("view_kakeziku_open/tokonoma_kakeziku_open").Show();
     if (state == "key taken") Hold("key");
-    Look("tokonoma");
-    Tap("view_tokonoma/kakeziku");
+    Look(std::string(from).substr(5, std::string(from).find('/') - 5));
+    Tap(from);
     game->Frame();
     EXPECT_FALSE(Shown("view_tokonoma/kakeziku"));
+    EXPECT_FALSE(Shown("view_main/move_tokonoma"));
+    EXPECT_TRUE(Shown(state == "closed" ? "view_main/move_kakeziku" : "view_main/move_kakeziku_open"));
     EXPECT_TRUE(Shown(std::string("view_tokonoma/") + c.picture));
     EXPECT_EQ(Shown("view_tokonoma/tokonoma2_key2"), state == "key taken");
     if (state == "closed") {
@@ -417,6 +421,7 @@ TEST_F(Room7, TheRopeOpensTheUpperCupboardWhereverItIsTriedOnIt) {
       EXPECT_TRUE(Shown(o)) << o;
     for (const char* o : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"})
       EXPECT_FALSE(Shown(o)) << o;
+    EXPECT_TRUE(Shown("Canvas/note_rope_tied"));  // what the rope did is said, wherever it was tied
   }
 }
 

@@ -384,13 +384,15 @@ move_tokonoma_kakeziku_open = V.add(R.hotspot("tokonoma", "move_tokonoma_kakezik
                                               extra=[R.move_to("tokonoma", "kakeziku_open")]))
 # The rolled scroll's cord is thin: the whole scroll and the cord below it take the tap, and
 # letting it down brings the frames near at once (the step first: the scroll retires itself).
-kakeziku = V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[R.move_to("tokonoma", "kakeziku"), {
+kakeziku = V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[
+    R.move_to("tokonoma", "kakeziku"), {"type": "Set_active", "obje": move_tokonoma, "state": False}, {
     "type": "Open_kakeziku", "key": R.icon["key"], "tokonoma_kakeziku_open": tokonoma_kakeziku_open,
     "tokonoma2": tokonoma2, "tokonoma2_key1": tokonoma2_key1, "tokonoma2_key2": tokonoma2_key2,
     "move_tokonoma_kakeziku": move_tokonoma_kakeziku, "move_tokonoma_kakeziku_open": move_tokonoma_kakeziku_open,
     "swish": "paper.wav"}]))
 # The rolled scroll as the room shows it lets it down at the first tap, and the view goes
-# straight to its frames: the alcove close up would only be a step to the same tap.
+# straight to its frames: the alcove close up would only be a step to the same tap. Whichever
+# lets it down, both are done with.
 move_tokonoma.components += [R.move_to("main", "kakeziku"), {"type": "Set_active", "obje": kakeziku, "state": False},
                              dict(kakeziku.component("Open_kakeziku"))]
 kakeziku.component("BoxCollider2D")["size"] = list(L.ROLLED_TAP[1])

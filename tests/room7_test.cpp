@@ -673,6 +673,7 @@ TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
   };
   const Case cases[] = {
       {"shelf", "", "view_shelf/get_makimono1", "note_found_makimono1"},
+      {"window", "", "view_window/bonsai_pot", "note_bonsai_pot"},
       {"window", "", "view_window/get_skey", "note_found_skey"},
       {"shelf_b", "", "view_shelf_b/get_scissors", "note_found_scissors"},
       {"table", "scissors", "view_table/rope", "note_rope_cut"},
@@ -684,16 +685,33 @@ TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
     SetUp();
     if (*c.hand) Select(c.hand);
     if (std::string(c.view) == "shelf_b") O("view_shelf/move_shelfb_open").Show();
+    if (std::string(c.tap) == "view_window/get_skey") O(c.tap).Show();
     Look(c.view);
     Tap(c.tap);
     test::Advance(*game, 0.3);
     EXPECT_TRUE(Shown(std::string("Canvas/") + c.note));
     Look("window");
-    Tap("view_window/bonsai");
+    Tap("view_window/shoji");
     game->Frame();
-    EXPECT_TRUE(Shown("Canvas/note_bonsai"));
+    EXPECT_TRUE(Shown("Canvas/note_shoji"));
     EXPECT_FALSE(Shown(std::string("Canvas/") + c.note));
   }
+}
+
+TEST_F(Room7, TheBonsaisPotHidesTheSmallKeyUntilItIsTippedAndThenOnlyTalks) {
+  Look("window");
+  EXPECT_FALSE(Shown("view_window/get_skey"));
+  EXPECT_FALSE(Shown("view_window/bonsai"));
+  Tap("view_window/bonsai_pot");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_window/get_skey"));
+  EXPECT_FALSE(Shown("view_window/bonsai_pot"));
+  EXPECT_TRUE(Shown("view_window/bonsai"));
+  Tap("view_window/get_skey");
+  game->Frame();
+  EXPECT_TRUE(Icon("skey").takesTaps);
+  EXPECT_FALSE(Shown("view_window/bonsai_pot"));  // the pot stays set back, the pine only itself
+  EXPECT_TRUE(Shown("view_window/bonsai"));
 }
 
 // The upper cupboard's close view looks down on the open shelf: the hand scroll lies there

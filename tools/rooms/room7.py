@@ -7,8 +7,8 @@ The story of the room, first tap to the door:
   1. On the open shelves beside the alcove lies a hand scroll, tied shut. Shown large in the
      close-up panel, a tap unrolls it: the four signs painted as a landscape, in no order,
      and a verse that names them by riddle, one after another.
-  2. A small key lies on the writing desk under the window. It opens the low cupboard
-     beside the alcove: the scissors inside.
+  2. A small key is hidden under the pot of the bonsai by the window: tipped, the pot lets
+     it slide out. It opens the low cupboard beside the alcove: the scissors inside.
   3. On the display table in the alcove stands a box, its lid bound with a rope. The
      scissors cut the rope: the rope comes free, and the box's four sign buttons can be
      reached.
@@ -149,9 +149,10 @@ HINTS = [
          nudge=("The hand scroll is tied shut. Look at it closely.", "巻物は糸で閉じられている。よく見てみよう。"),
          answer=("Select the hand scroll, tap the magnifier, then tap the scroll to unroll it.",
                  "巻物を選んで虫眼鏡をタップし、巻物をタップして広げよう。")),
-    Hint(done=Gone("view_window/get_skey"),
-         nudge=("Something small lies by the window.", "窓の近くに小さな物がある。"),
-         answer=("Take the small key from the writing desk under the window.", "窓の下の文机から小さな鍵を取ろう。")),
+    Hint(done=Held("skey"),
+         nudge=("Something small is hidden by the window.", "窓の近くに小さな物が隠されている。"),
+         answer=("Tap the bonsai by the window to tip its pot, and take the small key under it.",
+                 "窓のそばの盆栽をタップして鉢を傾け、下の小さな鍵を取ろう。")),
     Hint(done=Spent("skey"),
          nudge=("The low cupboard beside the alcove has a keyhole.", "床の間の横の下の戸棚には鍵穴がある。"),
          answer=("Select the small key and tap the low cupboard.", "小さな鍵を選んで、下の戸棚をタップしよう。")),

@@ -740,7 +740,7 @@ def bg_window():
     for k in range(1, 4):
         yy = -0.15 + 3.0 * k / 4
         pen.line(-5.35, yy, 3.15, yy, WOOD2, 6)
-    # the writing desk, the small key's place: its top seen a little from above
+    # the writing desk: its top seen a little from above
     pen.poly([(0.35, -0.7), (4.45, -0.7), (4.6, -1.0), (0.2, -1.0)], WOOD2, DARK, 4)
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
@@ -985,7 +985,7 @@ def drawer_paper(pen, x, y):
 
 
 def window_sprites():
-    # the small key lying flat on the desk's top, its whole length on the wood
+    # the small key lying flat on the mat, slid out from under the bonsai's pot
     p, pen = sprite(L.SKEY_LYING)
     (x, y), _ = L.SKEY_LYING
     pen.ellipse(x + 0.05, y - 0.1, 0.5, 0.06, DARK, opacity=0.25)

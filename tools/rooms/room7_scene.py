@@ -139,16 +139,26 @@ move2.children[0].components.append({"type": "UseThere", "target": door, "target
 # The key, once turned, stays in the lock.
 R.show_with(R.icon["key"], V.add(R.sprite("doorclose", "door_key", *L.DOOR_KEY, "door_key", OVER)), tint=SPENT)
 
-# --- the window wall: the small key on the writing desk ------------------------------------
+# --- the window wall: the small key under the bonsai's pot ------------------------------------
 
 V = R.views["window"]
 R.keepsake("window", "shoji", (-1.1, 1.35), (9.0, 3.5), said=(
     "Paper windows. The light through them is soft and even.", "障子窓。やわらかな光が差し込んでいる。"))
 R.keepsake("window", "desk", (2.4, -1.8), (4.4, 1.7), said=(
     "A low writing desk, neatly kept.", "きちんと片付いた文机だ。"))
-R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
-    "A little pine, trimmed with care.", "丁寧に手入れされた松の盆栽。"))
-V.add(pickup("window", "skey", *L.SKEY_LYING, "skey_lying", tap=(1.4, 0.85)))
+# The small key is the bonsai's secret: the first tap tips its pot, and the key slides out
+# onto the mat; after that the little pine is only itself.
+get_skey = V.add(pickup("window", "skey", *L.SKEY_LYING, "skey_lying", tap=(1.4, 0.8)))
+get_skey.shown = False
+tip_pot = V.add(R.hotspot("window", "bonsai_pot", *L.BONSAI, "bonsai", THING,
+                          extra=[{"type": "Shake"}, {"type": "Sound_SE", "SE": "step.wav"}]))
+R.say(tip_pot, ("You tip the little pine's pot: something small slides out from under it.",
+                "盆栽の鉢を傾けると、下から小さな物が滑り出てきた。"))
+tip_pot.components += [{"type": "Set_active", "obje": get_skey, "state": True},
+                       {"type": "Set_active", "obje": tip_pot, "state": False}]
+R.show_with(tip_pot, R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
+    "A little pine, trimmed with care, its pot set back in place.", "丁寧に手入れされた松の盆栽。鉢は元に戻した。")),
+    while_gone=True)
 
 R.keepsake("left", "screen", (-1.2, 0.1), (10.6, 5.2), said=(
     "A gold screen: a crane flies over the waves.", "金屏風。波の上を鶴が飛んでいる。"))

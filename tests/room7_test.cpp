@@ -206,24 +206,28 @@ TEST_F(Room7, APlaceTappedWithNoPanelSelectedDoesNothing) {
 }
 
 TEST_F(Room7, TheScrollsHotspotShowsTheAlcoveAsTheRoomStands) {
-  // Rolled up, then open with the key behind it, then open with the key taken.
+  // Rolled up, then open with the key behind it, then open with the key taken; let down from
+  // the alcove close, or from the room at the first tap.
   struct Case {
     const char* state;
     const char* picture;
     const char* way;
   };
+  for (const char* from : {"view_tokonoma/kakeziku", "view_main/move_tokonoma"})
   for (Case c : {Case{"closed", "tokonoma2", "move_tokonoma_kakeziku"},
                  Case{"open", "tokonoma2_key1", "move_tokonoma_kakeziku_open"},
                  Case{"key taken", "tokonoma2_key2", "move_tokonoma_kakeziku_open"}}) {
-    SCOPED_TRACE(c.state);
+    SCOPED_TRACE(std::string(from) + ", " + c.state);
     SetUp();
     std::string state = c.state;
     if (state != "closed") O("view_kakeziku_open/tokonoma_kakeziku_open").Show();
     if (state == "key taken") Hold("key");
-    Look("tokonoma");
-    Tap("view_tokonoma/kakeziku");
+    Look(std::string(from).substr(5, std::string(from).find('/') - 5));
+    Tap(from);
     game->Frame();
     EXPECT_FALSE(Shown("view_tokonoma/kakeziku"));
+    EXPECT_FALSE(Shown("view_main/move_tokonoma"));
+    EXPECT_TRUE(Shown(state == "closed" ? "view_main/move_kakeziku" : "view_main/move_kakeziku_open"));
     EXPECT_TRUE(Shown(std::string("view_tokonoma/") + c.picture));
     EXPECT_EQ(Shown("view_tokonoma/tokonoma2_key2"), state == "key taken");
     if (state == "closed") {
@@ -417,6 +421,7 @@ TEST_F(Room7, TheRopeOpensTheUpperCupboardWhereverItIsTriedOnIt) {
       EXPECT_TRUE(Shown(o)) << o;
     for (const char* o : {"view_shelf_c_l/ring", "view_shelf_c_l/high_doors", "view_shelf/move_shelfc_l"})
       EXPECT_FALSE(Shown(o)) << o;
+    EXPECT_TRUE(Shown("Canvas/note_rope_tied"));  // what the rope did is said, wherever it was tied
   }
 }
 
@@ -668,6 +673,7 @@ TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
   };
   const Case cases[] = {
       {"shelf", "", "view_shelf/get_makimono1", "note_found_makimono1"},
+      {"window", "", "view_window/bonsai_pot", "note_bonsai_pot"},
       {"window", "", "view_window/get_skey", "note_found_skey"},
       {"shelf_b", "", "view_shelf_b/get_scissors", "note_found_scissors"},
       {"table", "scissors", "view_table/rope", "note_rope_cut"},
@@ -679,16 +685,33 @@ TEST_F(Room7, ATakenThingSaysWhatCameToTheBarUntilTheNextLine) {
     SetUp();
     if (*c.hand) Select(c.hand);
     if (std::string(c.view) == "shelf_b") O("view_shelf/move_shelfb_open").Show();
+    if (std::string(c.tap) == "view_window/get_skey") O(c.tap).Show();
     Look(c.view);
     Tap(c.tap);
     test::Advance(*game, 0.3);
     EXPECT_TRUE(Shown(std::string("Canvas/") + c.note));
     Look("window");
-    Tap("view_window/bonsai");
+    Tap("view_window/shoji");
     game->Frame();
-    EXPECT_TRUE(Shown("Canvas/note_bonsai"));
+    EXPECT_TRUE(Shown("Canvas/note_shoji"));
     EXPECT_FALSE(Shown(std::string("Canvas/") + c.note));
   }
+}
+
+TEST_F(Room7, TheBonsaisPotHidesTheSmallKeyUntilItIsTippedAndThenOnlyTalks) {
+  Look("window");
+  EXPECT_FALSE(Shown("view_window/get_skey"));
+  EXPECT_FALSE(Shown("view_window/bonsai"));
+  Tap("view_window/bonsai_pot");
+  game->Frame();
+  EXPECT_TRUE(Shown("view_window/get_skey"));
+  EXPECT_FALSE(Shown("view_window/bonsai_pot"));
+  EXPECT_TRUE(Shown("view_window/bonsai"));
+  Tap("view_window/get_skey");
+  game->Frame();
+  EXPECT_TRUE(Icon("skey").takesTaps);
+  EXPECT_FALSE(Shown("view_window/bonsai_pot"));  // the pot stays set back, the pine only itself
+  EXPECT_TRUE(Shown("view_window/bonsai"));
 }
 
 // The upper cupboard's close view looks down on the open shelf: the hand scroll lies there

@@ -11,13 +11,22 @@ namespace escape {
 
 using namespace room7;
 
+namespace {
+
+// What an item's use did, said in place of any line before it, until the next tap.
+void SayAfterUse(SceneObject* said, float seconds) {
+  if (!said) return;
+  Engine& engine = said->engine();
+  HideNotesShownBefore(engine, engine.time());  // one line at a time
+  ShowUntilNextTap(said, seconds);
+}
+
+}  // namespace
+
 Sequence Use_skey_r7::open() {
   if (TakeSelectedItem(*this, kSkey, skey.get(), boxkey)) {
     Show(move_shelfb_open);
-    if (said) {
-      HideNotesShownBefore(engine(), engine().time());  // one line at a time
-      ShowUntilNextTap(said, seconds);
-    }
+    SayAfterUse(said, seconds);
     object().Destroy();
     co_return;
   }
@@ -52,6 +61,7 @@ void Use_rope_r7::OnTap() {
   Show(shelf_c_l2);
   Show(shelf2);
   Show(main_rope);
+  SayAfterUse(said, seconds);
   object().Destroy();
 }
 

@@ -78,6 +78,8 @@ class Use_rope_r7 : public Component {
   SceneObject* shelf2 = nullptr;
   SceneObject* main_rope = nullptr;
   Sound swish;
+  SceneObject* said = nullptr;  // optional: the line that tells the rope hauled the door open
+  float seconds = 2.5f;         // how long that line stays, unless a tap takes it down first
 
   void Fields(FieldVisitor& f) override {
     f.Field("rope", rope);
@@ -88,6 +90,8 @@ class Use_rope_r7 : public Component {
     f.Field("shelf2", shelf2);
     f.Field("main_rope", main_rope);
     f.Field("swish", swish);
+    f.Optional("said", said);
+    f.Optional("seconds", seconds);
   }
   void OnTap() override;
 };

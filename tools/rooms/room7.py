@@ -7,8 +7,8 @@ The story of the room, first tap to the door:
   1. On the open shelves beside the alcove lies a hand scroll, tied shut. Shown large in the
      close-up panel, a tap unrolls it: the four signs painted as a landscape, in no order,
      and a verse that names them by riddle, one after another.
-  2. A small key lies on the writing desk under the window. It opens the low cupboard
-     beside the alcove: the scissors inside.
+  2. A small key is hidden under the pot of the bonsai by the window: tipped, the pot lets
+     it slide out. It opens the low cupboard beside the alcove: the scissors inside.
   3. On the display table in the alcove stands a box, its lid bound with a rope. The
      scissors cut the rope: the rope comes free, and the box's four sign buttons can be
      reached.
@@ -63,11 +63,11 @@ ITEMS = [
     Item(2, "makimono2", 1, closeup="closeup_makimono2", title=("Hand scroll, unrolled", "広げた巻物"),
          line=("A verse: the still, the restless, the day, the night.", "歌：動かぬもの、休まぬもの、昼、そして夜。")),
     Item(3, "skey", 2, title=("Small key", "小さな鍵"),
-         line=("A little iron key. It might fit a cupboard.", "小さな鉄の鍵。戸棚の鍵穴に合いそうだ。")),
+         line=("A little iron key, its bit no bigger than a fingernail.", "小さな鉄の鍵。先は爪ほどの大きさだ。")),
     Item(4, "scissors", 3, title=("Scissors", "はさみ"),
-         line=("Sharp enough to cut a rope.", "縄くらいなら切れそうだ。")),
+         line=("Old scissors, their blades still keen.", "古いはさみ。刃はまだよく切れる。")),
     Item(5, "rope", 4, title=("Rope", "縄"),
-         line=("A long, strong rope: good for a hard pull.", "長くて丈夫な縄。力いっぱい引けそうだ。")),
+         line=("A long coil of thick rope, twisted tight.", "固くよった、太くて長い縄。")),
     Item(6, "flower3", 5, title=("Flower panel", "花の札"),
          line=("A red flower with three petals. It fits a frame.", "花びら三枚の赤い花。額にはまりそうだ。")),
     Item(7, "flower4", 6, title=("Flower panel", "花の札"),
@@ -77,7 +77,7 @@ ITEMS = [
     Item(9, "flower6", 8, title=("Flower panel", "花の札"),
          line=("A pink flower with six petals. It fits a frame.", "花びら六枚の桃色の花。額にはまりそうだ。")),
     Item(10, "key", 9, title=("Key", "鍵"),
-         line=("A heavy brass key. The door has a lock.", "重い真鍮の鍵。扉に鍵穴があった。")),
+         line=("A heavy brass key with a big, plain bit.", "重い真鍮の鍵。先が大きい。")),
 ]
 
 # What the player is told on arriving: where they are, and what its master left behind.
@@ -149,9 +149,10 @@ HINTS = [
          nudge=("The hand scroll is tied shut. Look at it closely.", "巻物は糸で閉じられている。よく見てみよう。"),
          answer=("Select the hand scroll, tap the magnifier, then tap the scroll to unroll it.",
                  "巻物を選んで虫眼鏡をタップし、巻物をタップして広げよう。")),
-    Hint(done=Gone("view_window/get_skey"),
-         nudge=("Something small lies by the window.", "窓の近くに小さな物がある。"),
-         answer=("Take the small key from the writing desk under the window.", "窓の下の文机から小さな鍵を取ろう。")),
+    Hint(done=Held("skey"),
+         nudge=("Something small is hidden by the window.", "窓の近くに小さな物が隠されている。"),
+         answer=("Tap the bonsai by the window to tip its pot, and take the small key under it.",
+                 "窓のそばの盆栽をタップして鉢を傾け、下の小さな鍵を取ろう。")),
     Hint(done=Spent("skey"),
          nudge=("The low cupboard beside the alcove has a keyhole.", "床の間の横の下の戸棚には鍵穴がある。"),
          answer=("Select the small key and tap the low cupboard.", "小さな鍵を選んで、下の戸棚をタップしよう。")),

@@ -252,7 +252,10 @@ def scroll_swung(pen, key, cover=True):
         sx, sy = face(L.SIGN_X, y)
         pen.ellipse(sx, sy, L.SIGN_R * 0.45, L.SIGN_R * 0.62, GOLD, DARK, 2)
         sign(pen, s, sx, sy, L.SIGN_R * 0.42)
-    # its cord still on the hook, pulled aside with it: the scroll hangs, swung, not fallen
+    # its cord still on the hook, pulled aside with it: the scroll hangs, swung, not fallen.
+    # The hook is drawn here too where the wall is not, so the cord always ends on it.
+    if not cover:
+        hook(pen)
     for u in (-1.4, 1.4):
         pen.line(0, 3.75, *face(u, 3.5), DARK, 4)
     pen.poly(quad(-1.65, 3.5, 1.65, 3.32), WOOD3, DARK, 4)
@@ -263,6 +266,11 @@ def cover_wall(pen):
     """The alcove's wall where the scroll hangs, and the hook it hangs from."""
     (sx, sy), (sw, sh) = L.SCROLL
     pen.rect(sx, sy, sw, sh, PLASTER2)
+    hook(pen)
+
+
+def hook(pen):
+    """The hook the hanging scroll's cord hangs on, under the alcove's lintel."""
     pen.line(0, 3.95, 0, 3.7, DARK, 6)
 
 
@@ -392,8 +400,15 @@ def open_cupboard(pen, pos, size, rope=True):
         pen.circle(rx, y, 0.12 * h, METAL2, DARK, 3)
         pen.circle(rx, ry, rr, None, DARK, 4.4 * h)
         pen.circle(rx, ry, rr, None, METAL, 2.8 * h)
-        pen.line(rx, ry - rr, rx - 0.1, y - h / 2 - 0.5, DARK, 4.4 * h)
-        pen.line(rx, ry - rr, rx - 0.1, y - h / 2 - 0.5, ROPE, 3.2 * h)
+        # knotted round the ring's foot, one end hauled taut down to the left, the way the
+        # door went, the other a short loose tail
+        kx, ky = rx, ry - rr
+        taut = [(kx, ky), (x - w / 2 + 0.08 * h, y - h / 2 + 0.04 * h)]
+        tail = [(kx, ky), (kx + 0.05 * h, ky - 0.12 * h), (kx + 0.02 * h, ky - 0.24 * h)]
+        for pts in (taut, tail):
+            pen.poly(pts, None, DARK, 4.4 * h, closed=False)
+            pen.poly(pts, None, ROPE, 3.2 * h, closed=False)
+        pen.ellipse(kx, ky, 0.06 * h, 0.045 * h, ROPE, DARK, 1.2 * h)
 
 
 def makimono_rolled(pen, x, y, length, thick, angle=0):
@@ -725,7 +740,7 @@ def bg_window():
     for k in range(1, 4):
         yy = -0.15 + 3.0 * k / 4
         pen.line(-5.35, yy, 3.15, yy, WOOD2, 6)
-    # the writing desk, the small key's place: its top seen a little from above
+    # the writing desk: its top seen a little from above
     pen.poly([(0.35, -0.7), (4.45, -0.7), (4.6, -1.0), (0.2, -1.0)], WOOD2, DARK, 4)
     pen.box(0.2, -1.0, 4.6, -1.3, WOOD, DARK, 4)
     for x in (0.5, 4.3):
@@ -970,7 +985,7 @@ def drawer_paper(pen, x, y):
 
 
 def window_sprites():
-    # the small key lying flat on the desk's top, its whole length on the wood
+    # the small key lying flat on the mat, slid out from under the bonsai's pot
     p, pen = sprite(L.SKEY_LYING)
     (x, y), _ = L.SKEY_LYING
     pen.ellipse(x + 0.05, y - 0.1, 0.5, 0.06, DARK, opacity=0.25)

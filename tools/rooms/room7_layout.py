@@ -120,8 +120,9 @@ DOOR_WIDE = ((-1.0, -0.8), (6.0, 8.4))  # the door slid wide open, and its light
 MARK_X = (-1.2, -0.4, 0.4, 1.2)
 MARK_Y = 0.85
 MARK_SIZE = (0.7, 0.7)
-# The small key, lying flat on the writing desk's top (window view).
-SKEY_LYING = ((2.3, -0.85), (1.2, 0.45))
+# The small key, hidden under the bonsai's pot until it is tipped, then lying on the mat in
+# front of its stand (window view), clear of the bar.
+SKEY_LYING = ((-5.45, -3.0), (1.2, 0.45))
 # Furniture that wiggles at a tap: the vase in the alcove, the bonsai by the window, the
 # lantern by the screen.
 VASE = ((-5.75, -0.55), (2.0, 3.5))

@@ -44,7 +44,7 @@ R.closeup["makimono1"].add(Obj("unroll", (0, 0), (600, 600), [
 # --- the main view: the alcove, and the shelves beside it -----------------------------------
 
 V = R.views["main"]
-V.add(R.hotspot("main", "move_tokonoma", *placed(L.MAIN_SCROLL, *L.SCROLL), extra=[R.move_to("main", "tokonoma")]))
+move_tokonoma = V.add(R.hotspot("main", "move_tokonoma", *placed(L.MAIN_SCROLL, *L.SCROLL)))
 # Once the scroll is down, the room's scroll leads straight to its frames, and once it has
 # swung open, to what lies behind it: a panel is set where the player first meets the frames.
 main_to_kakeziku = V.add(R.hotspot("main", "move_kakeziku", *placed(L.MAIN_SCROLL, *L.SCROLL), shown=False,
@@ -131,7 +131,7 @@ door.components.append({
     "opened_wide": main_door_wide, "opened_close": door_open_close, "chime": SUCCESS,
     "hold": exit_hold, "said": exit_said})
 R.refuse(door, nothing=("Locked. The keyhole is a big one.", "鍵がかかっている。大きな鍵穴だ。"),
-       item=("That doesn't fit this lock.", "この鍵穴には合わない。"))
+       item=("Locked, a big keyhole. That doesn't fit it.", "鍵がかかっている。大きな鍵穴には合わない。"))
 # The door is big enough to act on from the wall: with an item selected, the first tap on it
 # goes close and tries the item in the lock there (the key's turn pulls the view back onto
 # the wall from close, as it must).
@@ -139,16 +139,26 @@ move2.children[0].components.append({"type": "UseThere", "target": door, "target
 # The key, once turned, stays in the lock.
 R.show_with(R.icon["key"], V.add(R.sprite("doorclose", "door_key", *L.DOOR_KEY, "door_key", OVER)), tint=SPENT)
 
-# --- the window wall: the small key on the writing desk ------------------------------------
+# --- the window wall: the small key under the bonsai's pot ------------------------------------
 
 V = R.views["window"]
 R.keepsake("window", "shoji", (-1.1, 1.35), (9.0, 3.5), said=(
     "Paper windows. The light through them is soft and even.", "障子窓。やわらかな光が差し込んでいる。"))
 R.keepsake("window", "desk", (2.4, -1.8), (4.4, 1.7), said=(
     "A low writing desk, neatly kept.", "きちんと片付いた文机だ。"))
-R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
-    "A little pine, trimmed with care.", "丁寧に手入れされた松の盆栽。"))
-V.add(pickup("window", "skey", *L.SKEY_LYING, "skey_lying", tap=(1.4, 0.85)))
+# The small key is the bonsai's secret: the first tap tips its pot, and the key slides out
+# onto the mat; after that the little pine is only itself.
+get_skey = V.add(pickup("window", "skey", *L.SKEY_LYING, "skey_lying", tap=(1.4, 0.8)))
+get_skey.shown = False
+tip_pot = V.add(R.hotspot("window", "bonsai_pot", *L.BONSAI, "bonsai", THING,
+                          extra=[{"type": "Shake"}, {"type": "Sound_SE", "SE": "step.wav"}]))
+R.say(tip_pot, ("You tip the little pine's pot: something small slides out from under it.",
+                "盆栽の鉢を傾けると、下から小さな物が滑り出てきた。"))
+tip_pot.components += [{"type": "Set_active", "obje": get_skey, "state": True},
+                       {"type": "Set_active", "obje": tip_pot, "state": False}]
+R.show_with(tip_pot, R.keepsake("window", "bonsai", *L.BONSAI, "bonsai", said=(
+    "A little pine, trimmed with care, its pot set back in place.", "丁寧に手入れされた松の盆栽。鉢は元に戻した。")),
+    while_gone=True)
 
 R.keepsake("left", "screen", (-1.2, 0.1), (10.6, 5.2), said=(
     "A gold screen: a crane flies over the waves.", "金屏風。波の上を鶴が飛んでいる。"))
@@ -177,7 +187,7 @@ move_shelfc_lopen = V.add(R.hotspot("shelf", "move_shelfc_lopen", *L.SHELF_C, sh
 move_shelfb_open = V.add(R.hotspot("shelf", "move_shelfb_open", *L.SHELF_B, "shelf_b_open", OVER,
                                    shown=False, extra=[R.move_to("shelf", "shelf_b")]))
 shelf_b2 = V.add(R.sprite("shelf", "shelf_b2", *L.SHELF_B, "shelf_b_rattle", PRESSED, shown=False))
-LOW_OPEN = ("Click: the little key turns, and the low cupboard's doors slide apart.",
+LOW_OPEN = ("Click: the little key turns, and the low cupboard's doors swing open.",
             "カチリ。小さな鍵が回り、下の戸棚の戸が開いた。")
 use_skey = {"type": "Use_skey_r7", "shelf_b2": shelf_b2, "move_shelfb_open": move_shelfb_open, "skey": R.icon["skey"],
             "boxclose": "locked.wav", "boxkey": "unlock.wav",
@@ -234,10 +244,13 @@ for item, x in (("flower3", -2.4), ("flower4", 2.4)):
                shelf2.add(R.sprite("shelf", "shelf_" + item, *at, "icon_" + item, OVER + 1)),
                main_rope.add(R.sprite("main", "main_" + item, *placed(L.MAIN_SHELF, *at), "icon_" + item, OVER + 1)))
 
+ROPE_TIED = ("You knot the rope to the ring and haul: the stuck door slides open.",
+             "輪に縄を結んで力いっぱい引くと、固い戸が開いた。")
 use_rope = {
     "type": "Use_rope_r7", "rope": R.icon["rope"], "move_shelfc_l": move_shelfc_l,
     "move_shelfc_lopen": move_shelfc_lopen, "shelf_c2": shelf_c2, "shelf_c_l2": shelf_c_l2, "shelf2": shelf2,
-    "main_rope": main_rope, "swish": "step.wav"}
+    "main_rope": main_rope, "swish": "step.wav",
+    "said": said_by_gone_thing("note_rope_tied", *ROPE_TIED), "seconds": reading_time(ROPE_TIED[0])}
 ring.components.append(use_rope)
 # The rope tried on the cupboard's doors rather than its ring ties on all the same, and so it
 # does on the cupboard as the shelves show it, the view stepped in to watch (the step first:
@@ -253,8 +266,8 @@ R.views["main"].add(R.hotspot("main", "shelf_c", *placed(L.MAIN_SHELF, *L.SHELF_
 # The small ring gives no grip on doors stuck this fast, and so points to a rope to haul on.
 # Pulled open, it takes no tap, so the words only come while it hangs shut.
 NO_GRIP = ("That gives no grip to pull with.", "それでは引っぱれない。")
-R.refuse(ring, nothing=("Stuck fast: two fingers in the ring won't budge it. A rope would.",
-                      "固くて、指を輪にかけても動かない。縄を結べば引けそうだ。"), item=NO_GRIP)
+R.refuse(ring, nothing=("The ring is stuck fast: two fingers in it won't shift the door.",
+                      "輪に指を二本かけても、固い戸はびくともしない。"), item=NO_GRIP)
 # The cupboard as the shelves show it steps close with any item, and says so of a wrong one.
 R.say(move_shelfc_l, NO_GRIP, when="item")
 
@@ -272,8 +285,8 @@ rope = V.add(R.hotspot("table", "rope", *L.BOX, "rope_bound", OVER, extra=[{
     "maincamera": R.camera, "buttons": R.views["ubox"],
     "said": said_by_gone_thing("note_rope_cut", "Snip! The rope falls away: you coil it up and keep it.",
                    "チョキン。縄が切れて落ちた。巻き取って持っておこう。")}]))
-R.refuse(rope, nothing=("The lid is tied shut, the rope knotted tight. Something sharp would cut it.",
-                       "ふたが縄で固く縛られている。刃物なら切れそうだ。"),
+R.refuse(rope, nothing=("The lid is bound shut, the rope's knot pulled hard and swollen tight.",
+                       "ふたが縄で縛られている。結び目は固く締まって、ほどけない。"),
        item=("That won't cut the rope.", "それでは縄は切れない。"))
 R.show_with(rope, main_rope_bound)
 # The bound box is big enough to act on from the room: an item tried on it there goes close
@@ -381,11 +394,17 @@ move_tokonoma_kakeziku_open = V.add(R.hotspot("tokonoma", "move_tokonoma_kakezik
                                               extra=[R.move_to("tokonoma", "kakeziku_open")]))
 # The rolled scroll's cord is thin: the whole scroll and the cord below it take the tap, and
 # letting it down brings the frames near at once (the step first: the scroll retires itself).
-kakeziku = V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[R.move_to("tokonoma", "kakeziku"), {
+kakeziku = V.add(R.hotspot("tokonoma", "kakeziku", *L.ROLLED, "scroll_rolled", OVER + 4, extra=[
+    R.move_to("tokonoma", "kakeziku"), {"type": "Set_active", "obje": move_tokonoma, "state": False}, {
     "type": "Open_kakeziku", "key": R.icon["key"], "tokonoma_kakeziku_open": tokonoma_kakeziku_open,
     "tokonoma2": tokonoma2, "tokonoma2_key1": tokonoma2_key1, "tokonoma2_key2": tokonoma2_key2,
     "move_tokonoma_kakeziku": move_tokonoma_kakeziku, "move_tokonoma_kakeziku_open": move_tokonoma_kakeziku_open,
     "swish": "paper.wav"}]))
+# The rolled scroll as the room shows it lets it down at the first tap, and the view goes
+# straight to its frames: the alcove close up would only be a step to the same tap. Whichever
+# lets it down, both are done with.
+move_tokonoma.components += [R.move_to("main", "kakeziku"), {"type": "Set_active", "obje": kakeziku, "state": False},
+                             dict(kakeziku.component("Open_kakeziku"))]
 kakeziku.component("BoxCollider2D")["size"] = list(L.ROLLED_TAP[1])
 kakeziku.component("BoxCollider2D")["offset"] = [L.ROLLED_TAP[0][0] - L.ROLLED[0][0], L.ROLLED_TAP[0][1] - L.ROLLED[0][1]]
 # Once let down, the alcove keeps showing the scroll as it stands: open with the key behind

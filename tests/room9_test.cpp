@@ -121,12 +121,15 @@ TEST_F(Room9, TheBoxOpensOnTheTurnThatCompletesThePatternAtEitherAngleOfEachBar)
     for (int k = 1; k <= 3; ++k) Ring(k).angle = c.before[k - 1];
     std::string ring = "view_box/move_box_panel/ring" + std::to_string(c.last);
     Tap(ring);
-    EXPECT_EQ(LastSound(), "dial.wav");
+    EXPECT_EQ(LastSound(), "unlock.wav") << "the turn's click, then the lock's";
     for (int k = 1; k <= 3; ++k)
       EXPECT_FALSE(O("view_box/move_box_panel/ring" + std::to_string(k)).Find<CircleCollider2D>()->enabled);
+    // The rings are seen in line a moment before the lid lifts with its line.
+    test::Advance(*game, 0.3);
     EXPECT_FALSE(Shown("view_box/move_box_panel_open"));
-    test::Advance(*game, 0.2);
+    test::Advance(*game, 0.35);
     EXPECT_TRUE(Shown("view_box/move_box_panel_open"));
+    EXPECT_TRUE(Shown("Canvas/note_rings_open"));
     EXPECT_TRUE(Shown("view_left/move_box_open"));
     EXPECT_TRUE(Shown("view_box/move_box_panel")) << "the rings stay in the open box's lid";
     EXPECT_EQ(LastSound(), "success.wav");
@@ -187,7 +190,14 @@ TEST_F(Room9, DeskWheelsStepRoundNineToZeroAndOpenAtTheNotesDigits) {
       EXPECT_FALSE(Shown("view_desk_panel/move_panel_open"));
       Press(std::string("view_desk_panel/panel_") + wheels[k], 0.12);
     }
+  // The solved wheels are seen a moment, clicked home and deaf to taps, before the lid opens.
+  EXPECT_FALSE(Shown("view_desk_panel/move_panel_open"));
+  EXPECT_EQ(LastSound(), "unlock.wav");
+  for (char w : wheels)
+    EXPECT_FALSE(O(std::string("view_desk_panel/panel_") + w).Find<BoxCollider2D>()->enabled) << w;
+  test::Advance(*game, 0.6);
   EXPECT_TRUE(Shown("view_desk_panel/move_panel_open"));
+  EXPECT_TRUE(Shown("Canvas/note_wheels_open"));
   EXPECT_EQ(camera(), O("view_panel_inside").position) << "the opened box is looked into at once";
   EXPECT_TRUE(Shown("view_desk/move_desk_panel_open"));
   EXPECT_FALSE(Shown("view_desk/move_desk_panel"));
@@ -233,29 +243,31 @@ TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
 }
 
 TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
-  Look("cabinet_a");
-  // Teal, gold, red, teal, plum. Teal is the right first book, so a wrong teal counts 1.
-  // Each push says how it went: '+' this book stays in, '-' the books spring back.
+  // Teal, gold, red, teal, plum.
+  // Each push says how it went: '+' this book stays in, '-' the books spring back, '=' this
+  // book is in already and not next: it stays put and the run goes on.
   struct Case {
     std::vector<const char*> presses;
     const char* said;
     int count;
   };
   const Case cases[] = {
-      {{"teal", "gold", "red", "teal", "gold"}, "++++-", 0},
-      {{"teal", "gold", "red", "teal", "teal"}, "++++-", 1},
-      {{"teal", "gold", "gold"}, "++-", 0},
-      {{"teal", "teal", "gold", "red"}, "+-++", 3},
+      {{"teal", "gold", "red", "teal", "gold"}, "++++=", 4},
+      {{"teal", "gold", "red", "plum"}, "+++-", 0},
+      {{"teal", "gold", "gold"}, "++=", 2},
+      {{"teal", "gold", "plum"}, "++-", 0},
+      {{"teal", "teal", "gold", "red"}, "+=++", 3},
       {{"red"}, "-", 0},
   };
   for (const Case& c : cases) {
-    O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number = 0;
+    Start("");
+    Look("cabinet_a");
     for (size_t k = 0; k < c.presses.size(); ++k) {
       const std::string b = c.presses[k];
       Press("view_cabinet_a/book_" + b);
-      const bool right = c.said[k] == '+';
-      EXPECT_EQ(Shown("Canvas/note_book_" + b + "_in"), right) << k << " " << b;
-      EXPECT_EQ(Shown("Canvas/note_books_broken"), !right) << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_book_" + b + "_in"), c.said[k] == '+') << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_books_broken"), c.said[k] == '-') << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_book_already_in"), c.said[k] == '=') << k << " " << b;
     }
     EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
     EXPECT_FALSE(Shown("view_main/main_move"));
@@ -264,7 +276,7 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
 
 // The shelf shows the run so far, close up and in the room's view alike: the books of a
 // right run stay set in and one stud lights for each right push. A push that breaks the run
-// springs every book back with the wrong sound; a teal push, the order's first, begins anew.
+// springs every book back with the wrong sound; a book already in stays put, run and all.
 TEST_F(Room9, TheShelfShowsTheRightRunSoFarInItsBooksAndStuds) {
   struct Case {
     std::vector<const char*> presses;
@@ -276,7 +288,7 @@ TEST_F(Room9, TheShelfShowsTheRightRunSoFarInItsBooksAndStuds) {
       {{"teal", "gold"}, {"teal", "gold"}, 2, false},
       {{"teal", "gold", "red", "teal"}, {"teal", "gold", "red"}, 4, false},
       {{"teal", "gold", "plum"}, {}, 0, true},
-      {{"teal", "gold", "red", "teal", "teal"}, {"teal"}, 1, true},
+      {{"teal", "gold", "red", "teal", "teal"}, {"teal", "gold", "red"}, 4, false},
       {{"gold"}, {}, 0, true},
   };
   for (const Case& c : cases) {
@@ -342,7 +354,7 @@ TEST_F(Room9, TheDoorTappedTwiceStandsOpenAMomentThenClearsTheRoomOnce) {
   EXPECT_TRUE(Shown("view_main/main_door"));
   EXPECT_FALSE(O("view_main/open_door_r9").Find<BoxCollider2D>()->enabled);
   // The open door is seen in full light, its line up, before the fade begins.
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.4);
   EXPECT_FALSE(e().fader().fading());
   test::Advance(*game, 0.2);
   EXPECT_EQ(e().prefs().GetInt("main9"), 1);

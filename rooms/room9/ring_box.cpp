@@ -2,12 +2,13 @@
 
 #include "framework/value_steps.h"
 #include "rooms/room9/description.h"
+#include "platform/engine.h"
 #include "shell/audio.h"
 
 namespace escape {
 
 namespace {
-constexpr double kOpenDelay = 0.2;
+constexpr double kOpenDelay = 0.6;  // the rings are seen in line before the lid lifts
 
 template <class Angles>
 bool OneOf(const Ref<Panel_box_r9>& ring, const Angles& right) {
@@ -33,6 +34,9 @@ void Panel_box_r9::Fields(FieldVisitor& f) {
   f.Field("angle", angle);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("se3", se3);
+  f.Field("said", said);
+  f.Field("seconds", seconds);
 }
 
 bool Panel_box_r9::Solved() const {
@@ -49,8 +53,10 @@ Sequence Panel_box_r9::open() {
   StopTaps(ring1);
   StopTaps(ring2);
   StopTaps(ring3);
+  PlaySE(se3);
   co_await Wait(kOpenDelay);
   PlaySE(se2);
+  ShowUntilNextTap(said, seconds);
   Show(move_box_open);
   Show(move_box_panel_open);
 }

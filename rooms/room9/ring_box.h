@@ -24,6 +24,9 @@ class Panel_box_r9 : public Component {
   float angle = 0;  // degrees, counter-clockwise
   Sound se1;
   Sound se2;
+  Sound se3;                    // the lock's click, as the last ring comes into line
+  SceneObject* said = nullptr;  // the line as the lid lifts
+  float seconds = 3;
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override { StartSequence(open()); }

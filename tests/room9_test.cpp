@@ -455,6 +455,26 @@ TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {
   EXPECT_FALSE(Shown("Canvas/note_note_dark"));
 }
 
+// Taken from the cabinet with the tiny key held, the book opens there and then; with
+// anything else held, or nothing, it is only taken, still locked.
+TEST_F(Room9, TheBookTakenWithTheTinyKeyHeldOpensWhereItLies) {
+  for (const char* held : {"skey2", "rod", ""}) {
+    SCOPED_TRACE(held);
+    Start("");
+    Hold("skey2");
+    if (*held) Select(held);
+    Look("cabinet_b_inside");
+    Tap("view_cabinet_b_inside/get_book1");
+    const bool opens = std::string(held) == "skey2";
+    EXPECT_TRUE(Shown(IconOf("book1")));
+    EXPECT_EQ(Spent("skey2"), opens);
+    EXPECT_EQ(Gone("canvas_itemabout/book1_b/clasp"), opens);
+    EXPECT_EQ(O("canvas_itemabout/book1_b/open_book1").shownSelf(), opens);
+    EXPECT_EQ(Shown("Canvas/note_book_opened_there"), opens);
+    EXPECT_EQ(O(IconOf("book1")).Find<UIImage>()->picture.file == "room9/icon_book1_open.svg", opens);
+  }
+}
+
 TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelected) {
   Hold("skey2");
   Select("book1");

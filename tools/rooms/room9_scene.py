@@ -355,7 +355,7 @@ for view, name, pos, size, picture, said in (
         ("left", "map", (5.6, 2.0), (2.5, 1.7), "painting_left",
          ("A faded map of some far-off coast, framed for its looks.", "どこか遠い海岸の色あせた地図。飾りとして掛けてある。")),
         ("left", "stool", (-4.6, -2.3), (2.4, 1.6), None,
-         ("A three-legged stool, just right for a lamp.", "三本脚のスツール。スタンドにちょうどいい。")),
+         ("A three-legged stool, a little wobbly.", "三本脚のスツール。少しぐらつく。")),
         ("left", "side_table", (3.2, -2.45), (4.2, 1.7), None,
          ("A little table, made for the box on it.", "箱のための小さなテーブル。")),
         ("cabinet", "print", (4.5, 1.6), (2.7, 2.1), "painting_cabinet",
@@ -365,10 +365,10 @@ for view, name, pos, size, picture, said in (
         ("desk", "pens", (1.6, 0.45), (1.1, 2.0), "pens",
          ("A cup of pens, all dried out.", "ペン立て。どれもインクが切れている。")),
         ("desk", "socket", (-7.0, 0.9), (0.9, 1.0), None,
-         ("A socket by the desk. A lamp would reach it.", "机のそばのコンセント。スタンドが届きそうだ。")),
+         ("A wall socket by the desk, nothing plugged in.", "机のそばのコンセント。何もささっていない。")),
         ("panel_inside", "card", (2.8, -0.1), (5.2, 2.6), None,
-         ("A card stuck fast in the box: three colours, read left to right.",
-          "箱に貼りついたカード。三つの色を左から右へ。")),
+         ("A card stuck fast in the box: three colours in a row.",
+          "箱に貼りついたカード。三つの色が並んでいる。")),
         ("box", "name_plate", (0, -2.35), (1.8, 0.8), None,
          ("A brass plate, engraved: \"Each ring to its own rim.\"", "真鍮の板に「リングはそれぞれ自分のふちへ」と刻まれている。")),
         ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
@@ -380,7 +380,7 @@ for view, name, pos, size, picture, said in (
     keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
 # The wall lights: the one over the desk is why that corner is dark.
 LIT = ("A wall light, burning low and warm.", "壁の明かり。暖かく、ほの暗く灯っている。")
-DEAD = ("Its bulb has burnt out. The desk will need a lamp of its own.", "電球が切れている。机には別の明かりが要る。")
+DEAD = ("Its bulb has burnt out, and the desk sits in the dark.", "電球が切れていて、机のあたりは暗いままだ。")
 for view, at in art.SCONCES.items():
     R.keepsake(view, "sconce_" + view, at, art.SCONCE_SIZE, None, DEAD if view == "main" else LIT)
 R.keepsake("desk", "sconce_desk", art.DESK_SCONCE, (1.5, 1.9), None, DEAD)
@@ -404,7 +404,7 @@ for target, nothing, item in (
          ("That doesn't fit the drawer's keyhole.", "それは引き出しの鍵穴に合わない。")),
         (sofa_gap, ("Something glints under there, out of reach.", "下で何か光っているが、手が届かない。"),
          ("That won't reach under the sofa.", "それではソファの下に届かない。")),
-        (lamp_place, ("A mat by the socket, the size of a lamp's foot.", "コンセント横の敷物。スタンドの台の大きさ。"),
+        (lamp_place, ("A round mat by the socket, worn in a ring.", "コンセント横の丸い敷物。丸い跡がついている。"),
          ("That won't light the desk.", "それでは机は明るくならない。")),
         (sockets, None, ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
     R.refuse(target, nothing, item, before=lambda c: c["type"].startswith("Use_"))

@@ -136,6 +136,40 @@ TEST_F(Room9, TheBoxOpensOnTheTurnThatCompletesThePatternAtEitherAngleOfEachBar)
   }
 }
 
+// A tap on a ring's left half turns it back a step, round from 0 to its last angle, and
+// the wall's small ring turns with it; the box opens on a turn back as on a turn on.
+TEST_F(Room9, ARingsLeftHalfTurnsItBack) {
+  struct Case {
+    std::array<float, 3> before;
+    int ring;
+    float after;
+    bool opens;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 1, -315, false},
+      {{-90, 0, 0}, 1, -45, false},
+      {{-180, -45, -180}, 1, -135, true},  // ring 1 back into line with the others
+      {{-135, -90, -180}, 2, -45, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ring);
+    SetUp();
+    SetRingsInBox();
+    for (int k = 1; k <= 3; ++k) Ring(k).angle = c.before[k - 1];
+    effects->clip = {};
+    Tap("view_box/move_box_panel/ring" + std::to_string(c.ring) + "_back");
+    EXPECT_EQ(Ring(c.ring).angle, c.after);
+    EXPECT_EQ(O("view_box/move_box_panel/ring" + std::to_string(c.ring)).rotation, c.after);
+    EXPECT_EQ(O("view_left/mini_ring" + std::to_string(c.ring)).rotation, c.after);
+    EXPECT_EQ(LastSound(), c.opens ? "unlock.wav" : "dial.wav");
+    test::Advance(*game, 0.7);
+    EXPECT_EQ(Shown("view_box/move_box_panel_open"), c.opens);
+    if (c.opens) {
+      EXPECT_FALSE(O("view_box/move_box_panel/ring1_back").Find<BoxCollider2D>()->enabled);
+    }
+  }
+}
+
 TEST_F(Room9, TheRingsGoIntoTheBoxInAnyOrderAndTheLastOneWakesThem) {
   std::array<int, 3> order = {1, 2, 3};
   do {

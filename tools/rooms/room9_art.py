@@ -830,6 +830,28 @@ def box_sprites():
     p = sprite_pic(13.4, 6.6)
     box_drawer(p, 0, -1.95, 4.0)
     save("box_open", p)
+    # The left half of a ring, which turns it back, is a hotspot drawn as its arrow alone.
+    p = sprite_pic(*TURN_BACK_SIZE)
+    turn_arrow(p, -1, *TURN_BACK_ARROW)
+    save("turn_back", p)
+    p = sprite_pic(0.7, 0.7)
+    turn_arrow(p, 1)
+    save("turn_on", p)
+
+
+# The hotspot over a ring's left half, and where its arrow stands in it, over the ring.
+TURN_BACK_SIZE, TURN_BACK_ARROW = (1.2, 3.3), (-0.35, 1.3)
+
+
+def turn_arrow(p, sx, cx=0, cy=0):
+    """The small arrow over a ring's half that says which way a tap there turns it: a quarter
+    arc over the top, its head pointing down the side, sx -1 on the left (anticlockwise),
+    1 on the right (clockwise)."""
+    pts = [(cx + sx * 0.25 * math.cos(math.radians(a)), cy + 0.25 * math.sin(math.radians(a)) - 0.08)
+           for a in range(90, -1, -15)]
+    p.poly(pts, None, DARK, 5, closed=False)
+    tip = pts[-1]
+    p.poly([(tip[0] - 0.11, tip[1] + 0.02), (tip[0] + 0.11, tip[1] + 0.02), (tip[0], tip[1] - 0.14)], DARK)
 
 
 def bg_box():

@@ -277,10 +277,21 @@ rings_open = R.note("note_rings_open", *RINGS_OPEN)
 rings = [move_box_panel.add(R.sprite("box", "ring%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1),
                                      OVER + 1, extra=[{"type": "CircleCollider2D"}]))
          for k, x in enumerate(SOCKET_X)]
+# A tap on a ring's left half turns it back, on the rest of it on; an arrow over each side
+# says which way.
+BACK_AT = (-0.7, 0.35)  # the left half's hotspot, from its ring's centre
+for k, x in enumerate(SOCKET_X):
+    move_box_panel.add(R.sprite("box", "turn_on%d" % (k + 1),
+                                (round(x - BACK_AT[0] - art.TURN_BACK_ARROW[0], 2),
+                                 round(SOCKET_AT + BACK_AT[1] + art.TURN_BACK_ARROW[1], 2)), (0.7, 0.7), "turn_on", OVER + 2))
+backs = [move_box_panel.add(R.hotspot("box", "ring%d_back" % (k + 1), (x + BACK_AT[0], SOCKET_AT + BACK_AT[1]),
+                                      art.TURN_BACK_SIZE, "turn_back", OVER + 2,
+                                      extra=[{"type": "Turn_back_r9", "ring": rings[k]}]))
+         for k, x in enumerate(SOCKET_X)]
 for k, r in enumerate(rings):
     r.rotation = d.RING_START[k]
     r.components.append({
-        "type": "Panel_box_r9", "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
+        "type": "Panel_box_r9", "back": backs[k], "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
         "angle1": rings[0], "angle2": rings[1], "angle3": rings[2], "mini": minis[k],
         "move_box_open": move_box_open, "move_box_panel_open": move_box_panel_open,
         "angle": d.RING_START[k], "se1": "dial.wav", "se2": SUCCESS, "se3": "unlock.wav",

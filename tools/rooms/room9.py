@@ -118,7 +118,7 @@ PANEL_PRESS_SECONDS = 0.2
 PANEL_CUES = {"b": "ring", "g": "cross", "o": "diamond", "r": "square"}
 
 # The box's rings: each tap turns a ring 45 degrees clockwise, and past the last position it
-# is back at 0. A ring's bar reads the same turned half a turn, so each ring is right at two
+# is back at 0; a tap on a ring's left half turns it back the same step. A ring's bar reads the same turned half a turn, so each ring is right at two
 # angles. The plate inside cabinet b draws the bars at the first of each pair.
 RING_STEP = -45.0
 RING_LAST = -315.0

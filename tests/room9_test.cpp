@@ -121,15 +121,52 @@ TEST_F(Room9, TheBoxOpensOnTheTurnThatCompletesThePatternAtEitherAngleOfEachBar)
     for (int k = 1; k <= 3; ++k) Ring(k).angle = c.before[k - 1];
     std::string ring = "view_box/move_box_panel/ring" + std::to_string(c.last);
     Tap(ring);
-    EXPECT_EQ(LastSound(), "dial.wav");
+    EXPECT_EQ(LastSound(), "unlock.wav") << "the turn's click, then the lock's";
     for (int k = 1; k <= 3; ++k)
       EXPECT_FALSE(O("view_box/move_box_panel/ring" + std::to_string(k)).Find<CircleCollider2D>()->enabled);
+    // The rings are seen in line a moment before the lid lifts with its line.
+    test::Advance(*game, 0.3);
     EXPECT_FALSE(Shown("view_box/move_box_panel_open"));
-    test::Advance(*game, 0.2);
+    test::Advance(*game, 0.35);
     EXPECT_TRUE(Shown("view_box/move_box_panel_open"));
+    EXPECT_TRUE(Shown("Canvas/note_rings_open"));
     EXPECT_TRUE(Shown("view_left/move_box_open"));
     EXPECT_TRUE(Shown("view_box/move_box_panel")) << "the rings stay in the open box's lid";
     EXPECT_EQ(LastSound(), "success.wav");
+  }
+}
+
+// A tap on a ring's left half turns it back a step, round from 0 to its last angle, and
+// the wall's small ring turns with it; the box opens on a turn back as on a turn on.
+TEST_F(Room9, ARingsLeftHalfTurnsItBack) {
+  struct Case {
+    std::array<float, 3> before;
+    int ring;
+    float after;
+    bool opens;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 1, -315, false},
+      {{-90, 0, 0}, 1, -45, false},
+      {{-180, -45, -180}, 1, -135, true},  // ring 1 back into line with the others
+      {{-135, -90, -180}, 2, -45, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ring);
+    SetUp();
+    SetRingsInBox();
+    for (int k = 1; k <= 3; ++k) Ring(k).angle = c.before[k - 1];
+    effects->clip = {};
+    Tap("view_box/move_box_panel/ring" + std::to_string(c.ring) + "_back");
+    EXPECT_EQ(Ring(c.ring).angle, c.after);
+    EXPECT_EQ(O("view_box/move_box_panel/ring" + std::to_string(c.ring)).rotation, c.after);
+    EXPECT_EQ(O("view_left/mini_ring" + std::to_string(c.ring)).rotation, c.after);
+    EXPECT_EQ(LastSound(), c.opens ? "unlock.wav" : "dial.wav");
+    test::Advance(*game, 0.7);
+    EXPECT_EQ(Shown("view_box/move_box_panel_open"), c.opens);
+    if (c.opens) {
+      EXPECT_FALSE(O("view_box/move_box_panel/ring1_back").Find<BoxCollider2D>()->enabled);
+    }
   }
 }
 
@@ -187,7 +224,14 @@ TEST_F(Room9, DeskWheelsStepRoundNineToZeroAndOpenAtTheNotesDigits) {
       EXPECT_FALSE(Shown("view_desk_panel/move_panel_open"));
       Press(std::string("view_desk_panel/panel_") + wheels[k], 0.12);
     }
+  // The solved wheels are seen a moment, clicked home and deaf to taps, before the lid opens.
+  EXPECT_FALSE(Shown("view_desk_panel/move_panel_open"));
+  EXPECT_EQ(LastSound(), "unlock.wav");
+  for (char w : wheels)
+    EXPECT_FALSE(O(std::string("view_desk_panel/panel_") + w).Find<BoxCollider2D>()->enabled) << w;
+  test::Advance(*game, 0.6);
   EXPECT_TRUE(Shown("view_desk_panel/move_panel_open"));
+  EXPECT_TRUE(Shown("Canvas/note_wheels_open"));
   EXPECT_EQ(camera(), O("view_panel_inside").position) << "the opened box is looked into at once";
   EXPECT_TRUE(Shown("view_desk/move_desk_panel_open"));
   EXPECT_FALSE(Shown("view_desk/move_desk_panel"));
@@ -233,29 +277,31 @@ TEST_F(Room9, ColourPanelsCycleFromBlueAndOpenTheCabinetAtTheCardsColours) {
 }
 
 TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
-  Look("cabinet_a");
-  // Teal, gold, red, teal, plum. Teal is the right first book, so a wrong teal counts 1.
-  // Each push says how it went: '+' this book stays in, '-' the books spring back.
+  // Teal, gold, red, teal, plum.
+  // Each push says how it went: '+' this book stays in, '-' the books spring back, '=' this
+  // book is in already and not next: it stays put and the run goes on.
   struct Case {
     std::vector<const char*> presses;
     const char* said;
     int count;
   };
   const Case cases[] = {
-      {{"teal", "gold", "red", "teal", "gold"}, "++++-", 0},
-      {{"teal", "gold", "red", "teal", "teal"}, "++++-", 1},
-      {{"teal", "gold", "gold"}, "++-", 0},
-      {{"teal", "teal", "gold", "red"}, "+-++", 3},
+      {{"teal", "gold", "red", "teal", "gold"}, "++++=", 4},
+      {{"teal", "gold", "red", "plum"}, "+++-", 0},
+      {{"teal", "gold", "gold"}, "++=", 2},
+      {{"teal", "gold", "plum"}, "++-", 0},
+      {{"teal", "teal", "gold", "red"}, "+=++", 3},
       {{"red"}, "-", 0},
   };
   for (const Case& c : cases) {
-    O("view_cabinet_a/book_red").Find<Panel_a_r9>()->number = 0;
+    Start("");
+    Look("cabinet_a");
     for (size_t k = 0; k < c.presses.size(); ++k) {
       const std::string b = c.presses[k];
       Press("view_cabinet_a/book_" + b);
-      const bool right = c.said[k] == '+';
-      EXPECT_EQ(Shown("Canvas/note_book_" + b + "_in"), right) << k << " " << b;
-      EXPECT_EQ(Shown("Canvas/note_books_broken"), !right) << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_book_" + b + "_in"), c.said[k] == '+') << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_books_broken"), c.said[k] == '-') << k << " " << b;
+      EXPECT_EQ(Shown("Canvas/note_book_already_in"), c.said[k] == '=') << k << " " << b;
     }
     EXPECT_EQ(BookCount(), c.count) << c.presses.size() << " presses";
     EXPECT_FALSE(Shown("view_main/main_move"));
@@ -264,7 +310,7 @@ TEST_F(Room9, TheBookshelfCountsPushesInARowAndAWrongOneStartsAgain) {
 
 // The shelf shows the run so far, close up and in the room's view alike: the books of a
 // right run stay set in and one stud lights for each right push. A push that breaks the run
-// springs every book back with the wrong sound; a teal push, the order's first, begins anew.
+// springs every book back with the wrong sound; a book already in stays put, run and all.
 TEST_F(Room9, TheShelfShowsTheRightRunSoFarInItsBooksAndStuds) {
   struct Case {
     std::vector<const char*> presses;
@@ -276,7 +322,7 @@ TEST_F(Room9, TheShelfShowsTheRightRunSoFarInItsBooksAndStuds) {
       {{"teal", "gold"}, {"teal", "gold"}, 2, false},
       {{"teal", "gold", "red", "teal"}, {"teal", "gold", "red"}, 4, false},
       {{"teal", "gold", "plum"}, {}, 0, true},
-      {{"teal", "gold", "red", "teal", "teal"}, {"teal"}, 1, true},
+      {{"teal", "gold", "red", "teal", "teal"}, {"teal", "gold", "red"}, 4, false},
       {{"gold"}, {}, 0, true},
   };
   for (const Case& c : cases) {
@@ -342,7 +388,7 @@ TEST_F(Room9, TheDoorTappedTwiceStandsOpenAMomentThenClearsTheRoomOnce) {
   EXPECT_TRUE(Shown("view_main/main_door"));
   EXPECT_FALSE(O("view_main/open_door_r9").Find<BoxCollider2D>()->enabled);
   // The open door is seen in full light, its line up, before the fade begins.
-  test::Advance(*game, 1.5);
+  test::Advance(*game, 2.4);
   EXPECT_FALSE(e().fader().fading());
   test::Advance(*game, 0.2);
   EXPECT_EQ(e().prefs().GetInt("main9"), 1);
@@ -443,6 +489,26 @@ TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {
   Tap("view_desk/desk_b1/note_lit");
   EXPECT_TRUE(Shown("Canvas/note_note_lit"));
   EXPECT_FALSE(Shown("Canvas/note_note_dark"));
+}
+
+// Taken from the cabinet with the tiny key held, the book opens there and then; with
+// anything else held, or nothing, it is only taken, still locked.
+TEST_F(Room9, TheBookTakenWithTheTinyKeyHeldOpensWhereItLies) {
+  for (const char* held : {"skey2", "rod", ""}) {
+    SCOPED_TRACE(held);
+    Start("");
+    Hold("skey2");
+    if (*held) Select(held);
+    Look("cabinet_b_inside");
+    Tap("view_cabinet_b_inside/get_book1");
+    const bool opens = std::string(held) == "skey2";
+    EXPECT_TRUE(Shown(IconOf("book1")));
+    EXPECT_EQ(Spent("skey2"), opens);
+    EXPECT_EQ(Gone("canvas_itemabout/book1_b/clasp"), opens);
+    EXPECT_EQ(O("canvas_itemabout/book1_b/open_book1").shownSelf(), opens);
+    EXPECT_EQ(Shown("Canvas/note_book_opened_there"), opens);
+    EXPECT_EQ(O(IconOf("book1")).Find<UIImage>()->picture.file == "room9/icon_book1_open.svg", opens);
+  }
 }
 
 TEST_F(Room9, TheBookOpensWithTheTinyKeyAndItsRingTakesTheBookUpWhateverIsSelected) {

@@ -36,13 +36,20 @@ void Panel_a_r9::Fields(FieldVisitor& f) {
   f.Field("se3", se3);
   f.Field("right", right);
   f.Field("wrong", wrong);
+  f.Field("already", already);
   f.Field("seconds", seconds);
 }
 
 Sequence Panel_a_r9::open() {
   CameraMoveFromHere camera(maincamera);
-  co_await PressFlash(se1, cabinet_a_book, kPushSeconds);
   const int before = Number ? Number->number : 0;
+  // A book set in goes no further: unless it is the next of the order again, the press
+  // neither counts nor breaks the run.
+  if (book_in && book_in->shownSelf() && before != oknumber1 && before != oknumber2) {
+    ShowUntilNextTap(already, seconds);
+    co_return;
+  }
+  co_await PressFlash(se1, cabinet_a_book, kPushSeconds);
   const bool opened = AdvanceOrder(Number.get(), {oknumber1, oknumber2}, room9::kBookOrderLength);
   const int count = Number ? Number->number : 0;
   const bool broken = !opened && count <= before;

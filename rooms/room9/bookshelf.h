@@ -36,6 +36,7 @@ class Panel_a_r9 : public Component {
   // What a push says: this book stays in, or the run broke; `seconds` to read either.
   SceneObject* right = nullptr;
   SceneObject* wrong = nullptr;
+  SceneObject* already = nullptr;  // said for a book already in that is not next: it stays put
   float seconds = 3;
 
   void Fields(FieldVisitor& f) override;

@@ -5,9 +5,14 @@
 #include "framework/lock_kit.h"
 #include "framework/value_steps.h"
 #include "framework/views.h"
+#include "platform/engine.h"
 #include "shell/audio.h"
 
 namespace escape {
+
+namespace {
+constexpr double kSolvedSeenSeconds = 0.6;
+}  // namespace
 
 void Panel_desk_r9::Fields(FieldVisitor& f) {
   static const std::array<std::string, 10> kNames = [] {
@@ -28,6 +33,9 @@ void Panel_desk_r9::Fields(FieldVisitor& f) {
   f.Field("maincamera", maincamera);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("se3", se3);
+  f.Field("said", said);
+  f.Field("seconds", seconds);
 }
 
 Sequence Panel_desk_r9::open() {
@@ -40,7 +48,12 @@ Sequence Panel_desk_r9::open() {
     Show(panel[NextDigit(digit)]);
   }
   if (!AllShown({panel_a2, panel_b5, panel_c8})) co_return;
+  for (auto* wheel : {panel_a, panel_b, panel_c})
+    if (auto* box = wheel ? wheel->Find<BoxCollider2D>() : nullptr) box->enabled = false;
+  PlaySE(se3);
+  co_await Wait(kSolvedSeenSeconds);
   PlaySE(se2);
+  ShowUntilNextTap(said, seconds);
   Show(move_desk_panel_open);
   Hide(move_desk_panel);
   Show(move_panel_open);

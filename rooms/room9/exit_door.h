@@ -11,7 +11,7 @@ class Open_door_r9 : public Component {
  public:
   static constexpr std::string_view kType = "Open_door_r9";
   // How long the open door is seen before the fade begins.
-  static constexpr double kOpenSeenSeconds = 1.6;
+  static constexpr double kOpenSeenSeconds = 2.5;
   SceneObject* main_door = nullptr;
   Sound se;
 

@@ -67,6 +67,19 @@ void Use_skey2_r9::OnTap() {
   object().Destroy();
 }
 
+void Open_book_there_r9::Fields(FieldVisitor& f) {
+  f.Field("clasp", clasp);
+  f.Field("said", said);
+  f.Field("seconds", seconds);
+}
+
+void Open_book_there_r9::OnTap() {
+  auto* use = clasp ? clasp->Find<Use_skey2_r9>() : nullptr;
+  if (!use || !IsSelected(engine(), kSkey2)) return;
+  use->OnTap();
+  ShowUntilNextTap(said, seconds);
+}
+
 void Use_book_r9::Fields(FieldVisitor& f) {
   f.Field("book", book);
   f.Field("ring3", ring3);

@@ -3,6 +3,8 @@
 //   Use_lamp_r9   sets the lamp on the desk, which lights it and the note above it;
 //   Use_skey1_r9  the desk drawer: rattles while locked, opens with the first small key;
 //   Use_skey2_r9  the book's clasp (on its close-up), opened with the second small key;
+//   Open_book_there_r9  the book where it lies: with the second small key held, taking it
+//                 opens its clasp at once;
 //   Use_book_r9   the ring in the open book's hollow: taking it uses the book up;
 //   Use_rod_r9    the gap under the sofa: the rod fishes out a ring;
 //   Use_ring_r9   the box's lid: each ring set in its socket, and the rings to turn once
@@ -53,6 +55,19 @@ class Use_skey2_r9 : public Component {
   // The book's icon in the bar, and its picture open: the bar shows the clasp undone too.
   Ref<UIImage> book;
   Picture book_open;
+
+  void Fields(FieldVisitor& f) override;
+  void OnTap() override;
+};
+
+// On the book's pick-up, before it is taken: the held key works the clasp there and then,
+// as the close-up's clasp would.
+class Open_book_there_r9 : public Component {
+ public:
+  static constexpr std::string_view kType = "Open_book_there_r9";
+  SceneObject* clasp = nullptr;  // the close-up's clasp, which does the opening
+  SceneObject* said = nullptr;
+  float seconds = 3;
 
   void Fields(FieldVisitor& f) override;
   void OnTap() override;

@@ -2,12 +2,13 @@
 
 #include "framework/value_steps.h"
 #include "rooms/room9/description.h"
+#include "platform/engine.h"
 #include "shell/audio.h"
 
 namespace escape {
 
 namespace {
-constexpr double kOpenDelay = 0.2;
+constexpr double kOpenDelay = 0.6;  // the rings are seen in line before the lid lifts
 
 template <class Angles>
 bool OneOf(const Ref<Panel_box_r9>& ring, const Angles& right) {
@@ -17,6 +18,14 @@ bool OneOf(const Ref<Panel_box_r9>& ring, const Angles& right) {
 void StopTaps(SceneObject* ring) {
   if (!ring) return;
   if (auto* c = ring->Find<CircleCollider2D>()) c->enabled = false;
+  if (auto* turn = ring->Find<Panel_box_r9>(); turn && turn->back)
+    if (auto* c = turn->back->Find<BoxCollider2D>()) c->enabled = false;
+}
+
+// A turn back: the dial's step the other way, round to its last position from 0.
+float PreviousDialAngle(float angle, float step, float last) {
+  float previous = angle - step;
+  return previous > 0 ? last : previous;
 }
 }  // namespace
 
@@ -33,6 +42,10 @@ void Panel_box_r9::Fields(FieldVisitor& f) {
   f.Field("angle", angle);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Field("back", back);
+  f.Field("se3", se3);
+  f.Field("said", said);
+  f.Field("seconds", seconds);
 }
 
 bool Panel_box_r9::Solved() const {
@@ -40,8 +53,9 @@ bool Panel_box_r9::Solved() const {
          OneOf(angle3, room9::kRing3Angles);
 }
 
-Sequence Panel_box_r9::open() {
-  angle = NextDialAngle(angle, static_cast<float>(room9::kRingStep), static_cast<float>(room9::kRingLast));
+Sequence Panel_box_r9::open(int clockwise) {
+  const auto step = static_cast<float>(room9::kRingStep), last = static_cast<float>(room9::kRingLast);
+  angle = clockwise > 0 ? NextDialAngle(angle, step, last) : PreviousDialAngle(angle, step, last);
   object().rotation = angle;
   if (mini) mini->rotation = angle;
   PlaySE(se1);
@@ -49,8 +63,10 @@ Sequence Panel_box_r9::open() {
   StopTaps(ring1);
   StopTaps(ring2);
   StopTaps(ring3);
+  PlaySE(se3);
   co_await Wait(kOpenDelay);
   PlaySE(se2);
+  ShowUntilNextTap(said, seconds);
   Show(move_box_open);
   Show(move_box_panel_open);
 }

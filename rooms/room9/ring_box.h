@@ -1,6 +1,6 @@
 #pragma once
 // The three rings set in the box's lid. A tap turns a ring 45 degrees clockwise, round to
-// 0 after its last position; the box opens when every ring's bar lies as the plate in
+// 0 after its last position; a tap on its left half (its `back` hotspot) turns it back; the box opens when every ring's bar lies as the plate in
 // cabinet b draws it. A bar reads the same half a turn on, so each ring is right at two
 // angles, compared exactly. Once the box opens the rings stay in their sockets as they were
 // turned, only no longer taking taps.
@@ -24,13 +24,29 @@ class Panel_box_r9 : public Component {
   float angle = 0;  // degrees, counter-clockwise
   Sound se1;
   Sound se2;
+  Sound se3;                    // the lock's click, as the last ring comes into line
+  SceneObject* said = nullptr;  // the line as the lid lifts
+  float seconds = 3;
 
   void Fields(FieldVisitor& f) override;
-  void OnTap() override { StartSequence(open()); }
+  SceneObject* back = nullptr;  // the hotspot over this ring's left half, which turns it back
+  void OnTap() override { Turn(1); }
+  void Turn(int clockwise) { StartSequence(open(clockwise)); }
 
  private:
-  Sequence open();
+  Sequence open(int clockwise);
   bool Solved() const;
+};
+
+// The hotspot over a ring's left half, drawn with an anticlockwise arrow.
+class Turn_back_r9 : public Component {
+ public:
+  static constexpr std::string_view kType = "Turn_back_r9";
+  Ref<Panel_box_r9> ring;
+  void Fields(FieldVisitor& f) override { f.Field("ring", ring); }
+  void OnTap() override {
+    if (ring) ring->Turn(-1);
+  }
 };
 
 }  // namespace escape

@@ -59,28 +59,25 @@ WALLS = ["main", "window", "cabinet", "left"]  # clockwise
 SLOT_COUNT = 9
 ITEMS = [
     Item(1, "skey1", 1, title=("Small key", "小さな鍵"),
-         line=("A small brass key, the size for a drawer's lock.",
-               "小さな真鍮の鍵。引き出しの錠に合う大きさだ。")),
+         line=("A small brass key, its bow worn smooth.",
+               "小さな真鍮の鍵。持ち手がすり減っている。")),
     Item(2, "skey2", 2, title=("Tiny key", "とても小さな鍵"),
-         line=("Too small for any door. A clasp, maybe?", "扉には小さすぎる。留め金の鍵かもしれない。")),
+         line=("Hardly longer than a fingernail.", "爪ほどの長さしかない鍵。")),
     Item(3, "lamp", 3, title=("Desk lamp", "電気スタンド"),
-         line=("It would light up a dark desk.", "暗い机を照らせそうだ。")),
+         line=("A desk lamp on a long cord. Its bulb is good.", "コードの長い電気スタンド。電球は切れていない。")),
     Item(4, "rod", 4, title=("Long rod", "長い棒"),
-         line=("Good for reaching into narrow gaps.", "狭いすき間に届きそうだ。")),
+         line=("A thin brass rod, hooked at one end.", "先が鉤になった、細い真鍮の棒。")),
     # The book has two more close-ups: open with the ring in its hollow, and empty.
     Item(5, "book1", 5, closeup="closeup_book1", inner=("book2", "book3"), title=("Locked book", "鍵付きの本"),
          line=("A journal, its clasp locked by a tiny keyhole.",
                "日記帳。留め金の小さな鍵穴で閉じられている。")),
     # Each ring has its own socket in the box's lid, rimmed in the ring's metal.
     Item(6, "ring1", 6, title=("Gold ring", "金のリング"),
-         line=("A barred ring, for the box's gold-rimmed socket.",
-               "棒の入ったリング。箱の金色のふちのくぼみに合いそうだ。")),
+         line=("A gold ring with a bar across it.", "棒の渡された金のリング。")),
     Item(7, "ring2", 7, title=("Silver ring", "銀のリング"),
-         line=("A barred ring, for the box's silver-rimmed socket.",
-               "棒の入ったリング。箱の銀色のふちのくぼみに合いそうだ。")),
+         line=("A silver ring with a bar across it.", "棒の渡された銀のリング。")),
     Item(8, "ring3", 8, title=("Red ring", "赤いリング"),
-         line=("A barred ring, for the box's red-rimmed socket.",
-               "棒の入ったリング。箱の赤いふちのくぼみに合いそうだ。")),
+         line=("A red ring with a bar across it.", "棒の渡された赤いリング。")),
     Item(9, "memo1", 9, closeup="closeup_memo1", title=("Memo, first half", "メモ（前半）"),
          line=("Books, numbered 1 to 3. The rest of the order is missing.",
                "本の色に1から3の番号。順番の残りが足りない。")),
@@ -121,7 +118,7 @@ PANEL_PRESS_SECONDS = 0.2
 PANEL_CUES = {"b": "ring", "g": "cross", "o": "diamond", "r": "square"}
 
 # The box's rings: each tap turns a ring 45 degrees clockwise, and past the last position it
-# is back at 0. A ring's bar reads the same turned half a turn, so each ring is right at two
+# is back at 0; a tap on a ring's left half turns it back the same step. A ring's bar reads the same turned half a turn, so each ring is right at two
 # angles. The plate inside cabinet b draws the bars at the first of each pair.
 RING_STEP = -45.0
 RING_LAST = -315.0

@@ -164,10 +164,16 @@ def question_picture(p, k, x, top, s, width):
                    x + 0.12 * s * math.sin(a), cy + 0.12 * s * math.cos(a), DARK, width * 0.5)
         p.line(x, cy - 0.15 * s, x, top - 0.3 * s, DARK, width * 0.6)
         p.circle(x, top - 0.3 * s, 0.05 * s, DARK)
-    else:          # the window: glass with a shine on it, between drawn-back curtains, its sill under it
-        p.rect(x, top, 0.42 * s, 0.52 * s, "#cfe0ee", DARK, width)
-        p.line(x - 0.1 * s, top + 0.05 * s, x + 0.04 * s, top + 0.2 * s, LIGHT, width)
-        p.line(x - 0.08 * s, top - 0.12 * s, x + 0.1 * s, top + 0.06 * s, LIGHT, width)
+    else:          # the window as it stands on its wall: night glass with a thin moon in its
+        # light frame, between drawn-back curtains, its sill under it. Its panes are left for
+        # the real window to show: they are what the question counts.
+        p.rect(x, top, 0.42 * s, 0.52 * s, NIGHT_SKY, DARK, width)
+        p.rect(x, top, 0.36 * s, 0.46 * s, None, LIGHT, width * 1.2)
+        p.circle(x + 0.08 * s, top + 0.12 * s, 0.07 * s, MOON)
+        p.circle(x + 0.11 * s, top + 0.14 * s, 0.06 * s, NIGHT_SKY)
+        p.poly([(x - 0.18 * s, top - 0.2 * s), (x - 0.06 * s, top - 0.1 * s), (x + 0.06 * s, top - 0.16 * s),
+                (x + 0.18 * s, top - 0.08 * s), (x + 0.18 * s, top - 0.23 * s), (x - 0.18 * s, top - 0.23 * s)],
+               HILLS)
         for sx in (-1, 1):
             p.poly([(x + sx * 0.3 * s, top + 0.3 * s), (x + sx * 0.12 * s, top + 0.3 * s),
                     (x + sx * 0.3 * s, top - 0.1 * s)], DARK, DARK, width * 0.5)
@@ -422,6 +428,10 @@ def main_sprites():
     save("main_wheelbox_open", p)
 
 
+# The night through the window, and in the note's picture of it.
+NIGHT_SKY, MOON, HILLS = "#2e3a5e", "#f4ecc8", "#1f2640"
+
+
 # --- the window wall -----------------------------------------------------------------------
 
 # The window's panes stand in rows of this many; the note's third digit counts them all.
@@ -434,13 +444,13 @@ def bg_window():
     room_walls(p, rug=(1.0, 7.0))
     sconce(p, *SCONCES["window"], 1.0, lit=True)
     # the window, night outside: a thin moon over dark hills, so no daylight reaches the desk
-    p.box(-5.6, 3.3, -0.4, -1.3, "#2e3a5e")
+    p.box(-5.6, 3.3, -0.4, -1.3, NIGHT_SKY)
     p.box(-5.6, 0.6, -0.4, -1.3, "#3b4872")
-    p.circle(-1.7, 2.2, 0.5, "#f4ecc8")
-    p.circle(-1.48, 2.36, 0.44, "#2e3a5e")
+    p.circle(-1.7, 2.2, 0.5, MOON)
+    p.circle(-1.48, 2.36, 0.44, NIGHT_SKY)
     for x, y in ((-4.9, 2.8), (-3.6, 2.2), (-2.6, 3.0), (-4.2, 1.2), (-1.0, 1.1)):
-        p.circle(x, y, 0.05, "#f4ecc8")
-    p.poly([(-5.6, -0.1), (-4.4, 0.5), (-3.2, 0.0), (-2.0, 0.6), (-0.4, 0.1), (-0.4, -1.3), (-5.6, -1.3)], "#1f2640")
+        p.circle(x, y, 0.05, MOON)
+    p.poly([(-5.6, -0.1), (-4.4, 0.5), (-3.2, 0.0), (-2.0, 0.6), (-0.4, 0.1), (-0.4, -1.3), (-5.6, -1.3)], HILLS)
     p.rect(-3.0, 1.0, 5.2, 4.6, None, LIGHT, 24)
     columns = d.DESK_CODE[2] // WINDOW_ROWS
     for k in range(1, columns):
@@ -820,6 +830,28 @@ def box_sprites():
     p = sprite_pic(13.4, 6.6)
     box_drawer(p, 0, -1.95, 4.0)
     save("box_open", p)
+    # The left half of a ring, which turns it back, is a hotspot drawn as its arrow alone.
+    p = sprite_pic(*TURN_BACK_SIZE)
+    turn_arrow(p, -1, *TURN_BACK_ARROW)
+    save("turn_back", p)
+    p = sprite_pic(0.7, 0.7)
+    turn_arrow(p, 1)
+    save("turn_on", p)
+
+
+# The hotspot over a ring's left half, and where its arrow stands in it, over the ring.
+TURN_BACK_SIZE, TURN_BACK_ARROW = (1.2, 3.3), (-0.35, 1.3)
+
+
+def turn_arrow(p, sx, cx=0, cy=0):
+    """The small arrow over a ring's half that says which way a tap there turns it: a quarter
+    arc over the top, its head pointing down the side, sx -1 on the left (anticlockwise),
+    1 on the right (clockwise)."""
+    pts = [(cx + sx * 0.25 * math.cos(math.radians(a)), cy + 0.25 * math.sin(math.radians(a)) - 0.08)
+           for a in range(90, -1, -15)]
+    p.poly(pts, None, DARK, 5, closed=False)
+    tip = pts[-1]
+    p.poly([(tip[0] - 0.11, tip[1] + 0.02), (tip[0] + 0.11, tip[1] + 0.02), (tip[0], tip[1] - 0.14)], DARK)
 
 
 def bg_box():
@@ -1051,6 +1083,7 @@ def card():
         f'<rect x="258" y="144" width="104" height="6" fill="{WOOD2}"/>'
         f'<rect x="258" y="98" width="104" height="6" fill="{WOOD2}"/>'
         f'<rect x="258" y="196" width="104" height="6" fill="{WOOD2}"/>' + spines +
-        "".join(f'<rect x="365" y="{y}" width="7" height="20" fill="{GOLD2}" stroke="{DARK}" stroke-width="1.5"/>'
-                for y in (66, 214)) +
+        # on the frame's edge, clear of the card's badge above and its rim below
+        "".join(f'<rect x="361" y="{y}" width="7" height="20" fill="{GOLD2}" stroke="{DARK}" stroke-width="1.5"/>'
+                for y in (108, 176)) +
         f'<rect x="60" y="226" width="150" height="30" fill="{RUG}"/>'))

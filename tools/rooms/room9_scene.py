@@ -101,6 +101,9 @@ WHEEL_X = (-3.1, 0, 3.1)
 WHEEL_AT, WHEEL_SIZE = 0.1, (2.4, 3.2)
 # A wheel takes taps on its card and on the mark under it, which reads as its button.
 WHEEL_TAP_AT, WHEEL_TAP_SIZE = -0.25, (2.6, 4.1)
+# The solved wheels are seen to click home a moment before the lid opens, with a line.
+WHEELS_OPEN = ("Click! The lid of the box springs open.", "カチッ！箱のふたが開いた。")
+wheels_open = R.note("note_wheels_open", *WHEELS_OPEN)
 wheels = []
 for k, x in enumerate(WHEEL_X):
     w = V.add(R.hotspot("desk_panel", "panel_" + "abc"[k], (x, WHEEL_TAP_AT), WHEEL_TAP_SIZE))
@@ -116,7 +119,8 @@ for w, digits in wheels:
         "panel_c8": wheels[2][1][d.DESK_CODE[2]],
         "panel_a": wheels[0][0], "panel_b": wheels[1][0], "panel_c": wheels[2][0],
         "move_panel_open": move_panel_open, "move_desk_panel": move_desk_panel,
-        "move_desk_panel_open": move_desk_panel_open, "maincamera": R.camera, "se1": "dial.wav", "se2": SUCCESS})
+        "move_desk_panel_open": move_desk_panel_open, "maincamera": R.camera, "se1": "dial.wav", "se2": SUCCESS, "se3": "unlock.wav",
+        "said": wheels_open, "seconds": reading_time(WHEELS_OPEN[0])})
 
 V = R.views["panel_inside"]
 V.add(R.pickup("panel_inside", "skey2", (-2.6, -0.4), (1.7, 1.7)))
@@ -159,6 +163,8 @@ COUNTER = books["red"][0]
 BROKEN = ("Clunk! The books spring back out: that one was not next.",
           "ガコン！本が元に飛び出した。次はその本ではなかった。")
 broken_note = R.note("note_books_broken", *BROKEN)
+ALREADY = ("Already pushed in.", "もう押しこんである。")
+already_note = R.note("note_book_already_in", *ALREADY)
 for colour, (b, pushed, book_in, at) in books.items():
     en, ja = d.NAMES[colour]
     stays = ("The %s book stays pushed in, and a stud lights under the row." % en,
@@ -170,7 +176,7 @@ for colour, (b, pushed, book_in, at) in books.items():
         "memo1": R.icon["memo1"], "memo2": R.icon["memo2"], "move2": move2, "maincamera": R.camera,
         "open_door_r9": open_door_r9, "se1": "step.wav", "se2": "unlock.wav",
         "book_in": book_in, "books_in": books_in, "studs": studs, "se3": "wrong.wav",
-        "right": stays_note, "wrong": broken_note, "seconds": max(reading_time(stays[0]), reading_time(BROKEN[0]))})
+        "right": stays_note, "wrong": broken_note, "already": already_note, "seconds": max(reading_time(stays[0]), reading_time(BROKEN[0]))})
 
 # --- the desk's lamp, now that the main view's pictures exist -----------------------------------
 
@@ -266,16 +272,30 @@ SOCKETS_SAY = {
                 "しっかりはまった。三つともそろうまで、リングは回らない。")}
 # Once all three sit in the lid the rings turn; they cover the rings just set, turned alike.
 move_box_panel = V.add(R.group("box", "move_box_panel", shown=False))
+RINGS_OPEN = ("Click! The rings lock in line, and the lid lifts.", "カチッ！リングがそろって止まり、ふたが上がった。")
+rings_open = R.note("note_rings_open", *RINGS_OPEN)
 rings = [move_box_panel.add(R.sprite("box", "ring%d" % (k + 1), (x, SOCKET_AT), RING_SIZE, "ring%d_set" % (k + 1),
                                      OVER + 1, extra=[{"type": "CircleCollider2D"}]))
+         for k, x in enumerate(SOCKET_X)]
+# A tap on a ring's left half turns it back, on the rest of it on; an arrow over each side
+# says which way.
+BACK_AT = (-0.7, 0.35)  # the left half's hotspot, from its ring's centre
+for k, x in enumerate(SOCKET_X):
+    move_box_panel.add(R.sprite("box", "turn_on%d" % (k + 1),
+                                (round(x - BACK_AT[0] - art.TURN_BACK_ARROW[0], 2),
+                                 round(SOCKET_AT + BACK_AT[1] + art.TURN_BACK_ARROW[1], 2)), (0.7, 0.7), "turn_on", OVER + 2))
+backs = [move_box_panel.add(R.hotspot("box", "ring%d_back" % (k + 1), (x + BACK_AT[0], SOCKET_AT + BACK_AT[1]),
+                                      art.TURN_BACK_SIZE, "turn_back", OVER + 2,
+                                      extra=[{"type": "Turn_back_r9", "ring": rings[k]}]))
          for k, x in enumerate(SOCKET_X)]
 for k, r in enumerate(rings):
     r.rotation = d.RING_START[k]
     r.components.append({
-        "type": "Panel_box_r9", "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
+        "type": "Panel_box_r9", "back": backs[k], "ring1": rings[0], "ring2": rings[1], "ring3": rings[2],
         "angle1": rings[0], "angle2": rings[1], "angle3": rings[2], "mini": minis[k],
         "move_box_open": move_box_open, "move_box_panel_open": move_box_panel_open,
-        "angle": d.RING_START[k], "se1": "dial.wav", "se2": SUCCESS})
+        "angle": d.RING_START[k], "se1": "dial.wav", "se2": SUCCESS, "se3": "unlock.wav",
+        "said": rings_open, "seconds": reading_time(RINGS_OPEN[0])})
 sockets.components.append({
     "type": "Use_ring_r9", "ring1": R.icon["ring1"], "ring2": R.icon["ring2"], "ring3": R.icon["ring3"],
     "box1": set_rings[0], "box2": set_rings[1], "box3": set_rings[2], "move_box_panel": move_box_panel,
@@ -311,6 +331,12 @@ clasp = book1_b.add(Obj("clasp", CLASP_AT, (110, 140), [
     {"type": "Use_skey2_r9", "skey2": R.icon["skey2"], "open_book1": open_book1, "se": "unlock.wav",
      "book": R.icon["book1"], "book_open": R.art("icon_book1_open")}]))
 R.join_either_way("book1", "skey2", clasp)
+# With the tiny key held, the book opens where it lies in the cabinet, as it is taken.
+BOOK_OPENED = ("The tiny key turns in the journal's clasp, and it falls open in your hands.",
+               "小さな鍵で日記の留め金が外れ、手の中で開いた。")
+get_book1.components.insert(next(k for k, c in enumerate(get_book1.components) if c["type"] == "Get_item"), {
+    "type": "Open_book_there_r9", "clasp": clasp, "said": R.note("note_book_opened_there", *BOOK_OPENED),
+    "seconds": reading_time(BOOK_OPENED[0])})
 closed = clasp.add(Obj("closed", (-CLASP_AT[0], -CLASP_AT[1]), CLOSEUP_SIZE, [image(R.art("closeup_book1"))]))
 closed.add(*locked_caption)
 # The ring in the book's hollow, where the open picture draws it.
@@ -340,7 +366,7 @@ for view, name, pos, size, picture, said in (
         ("left", "map", (5.6, 2.0), (2.5, 1.7), "painting_left",
          ("A faded map of some far-off coast, framed for its looks.", "どこか遠い海岸の色あせた地図。飾りとして掛けてある。")),
         ("left", "stool", (-4.6, -2.3), (2.4, 1.6), None,
-         ("A three-legged stool, just right for a lamp.", "三本脚のスツール。スタンドにちょうどいい。")),
+         ("A three-legged stool, a little wobbly.", "三本脚のスツール。少しぐらつく。")),
         ("left", "side_table", (3.2, -2.45), (4.2, 1.7), None,
          ("A little table, made for the box on it.", "箱のための小さなテーブル。")),
         ("cabinet", "print", (4.5, 1.6), (2.7, 2.1), "painting_cabinet",
@@ -350,10 +376,10 @@ for view, name, pos, size, picture, said in (
         ("desk", "pens", (1.6, 0.45), (1.1, 2.0), "pens",
          ("A cup of pens, all dried out.", "ペン立て。どれもインクが切れている。")),
         ("desk", "socket", (-7.0, 0.9), (0.9, 1.0), None,
-         ("A socket by the desk. A lamp would reach it.", "机のそばのコンセント。スタンドが届きそうだ。")),
+         ("A wall socket by the desk, nothing plugged in.", "机のそばのコンセント。何もささっていない。")),
         ("panel_inside", "card", (2.8, -0.1), (5.2, 2.6), None,
-         ("A card stuck fast in the box: three colours, read left to right.",
-          "箱に貼りついたカード。三つの色を左から右へ。")),
+         ("A card stuck fast in the box: three colours in a row.",
+          "箱に貼りついたカード。三つの色が並んでいる。")),
         ("box", "name_plate", (0, -2.35), (1.8, 0.8), None,
          ("A brass plate, engraved: \"Each ring to its own rim.\"", "真鍮の板に「リングはそれぞれ自分のふちへ」と刻まれている。")),
         ("cabinet_b_inside", "plate", (3.6, 0.2), (5.2, 2.2), None,
@@ -365,7 +391,7 @@ for view, name, pos, size, picture, said in (
     keepsakes[name] = R.keepsake(view, name, pos, size, picture, said)
 # The wall lights: the one over the desk is why that corner is dark.
 LIT = ("A wall light, burning low and warm.", "壁の明かり。暖かく、ほの暗く灯っている。")
-DEAD = ("Its bulb has burnt out. The desk will need a lamp of its own.", "電球が切れている。机には別の明かりが要る。")
+DEAD = ("Its bulb has burnt out, and the desk sits in the dark.", "電球が切れていて、机のあたりは暗いままだ。")
 for view, at in art.SCONCES.items():
     R.keepsake(view, "sconce_" + view, at, art.SCONCE_SIZE, None, DEAD if view == "main" else LIT)
 R.keepsake("desk", "sconce_desk", art.DESK_SCONCE, (1.5, 1.9), None, DEAD)
@@ -389,7 +415,7 @@ for target, nothing, item in (
          ("That doesn't fit the drawer's keyhole.", "それは引き出しの鍵穴に合わない。")),
         (sofa_gap, ("Something glints under there, out of reach.", "下で何か光っているが、手が届かない。"),
          ("That won't reach under the sofa.", "それではソファの下に届かない。")),
-        (lamp_place, ("A mat by the socket, the size of a lamp's foot.", "コンセント横の敷物。スタンドの台の大きさ。"),
+        (lamp_place, ("A round mat by the socket, worn in a ring.", "コンセント横の丸い敷物。丸い跡がついている。"),
          ("That won't light the desk.", "それでは机は明るくならない。")),
         (sockets, None, ("That fits none of the sockets.", "それはどのくぼみにも合わない。"))):
     R.refuse(target, nothing, item, before=lambda c: c["type"].startswith("Use_"))

@@ -655,8 +655,9 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
     bool says;
   };
   const Thing things[] = {{"desk", "lamp", true},      {"desk", "painting", true},   {"desk", "bottle", true},
-                          {"main", "clock", true},     {"main", "calendar", true},   {"main", "mat", true},
-                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true}};
+                          {"main", "clock", true},     {"main", "calendar", true},
+                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"shelf", "tin", true},
+                          {"shelf", "storage_box", true}, {"bench", "vice", true}};
   for (const Thing& t : things) {
     SCOPED_TRACE(t.name);
     Look(t.view);

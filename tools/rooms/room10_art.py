@@ -309,7 +309,7 @@ def bg_main():
 
 
 # The main view's furniture that takes a tap only to wiggle, where the scene stands it.
-MAIN_CLOCK, MAIN_CALENDAR, MAIN_MAT = ((0.7, 2.4), (1.5, 1.5)), ((7.3, 1.9), (1.5, 1.8)), ((-3.4, -3.3), (3.6, 0.9))
+MAIN_CLOCK, MAIN_CALENDAR = ((0.7, 2.4), (1.5, 1.5)), ((7.3, 1.9), (1.5, 1.8))
 
 
 def clock_face(p, x, y, size):
@@ -341,16 +341,8 @@ def calendar(p):
             p.rect(x - 0.35 + 0.35 * c, y + 0.15 - 0.35 * r, 0.2, 0.18, WALL2)
 
 
-def doormat(p):
-    x, y = MAIN_MAT[0]
-    p.rect(x, y, 3.4, 0.7, RED2, DARK, 3, r=0.2)
-    for k in range(-7, 8):
-        p.line(x + 0.22 * k, y + 0.25, x + 0.22 * k, y - 0.25, RED, 4)
-
-
 def main_sprites():
-    for name, draw, (at, size) in (("main_clock", workshop_clock, MAIN_CLOCK), ("main_calendar", calendar, MAIN_CALENDAR),
-                                   ("main_mat", doormat, MAIN_MAT)):
+    for name, draw, (at, size) in (("main_clock", workshop_clock, MAIN_CLOCK), ("main_calendar", calendar, MAIN_CALENDAR)):
         view_sprite(name, at, size, draw)
 
 
@@ -388,8 +380,17 @@ SHELF_TOP = 3.0  # the tall shelf's top in its wall view: over head height, the 
 # (and clear of the strip a phone's banner may cover)
 
 
+def shelf_tin(p, cx):
+    p.circle(cx + 0.8, -0.1, 0.35, SHELF_GREY, DARK, 3)
+
+
+def shelf_box(p, cx):
+    p.rect(cx + 0.2, -1.4, 2.0, 0.9, SHELF_BROWN2, DARK, 3, r=0.1)
+
+
 def tall_shelf(p, cx, s):
-    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at SHELF_TOP."""
+    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at SHELF_TOP.
+    Its round tin and bottom box are pictures of their own, to answer a tap."""
     lw = w_(s)
     p.box(cx - 1.7, SHELF_TOP, cx + 1.7, -2.6, WOOD2, DARK, lw)
     for y in (2.3, 0.9, -0.5, -1.9):
@@ -403,8 +404,6 @@ def tall_shelf(p, cx, s):
         p.rect(cx - 1.2 + 0.32 * k, 1.4, 0.26, 0.9, col, DARK, 3)
     p.rect(cx + 0.9, 1.25, 0.8, 0.6, METAL, DARK, 3, r=0.1)
     p.rect(cx - 0.7, -0.05, 1.4, 0.8, WOOD, DARK, 3)
-    p.circle(cx + 0.8, -0.1, 0.35, SHELF_GREY, DARK, 3)
-    p.rect(cx + 0.2, -1.4, 2.0, 0.9, SHELF_BROWN2, DARK, 3, r=0.1)
 
 
 def crack(p, cx, cy, s):
@@ -426,6 +425,7 @@ def bg_shelf():
 
 
 SHELF_TALL, SHELF_WINDOW = ((-3.9, 0.2), (3.6, 5.8)), ((3.6, 1.7), (3.9, 2.9))
+SHELF_TIN, SHELF_BOX = ((-3.1, -0.1), (0.8, 0.8)), ((-3.7, -1.4), (2.1, 1.0))
 
 
 def shelf_window(p):
@@ -443,6 +443,8 @@ TOOLBOX_FALLEN = (2.2, 1.6), (-0.6, -2.6)  # shut, centred on its body
 
 def shelf_sprites():
     view_sprite("shelf_tall", *SHELF_TALL, lambda p: tall_shelf(p, -3.9, 1.0))
+    view_sprite("shelf_tin", *SHELF_TIN, lambda p: shelf_tin(p, -3.9))
+    view_sprite("shelf_storage_box", *SHELF_BOX, lambda p: shelf_box(p, -3.9))
     view_sprite("shelf_window", *SHELF_WINDOW, shelf_window)
     p = sprite_pic(3.0, 0.8)
     broken_board(p, 3.0 / 7.0, 0.8 / 3.2, 3)

@@ -192,6 +192,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
       setMagnet();
       EXPECT_TRUE(Spent("magnet"));
       EXPECT_FALSE(Gone("view_box_c_panel/plate"));  // it waits for the letters
+      EXPECT_TRUE(Shown("Canvas/note_magnet_seated"));
     }
     game->Frame();
     EXPECT_TRUE(Drawn("ui_box_c_panel/letters/letter1"));
@@ -200,6 +201,8 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
       for (int k = 0; k < w.presses; ++k) Press(std::string("view_box_c_panel/") + w.button);
     EXPECT_EQ(Letters(), "rgo");
     EXPECT_EQ(Shown("view_box_c_panel/move_box_c_panel_open"), magnetFirst);
+    // Each half, done first, says so; the box opening says its own line instead.
+    EXPECT_EQ(Shown("Canvas/note_letters_lined_up"), !magnetFirst);
     if (!magnetFirst) {
       setMagnet();
       EXPECT_TRUE(Gone("view_box_c_panel/plate"));
@@ -209,6 +212,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
     EXPECT_TRUE(Shown("view_box_c_panel/move_box_c_panel_open"));
     EXPECT_TRUE(Shown("view_desk/move_box_c_open"));
     EXPECT_FALSE(Shown("view_desk/move_box_c_panel"));
+    EXPECT_TRUE(Shown("Canvas/note_box_c_opens"));
     // The letters go with the panel.
     game->Frame();
     EXPECT_FALSE(Drawn("ui_box_c_panel/letters/letter1"));
@@ -397,6 +401,7 @@ TEST_F(Room10, BoxBCountsRightPressesAndSpendsTheMemoEvenUnheld) {
   count = 0;
   for (const char* b : {"triangle", "star", "circle", "square"}) Press(std::string("view_box_b/button_") + b);
   EXPECT_TRUE(Shown("view_box_b/move_box_b_panel_open"));
+  EXPECT_TRUE(Shown("Canvas/note_box_b_opens"));
   O("view_cabinet_b/move_cabinet_b_panel_open").Show();
   EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open"));
   EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_panel"));

@@ -154,12 +154,14 @@ SMALL_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
 OPEN_WIDER = {
     "small_door_open": (-0.175, (2.45, 2.2)),
     "big_door_open": (-0.4, (7.4, 3.0)),
-    "cabinet_b_open": (0.55, (11.5, 6.6)),
-    "main_cabinet_b_open": (0.25, (4.9, 2.9)),
+    "cabinet_b_open": (-0.55, (11.5, 6.6)),
+    "main_cabinet_b_open": (-0.25, (4.9, 2.9)),
     "box_c_open": (0.6, (11.8, 6.6)),
     "box_c_open_small": (0.3, (4.0, 2.5)),
 }
 
+
+HAMMER_LYING = (2.6, 1.3)  # the hammer's picture lying on a shelf, at its largest
 
 RATTLE_SIZE = (8.2, 3.0)  # the big door rattling: wider, for its shake marks either side
 
@@ -605,8 +607,9 @@ def cabinet_b(p, cx, cy, s, opened=False, dials=True):
     if opened:
         p.rect(cx, cy, w, h, SHADE, DARK, lw, r=0.15 * s)
         p.rect(cx, cy - h * 0.1, w * 0.94, 0.16 * s, WOOD3, None)
-        p.poly([(cx + w / 2, cy + h / 2), (cx + w * 0.6, cy + h * 0.46), (cx + w * 0.6, cy - h * 0.46),
-                (cx + w / 2, cy - h / 2)], BLUEGREY, DARK, lw)
+        # hinged on the left, away from the handle, swung out to the left
+        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.6, cy + h * 0.46), (cx - w * 0.6, cy - h * 0.46),
+                (cx - w / 2, cy - h / 2)], BLUEGREY, DARK, lw)
         return
     p.rect(cx, cy, w, h, BLUEGREY, DARK, lw, r=0.15 * s)
     p.rect(cx, cy, w * 0.93, h * 0.9, None, "#4b5763", lw * 0.9, r=0.1 * s)
@@ -1158,6 +1161,13 @@ def item_drawings():
         p.rect(0.6, 0, 1.5, 0.2, METAL, DARK, 5),
         p.poly([(1.35, 0.1), (1.5, 0.0), (1.35, -0.1)], METAL2, DARK, 3)))
     save("driver_lying", p)
+    # the hammer lying on its shelf board: the head on its side, the handle sloping from it
+    # down to the board, both resting on the picture's bottom edge
+    p = sprite_pic(*HAMMER_LYING)
+    p.poly([(0.7, -0.05), (0.7, -0.27), (-1.15, -0.65), (-1.15, -0.43)], WOOD2, DARK, 5)
+    p.rect(0.85, -0.15, 0.42, 1.0, METAL, DARK, 5, r=0.04)
+    p.rect(0.85, 0.27, 0.42, 0.16, METAL2, DARK, 4)
+    save("hummer_lying", p)
 
     # the memo large: a pointed corner over four counts of points, with arrows between, in the
     # order the buttons go; which button has how many points is for the player to see

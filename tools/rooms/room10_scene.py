@@ -5,7 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.scene import OVER, PRESSED, THING, Obj, Room, label
 from rooms import room10 as d
 from rooms.room10_art import (BOX_B_BUTTON_R, BOX_B_BUTTON_X, BOX_B_BUTTON_Y, BOX_B_SMALL_PIC, BOX_B_SMALL_S,
-                              BUTTON_PIC, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE, SHELF_BOX, SHELF_TIN)
+                              BUTTON_PIC, HAMMER_LYING, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE, SHELF_BOX, SHELF_TIN)
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -27,6 +27,10 @@ def opened_at(pos, picture):
 
 
 speaker = R.speaker
+
+
+def scaled(size, k):
+    return (size[0] * k, size[1] * k)
 
 
 def contents(parent, view, name, pos, size, picture, pickup):
@@ -106,10 +110,12 @@ leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, 
 R.show_with(move_cabinet_a_open, main_cabinet_a)
 
 V = R.views["cabinet_a_inside"]
-get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -1.0), (2.6, 2.6)))
-contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -1.1), (1.8, 1.8), "icon_hummer", get_hummer)
-# The main view keeps showing it in the open cabinet until it is taken.
-contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.36), (0.9, 0.9), "icon_hummer", get_hummer)
+# The hammer lies on the cabinet's board, drawn so in every view until it is taken.
+get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -1.29), HAMMER_LYING, picture="hummer_lying"))
+contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -1.4), scaled(HAMMER_LYING, 0.7), "hummer_lying",
+         get_hummer)
+contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.55), scaled(HAMMER_LYING, 0.3), "hummer_lying",
+         get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 

@@ -415,14 +415,17 @@ def crack(p, cx, cy, s):
     p.line(cx + 0.3 * s, cy - 0.06 * s, cx + 0.45 * s, cy - 0.25 * s, DARK, w_(s, 4))
 
 
+SHELF_BOARD = (3.0, 0.5)  # the cracked board, as the shelf's wall shows it
+
+
 def bg_shelf():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
     # the ceiling's beam, close over the shelf: the close view up there shows it
     p.box(-9, 5.1, 9, 4.9, WOOD2, DARK, 4)
     # the cracked board in front of the window
-    p.rect(3.1, -3.0, 3.0, 0.5, FLOOR2, None, r=0.05)
-    crack(p, 3.1, -3.0, 1.0)
+    p.rect(3.1, -3.0, *SHELF_BOARD, FLOOR2, None, r=0.05)
+    crack(p, 3.1, -3.0, 0.85)  # kept inside the board, which the broken one covers whole
     save("bg_shelf", p)
 
 
@@ -449,6 +452,7 @@ def shelf_sprites():
     view_sprite("shelf_storage_box", *SHELF_BOX, lambda p: shelf_box(p, -3.9))
     view_sprite("shelf_window", *SHELF_WINDOW, shelf_window)
     p = sprite_pic(3.0, 0.8)
+    p.rect(0, 0, *SHELF_BOARD, FLOOR2, None, r=0.05)  # over the crack it had
     broken_board(p, 3.0 / 7.0, 0.8 / 3.2, 3)
     save("main_floor", p)
     p = sprite_pic(*TOOLBOX_FALLEN[0])

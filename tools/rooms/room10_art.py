@@ -515,8 +515,8 @@ SHELF_TOP_HALF = 4.2  # half the shelf's width close up: twice the toolbox's, as
 def shelf_top_scene(p):
     """Looking up at the top of the tall shelf, in the view's own coordinates: the wall's
     painted planks and the ceiling's beam close over it, as the shelf's wall shows them, and
-    the shelf's face running down out of sight behind the bar (plain wood, nothing on it that
-    the bar would cut in half)."""
+    the shelf's face running down out of sight behind the bar, its top shelf's jars just
+    showing above the bar."""
     p.box(-9, 5.1, 9, -5.1, WALL)
     for k in range(-9, 10):
         p.line(k + 0.5, 3.3, k + 0.5, -5.1, WALL2, 3)
@@ -526,6 +526,9 @@ def shelf_top_scene(p):
     p.box(-half, b, half, b - 0.3, WOOD3, DARK, 6)
     p.poly([(-half + 0.2, b - 0.3), (half - 0.2, b - 0.3), (half - 0.2, -5.1), (-half + 0.2, -5.1)], WOOD2, DARK, 6)
     p.poly([(-half + 0.6, b - 0.7), (half - 0.6, b - 0.7), (half - 0.6, -5.1), (-half + 0.6, -5.1)], WOOD, None)
+    # the three jars of screws on the top shelf, as the wall view has them, clear of the bar
+    for x in (-2.2, 0.0, 2.2):
+        p.rect(x, b - 1.12, 1.4, 0.8, METAL, DARK, 5, r=0.2)
 
 
 def bg_shelf_top():

@@ -578,19 +578,27 @@ TEST_F(Room10, TheSmallDoorsClickOnlyInTheStripsOrderAndTheBigDoorSaysItHolds) {
   struct Step {
     const char* door;
     bool clicks;
+    int lamps;  // lit on the top rail after it
   };
-  const Step steps[] = {{"open_a2", false}, {"open_a3", true}, {"open_a4", false},
-                        {"open_a3", true},  {"open_a2", true}, {"open_a3", true}};  // middle again begins afresh
+  const Step steps[] = {{"open_a2", false, 0}, {"open_a3", true, 1}, {"open_a4", false, 0},
+                        {"open_a3", true, 1},  {"open_a2", true, 2}, {"open_a3", true, 1}};  // middle again begins afresh
+  auto lit = [&] {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) n += Shown(at + "order_lamp" + std::to_string(k));
+    return n;
+  };
   Look("cabinet_a");
   for (const Step& s : steps) {
     SCOPED_TRACE(s.door);
     Tap(at + s.door);
     EXPECT_EQ(Shown("Canvas/note_door_clicks"), s.clicks);
     EXPECT_EQ(Shown("Canvas/note_door_swings"), !s.clicks);
+    EXPECT_EQ(lit(), s.lamps);
   }
   Tap(at + "big_door");
   EXPECT_TRUE(Shown("Canvas/note_big_door_locked"));
   EXPECT_FALSE(Shown("Canvas/note_door_clicks"));
+  EXPECT_EQ(lit(), 0);  // a try too soon starts the order again
 }
 
 // A tap inside an open small door says what is there, and neither counts in the order nor

@@ -222,6 +222,15 @@ def big_door(p, cx, cy, s, state="closed"):
             p.line(x + k * 0.3 * s, cy + 0.3 * s, x + k * 0.3 * s, cy - 0.3 * s, DARK, lw)
 
 
+ORDER_LAMP_X, ORDER_LAMP_Y = (-1.05, -0.35, 0.35, 1.05), 3.2  # on cabinet a's top rail, at scale 1
+
+
+def order_lamp_lit():
+    p = sprite_pic(0.4, 0.4)
+    p.circle(0, 0, 0.15, "#f8e6a0", DARK, 3)
+    save("order_lamp_lit", p)
+
+
 def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
     """The whole cabinet with its centre at (cx, cy) (the view's (0, 0))."""
     def T(x, y):
@@ -231,6 +240,9 @@ def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
     p.rect(x, y, 8.0 * s, 6.3 * s, WOOD, DARK, lw, r=0.15 * s)
     x, y = T(0, 3.2)
     p.rect(x, y, 8.6 * s, 0.35 * s, WOOD3, DARK, lw, r=0.1 * s)
+    for lx in ORDER_LAMP_X:  # the order's lamps, unlit: each right door lights one
+        x, y = T(lx, ORDER_LAMP_Y)
+        p.circle(x, y, 0.11 * s, DARK)
     x, y = T(0, 0.4)
     p.rect(x, y, 7.6 * s, 0.16 * s, WOOD3, None)
     for leg in (-3.5, 3.5):
@@ -273,6 +285,7 @@ def bg_cabinet_a():
     close_wall(p, floor_y=-3.55)
     cabinet_a(p, 0, 0, 1.0)
     save("bg_cabinet_a", p)
+    order_lamp_lit()
 
 
 def bg_cabinet_a_inside():

@@ -5,7 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.scene import OVER, PRESSED, THING, Obj, Room, label
 from rooms import room10 as d
 from rooms.room10_art import (BOX_B_BUTTON_R, BOX_B_BUTTON_X, BOX_B_BUTTON_Y, BOX_B_SMALL_PIC, BOX_B_SMALL_S,
-                              BUTTON_PIC, HAMMER_LYING, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE, SHELF_BOX, SHELF_TIN)
+                              BUTTON_PIC, HAMMER_LYING, HOUR_CARD, LID_NOTE, OPEN_WIDER, ORDER_LAMP_X, ORDER_LAMP_Y, RATTLE_SIZE, SHELF_BOX, SHELF_TIN)
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -91,12 +91,18 @@ rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), RATTLE_SIZ
 ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
                               shown=False))
 # The small doors each say something as they open, and the big door why it holds.
-clicks = speaker("cabinet_a", "door_clicks", ("Click.", "カチッ。"))
-swings = speaker("cabinet_a", "door_swings", ("It opens without a sound.", "音もなく開いた。"))
+clicks = speaker("cabinet_a", "door_clicks", ("Click. A lamp lights on the top rail.", "カチッ。上の縁のランプが一つ灯った。"))
+swings = speaker("cabinet_a", "door_swings", ("It opens without a sound, and the rail's lamps are dark.",
+                                              "音もなく開いた。上の縁のランプは消えている。"))
 locked = speaker("cabinet_a", "big_door_locked", ("Locked fast. Something behind the small doors works its latch.",
                                                   "しっかり閉まっている。掛け金は上の小さな扉の奥で動くようだ。"))
+# A lamp on the top rail lights for each door opened in the order; a wrong one puts them out.
+lamps = {"lamp%d" % (k + 1): V.add(R.sprite("cabinet_a", "order_lamp%d" % (k + 1), (x, ORDER_LAMP_Y), (0.4, 0.4),
+                                            "order_lamp_lit", THING + 1, shown=False))
+         for k, x in enumerate(ORDER_LAMP_X)}
 big_door.components.append({
-    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, "maincamera": CAMERA,
+    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, **lamps,
+    "maincamera": CAMERA,
     "locked": locked,
     "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS, "se3": "unlock.wav"})
 for name in d.CABINET_DOORS:

@@ -192,6 +192,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
       setMagnet();
       EXPECT_TRUE(Spent("magnet"));
       EXPECT_FALSE(Gone("view_box_c_panel/plate"));  // it waits for the letters
+      EXPECT_TRUE(Shown("Canvas/note_magnet_seated"));
     }
     game->Frame();
     EXPECT_TRUE(Drawn("ui_box_c_panel/letters/letter1"));
@@ -200,6 +201,8 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
       for (int k = 0; k < w.presses; ++k) Press(std::string("view_box_c_panel/") + w.button);
     EXPECT_EQ(Letters(), "rgo");
     EXPECT_EQ(Shown("view_box_c_panel/move_box_c_panel_open"), magnetFirst);
+    // Each half, done first, says so; the box opening says its own line instead.
+    EXPECT_EQ(Shown("Canvas/note_letters_lined_up"), !magnetFirst);
     if (!magnetFirst) {
       setMagnet();
       EXPECT_TRUE(Gone("view_box_c_panel/plate"));
@@ -209,6 +212,7 @@ TEST_F(Room10, BoxCOpensOnceTheLettersAndTheMagnetAreBothRight) {
     EXPECT_TRUE(Shown("view_box_c_panel/move_box_c_panel_open"));
     EXPECT_TRUE(Shown("view_desk/move_box_c_open"));
     EXPECT_FALSE(Shown("view_desk/move_box_c_panel"));
+    EXPECT_TRUE(Shown("Canvas/note_box_c_opens"));
     // The letters go with the panel.
     game->Frame();
     EXPECT_FALSE(Drawn("ui_box_c_panel/letters/letter1"));
@@ -397,6 +401,7 @@ TEST_F(Room10, BoxBCountsRightPressesAndSpendsTheMemoEvenUnheld) {
   count = 0;
   for (const char* b : {"triangle", "star", "circle", "square"}) Press(std::string("view_box_b/button_") + b);
   EXPECT_TRUE(Shown("view_box_b/move_box_b_panel_open"));
+  EXPECT_TRUE(Shown("Canvas/note_box_b_opens"));
   O("view_cabinet_b/move_cabinet_b_panel_open").Show();
   EXPECT_TRUE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_open"));
   EXPECT_FALSE(Shown("view_cabinet_b/move_cabinet_b_panel_open/move_box_b_panel"));
@@ -573,19 +578,27 @@ TEST_F(Room10, TheSmallDoorsClickOnlyInTheStripsOrderAndTheBigDoorSaysItHolds) {
   struct Step {
     const char* door;
     bool clicks;
+    int lamps;  // lit on the top rail after it
   };
-  const Step steps[] = {{"open_a2", false}, {"open_a3", true}, {"open_a4", false},
-                        {"open_a3", true},  {"open_a2", true}, {"open_a3", true}};  // middle again begins afresh
+  const Step steps[] = {{"open_a2", false, 0}, {"open_a3", true, 1}, {"open_a4", false, 0},
+                        {"open_a3", true, 1},  {"open_a2", true, 2}, {"open_a3", true, 1}};  // middle again begins afresh
+  auto lit = [&] {
+    int n = 0;
+    for (int k = 1; k <= 4; ++k) n += Shown(at + "order_lamp" + std::to_string(k));
+    return n;
+  };
   Look("cabinet_a");
   for (const Step& s : steps) {
     SCOPED_TRACE(s.door);
     Tap(at + s.door);
     EXPECT_EQ(Shown("Canvas/note_door_clicks"), s.clicks);
     EXPECT_EQ(Shown("Canvas/note_door_swings"), !s.clicks);
+    EXPECT_EQ(lit(), s.lamps);
   }
   Tap(at + "big_door");
   EXPECT_TRUE(Shown("Canvas/note_big_door_locked"));
   EXPECT_FALSE(Shown("Canvas/note_door_clicks"));
+  EXPECT_EQ(lit(), 0);  // a try too soon starts the order again
 }
 
 // A tap inside an open small door says what is there, and neither counts in the order nor
@@ -655,8 +668,9 @@ TEST_F(Room10, TapsThatOpenNothingSaySo) {
     bool says;
   };
   const Thing things[] = {{"desk", "lamp", true},      {"desk", "painting", true},   {"desk", "bottle", true},
-                          {"main", "clock", true},     {"main", "calendar", true},   {"main", "mat", true},
-                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"bench", "vice", true}};
+                          {"main", "clock", true},     {"main", "calendar", true},
+                          {"shelf", "tall_shelf", true}, {"shelf", "window", true}, {"shelf", "tin", true},
+                          {"shelf", "storage_box", true}, {"bench", "vice", true}};
   for (const Thing& t : things) {
     SCOPED_TRACE(t.name);
     Look(t.view);

@@ -3,6 +3,7 @@
 // up. The count lives on the button that `Number` names. The buttons stay after the box opens.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -17,6 +18,7 @@ class Panel_box_b_r10 : public Component {
   SceneObject* move_box_b_panel_open = nullptr;
   SceneObject* move_box_b_panel = nullptr;
   SceneObject* move_box_b_open = nullptr;
+  Ref<Notice> told;  // said as the lid springs open
   Sound se1;
   Sound se2;
 

@@ -16,6 +16,9 @@ void BoxCOpening::OpeningFields(FieldVisitor& f) {
   f.Field("move_box_c_panel_open", move_box_c_panel_open);
   f.Field("move_box_c_panel", move_box_c_panel);
   f.Field("move_box_c_open", move_box_c_open);
+  f.Field("opens", opens);
+  f.Field("lined_up", lined_up);
+  f.Field("seated", seated);
 }
 
 void BoxCOpening::WheelFields(FieldVisitor& f) {
@@ -24,15 +27,21 @@ void BoxCOpening::WheelFields(FieldVisitor& f) {
   f.Field("Alp_c", Alp_c);
 }
 
-bool BoxCOpening::Ready() const {
+bool BoxCOpening::LettersRight() const {
   const auto& answer = room10::kLetterAnswer;
   return Alp_a && Alp_b && Alp_c && Alp_a->alp == answer[0] && Alp_b->alp == answer[1] &&
-         Alp_c->alp == answer[2] && IsShown(box_c_panel_magnet);
+         Alp_c->alp == answer[2];
 }
 
-void BoxCOpening::TryOpen(Component& runner, const Sound& se2) const {
-  if (!Ready()) return;
+void BoxCOpening::TryOpen(Component& runner, const Sound& se2, bool from_plate) const {
+  const bool letters = LettersRight(), magnet = IsShown(box_c_panel_magnet);
+  if (!letters || !magnet) {
+    Notice* half = from_plate ? seated.get() : (letters ? lined_up.get() : nullptr);
+    if (half) half->OnTap();
+    return;
+  }
   PlaySE(se2);
+  if (opens) opens->OnTap();
   Show(move_box_c_open);
   Hide(move_box_c_panel);
   Show(move_box_c_panel_open);

@@ -5,6 +5,7 @@
 // press and the magnet's use run the same test.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -20,13 +21,17 @@ struct BoxCOpening {
   Ref<Panel_box_c_az_r10> Alp_a;
   Ref<Panel_box_c_az_r10> Alp_b;
   Ref<Panel_box_c_az_r10> Alp_c;
+  Ref<Notice> opens;      // said as the box opens
+  Ref<Notice> lined_up;   // the letters right, the plate still empty
+  Ref<Notice> seated;     // the magnet in, the letters not yet right
 
   void MagnetField(FieldVisitor& f) { f.Field("box_c_panel_magnet", box_c_panel_magnet); }
-  void OpeningFields(FieldVisitor& f);  // the three move_box_c_ objects
+  void OpeningFields(FieldVisitor& f);  // the three move_box_c_ objects and the lines
   void WheelFields(FieldVisitor& f);
-  bool Ready() const;
-  // When ready: plays `se2`, opens the box and destroys `runner`'s object.
-  void TryOpen(Component& runner, const Sound& se2) const;
+  bool LettersRight() const;
+  // When ready: plays `se2`, opens the box with its line and destroys `runner`'s object.
+  // Otherwise the half that is done says so: the letters from a wheel, the magnet from the plate.
+  void TryOpen(Component& runner, const Sound& se2, bool from_plate = false) const;
 };
 
 // The forward button of a wheel; it holds the wheel's letter.

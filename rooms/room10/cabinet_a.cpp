@@ -7,6 +7,9 @@
 
 namespace escape {
 
+static_assert(std::tuple_size_v<decltype(Panel_cabinet_a1_r10::lamps)> == room10::kCabinetAOrderLength,
+              "a lamp for each opening of the order");
+
 void CabinetADoors::Fields(FieldVisitor& f) {
   f.Field("cabinet_a2", cabinet_a2);
   f.Field("cabinet_a3", cabinet_a3);
@@ -29,6 +32,7 @@ void Panel_cabinet_a1_r10::Fields(FieldVisitor& f) {
   f.Field("number", number);
   f.Field("cabinet_a1", cabinet_a1);
   f.Field("ready", ready);
+  for (size_t k = 0; k < lamps.size(); ++k) f.Field("lamp" + std::to_string(k + 1), lamps[k]);
   doors.Fields(f);
   f.Field("maincamera", maincamera);
   f.Field("move_cabinet_a_open", move_cabinet_a_open);
@@ -42,6 +46,13 @@ void Panel_cabinet_a1_r10::Count(int openings) {
   const bool complete = openings == room10::kCabinetAOrderLength;
   if (complete && number != openings) PlaySE(se3);
   number = openings;
+  for (size_t k = 0; k < lamps.size(); ++k) {
+    if (static_cast<int>(k) < openings) {
+      Show(lamps[k]);
+    } else {
+      Hide(lamps[k]);
+    }
+  }
   if (complete) {
     Show(ready);
   } else {

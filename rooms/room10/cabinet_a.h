@@ -4,6 +4,8 @@
 // the try hotspot. A wrong try, or leaving the cabinet by its back arrow, starts the order
 // again, and every one of these taps first closes all the small doors.
 
+#include <array>
+
 #include "platform/builtins.h"
 #include "shell/notices.h"
 
@@ -28,6 +30,7 @@ class Panel_cabinet_a1_r10 : public Component {
   int number = 0;  // right door openings so far
   SceneObject* cabinet_a1 = nullptr;  // the big door rattling, on a failed try
   SceneObject* ready = nullptr;       // its latch dropped, once the whole order is in
+  std::array<SceneObject*, 4> lamps{};  // lit one for each right opening so far
   CabinetADoors doors;
   SceneObject* maincamera = nullptr;
   SceneObject* move_cabinet_a_open = nullptr;

@@ -88,7 +88,7 @@ Sequence Use_magnet_r10::open() {
   Hide(main_box_c1);
   Show(main_box_c2);
   co_await Wait(0.1);
-  box.TryOpen(*this, se2);
+  box.TryOpen(*this, se2, true);
 }
 
 }  // namespace escape

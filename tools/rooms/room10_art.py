@@ -154,12 +154,14 @@ SMALL_X = {"left": -2.45, "middle": 0.0, "right": 2.45}
 OPEN_WIDER = {
     "small_door_open": (-0.175, (2.45, 2.2)),
     "big_door_open": (-0.4, (7.4, 3.0)),
-    "cabinet_b_open": (0.55, (11.5, 6.6)),
-    "main_cabinet_b_open": (0.25, (4.9, 2.9)),
+    "cabinet_b_open": (-0.55, (11.5, 6.6)),
+    "main_cabinet_b_open": (-0.25, (4.9, 2.9)),
     "box_c_open": (0.6, (11.8, 6.6)),
     "box_c_open_small": (0.3, (4.0, 2.5)),
 }
 
+
+HAMMER_LYING = (2.6, 1.3)  # the hammer's picture lying on a shelf, at its largest
 
 RATTLE_SIZE = (8.2, 3.0)  # the big door rattling: wider, for its shake marks either side
 
@@ -220,6 +222,15 @@ def big_door(p, cx, cy, s, state="closed"):
             p.line(x + k * 0.3 * s, cy + 0.3 * s, x + k * 0.3 * s, cy - 0.3 * s, DARK, lw)
 
 
+ORDER_LAMP_X, ORDER_LAMP_Y = (-1.05, -0.35, 0.35, 1.05), 3.2  # on cabinet a's top rail, at scale 1
+
+
+def order_lamp_lit():
+    p = sprite_pic(0.4, 0.4)
+    p.circle(0, 0, 0.15, "#f8e6a0", DARK, 3)
+    save("order_lamp_lit", p)
+
+
 def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
     """The whole cabinet with its centre at (cx, cy) (the view's (0, 0))."""
     def T(x, y):
@@ -229,6 +240,9 @@ def cabinet_a(p, cx, cy, s, opened_small=None, big="closed"):
     p.rect(x, y, 8.0 * s, 6.3 * s, WOOD, DARK, lw, r=0.15 * s)
     x, y = T(0, 3.2)
     p.rect(x, y, 8.6 * s, 0.35 * s, WOOD3, DARK, lw, r=0.1 * s)
+    for lx in ORDER_LAMP_X:  # the order's lamps, unlit: each right door lights one
+        x, y = T(lx, ORDER_LAMP_Y)
+        p.circle(x, y, 0.11 * s, DARK)
     x, y = T(0, 0.4)
     p.rect(x, y, 7.6 * s, 0.16 * s, WOOD3, None)
     for leg in (-3.5, 3.5):
@@ -271,6 +285,7 @@ def bg_cabinet_a():
     close_wall(p, floor_y=-3.55)
     cabinet_a(p, 0, 0, 1.0)
     save("bg_cabinet_a", p)
+    order_lamp_lit()
 
 
 def bg_cabinet_a_inside():
@@ -309,7 +324,7 @@ def bg_main():
 
 
 # The main view's furniture that takes a tap only to wiggle, where the scene stands it.
-MAIN_CLOCK, MAIN_CALENDAR, MAIN_MAT = ((0.7, 2.4), (1.5, 1.5)), ((7.3, 1.9), (1.5, 1.8)), ((-3.4, -3.3), (3.6, 0.9))
+MAIN_CLOCK, MAIN_CALENDAR = ((0.7, 2.4), (1.5, 1.5)), ((7.3, 1.9), (1.5, 1.8))
 
 
 def clock_face(p, x, y, size):
@@ -341,16 +356,8 @@ def calendar(p):
             p.rect(x - 0.35 + 0.35 * c, y + 0.15 - 0.35 * r, 0.2, 0.18, WALL2)
 
 
-def doormat(p):
-    x, y = MAIN_MAT[0]
-    p.rect(x, y, 3.4, 0.7, RED2, DARK, 3, r=0.2)
-    for k in range(-7, 8):
-        p.line(x + 0.22 * k, y + 0.25, x + 0.22 * k, y - 0.25, RED, 4)
-
-
 def main_sprites():
-    for name, draw, (at, size) in (("main_clock", workshop_clock, MAIN_CLOCK), ("main_calendar", calendar, MAIN_CALENDAR),
-                                   ("main_mat", doormat, MAIN_MAT)):
+    for name, draw, (at, size) in (("main_clock", workshop_clock, MAIN_CLOCK), ("main_calendar", calendar, MAIN_CALENDAR)):
         view_sprite(name, at, size, draw)
 
 
@@ -388,8 +395,17 @@ SHELF_TOP = 3.0  # the tall shelf's top in its wall view: over head height, the 
 # (and clear of the strip a phone's banner may cover)
 
 
+def shelf_tin(p, cx):
+    p.circle(cx + 0.8, -0.1, 0.35, SHELF_GREY, DARK, 3)
+
+
+def shelf_box(p, cx):
+    p.rect(cx + 0.2, -1.4, 2.0, 0.9, SHELF_BROWN2, DARK, 3, r=0.1)
+
+
 def tall_shelf(p, cx, s):
-    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at SHELF_TOP."""
+    """The tall shelf standing on the floor line (y = -2.6), 3.4 wide, its top at SHELF_TOP.
+    Its round tin and bottom box are pictures of their own, to answer a tap."""
     lw = w_(s)
     p.box(cx - 1.7, SHELF_TOP, cx + 1.7, -2.6, WOOD2, DARK, lw)
     for y in (2.3, 0.9, -0.5, -1.9):
@@ -403,8 +419,6 @@ def tall_shelf(p, cx, s):
         p.rect(cx - 1.2 + 0.32 * k, 1.4, 0.26, 0.9, col, DARK, 3)
     p.rect(cx + 0.9, 1.25, 0.8, 0.6, METAL, DARK, 3, r=0.1)
     p.rect(cx - 0.7, -0.05, 1.4, 0.8, WOOD, DARK, 3)
-    p.circle(cx + 0.8, -0.1, 0.35, SHELF_GREY, DARK, 3)
-    p.rect(cx + 0.2, -1.4, 2.0, 0.9, SHELF_BROWN2, DARK, 3, r=0.1)
 
 
 def crack(p, cx, cy, s):
@@ -414,18 +428,22 @@ def crack(p, cx, cy, s):
     p.line(cx + 0.3 * s, cy - 0.06 * s, cx + 0.45 * s, cy - 0.25 * s, DARK, w_(s, 4))
 
 
+SHELF_BOARD = (3.0, 0.5)  # the cracked board, as the shelf's wall shows it
+
+
 def bg_shelf():
     p = Pic(17.78, 10, view=True)
     room_walls(p)
     # the ceiling's beam, close over the shelf: the close view up there shows it
     p.box(-9, 5.1, 9, 4.9, WOOD2, DARK, 4)
     # the cracked board in front of the window
-    p.rect(3.1, -3.0, 3.0, 0.5, FLOOR2, None, r=0.05)
-    crack(p, 3.1, -3.0, 1.0)
+    p.rect(3.1, -3.0, *SHELF_BOARD, FLOOR2, None, r=0.05)
+    crack(p, 3.1, -3.0, 0.85)  # kept inside the board, which the broken one covers whole
     save("bg_shelf", p)
 
 
 SHELF_TALL, SHELF_WINDOW = ((-3.9, 0.2), (3.6, 5.8)), ((3.6, 1.7), (3.9, 2.9))
+SHELF_TIN, SHELF_BOX = ((-3.1, -0.1), (0.8, 0.8)), ((-3.7, -1.4), (2.1, 1.0))
 
 
 def shelf_window(p):
@@ -443,8 +461,11 @@ TOOLBOX_FALLEN = (2.2, 1.6), (-0.6, -2.6)  # shut, centred on its body
 
 def shelf_sprites():
     view_sprite("shelf_tall", *SHELF_TALL, lambda p: tall_shelf(p, -3.9, 1.0))
+    view_sprite("shelf_tin", *SHELF_TIN, lambda p: shelf_tin(p, -3.9))
+    view_sprite("shelf_storage_box", *SHELF_BOX, lambda p: shelf_box(p, -3.9))
     view_sprite("shelf_window", *SHELF_WINDOW, shelf_window)
     p = sprite_pic(3.0, 0.8)
+    p.rect(0, 0, *SHELF_BOARD, FLOOR2, None, r=0.05)  # over the crack it had
     broken_board(p, 3.0 / 7.0, 0.8 / 3.2, 3)
     save("main_floor", p)
     p = sprite_pic(*TOOLBOX_FALLEN[0])
@@ -507,8 +528,8 @@ SHELF_TOP_HALF = 4.2  # half the shelf's width close up: twice the toolbox's, as
 def shelf_top_scene(p):
     """Looking up at the top of the tall shelf, in the view's own coordinates: the wall's
     painted planks and the ceiling's beam close over it, as the shelf's wall shows them, and
-    the shelf's face running down out of sight behind the bar (plain wood, nothing on it that
-    the bar would cut in half)."""
+    the shelf's face running down out of sight behind the bar, its top shelf's jars just
+    showing above the bar."""
     p.box(-9, 5.1, 9, -5.1, WALL)
     for k in range(-9, 10):
         p.line(k + 0.5, 3.3, k + 0.5, -5.1, WALL2, 3)
@@ -518,6 +539,9 @@ def shelf_top_scene(p):
     p.box(-half, b, half, b - 0.3, WOOD3, DARK, 6)
     p.poly([(-half + 0.2, b - 0.3), (half - 0.2, b - 0.3), (half - 0.2, -5.1), (-half + 0.2, -5.1)], WOOD2, DARK, 6)
     p.poly([(-half + 0.6, b - 0.7), (half - 0.6, b - 0.7), (half - 0.6, -5.1), (-half + 0.6, -5.1)], WOOD, None)
+    # the three jars of screws on the top shelf, as the wall view has them, clear of the bar
+    for x in (-2.2, 0.0, 2.2):
+        p.rect(x, b - 1.12, 1.4, 0.8, METAL, DARK, 5, r=0.2)
 
 
 def bg_shelf_top():
@@ -603,8 +627,9 @@ def cabinet_b(p, cx, cy, s, opened=False, dials=True):
     if opened:
         p.rect(cx, cy, w, h, SHADE, DARK, lw, r=0.15 * s)
         p.rect(cx, cy - h * 0.1, w * 0.94, 0.16 * s, WOOD3, None)
-        p.poly([(cx + w / 2, cy + h / 2), (cx + w * 0.6, cy + h * 0.46), (cx + w * 0.6, cy - h * 0.46),
-                (cx + w / 2, cy - h / 2)], BLUEGREY, DARK, lw)
+        # hinged on the left, away from the handle, swung out to the left
+        p.poly([(cx - w / 2, cy + h / 2), (cx - w * 0.6, cy + h * 0.46), (cx - w * 0.6, cy - h * 0.46),
+                (cx - w / 2, cy - h / 2)], BLUEGREY, DARK, lw)
         return
     p.rect(cx, cy, w, h, BLUEGREY, DARK, lw, r=0.15 * s)
     p.rect(cx, cy, w * 0.93, h * 0.9, None, "#4b5763", lw * 0.9, r=0.1 * s)
@@ -1156,6 +1181,13 @@ def item_drawings():
         p.rect(0.6, 0, 1.5, 0.2, METAL, DARK, 5),
         p.poly([(1.35, 0.1), (1.5, 0.0), (1.35, -0.1)], METAL2, DARK, 3)))
     save("driver_lying", p)
+    # the hammer lying on its shelf board: the head on its side, the handle sloping from it
+    # down to the board, both resting on the picture's bottom edge
+    p = sprite_pic(*HAMMER_LYING)
+    p.poly([(0.7, -0.05), (0.7, -0.27), (-1.15, -0.65), (-1.15, -0.43)], WOOD2, DARK, 5)
+    p.rect(0.85, -0.15, 0.42, 1.0, METAL, DARK, 5, r=0.04)
+    p.rect(0.85, 0.27, 0.42, 0.16, METAL2, DARK, 4)
+    save("hummer_lying", p)
 
     # the memo large: a pointed corner over four counts of points, with arrows between, in the
     # order the buttons go; which button has how many points is for the player to see

@@ -5,7 +5,7 @@ stands and what it is wired to; the story of the room is told in the description
 from kit.scene import OVER, PRESSED, THING, Obj, Room, label
 from rooms import room10 as d
 from rooms.room10_art import (BOX_B_BUTTON_R, BOX_B_BUTTON_X, BOX_B_BUTTON_Y, BOX_B_SMALL_PIC, BOX_B_SMALL_S,
-                              BUTTON_PIC, HOUR_CARD, LID_NOTE, OPEN_WIDER, RATTLE_SIZE)
+                              BUTTON_PIC, HAMMER_LYING, HOUR_CARD, LID_NOTE, OPEN_WIDER, ORDER_LAMP_X, ORDER_LAMP_Y, RATTLE_SIZE, SHELF_BOX, SHELF_TIN)
 
 PICKUP, PRESS, SUCCESS = "pickup.wav", "press.wav", "success.wav"
 
@@ -29,6 +29,10 @@ def opened_at(pos, picture):
 speaker = R.speaker
 
 
+def scaled(size, k):
+    return (size[0] * k, size[1] * k)
+
+
 def contents(parent, view, name, pos, size, picture, pickup):
     """What an opened thing holds, drawn in the view that opens it, until it is taken."""
     thing = parent.add(R.sprite(view, name, pos, size, picture, OVER + 2))
@@ -49,13 +53,11 @@ move_door = move2.add(R.hotspot("main", "move_door", (-3.4, -0.05), (3.3, 5.1), 
 move2.add(R.hotspot("main", "move_cabinet_a", (3.9, -0.8), (4.4, 4.2), extra=[R.move_to("main", "cabinet_a")]))
 V.add(R.pickup("main", "rope", (-0.55, -2.75), (1.6, 1.05)))
 R.keepsake("main", "clock", (0.7, 2.4), (1.5, 1.5), "main_clock",
-           ("Stopped at 7:20 long ago, no use for the time. But its short red hand is the same arrow as the grey safe's pointers.",
-            "七時二十分で止まったままの時計。時刻は当てにならないが、赤い短針は灰色の金庫の針と同じ矢印の形だ。"))
+           ("Stopped at 7:20 long ago, no use for the time. Its short hand is red and shaped like a pointer.",
+            "七時二十分で止まったままの時計。時刻は当てにならない。赤い短針は、矢印のような形をしている。"))
 R.keepsake("main", "calendar", (7.3, 1.9), (1.5, 1.8), "main_calendar",
-           ("A hardware shop's calendar. Pencilled over this week: \"Spare door key: under four screws.\"",
-            "金物屋のカレンダー。今週の欄に鉛筆で「ドアの合鍵は、四本のネジの下」。"))
-R.keepsake("main", "mat", (-3.4, -3.3), (3.6, 0.9), "main_mat",
-           ("A worn doormat. Only floor underneath.", "すり切れた玄関マット。下には床しかない。"))
+           ("A hardware shop's calendar. Pencilled over this week: \"Spare door key: behind four screws, and more.\"",
+            "金物屋のカレンダー。今週の欄に鉛筆で「ドアの合鍵は、四本のネジの奥。その先にもまだ」。"))
 
 # --- the door, close -----------------------------------------------------------------------
 
@@ -89,12 +91,18 @@ rattle = big_door.add(R.sprite("cabinet_a", "cabinet_a1", (0, -0.95), RATTLE_SIZ
 ready = big_door.add(R.sprite("cabinet_a", "ready", (0, -0.95), (6.6, 3.0), "big_door_ready", THING + 1,
                               shown=False))
 # The small doors each say something as they open, and the big door why it holds.
-clicks = speaker("cabinet_a", "door_clicks", ("Click.", "カチッ。"))
-swings = speaker("cabinet_a", "door_swings", ("It opens without a sound.", "音もなく開いた。"))
+clicks = speaker("cabinet_a", "door_clicks", ("Click. A lamp lights on the top rail.", "カチッ。上の縁のランプが一つ灯った。"))
+swings = speaker("cabinet_a", "door_swings", ("It opens without a sound, and the rail's lamps are dark.",
+                                              "音もなく開いた。上の縁のランプは消えている。"))
 locked = speaker("cabinet_a", "big_door_locked", ("Locked fast. Something behind the small doors works its latch.",
                                                   "しっかり閉まっている。掛け金は上の小さな扉の奥で動くようだ。"))
+# A lamp on the top rail lights for each door opened in the order; a wrong one puts them out.
+lamps = {"lamp%d" % (k + 1): V.add(R.sprite("cabinet_a", "order_lamp%d" % (k + 1), (x, ORDER_LAMP_Y), (0.4, 0.4),
+                                            "order_lamp_lit", THING + 1, shown=False))
+         for k, x in enumerate(ORDER_LAMP_X)}
 big_door.components.append({
-    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, "maincamera": CAMERA,
+    "type": "Panel_cabinet_a1_r10", "number": 0, "cabinet_a1": rattle, "ready": ready, **DOORS, **lamps,
+    "maincamera": CAMERA,
     "locked": locked,
     "move_cabinet_a_open": move_cabinet_a_open, "se1": "locked.wav", "se2": SUCCESS, "se3": "unlock.wav"})
 for name in d.CABINET_DOORS:
@@ -108,10 +116,12 @@ leave.components.append({"type": "Move_cabinet_a_main_r10", "Number": big_door, 
 R.show_with(move_cabinet_a_open, main_cabinet_a)
 
 V = R.views["cabinet_a_inside"]
-get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -1.0), (2.6, 2.6)))
-contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -1.1), (1.8, 1.8), "icon_hummer", get_hummer)
-# The main view keeps showing it in the open cabinet until it is taken.
-contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.36), (0.9, 0.9), "icon_hummer", get_hummer)
+# The hammer lies on the cabinet's board, drawn so in every view until it is taken.
+get_hummer = V.add(R.pickup("cabinet_a_inside", "hummer", (0, -1.29), HAMMER_LYING, picture="hummer_lying"))
+contents(move_cabinet_a_open, "cabinet_a", "cabinet_a_hammer", (0, -1.4), scaled(HAMMER_LYING, 0.7), "hummer_lying",
+         get_hummer)
+contents(main_cabinet_a, "main", "main_cabinet_a_hammer", (3.9, -1.55), scaled(HAMMER_LYING, 0.3), "hummer_lying",
+         get_hummer)
 
 # --- the tall shelf, the toolbox on it and the cracked board ----------------------------------
 
@@ -127,6 +137,10 @@ move_floor = V.add(R.hotspot("shelf", "move_floor", (3.1, -3.0), (3.0, 0.8), ext
 R.keepsake("shelf", "tall_shelf", (-3.9, 0.2), (3.6, 5.8), "shelf_tall",
            ("Manuals and jars of screws. Something sits on top.",
             "古い説明書とネジの瓶。棚の上に何か載っている。"))
+R.keepsake("shelf", "tin", *SHELF_TIN, "shelf_tin",
+           ("A round tin of washers. Nothing but washers.", "ワッシャーの丸い缶。ワッシャーしか入っていない。"))
+R.keepsake("shelf", "storage_box", *SHELF_BOX, "shelf_storage_box",
+           ("A box of sandpaper offcuts, worn smooth.", "紙やすりの切れ端の箱。すり減ってつるつるだ。"))
 R.keepsake("shelf", "window", (3.6, 1.7), (3.9, 2.9), "shelf_window",
            ("The window is painted shut. The way out is the door.", "窓はペンキで固められて開かない。出口はドアだ。"))
 
@@ -243,6 +257,8 @@ get_gun = move_box_b_panel_open.add(R.pickup("box_b", "gun1", (0, 0.0), (2.6, 2.
                                              order=OVER + 2))
 BUTTON_X = (-4.05, -1.35, 1.35, 4.05)
 buttons = {}
+box_b_opens = speaker("box_b", "box_b_opens", ("Click! The right order: the lid springs up.",
+                                               "カチッ。順番どおりだ。ふたが跳ね上がった。"))
 for shape, x in zip(d.BOX_B_BUTTONS, BUTTON_X):
     b = V.add(R.hotspot("box_b", "button_" + shape, (x, -0.1), (BUTTON_PIC,) * 2, "button_" + shape, THING))
     b.add(R.sprite("box_b", "pressed", (x, -0.1), (BUTTON_PIC,) * 2, "button_%s_down" % shape, PRESSED, shown=False))
@@ -252,7 +268,7 @@ for shape, b in buttons.items():
         "type": "Panel_box_b_r10", "number": 0, "oknumber": d.BOX_B_ORDER.index(shape),
         "Number": buttons[d.BOX_B_BUTTONS[0]], "button": b.children[0], "memo": R.icon["memo"],
         "move_box_b_panel_open": move_box_b_panel_open, "move_box_b_panel": move_box_b_panel,
-        "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS})
+        "move_box_b_open": move_box_b_open, "se1": PRESS, "se2": SUCCESS, "told": box_b_opens})
 
 # Seen small on the cabinet's shelf, a tap on one of box b's buttons goes close and presses
 # it there; a tap on the rest of the box only goes close. Each is the button's own picture,
@@ -351,7 +367,13 @@ for k, x in enumerate(WHEEL_X):
     forward.append((up, down))
 WHEELS = {"Alp_a": forward[0][0], "Alp_b": forward[1][0], "Alp_c": forward[2][0]}
 OPENING = {"move_box_c_panel_open": move_box_c_panel_open, "move_box_c_panel": move_box_c_panel,
-           "move_box_c_open": move_box_c_open}
+           "move_box_c_open": move_box_c_open,
+           "opens": speaker("box_c_panel", "box_c_opens", ("The magnet draws the last catch aside: the lid swings open.",
+                                                            "磁石が最後の留め金を引き寄せ、ふたが開いた。")),
+           "lined_up": speaker("box_c_panel", "letters_lined_up", ("The letters line up; something still holds the lock.",
+                                                                   "文字はそろった。だが、まだ何かが錠を押さえている。")),
+           "seated": speaker("box_c_panel", "magnet_seated", ("The magnet sits snug in its hollow. The lock still holds.",
+                                                              "磁石がくぼみにぴったり収まった。錠はまだ開かない。"))}
 for k, (up, down) in enumerate(forward):
     up.components.append({
         "type": "Panel_box_c_az_r10", "alp": ord(d.LETTERS_START[k]), "alp_text": texts[k], "button": up.children[0],

@@ -78,7 +78,9 @@ move2.add(move_door, move_switch,
 
 V = R.views["door"]
 # The door itself, not under `move` or `main`: its exit sequence must outlive both.
-door = V.add(R.hotspot("door", "door", (0, 0.35), (6.2, 7.4), "door_close"))
+# Drawn apart from its tap area, so that the poster's own tap area can lie over it.
+V.add(R.sprite("door", "door_picture", (0, 0.35), (6.2, 7.4), "door_close", THING))
+door = V.add(R.hotspot("door", "door", (0, 0.35), (6.2, 7.4)))
 # Its top stays clear of the banner's strip: only the lintel is up there.
 door.component("BoxCollider2D").update({"size": [6.2, 6.8], "offset": [0, -0.3]})
 
@@ -440,7 +442,7 @@ knob_seen = picture_open.add(R.sprite("picture", "picture_knob", *knob_at(art.PI
 R.show_with(get_knob, knob_seen)
 
 # The poster on the door: its own line to empty hands; an item in hand is tried on the door.
-poster = R.views["door"].add(R.hotspot("door", "poster", (-0.3, 1.85), (4.0, 3.2), order=OVER))
+poster = R.views["door"].add(R.hotspot("door", "poster", (-0.3, 1.95), (4.0, 3.0)))
 R.say(poster, ("A seaside poster: gulls over the sea, boats on it, fish under it, and a music note in the sky.",
                "海辺のポスター。海の上にカモメ、海にボート、海の中に魚。空には音符がひとつ。"), when="nothing")
 poster.components.append({"type": "UseThere", "target": door, "target2": None})

@@ -94,6 +94,7 @@ TEST_F(Room11, LeavingTheMoaiButtonsWipesTheOrderAndFiveRightPressesOpenTheBox) 
   EXPECT_FALSE(Shown("view_moai/move_box_a_open"));
   for (const char* b : {"teal", "red", "gold", "red"}) Press(std::string("view_moai/button_") + b);
   EXPECT_TRUE(Shown("view_moai/move_box_a_open"));
+  EXPECT_TRUE(Shown("Canvas/note_box_a_open_line")) << "the box says it opened";
   ExpectMarksLit(room11::kMoaiOrderLength);
   // The views outside the close-up draw the lid's marks lit too.
   game->Frame();
@@ -316,6 +317,7 @@ TEST_F(Room11, TheKnobFitsAtOffAndATurnOpensTheHatch) {
   Tap("view_switch/switch2/use_knob");
   game->Frame();
   EXPECT_TRUE(Shown("view_switch/switch_fitted"));
+  EXPECT_TRUE(Shown("Canvas/note_knob_fitted_line")) << "fitting the knob says so";
   EXPECT_TRUE(Shown("view_switch/door2")) << "fitting is not yet turning";
   EXPECT_FALSE(Shown("view_switch/door3"));
   EXPECT_TRUE(Shown("view_main/main_switch_fitted"));
@@ -371,6 +373,28 @@ TEST_F(Room11, LocksSayWhyTheyRefuseAndKeepQuietForTheRightItem) {
   }
 }
 
+// The poster on the door has its own line for empty hands, but an item in hand is tried on
+// the door behind it: the wrong one gets the door's refusal, the key opens it.
+TEST_F(Room11, ThePosterSaysWhatItIsAndPassesAnItemToTheDoor) {
+  Hold("memo");
+  Hold("key");
+  Look("door");
+  Tap("view_door/poster");
+  EXPECT_TRUE(Shown("Canvas/note_poster_nothing"));
+  EXPECT_FALSE(Shown("Canvas/note_door_nothing"));
+  test::Advance(*game, 2.0);
+  Tap(IconOf("memo"));
+  Tap("view_door/poster");
+  EXPECT_TRUE(Shown("Canvas/note_door_item"));
+  EXPECT_FALSE(Shown("Canvas/note_poster_nothing"));
+  EXPECT_TRUE(Selected(Number("memo")));
+  Tap(IconOf("key"));
+  Tap("view_door/poster");
+  EXPECT_FALSE(Selected(Number("key")));
+  test::Advance(*game, 0.5);
+  EXPECT_TRUE(Shown("view_main/main_door2")) << "the key in hand opened the door";
+}
+
 // What is left open in a close-up is drawn open from the room too.
 TEST_F(Room11, DrawersAndDoorsLeftOpenShowOpenFromTheRoom) {
   Look("cabinet_a");
@@ -401,6 +425,7 @@ TEST_F(Room11, TheMemoOrderOpensThePictureWhereThePlayerStands) {
   EXPECT_EQ(camera(), O("view_painting").position) << "no zoom behind the picture";
   EXPECT_FALSE(O(IconOf("memo")).Find<UIImage>()->takesTaps);
   EXPECT_TRUE(Shown("view_painting/move_pict_open"));
+  EXPECT_TRUE(Shown("Canvas/note_pict_open_line")) << "the picture says it opened";
   // The knob is seen in the hole from the picture's close-up and the wall until it is taken,
   // at the first tap in the close-up.
   const char* seen[] = {"view_painting/move_pict_open/get_knob", "view_picture/picture_open/picture_knob"};

@@ -20,6 +20,7 @@ void Use_knob_r11::OnTap() {
   if (!TakeSelectedItem(*this, kKnob, knob.get(), se)) return;
   Hide(switch2);
   Show(fitted);
+  if (fitted_line) fitted_line->OnTap();
   object().Destroy();
 }
 

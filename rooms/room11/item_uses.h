@@ -33,12 +33,14 @@ class Use_knob_r11 : public Component {
   SceneObject* switch2 = nullptr;  // the bare switch
   SceneObject* fitted = nullptr;   // the switch with its knob on, at OFF
   Sound se;
+  Ref<Notice> fitted_line;  // optional: said as the knob goes on
 
   void Fields(FieldVisitor& f) override {
     f.Field("knob", knob);
     f.Field("switch2", switch2);
     f.Field("fitted", fitted);
     f.Field("se", se);
+    f.Optional("fitted_line", fitted_line);
   }
   void OnTap() override;
 };

@@ -31,6 +31,7 @@ void Panel_box_a_r11::Fields(FieldVisitor& f) {
   f.Field("move_box_a_open", move_box_a_open);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Optional("opened", opened);
 }
 
 Sequence Panel_box_a_r11::open() {
@@ -42,6 +43,7 @@ Sequence Panel_box_a_r11::open() {
   SpendItem(scope.get(), room11::kScope);
   PlaySE(se2);
   Show(move_box_a_open);
+  if (opened) opened->OnTap();
   Destroy(arrow);
   object().Destroy();
 }

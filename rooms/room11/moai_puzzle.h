@@ -5,6 +5,7 @@
 // button wipes the count, so a half-entered order never carries over to the next visit.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -21,6 +22,7 @@ class Panel_box_a_r11 : public Component {
   SceneObject* arrow = nullptr;
   Ref<UIImage> scope;
   SceneObject* move_box_a_open = nullptr;
+  Ref<Notice> opened;  // optional: said as it opens
   Sound se1;
   Sound se2;
 

@@ -17,6 +17,7 @@ void Panel_pict_r11::Fields(FieldVisitor& f) {
   f.Field("move_pict_open", move_pict_open);
   f.Field("se1", se1);
   f.Field("se2", se2);
+  f.Optional("opened", opened);
 }
 
 Sequence Panel_pict_r11::open() {
@@ -25,6 +26,7 @@ Sequence Panel_pict_r11::open() {
   SpendItem(memo.get(), room11::kMemo);
   PlaySE(se2);
   Show(move_pict_open);
+  if (opened) opened->OnTap();
   object().Destroy();
 }
 

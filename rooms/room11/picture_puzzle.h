@@ -4,6 +4,7 @@
 // The memo is used up.
 
 #include "platform/builtins.h"
+#include "shell/notices.h"
 
 namespace escape {
 
@@ -17,6 +18,7 @@ class Panel_pict_r11 : public Component {
   SceneObject* pict = nullptr;  // pressed picture
   Ref<UIImage> memo;
   SceneObject* move_pict_open = nullptr;
+  Ref<Notice> opened;  // optional: said as it opens
   Sound se1;
   Sound se2;
 

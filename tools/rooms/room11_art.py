@@ -791,9 +791,12 @@ def wiring_plate(p, cx, cy, s):
     w = max(1.0, 5 * s)
     p.rect(cx, cy, 3.4 * s, 1.6 * s, GOLD2, DARK, w, r=0.15 * s)
     p.line(cx - 0.6 * s, cy, cx + 0.6 * s, cy, DARK, w)
-    # the switch drawn as the box holds it, knob and lamps, so that it reads as a knob to
-    # turn and not as a clock face
-    switch_face(p, cx - 0.9 * s, cy - 0.05 * s, 0.55 * s, on=False, fitted=True)
+    # the switch as a wiring diagram draws one, two contacts and a lever between them, so
+    # that the plate reads as a plan of the box and not as a switch that has its knob
+    sx = cx - 1.0 * s
+    p.circle(sx - 0.4 * s, cy, 0.09 * s, DARK)
+    p.circle(sx + 0.4 * s, cy, 0.09 * s, DARK)
+    p.line(sx - 0.4 * s, cy, sx + 0.3 * s, cy + 0.4 * s, DARK, w)
     p.rect(cx + 0.95 * s, cy, 0.6 * s, 0.9 * s, LIGHT, DARK, w, r=0.05 * s)
     p.circle(cx + 0.78 * s, cy, 0.06 * s, DARK)
 

@@ -78,7 +78,9 @@ move2.add(move_door, move_switch,
 
 V = R.views["door"]
 # The door itself, not under `move` or `main`: its exit sequence must outlive both.
-door = V.add(R.hotspot("door", "door", (0, 0.35), (6.2, 7.4), "door_close"))
+# Drawn apart from its tap area, so that the poster's own tap area can lie over it.
+V.add(R.sprite("door", "door_picture", (0, 0.35), (6.2, 7.4), "door_close", THING))
+door = V.add(R.hotspot("door", "door", (0, 0.35), (6.2, 7.4)))
 # Its top stays clear of the banner's strip: only the lintel is up there.
 door.component("BoxCollider2D").update({"size": [6.2, 6.8], "offset": [0, -0.3]})
 
@@ -107,11 +109,11 @@ R.keepsake("cabinet_a", "vase", (5.6, 2.1), (1.6, 2.8), "vase",
            ("A vase of dry grass from the dunes.", "砂丘の枯れ草を生けた花瓶。"))
 
 V = R.views["radio"]
-radio_memo = V.add(R.hotspot("radio", "radio_memo", (-3.9, -2.55), (2.2, 1.3), "memo_slip", OVER, shown=False))
+radio_memo = V.add(R.pickup("radio", "memo", (-3.9, -2.55), (2.2, 1.3), picture="memo_slip", sound="paper.wav"))
+radio_memo.name, radio_memo.shown = "radio_memo", False
 # The memo as seen from the other views hangs under the pick-up, so it goes when it is taken.
 cabinet_a_memo = radio_memo.add(R.sprite("cabinet_a", "cabinet_a_memo", (-1.35, 0.575), (1.1, 0.65), "memo_slip", OVER))
 main_memo = radio_memo.add(R.sprite("main", "main_memo", (3.264, -0.334), (0.528, 0.312), "memo_slip", OVER))
-radio_memo.components.append({"type": "Get_item", "back": None, "item": R.icon["memo"], "itemget": "paper.wav"})
 
 CHANNEL_X = [-0.2, 2.3, 4.8]
 MARK_Y = [-0.05, 0.45, 0.95, 1.45]
@@ -183,7 +185,8 @@ refuse(hollow, ("A hollow the shape of a small stone head. Something could stand
 R.show_with(move_cabinet_a_box_moai, main_box_a_lit)
 
 R.keepsake("box_a", "sockets", (0, -1.35), (7.0, 1.5), said=(
-    "Three round sockets, dark and empty.", "丸いくぼみが三つ。暗く、空っぽだ。"))
+    "Three round buttons, dark and sunk into the stone. They will not press yet.",
+    "石に埋まった丸いボタンが三つ。暗く、まだ押せない。"))
 
 V = R.views["moai"]
 R.say(V.add(R.hotspot("moai", "moai_standing", (0, 1.35), (2.0, 2.8))),
@@ -223,11 +226,14 @@ for k, x in enumerate(art.MOAI_MARK_X):
                          shown=False))
 # The count lives on a button that never presses last: the last one destroys itself.
 COUNTER = moai_buttons["teal"][0]
+box_a_line = line_holder("box_a_open_line", ("The statues' order: a stone drawer grinds open below the buttons.",
+                                              "像の順番どおり。ボタンの下で石の引き出しがゴトリと開いた。"))
 for colour, (b, positions) in moai_buttons.items():
     b.components.append({
         "type": "Panel_box_a_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
         "oknumber3": positions[2], "Number": COUNTER, "moai": b.children[0], "entered": entered, "arrow": leave,
-        "scope": R.icon["scope"], "move_box_a_open": move_box_a_open, "se1": PRESS, "se2": SUCCESS})
+        "scope": R.icon["scope"], "move_box_a_open": move_box_a_open, "se1": PRESS, "se2": SUCCESS,
+        "opened": box_a_line})
 leave.components[-1] = {"type": "Move_moai_cabinet_a", "maincamera": R.camera, "Number": COUNTER, "entered": entered}
 # Once the box is open its buttons' back button is gone; a plain one takes its place.
 back_after = R.arrow("moai", "back", "cabinet_a")
@@ -252,7 +258,9 @@ R.say(door3.add(R.hotspot("switch", "card", (2.1, 1.25), (2.0, 0.95), order=OVER
        "must light up like that.",
        "小扉の内側に貼りつけたカード。印のついた三つの色の点。この部屋のどこかに、こんなふうに光るものがあるはずだ。"))
 use_knob = switch2.add(R.hotspot("switch", "use_knob", (-1.9, 0.5), (2.0, 2.0), extra=[{
-    "type": "Use_knob_r11", "knob": R.icon["knob"], "switch2": switch2, "fitted": switch_fitted, "se": "place.wav"}]))
+    "type": "Use_knob_r11", "knob": R.icon["knob"], "switch2": switch2, "fitted": switch_fitted, "se": "place.wav",
+    "fitted_line": line_holder("knob_fitted_line", ("The knob fits onto the switch. It points at OFF.",
+                                                    "つまみがスイッチにはまった。「OFF」を指している。"))}]))
 refuse(use_knob, ("A bare switch: its knob is missing.", "むき出しのスイッチ。つまみがない。"),
        ("That will not fit onto the switch.", "それはスイッチにはまらない。"))
 # Fitted, the knob points at OFF; a tap turns it to ON, and the hatch it is wired to opens.
@@ -402,11 +410,13 @@ for shape, x in GEMS:
     g.add(R.sprite("painting", "pressed", (x, -1.8), (1.25, 1.25), "gem_%s_down" % shape, PRESSED, shown=False))
     gems[shape] = (g, positions)
 PICT_COUNTER = gems["triangle"][0]  # the square presses last and destroys itself
+pict_line = line_holder("pict_open_line", ("The gems click in the memo's order, and the picture swings open on its hinge.",
+                                           "メモの順に宝石が鳴り、絵が蝶番でぱっと開いた。"))
 for shape, (g, positions) in gems.items():
     g.components.append({
         "type": "Panel_pict_r11", "number": 0, "oknumber1": positions[0], "oknumber2": positions[1],
         "Number": PICT_COUNTER, "pict": g.children[0], "memo": R.icon["memo"],
-        "move_pict_open": move_pict_open, "se1": PRESS, "se2": SUCCESS})
+        "move_pict_open": move_pict_open, "se1": PRESS, "se2": SUCCESS, "opened": pict_line})
 
 # The picture wall shows the picture swung open once it is.
 V = R.views["picture"]
@@ -430,6 +440,12 @@ def knob_at(opened):
 get_knob = move_pict_open.add(R.pickup("painting", "knob", *knob_at(art.PAINTING_OPEN), order=OVER + 2))
 knob_seen = picture_open.add(R.sprite("picture", "picture_knob", *knob_at(art.PICTURE_OPEN), "icon_knob", OVER + 2))
 R.show_with(get_knob, knob_seen)
+
+# The poster on the door: its own line to empty hands; an item in hand is tried on the door.
+poster = R.views["door"].add(R.hotspot("door", "poster", (-0.3, 1.95), (4.0, 3.0)))
+R.say(poster, ("A seaside poster: gulls over the sea, boats on it, fish under it, and a music note in the sky.",
+               "海辺のポスター。海の上にカモメ、海にボート、海の中に魚。空には音符がひとつ。"), when="nothing")
+poster.components.append({"type": "UseThere", "target": door, "target2": None})
 
 # --- the exit ------------------------------------------------------------------------------
 

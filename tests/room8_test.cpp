@@ -186,12 +186,13 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
   EXPECT_FALSE(Shown("view_pict_open/move_pict_open_panel"));
   Press("view_marks/dial1");
   EXPECT_EQ(mark(1), std::string(1, room8::kMarkAnswer[0]));
-  // Then the view drops onto the compartment, and the bulb shows 0.4 s later.
+  // Then the view drops onto the compartment with the bulb already in it, and the way
+  // back leads straight to the door wall, not through the nested close views.
   test::Advance(*game, 0.8);
   EXPECT_EQ(camera(), O("view_marks_open").position);
-  EXPECT_FALSE(Shown("view_marks_open/get_plant1"));
-  test::Advance(*game, 0.4);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
+  Tap("move/marks_open/back");
+  EXPECT_EQ(camera(), O("view_main").position);
 }
 
 // The little door's windows, seen from behind the picture, show each dial's mark as it is set.
@@ -505,7 +506,7 @@ TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   }
   Tap("view_marks/dial4");
   Tap("move/marks/back");
-  EXPECT_EQ(camera(), O("view_pict_open").position);
+  EXPECT_EQ(camera(), O("view_main").position);
   test::Advance(*game, 1.6);
   EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));

@@ -790,8 +790,7 @@ def box_a_sprites():
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
     p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
     p.rect(0, 0.8, 0.8, 0.8, DARK, None, r=0.06)  # square, as the lever's end is
-    p.rect(0, -1.7, 6.0, 1.1, PLUM, DARK, 6, r=0.1)
-    p.rect(0, -1.7, 1.0, 0.18, GOLD)
+    p.rect(0, -1.7, 6.0, 1.1, PLUM, DARK, 6, r=0.1)  # flush, with nothing to pull: it is pushed out
     save("box_a_socket", p)
     p = sprite(9.0, 5.6)
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)

@@ -4,7 +4,7 @@
 stands and what it is wired to; the story of the room is told in the description."""
 from types import SimpleNamespace
 
-from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
+from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, text
 from rooms import room8 as d
 from rooms import room8_art as art
 
@@ -12,17 +12,11 @@ PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlo
 
 R = Room(d)
 R.walls(d.WALLS)
-R.backs({"pict": "main", "pict_open": "main", "marks": "pict_open", "marks_open": "pict_open",
+R.backs({"pict": "main", "pict_open": "main", "marks": "main", "marks_open": "main",
          "b_panel": "shelf", "shelf_b": "shelf", "c_panel": "shelf", "shelf_c": "shelf",
          "a_panel": "shelf", "box_a": "shelf"})
 R.chrome()
 icon, closeup = R.icon, R.closeup
-
-
-def say(parent, name, en, ja, size, box, colour=DARK, pos=(0, 0)):
-    """A line in the player's language on a canvas object."""
-    R.languages.append((parent.add(label(name + "_en", en, size, box, colour, pos)),
-                        parent.add(label(name + "_ja", ja, size, box, colour, pos))))
 
 
 def pressed_look(button, view, pos, size, picture):
@@ -107,7 +101,7 @@ R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8), tap=(1.4, 1.4),
            said=("An empty coat hook. Whoever hung a coat here took it with them.",
                  "空のコート掛け。ここにコートを掛けた人は、持って出ていった。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
-           said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
+           said=("A gilt sunburst clock, ticking away. It is only for show.", "金色の太陽の形の時計。ただの飾りだ。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
            said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
@@ -245,17 +239,12 @@ R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる�
 pot.components.append({
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "budding": budding, "se": "place.wav",
+    "growing": R.note("note_growing", "Growing in the sun. It will take a moment.",
+                      "日を浴びて育っている。少し時間がかかる。"),
     "flowered": R.note("note_flowered", "The bulb has flowered in the sun.", "日を浴びて、球根が花を咲かせた。")})
 R.say(pot, ("The soil is damp enough. Only a sprouting plant would take root here.",
             "土はもう湿っている。芽が出たものでなければ、ここには根づかない。"),
       when="item")
-# While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
-ui_w = R.view_ui("window")
-# Low on the wall under the sill, so the line never covers the plant it is about.
-growing = ui_w.add(Obj("growing", R.ui_at((0, -2.3)), R.ui_at((7.4, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
-say(growing, "text", "Growing in the sun. It will take a moment.", "日を浴びて育っている。少し時間がかかる。", 40, R.ui_at((7.4, 0.8)))
-R.show_with(pot, growing)
-R.show_with(main3, ui_w)
 
 # The flower, once taken, covers the spent sprout beneath it in their shared slot, so that
 # the flower reads alone when it too is spent: the cover comes only after the sprout has

@@ -106,7 +106,7 @@ R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
            said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
 V = R.views["exit"]
-main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_open", OVER, shown=False))
+main_door = V.add(R.sprite("exit", "main_door", (0, 0.7), (6.0, 7.2), "door_open", OVER, shown=False))
 
 # --- the picture, close, and what lies behind it ----------------------------------------------
 

@@ -410,6 +410,13 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   game->Frame();
   EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));
   EXPECT_FALSE(Shown("view_window/sprout_pot/main3"));
+  // The flower's slot, covering the spent sprout, lights while the flower is selected.
+  const std::string lit = "Canvas/bar/bg6/grown/cover/cover_lit";
+  EXPECT_TRUE(Shown("Canvas/bar/bg6/grown/cover"));
+  EXPECT_FALSE(Shown(lit));
+  Tap("Canvas/bar/bg6/plant3");
+  game->Frame();
+  EXPECT_TRUE(Shown(lit));
 }
 
 TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {

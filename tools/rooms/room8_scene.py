@@ -256,6 +256,10 @@ slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
 # The cover is the empty slot's own look, so the flower reads as neither selected nor backed.
 slot_look = slot6.components[0]
 cover = grown.add(Obj("cover", (0, 0), slot6.size, [image(slot_look["picture"], tint=slot_look["tint"])]))
+# The slot lights while the flower is selected, as every slot does: the cover lights with it.
+LIT = [1, 1, 1, 1]
+R.show_with(slot6, cover.add(Obj("cover_lit", (0, 0), slot6.size, [image(slot_look["picture"], tint=LIT)])),
+            tint=LIT)
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
 # Once the flower is taken the pot holds bare soil again: the sprout went with it.

@@ -403,9 +403,11 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   EXPECT_FALSE(Shown("view_window/budding"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
-  // Taken, the flower leaves bare soil: the sprout went with it.
+  // Flowered, the pot is bare soil round the stem: no sprout's leaves beside the flower's,
+  // which the close-up counts; taken, the flower leaves the bare soil.
   Look("window");
-  EXPECT_FALSE(Shown("view_window/after_growing/pot_emptied"));
+  EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));
+  EXPECT_FALSE(Shown("view_window/sprout_pot/main3"));
   Tap("view_window/get_plant3");
   game->Frame();
   EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));

@@ -262,11 +262,11 @@ R.show_with(slot6, cover.add(Obj("cover_lit", (0, 0), slot6.size, [image(slot_lo
             tint=LIT)
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
-# Once the flower is taken the pot holds bare soil again: the sprout went with it.
+# Once flowered the pot holds bare soil round the flower's stem, the sprout's own two leaves
+# grown into the flower's, so the sill shows the leaves the close-up counts; taken, bare soil.
 after_growing = V.add(R.group("window", "after_growing"))
 pot_emptied = after_growing.add(R.sprite("window", "pot_emptied", (0, -0.72), (1.8, 1.3), "pot_soil"))
 R.show_with(pot, after_growing, while_gone=True)
-R.show_with(get_plant3, pot_emptied, while_gone=True)
 R.show_with(pot_emptied, sprout_pot, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
 R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),

@@ -93,6 +93,11 @@ TEST_F(Room8, TheLetterLockOpensOnTheCompletingPressUpOrDown) {
     for (const char* b : {"panel_a1", "panel_a2", "panel_b1", "panel_b2", "panel_c1", "panel_c2"})
       EXPECT_FALSE(Shown(std::string("view_a_panel/") + b)) << b;
   }
+  // The opened lid's shut drawer answers at the first tap, from inside the box.
+  test::Advance(*game, 1.0);
+  Tap("view_a_panel/move_a_panel_open/press_drawer");
+  EXPECT_EQ(camera(), O("view_box_a").position);
+  EXPECT_TRUE(Shown("Canvas/note_drawer_shut"));
 }
 
 TEST_F(Room8, TogglesOpenShelfBOnlyWithExactlyTheScreensSquaresOn) {

@@ -422,8 +422,9 @@ socket = V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
 R.say(socket, ("An empty socket, the shape of a handle's end.", "空の差し込み口。取っ手の根元の形だ。"), when="nothing")
 R.say(socket, ("That doesn't fit the socket.", "それは差し込み口に合わない。"), when="item")
 # Until the lever pushes it, the drawer below the socket is shut fast and says so.
-R.show_with(box_a_open1, R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
-    "No handle. Something inside must push it out.", "取っ手がない。中から押し出す仕掛けがありそうだ。")))
+drawer_shut = R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
+    "No handle. Something inside must push it out.", "取っ手がない。中から押し出す仕掛けがありそうだ。"))
+R.show_with(box_a_open1, drawer_shut)
 # The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
 # what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)
@@ -437,6 +438,12 @@ R.show_with(box_a_open2.children[0], lid_card)
 # tap on either goes into the box and tries the item in the socket.
 for way in (move_a_open, move_a_panel_open):
     way.components.append({"type": "UseThere", "target": socket, "target2": None})
+# The open lid shows the box as its own view does: a tap on the shut drawer there goes in and
+# tries the drawer at once, rather than only going in to a view that looks the same.
+press_drawer = move_a_panel_open.add(R.hotspot("a_panel", "press_drawer", (0, -1.5), (6.0, 1.1), extra=[
+    {"type": "Sprite", "sortingOrder": OVER + 8, "tint": [1, 1, 1, 0]}, R.move_to("a_panel", "box_a"),
+    {"type": "UseThere", "target": drawer_shut, "target2": None, "emptyHanded": True}]))
+R.show_with(box_a_open1, press_drawer)
 
 # --- the arrival and the exit -------------------------------------------------------------
 

@@ -93,6 +93,11 @@ TEST_F(Room8, TheLetterLockOpensOnTheCompletingPressUpOrDown) {
     for (const char* b : {"panel_a1", "panel_a2", "panel_b1", "panel_b2", "panel_c1", "panel_c2"})
       EXPECT_FALSE(Shown(std::string("view_a_panel/") + b)) << b;
   }
+  // The opened lid's shut drawer answers at the first tap, from inside the box.
+  test::Advance(*game, 1.0);
+  Tap("view_a_panel/move_a_panel_open/press_drawer");
+  EXPECT_EQ(camera(), O("view_box_a").position);
+  EXPECT_TRUE(Shown("Canvas/note_drawer_shut"));
 }
 
 TEST_F(Room8, TogglesOpenShelfBOnlyWithExactlyTheScreensSquaresOn) {
@@ -186,12 +191,13 @@ TEST_F(Room8, MarkDialsCycleAndTheOpenPanelDropsTheViewThenOffersTheBulb) {
   EXPECT_FALSE(Shown("view_pict_open/move_pict_open_panel"));
   Press("view_marks/dial1");
   EXPECT_EQ(mark(1), std::string(1, room8::kMarkAnswer[0]));
-  // Then the view drops onto the compartment, and the bulb shows 0.4 s later.
+  // Then the view drops onto the compartment with the bulb already in it, and the way
+  // back leads straight to the door wall, not through the nested close views.
   test::Advance(*game, 0.8);
   EXPECT_EQ(camera(), O("view_marks_open").position);
-  EXPECT_FALSE(Shown("view_marks_open/get_plant1"));
-  test::Advance(*game, 0.4);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));
+  Tap("move/marks_open/back");
+  EXPECT_EQ(camera(), O("view_main").position);
 }
 
 // The little door's windows, seen from behind the picture, show each dial's mark as it is set.
@@ -402,13 +408,22 @@ TEST_F(Room8, ThePlantGrowsForTenSecondsWhereverThePlayerLooksAndIsOfferedOnce) 
   EXPECT_FALSE(Shown("view_window/budding"));
   EXPECT_TRUE(Gone("view_window/pot"));
   EXPECT_EQ(e().runningSequences(), 0u);
-  // Taken, the flower leaves bare soil: the sprout went with it.
+  // Flowered, the pot is bare soil round the stem: no sprout's leaves beside the flower's,
+  // which the close-up counts; taken, the flower leaves the bare soil.
   Look("window");
-  EXPECT_FALSE(Shown("view_window/after_growing/pot_emptied"));
+  EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));
+  EXPECT_FALSE(Shown("view_window/sprout_pot/main3"));
   Tap("view_window/get_plant3");
   game->Frame();
   EXPECT_TRUE(Shown("view_window/after_growing/pot_emptied"));
   EXPECT_FALSE(Shown("view_window/sprout_pot/main3"));
+  // The flower's slot, covering the spent sprout, lights while the flower is selected.
+  const std::string lit = "Canvas/bar/bg6/grown/cover/cover_lit";
+  EXPECT_TRUE(Shown("Canvas/bar/bg6/grown/cover"));
+  EXPECT_FALSE(Shown(lit));
+  Tap("Canvas/bar/bg6/plant3");
+  game->Frame();
+  EXPECT_TRUE(Shown(lit));
 }
 
 TEST_F(Room8, ASecondTapOnTheDoorDuringTheExitChangesNothing) {
@@ -505,7 +520,7 @@ TEST_F(Room8, BackInsideTheLastMarksPressStillEndsOnTheOpenPanel) {
   }
   Tap("view_marks/dial4");
   Tap("move/marks/back");
-  EXPECT_EQ(camera(), O("view_pict_open").position);
+  EXPECT_EQ(camera(), O("view_main").position);
   test::Advance(*game, 1.6);
   EXPECT_EQ(camera(), O("view_marks_open").position);
   EXPECT_TRUE(Shown("view_marks_open/get_plant1"));

@@ -39,6 +39,7 @@ Sequence Use_plant2_r8::use_item() {
   // While it grows, the pot's words for an empty pot would be stale: the growing line says it.
   for (const auto& c : object().components())
     if (c->type() == "Notice") c->enabled = false;
+  ShowUntilNextTap(growing, kGrowSeconds / 2);
   co_await Wait(kGrowSeconds / 2);
   Show(budding);
   co_await Wait(kGrowSeconds / 2);

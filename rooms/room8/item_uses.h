@@ -63,6 +63,7 @@ class Use_plant2_r8 : public Component {
   SceneObject* main3 = nullptr;
   SceneObject* budding = nullptr;  // halfway: a stem with a closed bud, so the wait shows progress
   Sound se;
+  SceneObject* growing = nullptr;   // optional: the line said as it starts to grow
   SceneObject* flowered = nullptr;  // optional: the line said as it flowers
 
   void Fields(FieldVisitor& f) override {
@@ -72,6 +73,7 @@ class Use_plant2_r8 : public Component {
     f.Field("main3", main3);
     f.Optional("budding", budding);
     f.Field("se", se);
+    f.Optional("growing", growing);
     f.Optional("flowered", flowered);
   }
   void OnTap() override { StartSequence(use_item()); }

@@ -51,9 +51,9 @@ Sequence Panel_mark_r8::push_panel() {
   // what they opened.
   ShowUntilNextTap(solved, kSolvedSeconds + 2.0);
   co_await Wait(kSolvedSeconds);
-  camera.Move(0, -10);
-  co_await Wait(0.4);
+  // The bulb is in its place as the view arrives, not a moment after.
   Show(get_plant1);
+  camera.Move(0, -10);
   object().Destroy();
 }
 

@@ -243,24 +243,25 @@ def bg_main():
 
 def bg_exit():
     p = Pic(17.78, 10, view=True)
-    # the door wall seen close: the diamond paper, the dado and its rail, the boards
-    paper(p, -1.4)
-    p.box(-9, -1.4, 9, -3.6, WALL2)
+    # the door wall seen close: the diamond paper, the dado and its rail, the boards; the
+    # doorway stands high enough that its sill is clear of the bar
+    paper(p, -0.6)
+    p.box(-9, -0.6, 9, -2.8, WALL2)
     for x in (-7.4, -5.2, 5.2, 7.4):
-        p.rect(x, -2.5, 1.8, 1.6, None, RAIL, 3, r=0.06)
-    p.box(-9, -1.3, 9, -1.5, RAIL)
-    p.box(-9, -3.6, 9, -5.1, FLOOR)
+        p.rect(x, -1.7, 1.8, 1.6, None, RAIL, 3, r=0.06)
+    p.box(-9, -0.5, 9, -0.7, RAIL)
+    p.box(-9, -2.8, 9, -5.1, FLOOR)
     for x in (-7.75, -4.65, 4.65, 7.75):
-        p.line(x, -3.8, x, -5.1, FLOOR2, 4)
-    p.box(-3.3, 3.6, 3.3, -3.6, WOOD3)
-    p.box(-3.0, 3.4, 3.0, -3.6, "#fff4d6")
-    p.ellipse(0, -1.8, 2.6, 0.6, "#ffe9a8")
-    p.box(-9, -3.6, 9, -3.8, WOOD)
+        p.line(x, -3.0, x, -5.1, FLOOR2, 4)
+    p.box(-3.3, 4.4, 3.3, -2.8, WOOD3)
+    p.box(-3.0, 4.2, 3.0, -2.8, "#fff4d6")
+    p.ellipse(0, -1.0, 2.6, 0.6, "#ffe9a8")
+    p.box(-9, -2.8, 9, -3.0, WOOD)
     # the card reader beside the frame, lit green: the card was taken
-    p.rect(4.4, 0.35, 0.6, 0.92, METAL, DARK, 4, r=0.08)
-    p.rect(4.4, 0.2, 0.36, 0.08, DARK)
-    p.circle(4.4, 0.6, 0.2, GREEN, None, opacity=0.35)
-    p.circle(4.4, 0.6, 0.11, GREEN, DARK, 3)
+    p.rect(4.4, 1.15, 0.6, 0.92, METAL, DARK, 4, r=0.08)
+    p.rect(4.4, 1.0, 0.36, 0.08, DARK)
+    p.circle(4.4, 1.4, 0.2, GREEN, None, opacity=0.35)
+    p.circle(4.4, 1.4, 0.11, GREEN, DARK, 3)
     wall_plate(p, "main", 5, at=(4.4, 2.8), s=1.7)  # above the reader, as the door wall hangs it, clear of the line
     save("bg_exit", p)
 
@@ -790,8 +791,7 @@ def box_a_sprites():
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)
     p.rect(0, 0.8, 2.2, 2.2, METAL, DARK, 6, r=0.2)
     p.rect(0, 0.8, 0.8, 0.8, DARK, None, r=0.06)  # square, as the lever's end is
-    p.rect(0, -1.7, 6.0, 1.1, PLUM, DARK, 6, r=0.1)
-    p.rect(0, -1.7, 1.0, 0.18, GOLD)
+    p.rect(0, -1.7, 6.0, 1.1, PLUM, DARK, 6, r=0.1)  # flush, with nothing to pull: it is pushed out
     save("box_a_socket", p)
     p = sprite(9.0, 5.6)
     p.rect(0, 0, 8.8, 5.4, NIGHT, DARK, 8, r=0.2)

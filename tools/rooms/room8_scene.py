@@ -4,7 +4,7 @@
 stands and what it is wired to; the story of the room is told in the description."""
 from types import SimpleNamespace
 
-from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, label, text
+from kit.scene import CLOSEUP_AT, DARK, OVER, PRESSED, THING, Obj, Room, image, text
 from rooms import room8 as d
 from rooms import room8_art as art
 
@@ -12,17 +12,11 @@ PICKUP, PRESS, SUCCESS, UNLOCK = "pickup.wav", "press.wav", "success.wav", "unlo
 
 R = Room(d)
 R.walls(d.WALLS)
-R.backs({"pict": "main", "pict_open": "main", "marks": "pict_open", "marks_open": "pict_open",
+R.backs({"pict": "main", "pict_open": "main", "marks": "main", "marks_open": "main",
          "b_panel": "shelf", "shelf_b": "shelf", "c_panel": "shelf", "shelf_c": "shelf",
          "a_panel": "shelf", "box_a": "shelf"})
 R.chrome()
 icon, closeup = R.icon, R.closeup
-
-
-def say(parent, name, en, ja, size, box, colour=DARK, pos=(0, 0)):
-    """A line in the player's language on a canvas object."""
-    R.languages.append((parent.add(label(name + "_en", en, size, box, colour, pos)),
-                        parent.add(label(name + "_ja", ja, size, box, colour, pos))))
 
 
 def pressed_look(button, view, pos, size, picture):
@@ -107,12 +101,12 @@ R.keepsake("main", "hook", (-7.3, 1.7), (0.8, 0.8), tap=(1.4, 1.4),
            said=("An empty coat hook. Whoever hung a coat here took it with them.",
                  "空のコート掛け。ここにコートを掛けた人は、持って出ていった。"))
 R.keepsake("main", "clock", (6.2, 2.4), (1.3, 1.5),
-           said=("The clock ticks on, keeping its own time.", "時計がのんびりと時を刻んでいる。"))
+           said=("A gilt sunburst clock, ticking away. It is only for show.", "金色の太陽の形の時計。ただの飾りだ。"))
 R.keepsake("main", "side_table", (5.6, -1.85), (2.4, 1.5),
            said=("A little side table by the door.", "ドアのそばの小さなテーブル。"))
 
 V = R.views["exit"]
-main_door = V.add(R.sprite("exit", "main_door", (0, -0.1), (6.0, 7.2), "door_open", OVER, shown=False))
+main_door = V.add(R.sprite("exit", "main_door", (0, 0.7), (6.0, 7.2), "door_open", OVER, shown=False))
 
 # --- the picture, close, and what lies behind it ----------------------------------------------
 
@@ -245,17 +239,12 @@ R.say(pot, ("A pot of soil in the sun, waiting for a plant.", "日の当たる�
 pot.components.append({
     "type": "Use_plant2_r8", "plant2": icon["plant2"], "get_plant3": get_plant3, "main2": main2,
     "main3": main3, "budding": budding, "se": "place.wav",
+    "growing": R.note("note_growing", "Growing in the sun. It will take a moment.",
+                      "日を浴びて育っている。少し時間がかかる。"),
     "flowered": R.note("note_flowered", "The bulb has flowered in the sun.", "日を浴びて、球根が花を咲かせた。")})
 R.say(pot, ("The soil is damp enough. Only a sprouting plant would take root here.",
             "土はもう湿っている。芽が出たものでなければ、ここには根づかない。"),
       when="item")
-# While the sprout grows its pot says so: the planting hotspot lasts exactly as long.
-ui_w = R.view_ui("window")
-# Low on the wall under the sill, so the line never covers the plant it is about.
-growing = ui_w.add(Obj("growing", R.ui_at((0, -2.3)), R.ui_at((7.4, 0.8)), [image(tint=[1, 0.96, 0.84, 0.9])]))
-say(growing, "text", "Growing in the sun. It will take a moment.", "日を浴びて育っている。少し時間がかかる。", 40, R.ui_at((7.4, 0.8)))
-R.show_with(pot, growing)
-R.show_with(main3, ui_w)
 
 # The flower, once taken, covers the spent sprout beneath it in their shared slot, so that
 # the flower reads alone when it too is spent: the cover comes only after the sprout has
@@ -267,13 +256,17 @@ slot6.children.insert(slot6.children.index(icon["plant3"]), grown)
 # The cover is the empty slot's own look, so the flower reads as neither selected nor backed.
 slot_look = slot6.components[0]
 cover = grown.add(Obj("cover", (0, 0), slot6.size, [image(slot_look["picture"], tint=slot_look["tint"])]))
+# The slot lights while the flower is selected, as every slot does: the cover lights with it.
+LIT = [1, 1, 1, 1]
+R.show_with(slot6, cover.add(Obj("cover_lit", (0, 0), slot6.size, [image(slot_look["picture"], tint=LIT)])),
+            tint=LIT)
 R.show_with(pot, grown, while_gone=True)
 R.show_with(get_plant3, cover, while_gone=True)
-# Once the flower is taken the pot holds bare soil again: the sprout went with it.
+# Once flowered the pot holds bare soil round the flower's stem, the sprout's own two leaves
+# grown into the flower's, so the sill shows the leaves the close-up counts; taken, bare soil.
 after_growing = V.add(R.group("window", "after_growing"))
 pot_emptied = after_growing.add(R.sprite("window", "pot_emptied", (0, -0.72), (1.8, 1.3), "pot_soil"))
 R.show_with(pot, after_growing, while_gone=True)
-R.show_with(get_plant3, pot_emptied, while_gone=True)
 R.show_with(pot_emptied, sprout_pot, while_gone=True)
 V.add(R.pickup("window", "water", (5.9, -0.55), (1.3, 1.6), picture="jug"))
 R.keepsake("window", "sampler", (-6.3, 2.1), (3.2, 1.7),
@@ -429,8 +422,9 @@ socket = V.add(R.hotspot("box_a", "socket", (0, 1.0), (2.4, 2.4), extra=[{
 R.say(socket, ("An empty socket, the shape of a handle's end.", "空の差し込み口。取っ手の根元の形だ。"), when="nothing")
 R.say(socket, ("That doesn't fit the socket.", "それは差し込み口に合わない。"), when="item")
 # Until the lever pushes it, the drawer below the socket is shut fast and says so.
-R.show_with(box_a_open1, R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
-    "No handle. Something inside must push it out.", "取っ手がない。中から押し出す仕掛けがありそうだ。")))
+drawer_shut = R.keepsake("box_a", "drawer_shut", (0, -1.5), (6.0, 1.1), said=(
+    "No handle. Something inside must push it out.", "取っ手がない。中から押し出す仕掛けがありそうだ。"))
+R.show_with(box_a_open1, drawer_shut)
 # The bookcase shows the drawer out once the lever has pushed it, and the box's open lid shows
 # what lies inside as the box's own view does.
 R.show_with(box_a_open2, shelf_box_a_drawer)
@@ -444,6 +438,12 @@ R.show_with(box_a_open2.children[0], lid_card)
 # tap on either goes into the box and tries the item in the socket.
 for way in (move_a_open, move_a_panel_open):
     way.components.append({"type": "UseThere", "target": socket, "target2": None})
+# The open lid shows the box as its own view does: a tap on the shut drawer there goes in and
+# tries the drawer at once, rather than only going in to a view that looks the same.
+press_drawer = move_a_panel_open.add(R.hotspot("a_panel", "press_drawer", (0, -1.5), (6.0, 1.1), extra=[
+    {"type": "Sprite", "sortingOrder": OVER + 8, "tint": [1, 1, 1, 0]}, R.move_to("a_panel", "box_a"),
+    {"type": "UseThere", "target": drawer_shut, "target2": None, "emptyHanded": True}]))
+R.show_with(box_a_open1, press_drawer)
 
 # --- the arrival and the exit -------------------------------------------------------------
 

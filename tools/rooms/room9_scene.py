@@ -280,13 +280,15 @@ rings = [move_box_panel.add(R.sprite("box", "ring%d" % (k + 1), (x, SOCKET_AT), 
 # A tap on a ring's left half turns it back, on the rest of it on; an arrow over each side
 # says which way.
 BACK_AT = (-0.7, 0.35)  # the left half's hotspot, from its ring's centre
+# The clockwise arrow stands beyond the ring's rim, so it takes its own taps.
 for k, x in enumerate(SOCKET_X):
-    move_box_panel.add(R.sprite("box", "turn_on%d" % (k + 1),
-                                (round(x - BACK_AT[0] - art.TURN_BACK_ARROW[0], 2),
-                                 round(SOCKET_AT + BACK_AT[1] + art.TURN_BACK_ARROW[1], 2)), (0.7, 0.7), "turn_on", OVER + 2))
+    move_box_panel.add(R.hotspot("box", "turn_on%d" % (k + 1),
+                                 (round(x - BACK_AT[0] - art.TURN_BACK_ARROW[0], 2),
+                                  round(SOCKET_AT + BACK_AT[1] + art.TURN_BACK_ARROW[1], 2)), (0.7, 0.7),
+                                 "turn_on", OVER + 2, extra=[{"type": "Turn_ring_r9", "ring": rings[k], "way": 1}]))
 backs = [move_box_panel.add(R.hotspot("box", "ring%d_back" % (k + 1), (x + BACK_AT[0], SOCKET_AT + BACK_AT[1]),
                                       art.TURN_BACK_SIZE, "turn_back", OVER + 2,
-                                      extra=[{"type": "Turn_back_r9", "ring": rings[k]}]))
+                                      extra=[{"type": "Turn_ring_r9", "ring": rings[k], "way": -1}]))
          for k, x in enumerate(SOCKET_X)]
 for k, r in enumerate(rings):
     r.rotation = d.RING_START[k]

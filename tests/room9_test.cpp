@@ -516,6 +516,21 @@ TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
   for (const char* target : {"shelf", "lamp_place"}) EXPECT_FALSE(Shown(std::string("Canvas/note_") + target + "_item"));
 }
 
+// The wall socket takes the lamp as the mat beside it does; another item leaves the desk dark.
+TEST_F(Room9, TheWallSocketTakesTheLampAsItsMatDoes) {
+  Select("rod");
+  Look("desk");
+  Tap("view_desk/socket");
+  EXPECT_TRUE(Shown("view_desk/desk_a1"));
+  EXPECT_TRUE(IsSelected(e(), room9::kRod));
+  Select("lamp");
+  Tap("view_desk/socket");
+  EXPECT_FALSE(Shown("view_desk/desk_a1"));
+  EXPECT_TRUE(Shown("view_desk/desk_b1"));
+  EXPECT_TRUE(Shown("view_main/main_lamp"));
+  EXPECT_TRUE(Spent("lamp"));
+}
+
 TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {
   Look("desk");
   Tap("view_desk/desk_a1/note_dark");

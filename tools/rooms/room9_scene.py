@@ -377,8 +377,6 @@ for view, name, pos, size, picture, said in (
          ("Watered lately. Someone still minds this room.", "最近水をもらった鉢。誰かが世話をしている。")),
         ("desk", "pens", (1.6, 0.45), (1.1, 2.0), "pens",
          ("A cup of pens, all dried out.", "ペン立て。どれもインクが切れている。")),
-        ("desk", "socket", (-7.0, 0.9), (0.9, 1.0), None,
-         ("A wall socket by the desk, nothing plugged in.", "机のそばのコンセント。何もささっていない。")),
         ("panel_inside", "card", (2.8, -0.1), (5.2, 2.6), None,
          ("A card stuck fast in the box: three colours in a row.",
           "箱に貼りついたカード。三つの色が並んでいる。")),
@@ -426,6 +424,12 @@ for target, nothing, item in (
 # goes close and uses it there: the drawer, the lamp's place on the desk, the box's sockets.
 for way, target in ((move_drawer, shelf_drawer), (move_lamp_place, lamp_place), (move_box, sockets)):
     way.components.append({"type": "UseThere", "target": target, "target2": None})
+
+# The wall socket is where a player first offers the lamp: with an item it acts as the lamp's
+# mat beside it does, so the lamp stands there lit and plugged in.
+socket = R.views["desk"].add(R.hotspot("desk", "socket", (-7.0, 0.9), (0.9, 1.0)))
+R.refuse(socket, ("A wall socket by the desk, nothing plugged in.", "机のそばのコンセント。何もささっていない。"))
+socket.components.append({"type": "UseThere", "target": lamp_place, "target2": None})
 
 
 def main():

@@ -170,6 +170,43 @@ TEST_F(Room9, ARingsLeftHalfTurnsItBack) {
   }
 }
 
+// Each ring's clockwise arrow stands beyond its rim and takes its own taps: every tap turns
+// that ring one step on, round past its last angle, and no other ring; once the box opens
+// the arrows turn nothing.
+TEST_F(Room9, EachRingsClockwiseArrowTurnsItAStepATap) {
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    SetUp();
+    SetRingsInBox();
+    const std::string arrow = "view_box/move_box_panel/turn_on" + std::to_string(k);
+    const std::array<float, 3> start = {Ring(1).angle, Ring(2).angle, Ring(3).angle};
+    float want = start[k - 1];
+    for (int tap = 0; tap < 9; ++tap) {
+      want = want - 45 < -315 ? 0 : want - 45;
+      Tap(arrow);
+      test::Advance(*game, 0.1);
+      EXPECT_EQ(Ring(k).angle, want) << "tap " << tap + 1;
+      EXPECT_EQ(O("view_box/move_box_panel/ring" + std::to_string(k)).rotation, want);
+      for (int other = 1; other <= 3; ++other)
+        if (other != k) EXPECT_EQ(Ring(other).angle, start[other - 1]);
+    }
+  }
+  // Opened, the box's rings stay as they were turned.
+  SetUp();
+  SetRingsInBox();
+  Ring(1).angle = -90;
+  Ring(2).angle = -45;
+  Ring(3).angle = 0;
+  Tap("view_box/move_box_panel/turn_on1");
+  test::Advance(*game, 0.7);
+  ASSERT_TRUE(Shown("view_box/move_box_panel_open"));
+  ASSERT_EQ(Ring(1).angle, -135.0f);
+  O("view_box/move_box_panel/turn_on1").Find<Turn_ring_r9>()->OnTap();
+  O("view_box/move_box_panel/ring1_back").Find<Turn_ring_r9>()->OnTap();
+  test::Advance(*game, 0.1);
+  EXPECT_EQ(Ring(1).angle, -135.0f);
+}
+
 TEST_F(Room9, TheRingsGoIntoTheBoxInAnyOrderAndTheLastOneWakesThem) {
   std::array<int, 3> order = {1, 2, 3};
   do {
@@ -477,6 +514,21 @@ TEST_F(Room9, AUsePlaceSaysWhyItRefusesAndIsQuietWhenItTakesTheRightItem) {
   Select("memo1");
   Tap("view_main/move2/move_desk");
   for (const char* target : {"shelf", "lamp_place"}) EXPECT_FALSE(Shown(std::string("Canvas/note_") + target + "_item"));
+}
+
+// The wall socket takes the lamp as the mat beside it does; another item leaves the desk dark.
+TEST_F(Room9, TheWallSocketTakesTheLampAsItsMatDoes) {
+  Select("rod");
+  Look("desk");
+  Tap("view_desk/socket");
+  EXPECT_TRUE(Shown("view_desk/desk_a1"));
+  EXPECT_TRUE(IsSelected(e(), room9::kRod));
+  Select("lamp");
+  Tap("view_desk/socket");
+  EXPECT_FALSE(Shown("view_desk/desk_a1"));
+  EXPECT_TRUE(Shown("view_desk/desk_b1"));
+  EXPECT_TRUE(Shown("view_main/main_lamp"));
+  EXPECT_TRUE(Spent("lamp"));
 }
 
 TEST_F(Room9, TheNoteAboveTheDeskIsTooDarkToReadUntilTheLampStandsThere) {

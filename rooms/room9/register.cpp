@@ -24,7 +24,7 @@ void RegisterRoom9(ComponentRegistry& r) {
   r.Register<Use_rod_r9>();
   r.Register<Use_book_r9>();
   r.Register<Open_book_there_r9>();
-  r.Register<Turn_back_r9>();
+  r.Register<Turn_ring_r9>();
   r.Register<Use_ring_r9>();
   r.Register<Open_door_r9>();
 }

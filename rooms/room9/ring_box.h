@@ -38,14 +38,22 @@ class Panel_box_r9 : public Component {
   bool Solved() const;
 };
 
-// The hotspot over a ring's left half, drawn with an anticlockwise arrow.
-class Turn_back_r9 : public Component {
+// A ring's arrow, which turns it its way: the hotspot over its left half, drawn with an
+// anticlockwise arrow (way -1), and the clockwise arrow beside its rim (way 1), which stands
+// outside the ring's own circle and so must take its taps itself. Once the box opens the ring
+// takes no taps, and its arrows turn it no more.
+class Turn_ring_r9 : public Component {
  public:
-  static constexpr std::string_view kType = "Turn_back_r9";
+  static constexpr std::string_view kType = "Turn_ring_r9";
   Ref<Panel_box_r9> ring;
-  void Fields(FieldVisitor& f) override { f.Field("ring", ring); }
+  int way = -1;
+  void Fields(FieldVisitor& f) override {
+    f.Field("ring", ring);
+    f.Field("way", way);
+  }
   void OnTap() override {
-    if (ring) ring->Turn(-1);
+    if (!ring) return;
+    if (auto* c = ring->object().Find<CircleCollider2D>(); c && c->enabled) ring->Turn(way);
   }
 };
 

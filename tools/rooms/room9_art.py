@@ -101,13 +101,16 @@ def ring_drawing(p, cx, cy, r, k, angle=0.0, width=None):
 
 def plate_bar(p, cx, cy, r, k, width):
     """Ring k's bar as the plate engraves it: a plain brass disc, the bar at the ring's answer
-    and the ring's mark on the rim beside it, where the ring itself carries it."""
+    and the ring's mark on the rim on both sides of it. The ring carries its mark on one side,
+    and either of its two right angles puts it on one of them, so the plate shows both."""
     a = math.radians(d.RING_ANSWER[k][0])
     p.circle(cx, cy, r, GOLD2, DARK, width)
     dx, dy = math.cos(a) * r * 0.9, math.sin(a) * r * 0.9
     p.line(cx - dx, cy - dy, cx + dx, cy + dy, DARK, width * 2.6)
     p.circle(cx, cy, r * 0.16, GOLD, DARK, width * 0.6)
-    art.cue(p, d.RING_CUES[k], cx - math.sin(a) * r * 0.62, cy + math.cos(a) * r * 0.62, r * 0.2, DARK)
+    for side in (1, -1):
+        art.cue(p, d.RING_CUES[k], cx - side * math.sin(a) * r * 0.62, cy + side * math.cos(a) * r * 0.62, r * 0.2,
+                DARK)
 
 
 def book_spine(p, cx, cy, w, h, colour, pushed=False, stroke=LINE):
@@ -443,13 +446,12 @@ def bg_window():
     p = view()
     room_walls(p, rug=(1.0, 7.0))
     sconce(p, *SCONCES["window"], 1.0, lit=True)
-    # the window, night outside: a thin moon over dark hills, so no daylight reaches the desk
+    # the window, night outside: a thin moon over dark hills, so no daylight reaches the desk;
+    # no stars, so that nothing in the glass is counted but its panes
     p.box(-5.6, 3.3, -0.4, -1.3, NIGHT_SKY)
     p.box(-5.6, 0.6, -0.4, -1.3, "#3b4872")
     p.circle(-1.7, 2.2, 0.5, MOON)
     p.circle(-1.48, 2.36, 0.44, NIGHT_SKY)
-    for x, y in ((-4.9, 2.8), (-3.6, 2.2), (-2.6, 3.0), (-4.2, 1.2), (-1.0, 1.1)):
-        p.circle(x, y, 0.05, MOON)
     p.poly([(-5.6, -0.1), (-4.4, 0.5), (-3.2, 0.0), (-2.0, 0.6), (-0.4, 0.1), (-0.4, -1.3), (-5.6, -1.3)], HILLS)
     p.rect(-3.0, 1.0, 5.2, 4.6, None, LIGHT, 24)
     columns = d.DESK_CODE[2] // WINDOW_ROWS

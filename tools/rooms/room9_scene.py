@@ -280,13 +280,15 @@ rings = [move_box_panel.add(R.sprite("box", "ring%d" % (k + 1), (x, SOCKET_AT), 
 # A tap on a ring's left half turns it back, on the rest of it on; an arrow over each side
 # says which way.
 BACK_AT = (-0.7, 0.35)  # the left half's hotspot, from its ring's centre
+# The clockwise arrow stands beyond the ring's rim, so it takes its own taps.
 for k, x in enumerate(SOCKET_X):
-    move_box_panel.add(R.sprite("box", "turn_on%d" % (k + 1),
-                                (round(x - BACK_AT[0] - art.TURN_BACK_ARROW[0], 2),
-                                 round(SOCKET_AT + BACK_AT[1] + art.TURN_BACK_ARROW[1], 2)), (0.7, 0.7), "turn_on", OVER + 2))
+    move_box_panel.add(R.hotspot("box", "turn_on%d" % (k + 1),
+                                 (round(x - BACK_AT[0] - art.TURN_BACK_ARROW[0], 2),
+                                  round(SOCKET_AT + BACK_AT[1] + art.TURN_BACK_ARROW[1], 2)), (0.7, 0.7),
+                                 "turn_on", OVER + 2, extra=[{"type": "Turn_ring_r9", "ring": rings[k], "way": 1}]))
 backs = [move_box_panel.add(R.hotspot("box", "ring%d_back" % (k + 1), (x + BACK_AT[0], SOCKET_AT + BACK_AT[1]),
                                       art.TURN_BACK_SIZE, "turn_back", OVER + 2,
-                                      extra=[{"type": "Turn_back_r9", "ring": rings[k]}]))
+                                      extra=[{"type": "Turn_ring_r9", "ring": rings[k], "way": -1}]))
          for k, x in enumerate(SOCKET_X)]
 for k, r in enumerate(rings):
     r.rotation = d.RING_START[k]
@@ -375,8 +377,6 @@ for view, name, pos, size, picture, said in (
          ("Watered lately. Someone still minds this room.", "最近水をもらった鉢。誰かが世話をしている。")),
         ("desk", "pens", (1.6, 0.45), (1.1, 2.0), "pens",
          ("A cup of pens, all dried out.", "ペン立て。どれもインクが切れている。")),
-        ("desk", "socket", (-7.0, 0.9), (0.9, 1.0), None,
-         ("A wall socket by the desk, nothing plugged in.", "机のそばのコンセント。何もささっていない。")),
         ("panel_inside", "card", (2.8, -0.1), (5.2, 2.6), None,
          ("A card stuck fast in the box: three colours in a row.",
           "箱に貼りついたカード。三つの色が並んでいる。")),
@@ -424,6 +424,12 @@ for target, nothing, item in (
 # goes close and uses it there: the drawer, the lamp's place on the desk, the box's sockets.
 for way, target in ((move_drawer, shelf_drawer), (move_lamp_place, lamp_place), (move_box, sockets)):
     way.components.append({"type": "UseThere", "target": target, "target2": None})
+
+# The wall socket is where a player first offers the lamp: with an item it acts as the lamp's
+# mat beside it does, so the lamp stands there lit and plugged in.
+socket = R.views["desk"].add(R.hotspot("desk", "socket", (-7.0, 0.9), (0.9, 1.0)))
+R.refuse(socket, ("A wall socket by the desk, nothing plugged in.", "机のそばのコンセント。何もささっていない。"))
+socket.components.append({"type": "UseThere", "target": lamp_place, "target2": None})
 
 
 def main():

@@ -187,8 +187,11 @@ TEST_F(Room9, EachRingsClockwiseArrowTurnsItAStepATap) {
       test::Advance(*game, 0.1);
       EXPECT_EQ(Ring(k).angle, want) << "tap " << tap + 1;
       EXPECT_EQ(O("view_box/move_box_panel/ring" + std::to_string(k)).rotation, want);
-      for (int other = 1; other <= 3; ++other)
-        if (other != k) EXPECT_EQ(Ring(other).angle, start[other - 1]);
+      for (int other = 1; other <= 3; ++other) {
+        if (other != k) {
+          EXPECT_EQ(Ring(other).angle, start[other - 1]);
+        }
+      }
     }
   }
   // Opened, the box's rings stay as they were turned.
